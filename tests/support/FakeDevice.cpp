@@ -7,17 +7,17 @@
 namespace ostrel::test {
 
 namespace {
-    class FixedPing : public Ping {
-    public:
-        explicit FixedPing(int time)
-            : time(time)
-        {
-        }
-        int Time() const override { return time; }
+class FixedPing : public Ping {
+public:
+    explicit FixedPing(int time)
+        : time(time)
+    {
+    }
+    int Time() const override { return time; }
 
-    private:
-        int time;
-    };
+private:
+    int time;
+};
 } // namespace
 
 void FakeDevice::RequestPermission(const QString& permission, PermissionCallback answered)

@@ -1,13 +1,12 @@
 #pragma once
 
 #include "core/services/MVK_Coordinates.h"
+#include "core/services/MVK_IPLocationResponseVo.h"
 
 #include <functional>
 #include <optional>
 
 namespace ostrel {
-
-struct MVK_IPLocationResponseVo;
 
 struct MVK_LocationEnums {
     enum class MVK_ServiceStatus {
@@ -22,7 +21,8 @@ using MVK_ServiceStatus = MVK_LocationEnums::MVK_ServiceStatus;
 
 /// Where the player is. Answers may come after the caller is gone: wrap callbacks in `Guard`.
 ///
-/// One web look-up runs at a time. Starting another, by `GetLocation` or `GetIPLocation`, drops the callback of the first.
+/// One web look-up runs at a time. Starting another, by `GetLocation` or `GetIPLocation`, drops the callback of the
+/// first.
 class MVK_ILocationService {
 public:
     using CoordinatesCallback = std::function<void(MVK_ServiceStatus, const std::optional<MVK_Coordinates>&)>;

@@ -11,7 +11,8 @@ public:
     virtual ~MVK_IPaymentService() = default;
 
     virtual void Initialize() = 0;
-    virtual void Pay(const QString& gateway, bool isPayingViaUPI, const QString& orderID, const QString& sessionData) = 0;
+    virtual void Pay(const QString& gateway, bool isPayingViaUPI, const QString& orderID,
+                     const QString& sessionData) = 0;
     virtual void OnPayment(bool isSuccess, const QString& orderID, const QString& paymentResponse) = 0;
 };
 

@@ -3,7 +3,7 @@
 namespace ostrel {
 
 namespace {
-    constexpr qsizetype LongestLine = 4000;
+constexpr qsizetype LongestLine = 4000;
 }
 
 CallLog::CallLog(const QString& path, qint64 fileLimit)

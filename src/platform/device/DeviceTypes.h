@@ -6,10 +6,10 @@
 namespace ostrel {
 
 namespace Permission {
-    inline const QString Camera = "android.permission.CAMERA";
-    inline const QString FineLocation = "android.permission.ACCESS_FINE_LOCATION";
-    inline const QString PostNotifications = "android.permission.POST_NOTIFICATIONS";
-    inline const QString ReadStorage = "android.permission.READ_EXTERNAL_STORAGE";
+inline const QString Camera = "android.permission.CAMERA";
+inline const QString FineLocation = "android.permission.ACCESS_FINE_LOCATION";
+inline const QString PostNotifications = "android.permission.POST_NOTIFICATIONS";
+inline const QString ReadStorage = "android.permission.READ_EXTERNAL_STORAGE";
 } // namespace Permission
 
 enum class PermissionAnswer { Granted, Denied, DeniedAndDontAskAgain };

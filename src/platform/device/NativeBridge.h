@@ -24,8 +24,7 @@ class NativeValue {
 public:
     NativeValue() = default;
     template <typename T>
-        requires std::is_constructible_v<std::variant<bool, int, QString, NativeRef>, T>
-    NativeValue(T content)
+    requires std::is_constructible_v<std::variant<bool, int, QString, NativeRef>, T> NativeValue(T content)
         : value(std::move(content))
     {
     }

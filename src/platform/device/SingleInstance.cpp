@@ -10,10 +10,10 @@
 namespace ostrel {
 
 namespace {
-    constexpr qint64 LongestMessage = 8192;
-    constexpr int HandOverMilliseconds = 5000;
-    constexpr int RetryMilliseconds = 50;
-    constexpr char Receipt[] = "\n";
+constexpr qint64 LongestMessage = 8192;
+constexpr int HandOverMilliseconds = 5000;
+constexpr int RetryMilliseconds = 50;
+constexpr char Receipt[] = "\n";
 } // namespace
 
 SingleInstance::SingleInstance(const QString& dataFolder)

@@ -16,8 +16,8 @@
 namespace ostrel {
 
 namespace {
-    const QString PickerTitleKey = "Device_503";
-    const QString CameraTitleKey = "Device_504";
+const QString PickerTitleKey = "Device_503";
+const QString CameraTitleKey = "Device_504";
 } // namespace
 
 DesktopBackend::DesktopBackend(std::optional<GeoPosition> fixedPosition, Translator translate)

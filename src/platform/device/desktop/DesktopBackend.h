@@ -18,7 +18,10 @@ public:
 
     int ApiLevel() const override { return 0; }
     bool HasPermission(const QString&) const override { return true; }
-    void RequestPermission(const QString&, PermissionCallback answered) override { answered(PermissionAnswer::Granted); }
+    void RequestPermission(const QString&, PermissionCallback answered) override
+    {
+        answered(PermissionAnswer::Granted);
+    }
 
     bool OpenExternally(const QUrl& url) override;
     void CopyToClipboard(const QString& text) override;

@@ -6,7 +6,7 @@
 namespace ostrel {
 
 namespace {
-    const QString TemplateFolder = "qrc:/qt/qml/Ostrel/Platform/device/desktop/";
+const QString TemplateFolder = "qrc:/qt/qml/Ostrel/Platform/device/desktop/";
 }
 
 PictureDialogs::PictureDialogs() = default;

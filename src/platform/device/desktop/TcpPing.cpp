@@ -6,7 +6,7 @@
 namespace ostrel {
 
 namespace {
-    constexpr int DefaultPort = 443;
+constexpr int DefaultPort = 443;
 }
 
 TcpPing::TcpPing(const QString& address)

@@ -7,7 +7,8 @@
 
 namespace ostrel {
 
-/// Times the opening of a TCP connection, which, unlike an echo request, needs no privilege. A refusal is an answer too.
+/// Times the opening of a TCP connection, which, unlike an echo request, needs no privilege. A refusal is an answer
+/// too.
 class TcpPing : public Ping {
 public:
     /// "host" or "host:port".
