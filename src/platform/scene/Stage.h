@@ -1,0 +1,97 @@
+#pragma once
+
+#include "platform/scene/SceneObject.h"
+#include "platform/scene/Screen.h"
+
+#include <QMap>
+
+class QQmlComponent;
+
+namespace ostrel {
+
+class Injector;
+class Templates;
+
+/// A scene on its way in. One that is held is compiled, but not created until its activation is allowed.
+struct SceneLoad {
+    QString name;
+    bool allowActivation = true;
+};
+
+/// The screen with the scenes on it: creates scene objects from templates, and leads them through their life.
+/// One exists at a time, and needs a Clock.
+class Stage : public Screen, public Owner {
+public:
+    /// Runs on the new root item before any of its hooks.
+    using Prepare = std::function<void(QQuickItem&)>;
+
+    Stage();
+    ~Stage() override;
+    static Stage& Get();
+    static Stage* Find();
+
+    Signal<QString> SceneLoaded;
+    Signal<QString> SceneUnloaded;
+
+    Templates& GetTemplates() { return *templates; }
+    /// The parent of the main scene's context: what the platform gives is bound here.
+    const std::shared_ptr<Injector>& GetInjector() const { return injector; }
+    /// The main scene's context; none before that scene is loaded.
+    Context* MainContext() const;
+
+    /// Creates a template under a parent. Its visible scene objects are created and enabled when this returns.
+    /// Throws when the template is unknown or faulty.
+    QQuickItem* Instantiate(const QString& name, QQuickItem* parent, const Prepare& prepare = {});
+    QQuickItem* Instantiate(QQmlComponent* component, QQuickItem* parent, const Prepare& prepare = {});
+    template <class T, class Source>
+    T* Instantiate(const Source& source, QQuickItem* parent, const Prepare& prepare = {})
+    {
+        return static_cast<T*>(Expect(Instantiate(source, parent, prepare), T::staticMetaObject));
+    }
+    /// Brings to life the scene objects of an item that was made in C++ and has its parent.
+    void Adopt(QQuickItem* item);
+    void Destroy(QQuickItem* item);
+
+    /// The scene "X" is the template "XScene". The main one is created at once and fills the canvas.
+    void LoadMainScene(const QString& name);
+    /// Loads a scene beside the main one and beneath it; SceneLoaded follows in a later frame.
+    std::shared_ptr<SceneLoad> LoadScene(const QString& name, bool allowActivation = true);
+    /// Destroys the scene at once, or gives up its load; SceneUnloaded follows in the next frame.
+    void UnloadScene(const QString& name);
+    bool IsSceneLoaded(const QString& name) const { return scenes.value(name); }
+
+private:
+    friend class SceneObject;
+
+    static QQuickItem* Expect(QQuickItem* item, const QMetaObject& type);
+    Routine Load(std::shared_ptr<SceneLoad> load);
+    void Join(QQuickItem* item, Context* context);
+    bool IsDestroyed(const QQuickItem* item) const;
+    void Notice(SceneObject* object);
+    void QueueStart(SceneObject* object);
+    void RequestStarts();
+    void StartQueued();
+    void FreeDestroyed();
+
+    struct Destroyed {
+        QPointer<QQuickItem> root;
+        QList<QPointer<SceneObject>> objects;
+    };
+
+    std::unique_ptr<Templates> templates;
+    std::shared_ptr<Injector> injector;
+    QQuickItem* sideLayer;
+    QQuickItem* mainLayer;
+    QQuickItem* limbo;
+    Ref<QQuickItem> mainScene;
+    QMap<QString, Ref<QQuickItem>> scenes;
+    QMap<QString, RoutineHandle> loads;
+    Signal<double> updating;
+    QList<Weak<SceneObject>> strays;
+    QList<Weak<SceneObject>> unstarted;
+    QList<Destroyed> destroyed;
+    int building = 0;
+    bool startsRequested = false;
+};
+
+} // namespace ostrel
