@@ -30,8 +30,7 @@ protected:
         return Callback(std::bind_front(method, static_cast<Class*>(this), std::move(bound)...));
     }
     template <class Action>
-        requires(!std::is_member_pointer_v<Action>)
-    auto Callback(Action action)
+    requires(!std::is_member_pointer_v<Action>) auto Callback(Action action)
     {
         return [self = shared_from_this(), action = std::move(action)](auto&&... args) {
             // The holder may drop this callback while it runs.

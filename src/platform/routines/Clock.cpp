@@ -42,7 +42,7 @@ private:
 } // namespace
 
 struct Clock::Parts {
-    Mode mode;
+    Mode mode = Mode::Real;
     QElapsedTimer sinceStart;
     QTimer ticker;
     FrameAnimationDriver animations;
@@ -56,11 +56,12 @@ struct Clock::Parts {
 };
 
 Clock::Clock(Mode mode)
-    : parts(new Parts{mode})
+    : parts(std::make_unique<Parts>())
 {
     if (current)
         throw std::logic_error("There is a Clock already");
     current = this;
+    parts->mode = mode;
     parts->sinceStart.start();
     parts->animations.install();
     if (mode == Mode::Manual)
@@ -104,8 +105,8 @@ double Clock::RealTime() const
 
 QDateTime Clock::UtcNow() const
 {
-    const qint64 now
-        = IsManual() ? parts->startDate + qRound64(parts->steppedTime * 1000) : QDateTime::currentMSecsSinceEpoch();
+    const qint64 now =
+        IsManual() ? parts->startDate + qRound64(parts->steppedTime * 1000) : QDateTime::currentMSecsSinceEpoch();
     return QDateTime::fromMSecsSinceEpoch(now + parts->dateOffset, Qt::UTC);
 }
 

@@ -49,15 +49,13 @@ public:
     Weak() = default;
     Weak(std::nullptr_t) { }
     template <class U>
-        requires std::is_convertible_v<U*, T*>
-    Weak(U* object)
+    requires std::is_convertible_v<U*, T*> Weak(U* object)
         : object(object)
         , lifetime(object ? object->GetLifetime() : Lifetime())
     {
     }
     template <class U>
-        requires std::is_convertible_v<U*, T*>
-    Weak(const Weak<U>& other)
+    requires std::is_convertible_v<U*, T*> Weak(const Weak<U>& other)
         : Weak(other.Get())
     {
     }

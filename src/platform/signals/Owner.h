@@ -34,8 +34,7 @@ public:
 
     /// Listens with a lambda. Each call adds one more.
     template <class... Args, class Listener>
-        requires(!std::is_member_pointer_v<Listener>)
-    void Listen(Signal<Args...>& signal, Listener listener)
+    requires(!std::is_member_pointer_v<Listener>) void Listen(Signal<Args...>& signal, Listener listener)
     {
         signal.Add(GetLifetime(), {}, SignalBase::Rank::Listener, Signal<Args...>::Adapt(std::move(listener)));
     }
