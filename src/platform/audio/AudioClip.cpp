@@ -1,5 +1,7 @@
 #include "platform/audio/AudioClip.h"
 
+#include "platform/signals/Log.h"
+
 #include <QDir>
 #include <QtEndian>
 
@@ -74,7 +76,7 @@ QList<AudioClip> AudioClip::LoadAll(const QString& folder)
         if (clip)
             clips.append(*clip);
         else
-            qWarning("<AudioClip/LoadAll> Not a 16-bit PCM file: %s", qUtf8Printable(info.filePath()));
+            Log::Write(Log::Level::Warning, "<AudioClip/LoadAll> Not a 16-bit PCM file: " + info.filePath());
     }
     return clips;
 }
