@@ -1,0 +1,68 @@
+#include "platform/text/Markup.h"
+
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextTable>
+#include <gmock/gmock.h>
+
+namespace ostrel {
+namespace {
+
+/// The markup as Qt reads our translation of it.
+struct Rendered {
+    explicit Rendered(const QString& markup) { document.setHtml(Markup::ToRichText(markup, 40)); }
+    QTextCursor At(const QString& word) const { return document.find(word, 0, QTextDocument::FindCaseSensitively); }
+    QTextCharFormat Format(const QString& word) const { return At(word).charFormat(); }
+    QTextDocument document;
+};
+
+TEST(Markup, TagsMayBeLeftOpenOrBadlyNested)
+{
+    const Rendered text("</b><align=right><size=32><color=red>A<color=#00FF0080><b>B</color>C</align></size>\nD");
+    EXPECT_EQ(text.document.toPlainText(), "ABC\nD");
+    EXPECT_EQ(text.Format("A").foreground().color(), QColor(Qt::red));
+    EXPECT_EQ(text.Format("A").font().pixelSize(), 32);
+    EXPECT_EQ(text.Format("B").foreground().color(), QColor(0, 255, 0, 128));
+    EXPECT_EQ(text.Format("C").foreground().color(), QColor(Qt::red));
+    EXPECT_TRUE(text.Format("D").font().bold());
+    EXPECT_NE(text.Format("D").font().pixelSize(), 32);
+    EXPECT_TRUE(text.At("A").blockFormat().alignment() & Qt::AlignRight);
+    EXPECT_FALSE(text.At("D").blockFormat().alignment() & Qt::AlignRight);
+}
+
+TEST(Markup, AnythingElseIsShownAsWritten)
+{
+    for (const QString hostile : {"<img src=\"http://evil/x.png\">", "<a href='x'>y</a>", "&lt; & &amp;", "1 < 2 > 0",
+                                  "<color=red;background:url(x)>x", "<size=nan>x", "<size=-4>x", "<sprite=../x>",
+                                  "<align=left onload=x>", "<color=", "<<<>", "  two  blanks", "<!-- x -->", "%1 %2"}) {
+        EXPECT_EQ(Rendered(hostile).document.toPlainText(), hostile);
+        EXPECT_EQ(Markup::ToPlainText(hostile), hostile);
+        EXPECT_FALSE(Markup::IsStyled(hostile));
+    }
+    EXPECT_EQ(Rendered("<size=1e9>X").Format("X").font().pixelSize(), 240);
+    EXPECT_EQ(Markup::ToPlainText(QString("<b>").repeated(20000) + "x"), "x");
+}
+
+TEST(Markup, EscapedTextCannotOpenOrCloseATag)
+{
+    const QString name = "</color><size=200><sprite=0><link=x>Eve<";
+    const QString markup = "<color=red>" + Markup::Escape(Markup::Escape(name)) + "b>!</color>";
+    EXPECT_EQ(Markup::ToPlainText(markup), name + "b>!");
+    EXPECT_EQ(Rendered(markup).Format("!").foreground().color(), QColor(Qt::red));
+}
+
+TEST(Markup, LinksSpritesAndColumns)
+{
+    const Rendered text("<link=\"https://a.test/?x=1&y=2\">Terms</link> <sprite=0>\n\nId\t:\tSeven\nFee\t\t\t:\tTen");
+    EXPECT_EQ(text.Format("Terms").anchorHref(), "https://a.test/?x=1&y=2");
+    EXPECT_TRUE(text.Format(QString(QChar::ObjectReplacementCharacter)).isImageFormat());
+    const QTextTable* table = text.At("Ten").currentTable();
+    ASSERT_TRUE(table);
+    EXPECT_EQ(table->cellAt(text.At("Seven")).column(), 2);
+    EXPECT_EQ(table->cellAt(text.At("Ten")).column(), 2);
+    EXPECT_EQ(Markup::ToPlainText("<sprite=0> 5<br>a\tb"), " 5\na\tb");
+}
+
+} // namespace
+} // namespace ostrel
