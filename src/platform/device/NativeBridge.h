@@ -38,6 +38,9 @@ public:
         throw NativeError("A native value is not of the expected type");
     }
 
+    /// The text, and an empty one for nothing.
+    QString Text() const { return value.index() == 0 ? QString() : As<QString>(); }
+
     bool operator==(const NativeValue&) const = default;
 
 private:
