@@ -1,5 +1,7 @@
 #include "platform/signals/Log.h"
 
+#include "platform/signals/Secrets.h"
+
 #include <QLoggingCategory>
 
 namespace ostrel::Log {
@@ -12,20 +14,20 @@ void Write(Level level, const QString& line)
 {
     switch (level) {
     case Level::Info:
-        qCInfo(lines).noquote() << line;
+        qCInfo(lines).noquote() << MaskSecrets(line);
         break;
     case Level::Warning:
-        qCWarning(lines).noquote() << line;
+        qCWarning(lines).noquote() << MaskSecrets(line);
         break;
     case Level::Error:
-        qCCritical(lines).noquote() << line;
+        qCCritical(lines).noquote() << MaskSecrets(line);
         break;
     }
 }
 
 void Fault(const QString& line)
 {
-    qCCritical(faults).noquote() << line;
+    qCCritical(faults).noquote() << MaskSecrets(line);
 }
 
 } // namespace ostrel::Log

@@ -1,0 +1,151 @@
+#include "platform/net/EngineIoConnection.h"
+
+#include "platform/net/NetworkTraffic.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QNetworkProxy>
+#include <QUrlQuery>
+#include <QWebSocket>
+
+namespace ostrel {
+
+namespace {
+
+constexpr char16_t OPEN = u'0';
+constexpr char16_t CLOSE = u'1';
+constexpr char16_t PING = u'2';
+constexpr char16_t PONG = u'3';
+constexpr char16_t MESSAGE = u'4';
+
+constexpr std::chrono::milliseconds GOODBYE_LIMIT{2000};
+constexpr qint64 MAX_SILENCE_MS = 600'000;
+
+QUrl HandshakeUrl(const QString& address)
+{
+    QUrl url(address);
+    if (url.scheme() == u"https")
+        url.setScheme("wss");
+    else if (url.scheme() == u"http")
+        url.setScheme("ws");
+    if (url.path().isEmpty() || url.path() == u"/")
+        url.setPath("/socket.io/");
+
+    QUrlQuery query(url);
+    query.addQueryItem("EIO", "4");
+    query.addQueryItem("transport", "websocket");
+    url.setQuery(query);
+    return url;
+}
+
+} // namespace
+
+EngineIoConnection::EngineIoConnection(const QString& address, const HttpHeaders& headers, NetworkTraffic& traffic,
+                                       Handlers handlers)
+    : traffic(traffic)
+    , handlers(std::move(handlers))
+    , socket(new QWebSocket(QString(), QWebSocketProtocol::VersionLatest, &traffic))
+{
+    socket->setMaxAllowedIncomingFrameSize(MAX_MESSAGE_BYTES);
+    socket->setMaxAllowedIncomingMessageSize(MAX_MESSAGE_BYTES);
+
+    // Queued, so that no handler runs inside the socket's own code or inside a call of ours.
+    connect(socket, &QWebSocket::textMessageReceived, this, &EngineIoConnection::OnFrame, Qt::QueuedConnection);
+    const auto loseLater = [this](const QString& reason) {
+        QMetaObject::invokeMethod(
+            this, [this, reason] { Lose(reason); }, Qt::QueuedConnection);
+    };
+    connect(socket, qOverload<QAbstractSocket::SocketError>(&QWebSocket::error), this,
+            [this, loseLater] { loseLater(socket->errorString()); });
+    connect(socket, &QWebSocket::disconnected, this, [loseLater] { loseLater("The connection was closed"); });
+
+    silence.setSingleShot(true);
+    connect(&silence, &QTimer::timeout, this, [loseLater] { loseLater("The server has fallen silent"); });
+    Open(address, headers);
+}
+
+EngineIoConnection::~EngineIoConnection()
+{
+    socket->disconnect(this);
+    if (!isLost && socket->state() == QAbstractSocket::ConnectedState) {
+        SayGoodbye();
+    } else {
+        socket->abort();
+        socket->deleteLater();
+    }
+}
+
+void EngineIoConnection::Send(const QString& message)
+{
+    ++traffic.framesSent;
+    socket->sendTextMessage(QChar(MESSAGE) + message);
+    socket->flush();
+}
+
+void EngineIoConnection::Open(const QString& address, const HttpHeaders& headers)
+{
+    const QNetworkRequest request = RequestFor(HandshakeUrl(address), headers);
+    socket->setProxy(ProxyFor(QUrl(address)));
+    socket->open(request);
+}
+
+void EngineIoConnection::OnFrame(const QString& frame)
+{
+    if (isLost || frame.isEmpty())
+        return;
+    const char16_t type = frame.front().unicode();
+    if (!isOpen)
+        return type == OPEN ? OnHandshake(frame.mid(1)) : Lose("The server does not speak Engine.IO");
+
+    silence.start();
+    if (type == PING) {
+        socket->sendTextMessage(QChar(PONG) + frame.mid(1));
+    } else if (type == CLOSE) {
+        Lose("The server closed the connection");
+    } else if (type == MESSAGE) {
+        ++traffic.framesReceived;
+        const auto received = handlers.received;
+        received(frame.mid(1));
+    }
+}
+
+void EngineIoConnection::OnHandshake(const QString& json)
+{
+    const QJsonObject handshake = QJsonDocument::fromJson(json.toUtf8()).object();
+    const qint64 pingInterval = handshake["pingInterval"].toInt();
+    const qint64 pingTimeout = handshake["pingTimeout"].toInt();
+    if (pingInterval <= 0 || pingTimeout <= 0)
+        return Lose("The server's handshake cannot be read");
+
+    isOpen = true;
+    silence.start(std::chrono::milliseconds(std::min(pingInterval + pingTimeout, MAX_SILENCE_MS)));
+    const auto opened = handlers.opened;
+    opened();
+}
+
+void EngineIoConnection::Lose(const QString& reason)
+{
+    if (std::exchange(isLost, true))
+        return;
+    const auto lost = std::move(handlers.lost);
+    lost(reason);
+}
+
+/// Dropping the socket at once could lose the last requests, such as leaving a table.
+void EngineIoConnection::SayGoodbye()
+{
+    auto* limit = new QTimer(socket);
+    const auto finish = [socket = socket, limit, &traffic = traffic] {
+        socket->disconnect(limit);
+        limit->stop();
+        --traffic.closingConnections;
+        socket->deleteLater();
+    };
+    ++traffic.closingConnections;
+    connect(socket, &QWebSocket::disconnected, limit, finish);
+    connect(limit, &QTimer::timeout, limit, finish);
+    limit->start(GOODBYE_LIMIT);
+    socket->close();
+}
+
+} // namespace ostrel

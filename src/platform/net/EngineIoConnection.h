@@ -1,0 +1,49 @@
+#pragma once
+
+#include "platform/net/Address.h"
+
+#include <QTimer>
+#include <functional>
+
+class QWebSocket;
+
+namespace ostrel {
+
+struct NetworkTraffic;
+
+/// One Engine.IO 4 session over one WebSocket. It connects when it is made and says goodbye when it is destroyed.
+/// Handlers run from the event loop, and may destroy it.
+class EngineIoConnection : public QObject {
+public:
+    struct Handlers {
+        std::function<void()> opened;
+        std::function<void(const QString& message)> received;
+        /// The session could not be opened or has ended. Nothing follows.
+        std::function<void(const QString& reason)> lost;
+    };
+
+    static constexpr int MAX_MESSAGE_BYTES = 1'000'000;
+
+    /// The address is http(s) or ws(s); without a path of its own it gets "/socket.io/".
+    EngineIoConnection(const QString& address, const HttpHeaders& headers, NetworkTraffic& traffic, Handlers handlers);
+    ~EngineIoConnection() override;
+
+    void Send(const QString& message);
+
+private:
+    void Open(const QString& address, const HttpHeaders& headers);
+    void OnFrame(const QString& frame);
+    void OnHandshake(const QString& json);
+    void Lose(const QString& reason);
+    void SayGoodbye();
+
+    NetworkTraffic& traffic;
+    Handlers handlers;
+    QWebSocket* socket; // a child of traffic, as it outlives this object for its goodbye
+    /// In real time, like the server's pings.
+    QTimer silence;
+    bool isOpen = false;
+    bool isLost = false;
+};
+
+} // namespace ostrel
