@@ -1,0 +1,83 @@
+# ostrel_build_config(<target>)
+#
+# Compiles the build configuration into <target> as the resource "Config/BuildConfig". A production build must bring
+# its own: it is refused here, before anything is built, when a value is missing or is the public development one.
+
+set(OSTREL_CONFIG "" CACHE FILEPATH "The build configuration; by default config/development.json or config/production.json")
+
+function(ostrel_build_config target)
+    set(development ${PROJECT_SOURCE_DIR}/config/development.json)
+    if(OSTREL_CONFIG)
+        get_filename_component(file ${OSTREL_CONFIG} ABSOLUTE BASE_DIR ${PROJECT_SOURCE_DIR})
+    elseif(OSTREL_PRODUCTION)
+        set(file ${PROJECT_SOURCE_DIR}/config/production.json)
+    else()
+        set(file ${development})
+    endif()
+
+    if(OSTREL_PRODUCTION)
+        ostrel_check_production_config(${file} ${development})
+        set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${file})
+    endif()
+    set_source_files_properties(${file} PROPERTIES QT_RESOURCE_ALIAS BuildConfig)
+    qt_add_resources(${target} ${target}_build_config PREFIX /Config FILES ${file})
+endfunction()
+
+function(ostrel_check_production_config file developmentFile)
+    if(NOT EXISTS ${file})
+        message(FATAL_ERROR "A production build needs ${file}. Fill in a copy of config/production.template.json, "
+            "or name another file with -DOSTREL_CONFIG=.")
+    endif()
+    file(READ ${file} config)
+    file(READ ${developmentFile} development)
+    set(problems)
+
+    string(JSON environment ERROR_VARIABLE error GET "${config}" environment)
+    if(NOT environment MATCHES "^(STAGE|PRODUCTION)$")
+        list(APPEND problems "environment must be STAGE or PRODUCTION")
+    endif()
+
+    set(addresses productionUrls.apiUrl productionUrls.configUrl outsideUrls.reverseGeocodingUrl outsideUrls.ipLocationUrl)
+    string(JSON socketCount LENGTH "${development}" developmentUrls socketUrls)
+    foreach(number RANGE 1 ${socketCount})
+        math(EXPR index "${number} - 1")
+        string(JSON socket MEMBER "${development}" developmentUrls socketUrls ${index})
+        list(APPEND addresses productionUrls.socketUrls.${socket})
+    endforeach()
+    foreach(name IN LISTS addresses)
+        _ostrel_config_value(value "${config}" ${name})
+        if(NOT value MATCHES "^(https|wss)://.")
+            list(APPEND problems "${name} must be an https or wss address")
+        endif()
+    endforeach()
+
+    foreach(name cryptography.passwordHash cryptography.saltKey cryptography.viKey)
+        _ostrel_config_value(value "${config}" ${name})
+        _ostrel_config_value(public "${development}" ${name})
+        string(LENGTH "${value}" length)
+        if(NOT length EQUAL 16 OR value STREQUAL public)
+            list(APPEND problems "${name} must be 16 characters of your own")
+        endif()
+    endforeach()
+
+    _ostrel_config_value(value "${config}" maintenanceBypassKey)
+    _ostrel_config_value(public "${development}" maintenanceBypassKey)
+    if(value STREQUAL public)
+        list(APPEND problems "maintenanceBypassKey must be empty or your own")
+    endif()
+
+    if(problems)
+        list(JOIN problems "\n  " lines)
+        message(FATAL_ERROR "${file} is not fit for production:\n  ${lines}")
+    endif()
+endfunction()
+
+# Reads the value at a dotted <name>; an absent one is empty.
+function(_ostrel_config_value into json name)
+    string(REPLACE "." ";" keys ${name})
+    string(JSON value ERROR_VARIABLE error GET "${json}" ${keys})
+    if(error)
+        set(value "")
+    endif()
+    set(${into} "${value}" PARENT_SCOPE)
+endfunction()
