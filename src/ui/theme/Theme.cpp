@@ -14,6 +14,18 @@ double Luminance(const QColor& color)
 
 } // namespace
 
+QFont Theme::font(double size, bool bold)
+{
+    // Unless their font is named, emoji come out in outline.
+    static const QStringList families{"Noto Sans", "Noto Sans Devanagari", "Noto Color Emoji"};
+    QFont result(families);
+    result.setPixelSize(std::max(1, qRound(size)));
+    result.setBold(bold);
+    // Hinted widths hold at one scale only.
+    result.setHintingPreference(QFont::PreferNoHinting);
+    return result;
+}
+
 QColor Theme::mix(const QColor& from, const QColor& to, double share)
 {
     const auto part = [share](float a, float b) { return std::lerp(a, b, float(std::clamp(share, 0.0, 1.0))); };

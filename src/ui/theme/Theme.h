@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QFont>
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
 
@@ -64,6 +65,7 @@ public:
 
     using QObject::QObject;
 
+    Q_INVOKABLE static QFont font(double size, bool bold = false);
     /// `from` moved towards `to` by `share` (0 to 1).
     Q_INVOKABLE static QColor mix(const QColor& from, const QColor& to, double share);
     Q_INVOKABLE static QColor alpha(const QColor& color, double opacity);

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "ui/base/ControlProperty.h"
+
+#include <QImage>
+#include <QQuickItem>
+
+#include <functional>
+
+namespace ostrel {
+
+/// An item that is painted once, at the window's resolution, and from then on only moved, scaled and faded. That
+/// needs no shader, so it looks the same with every backend.
+class Painted : public QQuickItem {
+    Q_OBJECT
+    QML_ANONYMOUS
+
+public:
+    explicit Painted(QQuickItem* parent = nullptr);
+
+protected:
+    using Painting = std::function<void(QPainter&)>;
+
+    /// What to show, as a rule the result of `Paint`; a null image for nothing.
+    virtual QImage Render() = 0;
+    /// How far the painting reaches beyond the item on each side.
+    virtual double Bleed() const { return 0; }
+    /// Runs a painting in the item's own coordinates. Items of one size that give the same key share the result.
+    QImage Paint(const QString& key, const Painting& painting) const;
+    virtual void Refresh();
+
+    void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
+    void itemChange(ItemChange change, const ItemChangeData& data) override;
+    QSGNode* updatePaintNode(QSGNode* node, UpdatePaintNodeData* data) override;
+
+private:
+    QRectF PaintedArea() const;
+    QSize PixelSize() const;
+    void OnWindowResized();
+
+    QSize shownPixels;
+    bool stale = true;
+};
+
+} // namespace ostrel

@@ -1,0 +1,145 @@
+#include "ui/pictures/Picture.h"
+
+#include <QImageReader>
+#include <QPainter>
+#include <QPainterPath>
+#include <QQmlContext>
+#include <QQmlFile>
+#include <QQmlInfo>
+#include <QSvgRenderer>
+
+#include <span>
+
+namespace ostrel {
+namespace {
+
+bool IsResource(const QString& file)
+{
+    return file.startsWith(u':');
+}
+
+QSize SizeOf(const QString& file)
+{
+    // Learning the size of an SVG means parsing it, and a resource never changes.
+    static QHash<QString, QSize> resourceSizes;
+    if (const auto known = resourceSizes.constFind(file); known != resourceSizes.cend())
+        return *known;
+    const QSize size = QImageReader(file).size();
+    if (size.isValid() && IsResource(file))
+        resourceSizes.insert(file, size);
+    return size;
+}
+
+void Multiply(QImage& image, const QColor& tint)
+{
+    const QRgb by = qPremultiply(tint.rgba());
+    const auto part = [](int a, int b) { return a * b / 255; };
+    for (QRgb& pixel : std::span(reinterpret_cast<QRgb*>(image.bits()), image.sizeInBytes() / sizeof(QRgb))) {
+        pixel = qRgba(part(qRed(pixel), qRed(by)), part(qGreen(pixel), qGreen(by)), part(qBlue(pixel), qBlue(by)),
+                      part(qAlpha(pixel), qAlpha(by)));
+    }
+}
+
+/// A brush that paints the image over the whole of `rect`.
+QBrush Spread(const QImage& image, const QRectF& rect)
+{
+    QBrush brush(image);
+    brush.setTransform(QTransform::fromScale(rect.width() / image.width(), rect.height() / image.height()));
+    return brush;
+}
+
+} // namespace
+
+void Picture::SetSource(const QUrl& newSource)
+{
+    if (source == newSource && image.isNull())
+        return;
+    source = newSource;
+    const QQmlContext* context = qmlContext(this);
+    file =
+        source.isEmpty() ? QString() : QQmlFile::urlToLocalFileOrQrc(context ? context->resolvedUrl(source) : source);
+    image = {};
+    OnPictureChanged();
+    if (!source.isEmpty() && IsEmpty())
+        qmlWarning(this) << "Cannot show " << source;
+}
+
+void Picture::SetImage(const QImage& newImage)
+{
+    image = newImage;
+    OnPictureChanged();
+}
+
+void Picture::OnPictureChanged()
+{
+    naturalSize = (image.isNull() && !file.isEmpty() ? SizeOf(file) : image.size()).expandedTo({0, 0});
+    setImplicitSize(naturalSize.width(), naturalSize.height());
+    Refresh();
+    Q_EMIT pictureChanged();
+}
+
+QImage Picture::Render()
+{
+    if ((IsEmpty() && color.alpha() == 0) || !(fillAmount > 0))
+        return {};
+    // A file on disk may be replaced, so only resources are known by their name.
+    QString key;
+    if (!image.isNull() || IsResource(file))
+        key = QString::asprintf("picture|%llx|%d|%x|", image.cacheKey(), int(fit), color.rgba()) + file;
+    QImage whole = Paint(key, [this](QPainter& painter) { PaintPicture(painter); });
+    if (tint != Qt::white)
+        Multiply(whole, tint);
+    if (radius <= 0 && fillAmount >= 1)
+        return whole;
+
+    // Filling a path has smooth edges, which clipping to it has not.
+    const auto cut = [this](const QImage& from, const QPainterPath& shape) {
+        return Paint({}, [&](QPainter& painter) { painter.fillPath(shape, Spread(from, boundingRect())); });
+    };
+    if (radius > 0) {
+        const double corner = std::min({radius, width() / 2, height() / 2});
+        QPainterPath outline;
+        outline.addRoundedRect(boundingRect(), corner, corner);
+        whole = cut(whole, outline);
+    }
+    return fillAmount < 1 ? cut(whole, FilledPart()) : whole;
+}
+
+void Picture::PaintPicture(QPainter& painter) const
+{
+    painter.fillRect(boundingRect(), color);
+    if (IsEmpty())
+        return;
+    static constexpr std::array modes{Qt::KeepAspectRatio, Qt::KeepAspectRatioByExpanding, Qt::IgnoreAspectRatio};
+    QRectF target({}, naturalSize.scaled(size(), modes.at(size_t(fit))));
+    target.moveCenter(boundingRect().center());
+    if (image.isNull() && file.endsWith(u".svg"))
+        return QSvgRenderer(file).render(&painter, target);
+
+    // The painter's own filter drops pixels when it shrinks an image by more than half.
+    QImage pixels = image.isNull() ? QImage(file) : image;
+    const QSize needed = painter.transform().mapRect(target).size().toSize().expandedTo({1, 1});
+    if (needed.width() < pixels.width())
+        pixels = pixels.scaled(needed.boundedTo(pixels.size()), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    painter.drawImage(target, pixels);
+}
+
+QPainterPath Picture::FilledPart() const
+{
+    QPainterPath part;
+    const QRectF rect = boundingRect();
+    const double hiddenWidth = width() * (1 - fillAmount);
+    const double hiddenHeight = height() * (1 - fillAmount);
+    if (fill == Fill::Clockwise || fill == Fill::Anticlockwise) {
+        part.moveTo(rect.center());
+        part.arcTo(rect.adjusted(-width(), -height(), width(), height()), 90,
+                   fillAmount * (fill == Fill::Clockwise ? -360 : 360));
+    } else {
+        part.addRect(rect.adjusted(fill == Fill::Leftwards ? hiddenWidth : 0, fill == Fill::Upwards ? hiddenHeight : 0,
+                                   fill == Fill::Rightwards ? -hiddenWidth : 0,
+                                   fill == Fill::Downwards ? -hiddenHeight : 0));
+    }
+    return part;
+}
+
+} // namespace ostrel

@@ -1,0 +1,6 @@
+import Ostrel.Ui
+
+Label {
+    fontSize: Theme.fontSmall
+    color: Theme.textMuted
+}

@@ -1,0 +1,6 @@
+import Ostrel.Ui
+
+Label {
+    fontSize: Theme.fontLarge
+    bold: true
+}

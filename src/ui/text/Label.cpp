@@ -1,0 +1,133 @@
+#include "ui/text/Label.h"
+
+#include "platform/text/Markup.h"
+#include "ui/base/InputBlocker.h"
+#include "ui/text/Texts.h"
+
+#include <QQmlEngine>
+#include <QScopedValueRollback>
+
+namespace ostrel {
+namespace {
+
+/// A fitted text is cut short rather than made smaller than this.
+constexpr double MinFittedScale = 0.7;
+
+} // namespace
+
+void Label::SetText(const QString& markup)
+{
+    ownText = markup;
+    if (key.isEmpty())
+        Refresh();
+    else
+        SetKey({});
+}
+
+void Label::SetPlainText(const QString& plain)
+{
+    SetText(Markup::Escape(plain));
+}
+
+void Label::SetBoundText(const QString& markup)
+{
+    ownText = markup;
+    Refresh();
+}
+
+QString Label::PlainText() const
+{
+    return Markup::ToPlainText(text);
+}
+
+void Label::componentComplete()
+{
+    QQuickItem::componentComplete();
+    connect(&Texts::Of(*qmlEngine(this)), &Texts::changed, this, &Label::Refresh);
+    connect(glyphs, &QQuickItem::implicitWidthChanged, this, &Label::Arrange);
+    connect(glyphs, &QQuickItem::implicitHeightChanged, this, &Label::Arrange);
+    Refresh();
+}
+
+void Label::Refresh()
+{
+    if (!isComponentComplete())
+        return;
+    const QString previous = std::exchange(text, key.isEmpty() ? ownText : Texts::Of(*qmlEngine(this)).Get(key));
+    ShowText();
+    Arrange();
+    if (text != previous)
+        Q_EMIT textChanged();
+}
+
+void Label::ShowText()
+{
+    const QScopedValueRollback arrangeOnceAfterwards(arranging, true);
+    const bool inLanguageFont = key.isEmpty() ? localized : text != key;
+    const LanguageFont language = inLanguageFont ? Texts::Of(*qmlEngine(this)).Font() : LanguageFont();
+    QFont font = Theme::font(fontSize, bold);
+    if (!language.family.isEmpty())
+        font.setFamilies(QStringList(language.family) + font.families());
+    font.setWordSpacing(fontSize * language.wordSpacing / 100);
+
+    if (const bool isStyled = Markup::IsStyled(text); isStyled != styled) {
+        // Emptied first: a plain text must never be read as rich text.
+        styled = isStyled;
+        glyphs->setProperty("text", QString());
+        glyphs->setProperty("textFormat", styled ? Qt::RichText : Qt::PlainText);
+    }
+    glyphs->setProperty("font", font);
+    glyphs->setProperty("lineHeight", 1 + language.lineSpacing / 100);
+    glyphs->setProperty("text", styled ? Markup::ToRichText(text, fontSize) : Markup::ToPlainText(text));
+    setAcceptedMouseButtons(styled && text.contains(u"<link", Qt::CaseInsensitive) ? Qt::LeftButton : Qt::NoButton);
+}
+
+void Label::Arrange()
+{
+    if (arranging || !isComponentComplete())
+        return;
+    const QScopedValueRollback once(arranging, true);
+    const double naturalWidth = std::ceil(glyphs->implicitWidth());
+    setImplicitWidth(naturalWidth);
+
+    double shrink = 1;
+    if (fitted && width() > 0 && width() < naturalWidth)
+        shrink = styled ? width() / naturalWidth : std::max(width() / (naturalWidth + 1), MinFittedScale);
+    glyphs->setScale(shrink);
+    glyphs->setWidth(width() > 0 ? width() / shrink : naturalWidth);
+    const double textHeight = std::ceil(glyphs->implicitHeight());
+    setImplicitHeight(textHeight);
+
+    const double spare = height() - textHeight * shrink;
+    glyphs->setY(align.testFlag(Qt::AlignTop) ? 0 : align.testFlag(Qt::AlignBottom) ? spare : spare / 2);
+}
+
+void Label::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry)
+{
+    QQuickItem::geometryChange(newGeometry, oldGeometry);
+    if (newGeometry.size() != oldGeometry.size())
+        Arrange();
+}
+
+QString Label::LinkAt(const QPointF& position) const
+{
+    const QPointF at = mapToItem(glyphs, position);
+    QString link;
+    QMetaObject::invokeMethod(glyphs, "linkAt", Q_RETURN_ARG(QString, link), Q_ARG(qreal, at.x()),
+                              Q_ARG(qreal, at.y()));
+    return link;
+}
+
+void Label::mousePressEvent(QMouseEvent* event)
+{
+    pressedLink = LinkAt(event->position());
+    event->setAccepted(!pressedLink.isEmpty());
+}
+
+void Label::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (const QString link = LinkAt(event->position()); link == pressedLink && !InputBlocker::Covers(this))
+        LinkClicked.Dispatch(link);
+}
+
+} // namespace ostrel
