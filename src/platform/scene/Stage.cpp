@@ -13,18 +13,10 @@ namespace {
 
 Stage* current = nullptr;
 
-void Fill(QQuickItem* item, QQuickItem* parent)
-{
-    const auto fit = [item, parent] { item->setSize(parent->size()); };
-    QObject::connect(parent, &QQuickItem::widthChanged, item, fit);
-    QObject::connect(parent, &QQuickItem::heightChanged, item, fit);
-    fit();
-}
-
 QQuickItem* AddLayer(QQuickItem* canvas)
 {
     auto* layer = new QQuickItem(canvas);
-    Fill(layer, canvas);
+    FillParent(layer);
     return layer;
 }
 
@@ -38,6 +30,15 @@ void Collect(QQuickItem* item, QList<QPointer<SceneObject>>& objects)
 }
 
 } // namespace
+
+void FillParent(QQuickItem* item)
+{
+    QQuickItem* parent = item->parentItem();
+    const auto fit = [item, parent] { item->setSize(parent->size()); };
+    QObject::connect(parent, &QQuickItem::widthChanged, item, fit);
+    QObject::connect(parent, &QQuickItem::heightChanged, item, fit);
+    fit();
+}
 
 Stage::Stage()
     : templates(std::make_unique<Templates>())
@@ -152,7 +153,7 @@ void Stage::LoadMainScene(const QString& name)
 {
     Instantiate(name + "Scene", mainLayer, [this](QQuickItem& root) {
         mainScene = &root;
-        Fill(&root, mainLayer);
+        FillParent(&root);
     });
 }
 
@@ -189,7 +190,7 @@ Routine Stage::Load(std::shared_ptr<SceneLoad> load)
     ostrel::Destroy(scenes.take(load->name));
     Instantiate(name, sideLayer, [&](QQuickItem& root) {
         scenes[load->name] = &root;
-        Fill(&root, sideLayer);
+        FillParent(&root);
     });
     SceneLoaded.Dispatch(load->name);
 }

@@ -12,6 +12,9 @@ namespace ostrel {
 class Injector;
 class Templates;
 
+/// Gives the item the size of its parent, now and whenever that changes.
+void FillParent(QQuickItem* item);
+
 /// A scene on its way in. One that is held is compiled, but not created until its activation is allowed.
 struct SceneLoad {
     QString name;

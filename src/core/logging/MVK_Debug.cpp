@@ -1,0 +1,21 @@
+#include "core/logging/MVK_Debug.h"
+
+namespace ostrel::MVK_Debug {
+
+bool isDebugLogsEnabled = false;
+
+Signal<QString>& Breadcrumb()
+{
+    static Signal<QString> signal;
+    return signal;
+}
+
+void Write(ostrel::Log::Level level, const QString& text)
+{
+    if (isDebugLogsEnabled)
+        ostrel::Log::Write(level, text);
+    else
+        Breadcrumb().Dispatch(text);
+}
+
+} // namespace ostrel::MVK_Debug
