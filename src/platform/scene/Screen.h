@@ -2,7 +2,7 @@
 
 #include "platform/signals/Signal.h"
 
-#include <QSizeF>
+#include <QRectF>
 
 class QQuickItem;
 class QQuickWindow;
@@ -25,6 +25,8 @@ public:
     QQuickItem* Canvas() const { return canvas; }
     /// 1080 by 1920, or 1920 by 1080.
     QSizeF Size() const;
+    /// The part that no notch or system bar covers, in world coordinates. A desktop window has neither.
+    QRectF SafeArea() const { return {{}, Size()}; }
     bool IsLandscape() const { return landscape; }
     bool IsPaused() const { return paused; }
     bool IsFocused() const { return focused; }
