@@ -15,7 +15,8 @@ class Button : public Control {
     Q_PROPERTY(ostrel::Label* label MEMBER label NOTIFY labelChanged)
 
 public:
-    enum class Kind { Primary, Secondary, Highlight, Danger, Outline, Plain };
+    // Not an enum class, or templates could not say `Button.Secondary`.
+    enum Kind { Primary, Secondary, Highlight, Danger, Outline, Plain };
     Q_ENUM(Kind)
 
     Signal<> Clicked;
@@ -35,6 +36,8 @@ protected:
     void Activate() override;
 
 private:
+    CONTROL_PROPERTY(Kind, kind, ButtonKind, Primary)
+
     Label* label = nullptr;
 };
 

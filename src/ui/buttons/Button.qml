@@ -5,7 +5,6 @@ import Ostrel.Ui
 ButtonBase {
     id: button
 
-    property int kind: Button.Primary
     property alias key: caption.key
     property alias text: caption.text
     property alias fontSize: caption.fontSize

@@ -8,9 +8,9 @@ RowLayout {
     Layout.fillHeight: false
 
     Component.onCompleted: {
-        for (const child of children) {
-            child.Layout.fillWidth = true
-            child.Layout.preferredWidth = Theme.target
+        for (let i = 0; i < children.length; ++i) {
+            children[i].Layout.fillWidth = true
+            children[i].Layout.preferredWidth = Theme.target
         }
     }
 }

@@ -44,7 +44,7 @@ void Label::componentComplete()
 {
     QQuickItem::componentComplete();
     connect(&Texts::Of(*qmlEngine(this)), &Texts::changed, this, &Label::Refresh);
-    connect(glyphs, &QQuickItem::implicitWidthChanged, this, &Label::Arrange);
+    connect(glyphs, &QQuickItem::implicitWidthChanged, this, &Label::Measure);
     connect(glyphs, &QQuickItem::implicitHeightChanged, this, &Label::Arrange);
     Refresh();
 }
@@ -55,7 +55,7 @@ void Label::Refresh()
         return;
     const QString previous = std::exchange(text, key.isEmpty() ? ownText : Texts::Of(*qmlEngine(this)).Get(key));
     ShowText();
-    Arrange();
+    Measure();
     if (text != previous)
         Q_EMIT textChanged();
 }
@@ -65,21 +65,28 @@ void Label::ShowText()
     const QScopedValueRollback arrangeOnceAfterwards(arranging, true);
     const bool inLanguageFont = key.isEmpty() ? localized : text != key;
     const LanguageFont language = inLanguageFont ? Texts::Of(*qmlEngine(this)).Font() : LanguageFont();
-    QFont font = Theme::font(fontSize, bold);
+    QFont font = Theme::font(fontSize, bold, text);
     if (!language.family.isEmpty())
         font.setFamilies(QStringList(language.family) + font.families());
     font.setWordSpacing(fontSize * language.wordSpacing / 100);
 
-    if (const bool isStyled = Markup::IsStyled(text); isStyled != styled) {
-        // Emptied first: a plain text must never be read as rich text.
-        styled = isStyled;
+    // Emptied first, so that the old text is never laid out in the new font, nor a plain one read as rich text.
+    const bool wasStyled = std::exchange(styled, Markup::IsStyled(text));
+    if (styled != wasStyled || font != glyphs->property("font").value<QFont>())
         glyphs->setProperty("text", QString());
-        glyphs->setProperty("textFormat", styled ? Qt::RichText : Qt::PlainText);
-    }
+    glyphs->setProperty("textFormat", styled ? Qt::RichText : Qt::PlainText);
     glyphs->setProperty("font", font);
     glyphs->setProperty("lineHeight", 1 + language.lineSpacing / 100);
     glyphs->setProperty("text", styled ? Markup::ToRichText(text, fontSize) : Markup::ToPlainText(text));
     setAcceptedMouseButtons(styled && text.contains(u"<link", Qt::CaseInsensitive) ? Qt::LeftButton : Qt::NoButton);
+}
+
+void Label::Measure()
+{
+    if (arranging)
+        return;
+    setImplicitWidth(std::ceil(glyphs->implicitWidth()));
+    Arrange();
 }
 
 void Label::Arrange()
@@ -87,9 +94,7 @@ void Label::Arrange()
     if (arranging || !isComponentComplete())
         return;
     const QScopedValueRollback once(arranging, true);
-    const double naturalWidth = std::ceil(glyphs->implicitWidth());
-    setImplicitWidth(naturalWidth);
-
+    const double naturalWidth = implicitWidth();
     double shrink = 1;
     if (fitted && width() > 0 && width() < naturalWidth)
         shrink = styled ? width() / naturalWidth : std::max(width() / (naturalWidth + 1), MinFittedScale);

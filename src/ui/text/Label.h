@@ -59,6 +59,7 @@ private:
     void SetBoundText(const QString& markup);
     void Refresh();
     void ShowText();
+    void Measure();
     void Arrange();
     QString LinkAt(const QPointF& position) const;
 

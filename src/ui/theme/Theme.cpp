@@ -14,11 +14,14 @@ double Luminance(const QColor& color)
 
 } // namespace
 
-QFont Theme::font(double size, bool bold)
+QFont Theme::font(double size, bool bold, const QString& content)
 {
     // Unless their font is named, emoji come out in outline.
-    static const QStringList families{"Noto Sans", "Noto Sans Devanagari", "Noto Color Emoji"};
-    QFont result(families);
+    static const QStringList latin{"Noto Sans", "Noto Sans Devanagari", "Noto Color Emoji"};
+    // The first family gives the line's metrics, and Qt warns when it cannot shape the script.
+    static const QStringList hindi{"Noto Sans Devanagari", "Noto Sans", "Noto Color Emoji"};
+    const auto isDevanagari = [](QChar character) { return character.script() == QChar::Script_Devanagari; };
+    QFont result(std::ranges::any_of(content, isDevanagari) ? hindi : latin);
     result.setPixelSize(std::max(1, qRound(size)));
     result.setBold(bold);
     // Hinted widths hold at one scale only.

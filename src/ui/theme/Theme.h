@@ -65,7 +65,8 @@ public:
 
     using QObject::QObject;
 
-    Q_INVOKABLE static QFont font(double size, bool bold = false);
+    /// The font in which to draw `content`.
+    Q_INVOKABLE static QFont font(double size, bool bold, const QString& content);
     /// `from` moved towards `to` by `share` (0 to 1).
     Q_INVOKABLE static QColor mix(const QColor& from, const QColor& to, double share);
     Q_INVOKABLE static QColor alpha(const QColor& color, double opacity);
