@@ -1,0 +1,66 @@
+#include "core/profile/InstallRecords.h"
+
+#include "core/build/MVK_Constants.h"
+#include "core/services/MVK_IAttributionService.h"
+#include "core/services/MVK_IPushService.h"
+#include "platform/json/JsonFields.h"
+
+namespace ostrel {
+namespace {
+
+QString FirstKnown(const QString& current, const QString& stored, const QString& placeholder)
+{
+    if (!current.isEmpty())
+        return current;
+    return stored.isEmpty() ? placeholder : stored;
+}
+
+} // namespace
+
+MVK_ExternalIdsVo::MVK_ExternalIdsVo(const MVK_ExternalIdsVo& stored, const QString& advertisingId,
+                                     const MVK_IPushService& push, const MVK_IAttributionService& attribution)
+    : googleAdvertisingId(FirstKnown(advertisingId, stored.googleAdvertisingId, "googleAdvertisingId"))
+    , oneSignalId(FirstKnown(push.SubscriptionId(), stored.oneSignalId, "oneSignalId"))
+    , afId(FirstKnown(attribution.AttributionId(), stored.afId, "afId"))
+{
+}
+
+bool MVK_ExternalIdsVo::IsEquals(const MVK_ExternalIdsVo& other) const
+{
+    const auto same = [](const QString& mine, const QString& theirs) { return !mine.isNull() && mine == theirs; };
+    return same(googleAdvertisingId, other.googleAdvertisingId) && same(oneSignalId, other.oneSignalId)
+        && same(afId, other.afId);
+}
+
+void MVK_ExternalIdsVo::Fields(JsonFields& f)
+{
+    f("googleAdvertisingId", googleAdvertisingId)("oneSignalId", oneSignalId)("afId", afId);
+}
+
+MVK_Build::MVK_Build()
+{
+    Initalize();
+}
+
+MVK_Build::MVK_Build(const MVK_Build& stored, const MVK_IAttributionService& attribution)
+    : installSource(FirstKnown(attribution.InstallSource(), stored.installSource, "none"))
+    , installChannel(FirstKnown(attribution.InstallChannel(), stored.installChannel, "none"))
+{
+    Initalize();
+}
+
+void MVK_Build::Initalize()
+{
+    appVersion = MVK_Constants::APP_VERSION;
+    appCode = QString::number(MVK_Constants::APP_VERSION_CODE);
+    isPlayStoreBuild = false;
+    isGlobalBuild = true;
+}
+
+void MVK_Build::Fields(JsonFields& f)
+{
+    f("appVersion", appVersion)("appCode", appCode)("installSource", installSource)("installChannel", installChannel);
+    f("isPlayStoreBuild", isPlayStoreBuild)("isGlobalBuild", isGlobalBuild);
+}
+
+} // namespace ostrel
