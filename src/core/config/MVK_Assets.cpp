@@ -10,7 +10,7 @@ namespace ostrel {
 
 bool MVK_Banner::HasTags(const QStringList& tags) const
 {
-return Tags::Match(tag, tags);
+    return Tags::Match(tag, tags);
 }
 
 void MVK_Banner::Fields(JsonFields& f)
@@ -20,7 +20,7 @@ void MVK_Banner::Fields(JsonFields& f)
 
 bool MVK_Bundle::HasTags(const QStringList& tags) const
 {
-return Tags::Match(tag, tags);
+    return Tags::Match(tag, tags);
 }
 
 void MVK_Bundle::Fields(JsonFields& f)
@@ -30,14 +30,13 @@ void MVK_Bundle::Fields(JsonFields& f)
 
 bool MVK_Learning::HasTags(const QStringList& tags) const
 {
-return Tags::Match(tag, tags);
+    return Tags::Match(tag, tags);
 }
 
 void MVK_Learning::Fields(JsonFields& f)
 {
     f("title", title)("url", url)("type", type)("tag", tag);
 }
-
 
 void MVK_Json::Fields(JsonFields& f)
 {
@@ -65,10 +64,8 @@ QList<MVK_Banner> MVK_Assets::GetHeaderBannersByProfileAndTag(const MVK_IAppMode
     const MVK_ProfileResponseVo& profile = appModel.Profile;
     const bool canConvert = appModel.AppConfig.commissions.IsConversionCommisionEnabled() && profile.wallet.Win() >= 1;
     const std::pair<const char*, bool> appliesByMarker[] = {
-        {"kyc", !profile.isKycVerified},
-        {"expired", profile.isProActive},
-        {"converted", profile.isConvertedToPro},
-        {"update", MVK_Constants::IS_UPDATE_AVAILABLE},
+        {"kyc", !profile.isKycVerified},         {"expired", profile.isProActive},
+        {"converted", profile.isConvertedToPro}, {"update", MVK_Constants::IS_UPDATE_AVAILABLE},
         {"convertToMain", canConvert},
     };
 
@@ -80,7 +77,8 @@ QList<MVK_Banner> MVK_Assets::GetHeaderBannersByProfileAndTag(const MVK_IAppMode
     return headerBanners;
 }
 
-void MVK_Assets::RemoveBanners(const MVK_IAppModel& appModel, QList<MVK_Banner>& headerBanners, const QString& tag) const
+void MVK_Assets::RemoveBanners(const MVK_IAppModel& appModel, QList<MVK_Banner>& headerBanners,
+                               const QString& tag) const
 {
     for (const MVK_Banner& banner : GetBannersByTags(appModel, {"header", tag}))
         headerBanners.removeAll(banner);

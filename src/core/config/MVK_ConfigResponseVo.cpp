@@ -32,7 +32,8 @@ std::optional<MVK_Country> MVK_ConfigResponseVo::GetCountryByDialingCode(const Q
     return std::nullopt;
 }
 
-QList<MVK_Learning> MVK_ConfigResponseVo::GetLearningByTags(const MVK_IAppModel& appModel, const QStringList& tags) const
+QList<MVK_Learning> MVK_ConfigResponseVo::GetLearningByTags(const MVK_IAppModel& appModel,
+                                                            const QStringList& tags) const
 {
     return Tags::Select(learnings, tags + QStringList{Tags::Edition(), appModel.LanguageTag()});
 }
@@ -42,7 +43,8 @@ QList<MVK_Game> MVK_ConfigResponseVo::GetGamesByCountryAndCategory(const QString
     const bool wantsFeatured = tag == "popular";
     QList<MVK_Game> section;
     for (const MVK_Game& game : games) {
-        if (game.countries.contains(countryCode) && IsInThisBuild(game) && game.IsFeatured(countryCode) == wantsFeatured)
+        if (game.countries.contains(countryCode) && IsInThisBuild(game)
+            && game.IsFeatured(countryCode) == wantsFeatured)
             section.append(game);
     }
     return section;

@@ -12,7 +12,8 @@ template <class Number>
 Number OrZero(const std::optional<Number>& number, const char* operation, const QString& str)
 {
     if (!number) {
-        MVK_Debug::LogErrorFormat("<MVK_StringExtensions/{0}> '{1}' does not represent a number in a valid format.", operation, str);
+        MVK_Debug::LogErrorFormat("<MVK_StringExtensions/{0}> '{1}' does not represent a number in a valid format.",
+                                  operation, str);
     }
     return number.value_or(0);
 }
@@ -41,7 +42,8 @@ QDateTime MVK_StringExtensions::ToDateTime(const QString& str)
 {
     if (const auto time = ParseIsoTime(str))
         return *time;
-    MVK_Debug::LogErrorFormat("<MVK_StringExtensions/ToDateTime> '{0}' does not represent a datetime in a valid format.", str);
+    MVK_Debug::LogErrorFormat(
+        "<MVK_StringExtensions/ToDateTime> '{0}' does not represent a datetime in a valid format.", str);
     return ZeroDate();
 }
 

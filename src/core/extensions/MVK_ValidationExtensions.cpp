@@ -9,7 +9,9 @@ namespace ostrel {
 namespace {
 
 const QString englishCharactersRegex = "[a-zA-Z ]";
-const QRegularExpression emailRegex(R"(^\w+([-+.']\w+)*@\w+([-.]\w+)*\.\w+([-.]\w+)*$)", QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption);
+const QRegularExpression emailRegex(R"(^\w+([-+.']\w+)*@\w+([-.]\w+)*\.\w+([-.]\w+)*$)",
+                                    QRegularExpression::CaseInsensitiveOption
+                                        | QRegularExpression::UseUnicodePropertiesOption);
 const QRegularExpression ifscRegex("^[A-Z]{4}0[A-Z0-9]{6}$");
 const QRegularExpression accountNumberRegex("^[0-9]{9,18}$");
 const QRegularExpression upiRegex("^[a-zA-Z0-9.-]{2,256}@[a-zA-Z]{2,64}$");
@@ -47,44 +49,43 @@ bool MVK_ValidationExtensions::IsValidEmailInput(const QString& currentValue, co
 
 bool MVK_ValidationExtensions::IsValidEmail(const QString& currentValue)
 {
-return currentValue.contains(emailRegex);
+    return currentValue.contains(emailRegex);
 }
 
 bool MVK_ValidationExtensions::IsValidIFSCCode(const QString& currentValue)
 {
-return currentValue.contains(ifscRegex);
+    return currentValue.contains(ifscRegex);
 }
 
 bool MVK_ValidationExtensions::IsValidAccountNumber(const QString& currentValue)
 {
-return currentValue.contains(accountNumberRegex);
+    return currentValue.contains(accountNumberRegex);
 }
 
 bool MVK_ValidationExtensions::IsValidUPI(const QString& currentValue)
 {
-return currentValue.contains(upiRegex);
+    return currentValue.contains(upiRegex);
 }
 
 bool MVK_ValidationExtensions::IsValidPinCode(const QString& currentValue)
 {
-return currentValue.contains(pinCodeRegex);
+    return currentValue.contains(pinCodeRegex);
 }
 
 bool MVK_ValidationExtensions::IsValidReferralCode(const QString& currentValue)
 {
-return currentValue.contains(referralCodeRegex);
+    return currentValue.contains(referralCodeRegex);
 }
 
 bool MVK_ValidationExtensions::IsValidCouponCode(const QString& currentValue)
 {
-return currentValue.contains(couponCodeRegex);
+    return currentValue.contains(couponCodeRegex);
 }
 
 bool MVK_ValidationExtensions::IsValidAadhaarNumber(const QString& currentValue)
 {
-return currentValue.contains(aadhaarNumberRegex);
+    return currentValue.contains(aadhaarNumberRegex);
 }
-
 
 bool MVK_ValidationExtensions::IsValidJSON(const QString& currentValue)
 {
@@ -92,7 +93,8 @@ bool MVK_ValidationExtensions::IsValidJSON(const QString& currentValue)
         Json::Parse(currentValue);
         return true;
     } catch (const JsonError& error) {
-        MVK_Debug::LogErrorFormat("<MVK_ValidationExtensions/IsValidJSON> Exception: {0}\n{1}", error.what(), currentValue);
+        MVK_Debug::LogErrorFormat("<MVK_ValidationExtensions/IsValidJSON> Exception: {0}\n{1}", error.what(),
+                                  currentValue);
         return false;
     }
 }

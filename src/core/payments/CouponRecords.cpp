@@ -43,13 +43,16 @@ QString MVK_CouponsCellResponseVo::GetNameText() const
     return WithCurrencySymbol(name);
 }
 
-QString MVK_CouponsCellResponseVo::GetCouponText(int currentAmount, bool isAppliedCoupon, const QString& highlightColor) const
+QString MVK_CouponsCellResponseVo::GetCouponText(int currentAmount, bool isAppliedCoupon,
+                                                 const QString& highlightColor) const
 {
     const int deposit = isAppliedCoupon ? currentAmount : ToInt(minAmount);
     return Format("{5}Deposit  :  <color={0}>{2}</color>\n"
                   "{6}Cashback  :  <color={0}>{3}</color> ({4})\n"
                   "Expires on  :  <color={0}>{1}</color>",
-                  highlightColor, ToLocalDateTime(expireAt, " "), ToCurrency(deposit), CashbackText(*this, deposit, true), WalletName(*this), isAppliedCoupon ? "" : "Minimum ", isAppliedCoupon ? "" : "Maximum ");
+                  highlightColor, ToLocalDateTime(expireAt, " "), ToCurrency(deposit),
+                  CashbackText(*this, deposit, true), WalletName(*this), isAppliedCoupon ? "" : "Minimum ",
+                  isAppliedCoupon ? "" : "Maximum ");
 }
 
 QString MVK_CouponsCellResponseVo::GetCouponInfoText() const
@@ -59,7 +62,8 @@ QString MVK_CouponsCellResponseVo::GetCouponInfoText() const
                   "    Minimum Deposit\t\t:\t<color=#FCEE22>{3}</color>\n"
                   "    Maximum Cashback\t\t:\t<color=#FCEE22>{4}</color> ({5})\n"
                   "    Expires on\t\t\t:\t<color=#FCEE22>{2}</color></align></size>",
-                  GetNameText(), WithCurrencySymbol(description), ToLocalDateTime(expireAt, " "), ToCurrency(Markup::Escape(minAmount)), CashbackText(*this, cap, false), WalletName(*this));
+                  GetNameText(), WithCurrencySymbol(description), ToLocalDateTime(expireAt, " "),
+                  ToCurrency(Markup::Escape(minAmount)), CashbackText(*this, cap, false), WalletName(*this));
 }
 
 QString MVK_CouponsCellResponseVo::GetFooterMessage(const QString& textColor, const QString& highlightColor) const
@@ -79,8 +83,10 @@ void MVK_CouponsCellResponseVo::Fields(JsonFields& f)
 void MVK_CouponsResponseVo::AddData(const MVK_CouponsResponseVo& page)
 {
     QList<Coupon> usable = page.items;
-    usable.removeIf([](const Coupon& coupon) { return coupon.status.compare("limitExceeded", Qt::CaseInsensitive) == 0; });
-    std::ranges::stable_sort(usable, {}, [](const Coupon& coupon) { return ParseDouble(coupon.minAmount).value_or(0); });
+    usable.removeIf(
+        [](const Coupon& coupon) { return coupon.status.compare("limitExceeded", Qt::CaseInsensitive) == 0; });
+    std::ranges::stable_sort(usable, {},
+                             [](const Coupon& coupon) { return ParseDouble(coupon.minAmount).value_or(0); });
     items += usable;
     meta = page.meta;
     isLoaded = true;

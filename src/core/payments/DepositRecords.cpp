@@ -5,7 +5,8 @@
 
 namespace ostrel {
 
-MVK_DepositOrderRequestVo::MVK_DepositOrderRequestVo(const QString& amount, const QString& promoCode, bool isPayingViaUPI)
+MVK_DepositOrderRequestVo::MVK_DepositOrderRequestVo(const QString& amount, const QString& promoCode,
+                                                     bool isPayingViaUPI)
     : amount(amount)
     , promoCode(promoCode)
     , isPayingViaUPI(isPayingViaUPI)

@@ -12,19 +12,18 @@ namespace ostrel {
 
 double MVK_WalletResponseVo::Main() const
 {
-return ToDouble(main);
+    return ToDouble(main);
 }
 
 double MVK_WalletResponseVo::Win() const
 {
-return ToDouble(win);
+    return ToDouble(win);
 }
 
 double MVK_WalletResponseVo::Bonus() const
 {
-return ToDouble(bonus);
+    return ToDouble(bonus);
 }
-
 
 bool MVK_WalletResponseVo::CanJoinTable(double minJoinAmount) const
 {
