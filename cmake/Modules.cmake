@@ -25,6 +25,7 @@ function(ostrel_module name)
     target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src)
     target_link_libraries(${target} PUBLIC Qt6::Quick ${arg_DEPENDS} PRIVATE ${arg_PRIVATE})
     target_precompile_headers(${target} REUSE_FROM ostrel_pch)
+    _ostrel_rescan_on_new_files(${target} ${sources})
 
     foreach(template IN LISTS templates)
         file(STRINGS ${template} singleton LIMIT_COUNT 1 REGEX "^pragma Singleton")
@@ -70,8 +71,19 @@ function(ostrel_tests target)
     set_target_properties(${target} PROPERTIES AUTOMOC ON RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/tests/bin)
     target_link_libraries(${target} PRIVATE ${arg_DEPENDS} ostrel_test_support)
     target_precompile_headers(${target} REUSE_FROM ostrel_test_pch)
+    _ostrel_rescan_on_new_files(${target} ${arg_SOURCES})
     gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
         PROPERTIES LABELS ${arg_LABEL} TIMEOUT 600)
+endfunction()
+
+# AUTOMOC only watches the files that it saw on its last run, so it would miss a class in a new one. Without its
+# time stamp it looks again.
+function(_ostrel_rescan_on_new_files target)
+    string(MD5 files "${ARGN}")
+    if(NOT files STREQUAL "${${target}_FILES_SEEN}")
+        file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/timestamp)
+        set(${target}_FILES_SEEN ${files} CACHE INTERNAL "")
+    endif()
 endfunction()
 
 # Moves the entries of the list <from> that match <pattern> into the list <into>.
