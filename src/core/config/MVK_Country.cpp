@@ -103,7 +103,7 @@ void MVK_Country::Initialize()
 QUrl MVK_Country::GetFlagSprite() const
 {
     static const QRegularExpression twoLetters(R"(\A[A-Za-z]{2}\z)");
-    const QString path = Format(":/Countries/{0}.png", countryCode.toLower());
+    const QString path = Format(":/ui/flags/{0}.svg", countryCode.toLower());
     return countryCode.contains(twoLetters) && QFile::exists(path) ? QUrl("qrc" + path) : QUrl();
 }
 
