@@ -1,0 +1,69 @@
+#include "app/Application.h"
+
+#include "core/build/MVK_Constants.h"
+#include "core/logging/MVK_Debug.h"
+#include "platform/injection/Context.h"
+#include "ui/theme/Theme.h"
+
+#include <QQuickWindow>
+
+namespace ostrel::app {
+namespace {
+
+Device::Options DeviceOptions(const Application::Options& options, const DataFolder& dataFolder)
+{
+    Device::Options device{
+        .dataFolder = dataFolder.Path(), .launchUrl = options.launchUrl, .backend = options.deviceBackend};
+    for (const QString& scheme : {MVK_Constants::APP_SCHEME, MVK_Constants::PRO_SCHEME, MVK_Constants::BASE_SCHEME})
+        device.ownSchemes.append(scheme.section(u':', 0, 0));
+    if (const auto& position = options.config.developmentPosition; position && !OSTREL_PRODUCTION)
+        device.fixedPosition = GeoPosition{position->latitude, position->longitude};
+    return device;
+}
+
+} // namespace
+
+Application::Application(Options options)
+    : config(options.config)
+    , clock(options.clockMode)
+    , dataFolder(options.dataFolder)
+    , preferences(dataFolder)
+    , httpClient(traffic)
+    , device(DeviceOptions(options, dataFolder))
+{
+    MVK_Debug::isDebugLogsEnabled = config.debugLogs;
+    device.SetWindow(&stage.Window());
+
+    Injector& injector = *stage.GetInjector();
+    injector.Share<MVK_BuildConfig>(config);
+    injector.Share<DataFolder>(dataFolder);
+    injector.Share<PreferenceFile>(preferences);
+    injector.Share<NetworkTraffic>(traffic);
+    injector.Share<HttpClient>(httpClient);
+    injector.Share<AudioMixer>(mixer);
+    injector.Share<Device>(device);
+}
+
+Application::~Application() = default;
+
+void Application::Start()
+{
+    stage.LoadMainScene("Main");
+    stage.Window().setTitle("Ostrel");
+    stage.Window().setColor(Theme::Ground);
+    stage.Window().show();
+    if (!clock.IsManual())
+        mixer.OpenOutput();
+}
+
+void Application::Quit()
+{
+    stage.Quitting.Dispatch();
+}
+
+Injector& Application::GetInjector()
+{
+    return stage.MainContext() ? *stage.MainContext()->injector : *stage.GetInjector();
+}
+
+} // namespace ostrel::app

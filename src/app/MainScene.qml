@@ -1,0 +1,16 @@
+import QtQuick
+import Ostrel.Account
+import Ostrel.App
+import Ostrel.Core
+import Ostrel.Services
+import Ostrel.Shell
+
+MVK_AppContextView {
+    binders: [core, shell, account]
+
+    MVK_Binder { id: core }
+    OSG_Binder { id: shell }
+    OSG_AccountBinder { id: account }
+
+    PanelManager { anchors.fill: parent }
+}

@@ -1,0 +1,184 @@
+#include "core/panels/MVK_PanelManagerMediator.h"
+
+#include "core/panels/MVK_IPanelModel.h"
+#include "core/panels/MVK_PanelSignals.h"
+#include "platform/bundles/ContentBundle.h"
+#include "platform/scene/Stage.h"
+#include "platform/scene/Templates.h"
+
+namespace ostrel {
+namespace {
+
+bool IsScreen(const MVK_IPanelVo& panelVo)
+{
+    return dynamic_cast<const MVK_ScreenVo*>(&panelVo);
+}
+
+} // namespace
+
+void MVK_PanelManagerMediator::OnRegister()
+{
+    MVK_EventMediator::OnRegister();
+    Listen(panelSignals->OpenPanel, &MVK_PanelManagerMediator::OnOpenPanel);
+    Listen(panelSignals->ClosePanel, &MVK_PanelManagerMediator::OnClosePanel);
+    Listen(panelSignals->ClearLayer, &MVK_PanelManagerMediator::OnClearLayer);
+    Listen(panelSignals->ClearAllLayers, &MVK_PanelManagerMediator::OnClearAllLayers);
+    Listen(panelSignals->GoBack, &MVK_PanelManagerMediator::OnGoBack);
+    Listen(panelSignals->SetLandscape, &MVK_PanelManagerMediator::OnLandscape);
+}
+
+void MVK_PanelManagerMediator::OnOpenPanel(const Request& panelVo)
+{
+    if (!panelVo)
+        LogError("OnOpenPanel", "PanelVo is null!");
+    else if (HasLayer("OnOpenPanel", panelVo->LayerIndex))
+        LoadFromResources(panelVo);
+}
+
+void MVK_PanelManagerMediator::OnClosePanel(MVK_IPanelView* panelView)
+{
+    if (!panelView) {
+        LogError("OnClosePanel", "IPanelView is null!");
+        return;
+    }
+    const auto isIt = [&](const Weak<MVK_PanelView>& open) { return open.Get() == panelView->gameObj(); };
+    if (panelViews.removeIf(isIt) == 0) {
+        LogError("OnClosePanel", "Panel '{0}' not found!", panelView->panelVo ? panelView->panelVo->Name : QString());
+        return;
+    }
+    static_cast<MVK_PanelView*>(panelView)->Hide();
+}
+
+void MVK_PanelManagerMediator::OnClearLayer(int layer)
+{
+    Log("OnClearLayer", "Layer: {0}", layer);
+    if (HasLayer("OnClearLayer", layer))
+        RemoveLayer(layer);
+}
+
+void MVK_PanelManagerMediator::OnClearAllLayers()
+{
+    Log("OnClearAllLayers");
+    for (int layer = 0; layer < view->Layers().size(); ++layer)
+        RemoveLayer(layer);
+}
+
+void MVK_PanelManagerMediator::OnGoBack()
+{
+    auto& history = panelModel->History;
+    if (history.size() <= 1)
+        return;
+    history.removeLast();
+    OpenPanel(history.takeLast());
+}
+
+void MVK_PanelManagerMediator::OnLandscape(bool isLandscape)
+{
+    view->SetLandscape(isLandscape);
+}
+
+bool MVK_PanelManagerMediator::HasLayer(const char* operation, int index) const
+{
+    const bool exists = index >= 0 && index < view->Layers().size();
+    if (!exists)
+        LogError(operation, "There is no layer with index '{0}'", index);
+    return exists;
+}
+
+void MVK_PanelManagerMediator::LoadFromResources(const Request& panelVo)
+{
+    const QString& name = panelVo->Name;
+    const auto& bundle = panelModel->CurrentContentBundle;
+    // A game's templates are compiled in like all others: its bundle only says which of them may be opened.
+    const bool isLocked = name.contains("Bundle", Qt::CaseInsensitive) && !(bundle && bundle->Unlocks(name));
+    Templates& templates = Stage::Get().GetTemplates();
+    if (isLocked || !templates.Contains(name))
+        LogError("LoadFromResources", "Panel '{0}' not found!", name);
+    else
+        CreatePanel(panelVo, templates.Get(name));
+}
+
+Routine MVK_PanelManagerMediator::LoadAsyncFromResources(Request panelVo)
+{
+    Templates& templates = Stage::Get().GetTemplates();
+    templates.Preload(panelVo->Name);
+    co_await Until([&] { return !templates.IsLoading(panelVo->Name); });
+    OnOpenPanel(panelVo);
+}
+
+void MVK_PanelManagerMediator::CreatePanel(const Request& panelVo, QQmlComponent& panelTemplate)
+{
+    if (panelVo->RemoveSamePanels)
+        RemoveSamePanels(*panelVo);
+    if (panelVo->RemoveLayer)
+        RemoveLayer(panelVo->LayerIndex);
+    if (panelVo->RemoveAll)
+        RemoveAllPanels();
+    if (IsScreen(*panelVo) && !panelModel->IgnoreHistory.contains(panelVo->Name))
+        panelModel->History.append(panelVo);
+
+    Weak<MVK_PanelView> panel;
+    Stage::Get().Instantiate(&panelTemplate, view->Layers()[panelVo->LayerIndex], [&](QQuickItem& root) {
+        root.setObjectName(panelVo->Name);
+        FillParent(&root);
+        panel = qobject_cast<MVK_PanelView*>(&root);
+        if (!panel) {
+            LogError("CreatePanel", "IPanelView not found on '{0}'", panelVo->Name);
+            return;
+        }
+        panel->panelVo = panelVo;
+        panelViews.removeAll(nullptr);
+        panelViews.append(panel);
+    });
+
+    // The panel's own hooks may have closed or replaced it.
+    if (!panel || panel->IsClosing())
+        return;
+    panel->Show();
+    if (panel && IsScreen(*panelVo))
+        panelModel->CurrentScreen = panelVo->Name;
+}
+
+void MVK_PanelManagerMediator::RemoveSamePanels(const MVK_IPanelVo& panelVo)
+{
+    for (QQuickItem* panel : view->Layers()[panelVo.LayerIndex]->childItems()) {
+        if (panel->objectName().contains(panelVo.Name)) {
+            RemovePanel(panel);
+            RemoveLastByName(panelVo);
+        }
+    }
+}
+
+void MVK_PanelManagerMediator::RemoveLayer(int index)
+{
+    for (QQuickItem* panel : view->Layers()[index]->childItems()) {
+        Log("RemoveLayer", "Layer: {0}, Panel: {1}", index, panel->objectName());
+        RemovePanel(panel);
+    }
+}
+
+void MVK_PanelManagerMediator::RemoveAllPanels()
+{
+    for (const auto& panel : std::exchange(panelViews, {}))
+        Destroy(panel);
+}
+
+void MVK_PanelManagerMediator::RemoveLastByName(const MVK_IPanelVo& panelVo)
+{
+    auto& history = panelModel->History;
+    // The oldest entry always stays.
+    for (qsizetype i = history.size() - 1; i > 0; --i) {
+        if (history[i]->Name == panelVo.Name) {
+            history.removeAt(i);
+            return;
+        }
+    }
+}
+
+void MVK_PanelManagerMediator::RemovePanel(QQuickItem* panel)
+{
+    panelViews.removeIf([panel](const Weak<MVK_PanelView>& open) { return open.Get() == panel; });
+    Destroy(panel);
+}
+
+} // namespace ostrel

@@ -1,0 +1,35 @@
+import QtQuick
+import QtQuick.Layouts
+import Ostrel.Core
+import Ostrel.Shell
+import Ostrel.Ui
+
+// A game's own dialog is this one in its colour: `ConfirmationPopup { accent: ... }`.
+OSG_ConfirmationPopupView {
+    id: popup
+
+    property alias accent: frame.accent
+
+    animationType: PanelAnimation.PUNCH
+    contentRect: frame.panel
+    headingText: frame.titleLabel
+    messageText: message
+    footerText: footer
+    yesButton: yes
+    noButton: no
+
+    DialogFrame {
+        id: frame
+
+        closable: false
+        backdrop.opacity: popup.reveal
+
+        Label { id: message; align: Qt.AlignHCenter }
+        Caption { id: footer; align: Qt.AlignHCenter }
+
+        ButtonRow {
+            Button { id: no; kind: Button.Secondary }
+            Button { id: yes }
+        }
+    }
+}
