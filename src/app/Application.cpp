@@ -33,6 +33,7 @@ Application::Application(Options options)
 {
     MVK_Debug::isDebugLogsEnabled = config.debugLogs;
     device.SetWindow(&stage.Window());
+    stage.Listen(stage.PauseChanged, &mixer, &AudioMixer::SetPaused);
 
     Injector& injector = *stage.GetInjector();
     injector.Share<MVK_BuildConfig>(config);

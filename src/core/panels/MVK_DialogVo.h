@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/panels/MVK_PanelVo.h"
-#include "ui/input/InputTypes.h"
+#include "ui/fields/Field.h"
 
 #include <QRectF>
 #include <QStringList>
@@ -74,8 +74,8 @@ struct MVK_InputPopupVo : MVK_DialogVo {
     QString Info;
     QString OkayButtonText;
     QString CancelButtonText;
-    InputContentType ContentType = InputContentType::Standard;
-    InputFontStyle FontStyle = InputFontStyle::Normal;
+    Field::Content ContentType = Field::Content::Standard;
+    QFont::Capitalization FontStyle = QFont::MixedCase;
     int MinCharacterLimit = 0;
     /// 0 is no limit.
     int MaxCharacterLimit = 0;

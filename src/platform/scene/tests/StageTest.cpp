@@ -1,0 +1,162 @@
+#include "platform/injection/Context.h"
+#include "platform/routines/Clock.h"
+#include "platform/scene/ContextView.h"
+#include "platform/scene/Stage.h"
+#include "platform/scene/Templates.h"
+
+#include <gmock/gmock.h>
+
+namespace ostrel::stagetest {
+
+QStringList trace;
+
+class Probe : public SceneObject {
+    Q_OBJECT
+    SCENE_OPTIONAL(QQuickItem, part)
+
+public:
+    Signal<> Poked;
+    void Note(const QString& hook) { trace.append(objectName() + "." + hook); }
+
+protected:
+    void OnCreate() override { Note("create"); }
+    void OnEnable() override { Note("enable"); }
+    void OnStart() override { Note("start"); }
+    void OnUpdate(double) override { Note("update"); }
+    void OnDisable() override { Note("disable"); }
+    void OnDestroy() override { Note("destroy"); }
+};
+
+class Wired : public Probe {
+    Q_OBJECT
+    SCENE_REF(QQuickItem, needed)
+};
+
+struct ProbeMediator : Mediator {
+    ViewOf<Wired> view{this};
+
+    void OnRegister() override
+    {
+        view->Note("register");
+        Listen(view->Poked, [this] {
+            Destroy(view);
+            Destroy(view);
+            view->Note("still readable");
+        });
+        Schedule(1, [this] { view->Note("late"); });
+    }
+    void OnRemove() override { view->Note("remove"); }
+};
+
+class Root : public ContextView {
+    Q_OBJECT
+
+    struct RootContext : Context {
+        using Context::Context;
+        void SetUpBindings() override { mediationBinder.Bind<Wired, ProbeMediator>(); }
+    };
+    std::unique_ptr<Context> CreateContext(std::shared_ptr<Injector> parent) override
+    {
+        return std::make_unique<RootContext>(parent);
+    }
+};
+
+struct StageTest : testing::Test {
+    StageTest()
+    {
+        qmlRegisterType<Probe>("Probes", 1, 0, "Probe");
+        qmlRegisterType<Wired>("Probes", 1, 0, "Wired");
+        qmlRegisterType<Root>("Probes", 1, 0, "Root");
+        Add("MainScene", "Root { }");
+        stage.LoadMainScene("Main");
+        trace.clear();
+    }
+    void Add(const QString& name, const QByteArray& qml)
+    {
+        stage.GetTemplates().Add(name, "import QtQuick; import Probes; " + qml);
+    }
+    Probe* Make(const QByteArray& qml)
+    {
+        Add("Made", qml);
+        return stage.Instantiate<Probe>("Made", stage.Canvas());
+    }
+    static std::string Take() { return std::exchange(trace, {}).join(", ").toStdString(); }
+
+    Clock clock{Clock::Mode::Manual};
+    Stage stage;
+};
+
+TEST_F(StageTest, LeadsObjectsThroughTheirLifeChildrenFirst)
+{
+    Probe* root = Make(R"(Probe { objectName: "root"; part: hidden
+        Probe { objectName: "a" }
+        Item { id: hidden; visible: false; Probe { objectName: "h" } }
+        Probe { objectName: "b" } })");
+    root->SetUpdating(true);
+    EXPECT_EQ(Take(), "a.create, a.enable, b.create, b.enable, root.create, root.enable");
+    clock.Step();
+    EXPECT_EQ(Take(), "a.start, b.start, root.start, root.update");
+
+    root->part->setVisible(true);
+    EXPECT_EQ(Take(), "h.create, h.enable");
+    root->setVisible(false);
+    clock.Step();
+    EXPECT_EQ(Take(), "a.disable, h.disable, b.disable, root.disable");
+    root->setVisible(true);
+    clock.Step();
+    EXPECT_EQ(Take(), "a.enable, h.enable, b.enable, root.enable, h.start, root.update");
+}
+
+TEST_F(StageTest, AnObjectMayBeDestroyedInsideItsOwnHandler)
+{
+    const QPointer<Probe> view = Make(R"(Wired { id: self; objectName: "v"; needed: self; width: parent.width })");
+    EXPECT_EQ(Take(), "v.register, v.create, v.enable");
+
+    view->Poked.Dispatch();
+    view->Poked.Dispatch();
+    EXPECT_EQ(Take(), "v.disable, v.remove, v.still readable");
+    EXPECT_FALSE(stage.Canvas()->childItems().contains(view));
+
+    clock.Advance(2);
+    EXPECT_EQ(Take(), "v.destroy");
+    EXPECT_FALSE(view);
+}
+
+TEST_F(StageTest, AnUnwiredReferenceFailsTheTemplate)
+{
+    EXPECT_THAT([&] { Make("Wired { }"); }, testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("needed")));
+    EXPECT_EQ(Take(), "");
+}
+
+TEST_F(StageTest, AViewThatQmlCreatesLaterComesToLifeToo)
+{
+    Probe* root = Make(R"(Probe { part: rows; Repeater { id: rows; model: 0; Probe { objectName: "row" } } })");
+    clock.Step();
+    Take();
+    root->part->setProperty("model", 1);
+    clock.Step();
+    EXPECT_EQ(Take(), "row.create, row.enable, row.start");
+}
+
+TEST_F(StageTest, ASceneLoadsInALaterFrameAndCanBeHeld)
+{
+    Add("GameScene", R"(Root { Wired { id: self; objectName: "v"; needed: self } })");
+    stage.Listen(stage.SceneLoaded, [](const QString& name) { trace.append("loaded " + name); });
+    stage.Listen(stage.SceneUnloaded, [](const QString& name) { trace.append("unloaded " + name); });
+
+    const auto load = stage.LoadScene("Game", false);
+    clock.Advance(1);
+    load->allowActivation = true;
+    EXPECT_FALSE(stage.IsSceneLoaded("Game"));
+    clock.Step();
+    EXPECT_EQ(Take(), "v.register, v.create, v.enable, loaded Game, v.start");
+
+    stage.UnloadScene("Game");
+    EXPECT_FALSE(stage.IsSceneLoaded("Game"));
+    clock.Step();
+    EXPECT_EQ(Take(), "v.disable, v.remove, unloaded Game, v.destroy");
+}
+
+} // namespace ostrel::stagetest
+
+#include "StageTest.moc"
