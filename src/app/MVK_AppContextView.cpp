@@ -35,6 +35,7 @@ void MVK_AppContextView::OnCreate()
     Listen(Stage::Get().PauseChanged, &MVK_AppContextView::OnApplicationPause);
     Listen(Stage::Get().FocusChanged, &MVK_AppContextView::OnApplicationFocus);
     Listen(Stage::Get().Quitting, &MVK_AppContextView::SaveSettings);
+    Listen(device->ToastRequested, toast, &Toast::Show);
     appSignals->StartApp.Dispatch();
 }
 
@@ -118,7 +119,7 @@ void MVK_AppContextView::DownloadAssets()
     const MVK_ConfigResponseVo& config = appModel->AppConfig;
     for (const MVK_Json& json : config.assets.jsons)
         downloadService->DownloadJson(json);
-    for (const MVK_Banner& banner : config.assets.GetBannersByTags({}))
+    for (const MVK_Banner& banner : config.assets.GetBannersByTags(*appModel, {}))
         downloadService->LoadBanner(banner);
     for (const MVK_Game& game : config.games) {
         for (const MVK_Banner& banner : game.assets.banners)

@@ -2,6 +2,7 @@
 
 #include "platform/scene/ContextView.h"
 #include "services/MVK_Binder.h"
+#include "ui/feedback/Toast.h"
 
 namespace ostrel {
 struct MVK_BackendResponseVo;
@@ -17,6 +18,7 @@ class MVK_AppContextView : public ContextView {
     QML_ELEMENT
     /// The core's first.
     SCENE_LIST(ostrel::services::MVK_Binder, binders)
+    SCENE_REF(Toast, toast)
 
 protected:
     std::unique_ptr<Context> CreateContext(std::shared_ptr<Injector> parent) override;

@@ -4,13 +4,16 @@ import Ostrel.App
 import Ostrel.Core
 import Ostrel.Services
 import Ostrel.Shell
+import Ostrel.Ui
 
 MVK_AppContextView {
     binders: [core, shell, account]
+    toast: notice
 
     MVK_Binder { id: core }
     OSG_Binder { id: shell }
     OSG_AccountBinder { id: account }
 
     PanelManager { anchors.fill: parent }
+    Toast { id: notice }
 }

@@ -89,7 +89,7 @@ void MVK_Command::OpenBannerPopup(const QString& tag)
     if (!tag.isEmpty())
         tags.append(tag);
     coroutineService->App.Schedule(BannerDelay, Callback([this, tags] {
-        appSignals->OpenBanner.Dispatch(appModel->AppConfig.assets.GetBannersByTags(tags));
+        appSignals->OpenBanner.Dispatch(appModel->AppConfig.assets.GetBannersByTags(*appModel, tags));
     }));
 }
 
