@@ -1,6 +1,5 @@
 #include "services/MVK_Binder.h"
 
-#include "core/model/MVK_AppModel.h"
 #include "core/panels/MVK_PanelManagerMediator.h"
 #include "core/panels/MVK_PanelModel.h"
 #include "core/panels/MVK_PanelSignals.h"
@@ -14,7 +13,6 @@ namespace ostrel::services {
 void MVK_Binder::BindModels(Injector& injector)
 {
     injector.BindSingleton<MVK_IPanelModel, MVK_PanelModel>().CrossContext();
-    injector.BindSingleton<MVK_IAppModel, MVK_AppModel>().CrossContext();
 }
 
 void MVK_Binder::BindViews(MediationBinder& mediation)

@@ -89,8 +89,9 @@ void MVK_Command::OpenBannerPopup(const QString& tag)
     if (!tag.isEmpty())
         tags.append(tag);
     coroutineService->App.Schedule(BannerDelay, Callback([this, tags] {
-        appSignals->OpenBanner.Dispatch(appModel->AppConfig.assets.GetBannersByTags(*appModel, tags));
-    }));
+                                       appSignals->OpenBanner.Dispatch(
+                                           appModel->AppConfig.assets.GetBannersByTags(*appModel, tags));
+                                   }));
 }
 
 void MVK_Command::OpenUnauthorizedAccessConfirmationPopup(const QString& message)
@@ -164,10 +165,10 @@ void MVK_Command::OpenLoginFailedConfirmationPopup(const QString& error)
 void MVK_Command::OpenUpdateAvailableConfirmationPopup(bool isForcedUpdate)
 {
     const QString version = localizationService->LocalizeNumber(appModel->AppConfig.versions.GetLatestVersion());
-    auto dialog = Confirmation("Confirmation_032",
-                               Format("{0} <color=#FFEF00>{1}</color> {2}",
-                                      localizationService->GetText("Confirmation_033"), Markup::Escape(version),
-                                      localizationService->GetText("Confirmation_034")));
+    auto dialog =
+        Confirmation("Confirmation_032",
+                     Format("{0} <color=#FFEF00>{1}</color> {2}", localizationService->GetText("Confirmation_033"),
+                            Markup::Escape(version), localizationService->GetText("Confirmation_034")));
     dialog.IsMessageKey = false;
     dialog.YesButtonText = "Confirmation_035";
     dialog.OnYesButtonClicked = Callback(&MVK_Command::OnUpdateButtonClicked);

@@ -1,7 +1,7 @@
+#include "platform/scene/Stage.h"
 #include "platform/injection/Context.h"
 #include "platform/routines/Clock.h"
 #include "platform/scene/ContextView.h"
-#include "platform/scene/Stage.h"
 #include "platform/scene/Templates.h"
 
 #include <gmock/gmock.h>
