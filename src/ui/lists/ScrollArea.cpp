@@ -1,6 +1,7 @@
 #include "ui/lists/ScrollArea.h"
 
 #include <QQmlProperty>
+#include <QQuickWindow>
 
 namespace ostrel {
 namespace {
@@ -54,7 +55,7 @@ void ScrollArea::EndRefreshing()
     Q_EMIT refreshingChanged();
 }
 
-void ScrollArea::reveal(QQuickItem* item)
+void ScrollArea::Reveal(const QQuickItem* item)
 {
     if (!item || !Content()->isAncestorOf(item))
         return;
@@ -68,6 +69,12 @@ void ScrollArea::reveal(QQuickItem* item)
 QQuickItem* ScrollArea::Content() const
 {
     return viewport->property("contentItem").value<QQuickItem*>();
+}
+
+void ScrollArea::OnCreate()
+{
+    connect(window(), &QQuickWindow::activeFocusItemChanged, this,
+            Guard([this] { Reveal(window()->activeFocusItem()); }));
 }
 
 void ScrollArea::componentComplete()

@@ -49,7 +49,7 @@ public:
     void EndRefreshing();
 
     /// Scrolls as little as it takes to show an item of the content.
-    Q_INVOKABLE void reveal(QQuickItem* item);
+    void Reveal(const QQuickItem* item);
 
 Q_SIGNALS:
     void refreshingChanged();
@@ -62,6 +62,7 @@ protected:
     virtual void OnMoved() { }
     void Refresh() { }
 
+    void OnCreate() override;
     void componentComplete() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -7,7 +7,6 @@ Flickable {
 
     required property ScrollAreaBase area
     property bool barShown: true
-    readonly property Item focusedItem: Window.activeFocusItem
 
     anchors.fill: parent
     clip: true
@@ -17,7 +16,6 @@ Flickable {
     flickableDirection: area.horizontal ? Flickable.HorizontalFlick : Flickable.VerticalFlick
     maximumFlickVelocity: 9000
     flickDeceleration: 3600
-    onFocusedItemChanged: area.reveal(focusedItem)
 
     Rectangle {
         id: bar
