@@ -71,7 +71,8 @@ TEST_F(WidgetsTest, OnlyLinksOfKnownSchemesAreOpened)
 {
     const QTemporaryDir folder;
     const auto machine = std::make_shared<FakeDevice>();
-    stage.GetInjector()->Share(std::make_shared<Device>(Device::Options{.dataFolder = folder.path(), .backend = machine}));
+    stage.GetInjector()->Share(
+        std::make_shared<Device>(Device::Options{.dataFolder = folder.path(), .backend = machine}));
     auto* label = Show<Label>("Label { MVK_TextLinkOpener { } }");
     label->LinkClicked.Dispatch("file:///etc/passwd");
     label->LinkClicked.Dispatch("https://example.com/terms");
