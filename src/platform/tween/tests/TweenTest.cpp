@@ -1,6 +1,7 @@
 #include "platform/tween/Tween.h"
 
 #include "platform/routines/Clock.h"
+#include "platform/scene/Stage.h"
 #include "platform/scene/Transform.h"
 #include "platform/signals/Owner.h"
 
@@ -110,6 +111,17 @@ TEST_F(TweenTest, EndsSilentlyWithItsOwnerOrTargetAndASequencePassesOverALostSte
     clock.Advance(1);
     EXPECT_NEAR(item.opacity(), 0.25, 1e-6);
     EXPECT_THAT(events, ElementsAre("after"));
+}
+
+TEST_F(TweenTest, EndsAsSoonAsItsViewIsDestroyed)
+{
+    Stage stage;
+    auto* view = new SceneObject(stage.Canvas());
+    const Tween fade = Tween::Fade(this, view, 0, 0).OnComplete(Note("end"));
+    Destroy(view);
+    EXPECT_FALSE(fade.IsActive());
+    clock.Step();
+    EXPECT_THAT(events, IsEmpty());
 }
 
 TEST_F(TweenTest, ZeroLengthFiresItsCallbacksInTheNextFrame)

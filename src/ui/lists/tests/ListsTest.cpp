@@ -199,6 +199,16 @@ TEST_F(ListsTest, AFlickRunsOnThroughAReloadAndStopsAtTheEnd)
     EXPECT_THAT(Shown(), ElementsAre(4, 5, 6, 7));
 }
 
+TEST_F(ListsTest, CanBeDestroyedWhileItReportsAFlick)
+{
+    ShowList(100);
+    Drag(list, 0.9, 0.4, 8);
+    Listen(list->Scrolled, [this] { Destroy(list); });
+    const QPointer<RecyclingList> watched(list);
+    Settle();
+    EXPECT_FALSE(watched);
+}
+
 TEST_F(ListsTest, ScrollingIsReportedAlsoWhenTheRowsFit)
 {
     ShowList(2);
