@@ -49,7 +49,8 @@ TEST(BuildConfig, ABadFileGivesOneLineThatNamesTheFault)
     };
     EXPECT_THAT([] { MVK_BuildConfig::Load("/no/such.json"); }, says("/no/such.json"));
     EXPECT_THAT([] { MVK_BuildConfig::Load(test::SourcePath("CMakeLists.txt")); }, says("not valid JSON"));
-    EXPECT_THAT([] { MVK_BuildConfig::Load(test::SourcePath("config/production.template.json")); }, says("productionUrls.apiUrl"));
+    EXPECT_THAT([] { MVK_BuildConfig::Load(test::SourcePath("config/production.template.json")); },
+                says("productionUrls.apiUrl"));
     EXPECT_THAT([] { LoadWith("environment", "LIVE"); }, says("environment: expected one of"));
     EXPECT_THAT([] { LoadWith("cryptography", {{"passwordHash", "short"}}); }, says("cryptography.passwordHash"));
 }

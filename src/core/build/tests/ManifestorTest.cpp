@@ -35,7 +35,8 @@ protected:
 
 TEST_F(Manifestor, WritesOneActivityWithTheLauncherAndThenEachScheme)
 {
-    Given(R"(<manifest xmlns:android="urn:android"><application><activity android:name="Other"/></application></manifest>)");
+    Given(
+        R"(<manifest xmlns:android="urn:android"><application><activity android:name="Other"/></application></manifest>)");
     ASSERT_EQ(Run({"old"}), 0);
     ASSERT_EQ(Run({"osg://", "ostrel", "ludo"}), 0);
 
@@ -54,7 +55,8 @@ TEST_F(Manifestor, WritesOneActivityWithTheLauncherAndThenEachScheme)
 
 TEST_F(Manifestor, FailsAndLeavesAManifestThatItCannotUse)
 {
-    for (const char* broken : {"<manifest", R"(<manifest xmlns:android="a"/>)", "<manifest><application/></manifest>"}) {
+    for (const char* broken :
+         {"<manifest", R"(<manifest xmlns:android="a"/>)", "<manifest><application/></manifest>"}) {
         Given(broken);
         EXPECT_EQ(Run({"osg"}), 1) << broken;
         EXPECT_EQ(Manifest(), broken);

@@ -20,7 +20,8 @@ MVK_ConfigResponseVo Applied(const char* json)
 
 TEST_F(RemoteConfig, ReadsRenamedKeysAndKeepsDefaults)
 {
-    const auto config = Applied(R"({"payments":{"androidPaymentModes":"upi"},"features":null,"limits":{"minDepositLimit":10},
+    const auto config =
+        Applied(R"({"payments":{"androidPaymentModes":"upi"},"features":null,"limits":{"minDepositLimit":10},
         "support":{"privacy":"https://x.example/{0}/privacy"},"commissions":{"bonusCommission":"0.5"}})");
     EXPECT_TRUE(config.payments.IsUpiPaymentModeEnabled());
     EXPECT_FALSE(config.payments.IsOtherPaymentModesEnabled());
@@ -40,9 +41,12 @@ TEST_F(RemoteConfig, OffersOrForcesAnUpdate)
         bool isAvailable;
         bool isForced;
     };
-    for (const Case& entry : {Case{"1.3.0, 1.4.0,", "", false, false}, {"1.4.0, 1.4.1,", "1.4.0", true, false},
-                              {"1.4.1", "1.4.0", false, false}, {"1.4.1", "1.4.0,1.5.0", true, false},
-                              {"11.4.0", "", true, true}, {"", "", true, true}}) {
+    for (const Case& entry : {Case{"1.3.0, 1.4.0,", "", false, false},
+                              {"1.4.0, 1.4.1,", "1.4.0", true, false},
+                              {"1.4.1", "1.4.0", false, false},
+                              {"1.4.1", "1.4.0,1.5.0", true, false},
+                              {"11.4.0", "", true, true},
+                              {"", "", true, true}}) {
         const MVK_Versions versions{.internalAppVersion = entry.internal, .currentAppVersion = entry.current};
         bool isForced = !entry.isForced;
         EXPECT_EQ(versions.IsUpdateAvailable(isForced), entry.isAvailable) << entry.current << '|' << entry.internal;
@@ -98,7 +102,9 @@ TEST_F(RemoteConfig, VariesTheOffsetsOfTables)
 {
     const auto offsets = [](int total, const Json& tables) {
         MVK_OnlineUsersCount count;
-        ReadJson(Json{{"totalUserCountOffset", total}, {"tableUserCountVariance", 1}, {"tableUserCountOffsets", tables}}, count);
+        ReadJson(
+            Json{{"totalUserCountOffset", total}, {"tableUserCountVariance", 1}, {"tableUserCountOffsets", tables}},
+            count);
         QSet<int> seen;
         for (int draw = 0; draw < 100; ++draw)
             seen += count.GetTableUserCountOffset("101");

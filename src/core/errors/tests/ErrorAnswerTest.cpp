@@ -17,7 +17,8 @@ TEST(ErrorAnswer, GoesByTheHttpStatusAndAPieceOfTheMessage)
         {&Error::HasWithdrawFailedDueToKYCName, 400, "Name at bank account A does not match with KYC name", true},
         {&Error::HasWithdrawFailedDueToKYCName, 400, "Name at bank account", false},
         {&Error::HasExceededLifetimeWithdrawLimit, 400, "You can withdraw up to 50", true},
-        {&Error::HasExceededLifetimeWithdrawLimit, 500, "You've reached the maximum withdrawal limit for this version", false},
+        {&Error::HasExceededLifetimeWithdrawLimit, 500, "You've reached the maximum withdrawal limit for this version",
+         false},
     };
     for (const auto& [test, status, message, holds] : cases) {
         auto error = FromJsonValue<Error>({{"statusCode", 404}, {"message", message}});

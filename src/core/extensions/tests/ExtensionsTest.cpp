@@ -71,7 +71,7 @@ TEST_F(Extensions, ValidatesWhatThePlayerTypes)
         QStringList bad;
     };
     const Case cases[] = {
-        {IsValidEmail, {"A.b+c@Mail.co.in", "रवि@mail.in"}, {"a@mail", "a b@mail.in"}},
+        {IsValidEmail, {"A.b+c@Mail.co.in", "कमल@mail.in"}, {"a@mail", "a b@mail.in"}},
         {IsValidIFSCCode, {"ABCD0A12345"}, {"abcd0a12345", "ABCD1A12345"}},
         {IsValidAccountNumber, {QString(9, u'1'), QString(18, u'1')}, {QString(8, u'1'), QString(19, u'1')}},
         {IsValidUPI, {"a.b-1@ok"}, {"a@bank", "ab@k"}},

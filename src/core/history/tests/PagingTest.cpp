@@ -17,7 +17,8 @@ TEST(Paging, AsksForEachRowOnce)
 
 TEST(Paging, EndsWhateverTheServerSays)
 {
-    for (const char* json : {"{}", R"({"totalCount":9,"limit":0})", R"({"totalCount":9,"skip":-50})", R"({"totalCount":9,"skip":5,"limit":2147483647})"})
+    for (const char* json : {"{}", R"({"totalCount":9,"limit":0})", R"({"totalCount":9,"skip":-50})",
+                             R"({"totalCount":9,"skip":5,"limit":2147483647})"})
         EXPECT_FALSE(FromJson<MVK_MetaVo>(json).CanContinue()) << json;
 }
 
@@ -26,7 +27,8 @@ TEST(Paging, ALeaderboardGathersRowsAndTakesTheLatestOwnRow)
     using Board = MVK_ReferralLeaderboardResponseVo;
     Board board;
     board.AddData(FromJson<Board>(R"({"myPlayerReferral":{"rank":9},"referralHistory":[{"rank":1}]})"));
-    board.AddData(FromJson<Board>(R"({"myPlayerReferral":{"rank":8},"referralHistory":[{"rank":2}],"meta":{"skip":1}})"));
+    board.AddData(
+        FromJson<Board>(R"({"myPlayerReferral":{"rank":8},"referralHistory":[{"rank":2}],"meta":{"skip":1}})"));
     ASSERT_EQ(board.referralHistory.size(), 2);
     EXPECT_EQ(board.referralHistory[1].rank, 2);
     EXPECT_EQ(board.myPlayerReferral.value().rank, 8);

@@ -14,7 +14,8 @@ using testing::HasSubstr;
 
 MVK_CouponsCellResponseVo PercentCoupon()
 {
-    auto coupon = FromJson<MVK_CouponsCellResponseVo>(R"({"minAmount":"100.00","maxAmount":"50","bonusAmount":"15","bonusType":"percent","wallet":"bonus","limit":2})");
+    auto coupon = FromJson<MVK_CouponsCellResponseVo>(
+        R"({"minAmount":"100.00","maxAmount":"50","bonusAmount":"15","bonusType":"percent","wallet":"bonus","limit":2})");
     coupon.expireAt = QDateTime(QDate(2030, 1, 2), QTime(15, 4));
     return coupon;
 }
@@ -22,7 +23,8 @@ MVK_CouponsCellResponseVo PercentCoupon()
 TEST_F(PaymentRecords, ACouponShowsItsCashback)
 {
     auto coupon = PercentCoupon();
-    EXPECT_EQ(coupon.GetCouponText(999, false, "red").toStdString(), "Minimum Deposit  :  <color=red>₹ 100</color>\n"
+    EXPECT_EQ(coupon.GetCouponText(999, false, "red").toStdString(),
+              "Minimum Deposit  :  <color=red>₹ 100</color>\n"
               "Maximum Cashback  :  <color=red>₹ 15</color> (Bonus Wallet)\n"
               "Expires on  :  <color=red>02/01/2030 03:04 PM</color>");
     EXPECT_THAT(coupon.GetCouponText(1000, true, "red").toStdString(), HasSubstr("\nCashback  :  <color=red>₹ 50<"));
@@ -48,7 +50,8 @@ TEST_F(PaymentRecords, ACouponsOwnTextsAreNeverMarkupButItsRupeesBecomeCoins)
 TEST_F(PaymentRecords, CouponPagesAreFilteredAndSortedEachByItself)
 {
     MVK_CouponsResponseVo list;
-    list.AddData(FromJson<MVK_CouponsResponseVo>(R"({"items":[{"name":"c","minAmount":"100"},{"name":"x","status":"LIMITEXCEEDED"},
+    list.AddData(FromJson<MVK_CouponsResponseVo>(
+        R"({"items":[{"name":"c","minAmount":"100"},{"name":"x","status":"LIMITEXCEEDED"},
         {"name":"b","minAmount":"20"},{"name":"d","minAmount":100},{"name":"a","minAmount":"?"}]})"));
     list.AddData(FromJson<MVK_CouponsResponseVo>(R"({"items":[{"name":"e","minAmount":"1"}],"meta":{"skip":10}})"));
     QString order;
@@ -61,7 +64,8 @@ TEST_F(PaymentRecords, CouponPagesAreFilteredAndSortedEachByItself)
 TEST_F(PaymentRecords, ADepositOrderGivesEachGatewayItsOwnData)
 {
     EXPECT_EQ(MVK_DepositOrderRequestVo("50", {}, true).ToJson(), R"({"amount":"50","promoCode":null})");
-    auto order = FromJson<MVK_DepositOrderResponseVo>(R"({"paymentLink":"upi://pay","paymentSessionId":"s1","sdkPayload":{"z":1,"a":"b"}})");
+    auto order = FromJson<MVK_DepositOrderResponseVo>(
+        R"({"paymentLink":"upi://pay","paymentSessionId":"s1","sdkPayload":{"z":1,"a":"b"}})");
     EXPECT_EQ(order.GetSessionData(true), "upi://pay");
     for (const auto& [gateway, session] : {std::pair{"JUSPAY", R"({"z":1,"a":"b"})"}, {"cashfree", "s1"}, {"x", ""}}) {
         order.gateway = gateway;

@@ -70,10 +70,12 @@ TEST_F(ProfileRecords, RequestsHoldOnlyTheirOwnKeys)
     update.avatar = 0;
     update.email = "a@b.in";
     update.externalIds.emplace().afId = "x";
-    EXPECT_EQ(update.ToJson(), R"({"avatar":0,"externalIds":{"googleAdvertisingId":null,"oneSignalId":null,"afId":"x"},)"
-                               R"("email":"a@b.in"})");
+    EXPECT_EQ(update.ToJson(),
+              R"({"avatar":0,"externalIds":{"googleAdvertisingId":null,"oneSignalId":null,"afId":"x"},)"
+              R"("email":"a@b.in"})");
 
-    EXPECT_EQ(MVK_LoginRequestVo().ToJson(), R"({"dialingCode":"91","mobileNo":null,"build":{"appVersion":"1.4.0","appCode":"7",)"
+    EXPECT_EQ(MVK_LoginRequestVo().ToJson(),
+              R"({"dialingCode":"91","mobileNo":null,"build":{"appVersion":"1.4.0","appCode":"7",)"
               R"("installSource":"","installChannel":"","isPlayStoreBuild":false,"isGlobalBuild":true}})");
     EXPECT_EQ(MVK_ReferralRequestVo("").ToJson(), R"({"isReferred":false,"referralCode":""})");
 }
@@ -82,8 +84,11 @@ TEST_F(ProfileRecords, ABlockedEntryMatchesByWhatItStates)
 {
     const MVK_Device phone{.model = "Phone 7 Plus", .os = "OS 14", .ram = "4096", .graphicsDeviceID = 5};
     const std::pair<const char*, bool> cases[] = {
-        {R"({"model":"7 Plus","ram":"1"})", true}, {R"({"graphicsDeviceID":5})", true}, {R"({"ram":"4096"})", false},
-        {R"({"model":"phone"})", false}, {R"({"model":"Phone","graphicsDeviceID":6})", false},
+        {R"({"model":"7 Plus","ram":"1"})", true},
+        {R"({"graphicsDeviceID":5})", true},
+        {R"({"ram":"4096"})", false},
+        {R"({"model":"phone"})", false},
+        {R"({"model":"Phone","graphicsDeviceID":6})", false},
         {R"({"os":"14","processor":"arm"})", false},
     };
     for (const auto& [entry, isBlocked] : cases)
