@@ -1,5 +1,7 @@
 #include "core/logging/MVK_Debug.h"
 
+#include "platform/signals/Secrets.h"
+
 namespace ostrel::MVK_Debug {
 
 bool isDebugLogsEnabled = false;
@@ -15,7 +17,7 @@ void Write(ostrel::Log::Level level, const QString& text)
     if (isDebugLogsEnabled)
         ostrel::Log::Write(level, text);
     else
-        Breadcrumb().Dispatch(text);
+        Breadcrumb().Dispatch(MaskSecrets(text));
 }
 
 } // namespace ostrel::MVK_Debug

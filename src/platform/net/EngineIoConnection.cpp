@@ -38,6 +38,13 @@ QUrl HandshakeUrl(const QString& address)
     return url;
 }
 
+void Transmit(QWebSocket& socket, NetworkTraffic& traffic, const QString& message)
+{
+    ++traffic.framesSent;
+    socket.sendTextMessage(QChar(MESSAGE) + message);
+    socket.flush();
+}
+
 } // namespace
 
 EngineIoConnection::EngineIoConnection(const QString& address, const HttpHeaders& headers, NetworkTraffic& traffic,
@@ -77,9 +84,7 @@ EngineIoConnection::~EngineIoConnection()
 
 void EngineIoConnection::Send(const QString& message)
 {
-    ++traffic.framesSent;
-    socket->sendTextMessage(QChar(MESSAGE) + message);
-    socket->flush();
+    Transmit(*socket, traffic, message);
 }
 
 void EngineIoConnection::Open(const QString& address, const HttpHeaders& headers)
@@ -131,7 +136,8 @@ void EngineIoConnection::Lose(const QString& reason)
     lost(reason);
 }
 
-/// Dropping the socket at once could lose the last requests, such as leaving a table.
+/// The last requests, such as leaving a table, must still count. A server discards those that it reads together with
+/// the goodbye, so a ping's round trip is put between them.
 void EngineIoConnection::SayGoodbye()
 {
     auto* limit = new QTimer(socket);
@@ -144,8 +150,13 @@ void EngineIoConnection::SayGoodbye()
     ++traffic.closingConnections;
     connect(socket, &QWebSocket::disconnected, limit, finish);
     connect(limit, &QTimer::timeout, limit, finish);
+    connect(socket, &QWebSocket::pong, limit, [socket = socket, &traffic = traffic, lastWords = lastWords] {
+        for (const QString& message : lastWords)
+            Transmit(*socket, traffic, message);
+        socket->close();
+    });
     limit->start(GOODBYE_LIMIT);
-    socket->close();
+    socket->ping();
 }
 
 } // namespace ostrel

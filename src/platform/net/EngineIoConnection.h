@@ -29,6 +29,8 @@ public:
     ~EngineIoConnection() override;
 
     void Send(const QString& message);
+    /// Sent as part of the goodbye, once the server has taken in everything before it.
+    void SendAtGoodbye(const QString& message) { lastWords.append(message); }
 
 private:
     void Open(const QString& address, const HttpHeaders& headers);
@@ -42,6 +44,7 @@ private:
     QWebSocket* socket; // a child of traffic, as it outlives this object for its goodbye
     /// In real time, like the server's pings.
     QTimer silence;
+    QStringList lastWords;
     bool isOpen = false;
     bool isLost = false;
 };

@@ -140,7 +140,7 @@ void SocketIoClient::End(const std::optional<QString>& failure)
 void SocketIoClient::SayGoodbye()
 {
     for (const QString& space : std::as_const(joined))
-        connection->Send(SocketIoPacket{Type::Disconnect, space}.Encode());
+        connection->SendAtGoodbye(SocketIoPacket{Type::Disconnect, space}.Encode());
 }
 
 double SocketIoClient::NextDelay()

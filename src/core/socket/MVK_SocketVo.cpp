@@ -1,0 +1,63 @@
+#include "core/socket/MVK_SocketVo.h"
+
+#include "core/build/MVK_Constants.h"
+
+namespace ostrel {
+
+MVK_SocketVo::MVK_SocketVo(const QString& socketID, const QString& rawData)
+    : socketID(socketID)
+    , rawData(rawData)
+{
+}
+
+QString MVK_SocketVo::ToJson() const
+{
+    return typeid(*this) == typeid(MVK_SocketVo) ? rawData : ostrel::ToJson(*this);
+}
+
+bool MVK_SocketVo::IsZidureZizuv() const
+{
+    return socketID == MVK_GameIDs::OSTREL_GAMES;
+}
+
+bool MVK_SocketVo::IsLudo() const
+{
+    return socketID == MVK_GameIDs::LUDO;
+}
+
+bool MVK_SocketVo::IsTresko() const
+{
+    return socketID == MVK_GameIDs::TRESKO;
+}
+
+bool MVK_SocketVo::IsCallbreak() const
+{
+    return socketID == MVK_GameIDs::CALLBREAK;
+}
+
+bool MVK_SocketVo::IsSnakesAndLadders() const
+{
+    return socketID == MVK_GameIDs::SNAKES_AND_LADDERS;
+}
+
+bool MVK_SocketVo::IsVidoVero() const
+{
+    return socketID == MVK_GameIDs::MEGA_LUDO;
+}
+
+bool MVK_SocketVo::IsRummy() const
+{
+    return socketID == MVK_GameIDs::RUMMY;
+}
+
+bool MVK_SocketVo::IsJinsor() const
+{
+    return socketID == MVK_GameIDs::JINSOR;
+}
+
+bool MVK_SocketVo::IsHandCricket() const
+{
+    return socketID == MVK_GameIDs::HAND_CRICKET;
+}
+
+} // namespace ostrel
