@@ -7,6 +7,10 @@
 #include "core/signals/MVK_AppSignals.h"
 #include "core/socket/MVK_SocketSignals.h"
 #include "platform/injection/Context.h"
+#include "services/audio/MVK_AudioService.h"
+#include "services/downloads/MVK_DownloadService.h"
+#include "services/localization/MVK_LocalizationService.h"
+#include "services/profanity/MVK_ProfanityService.h"
 
 namespace ostrel::services {
 
@@ -23,6 +27,10 @@ void MVK_Binder::BindViews(MediationBinder& mediation)
 void MVK_Binder::BindServices(Injector& injector)
 {
     injector.BindSingleton<MVK_ICoroutineService, MVK_CoroutineService>().CrossContext();
+    injector.BindSingleton<MVK_IAudioService, MVK_AudioService>().CrossContext();
+    injector.BindSingleton<MVK_ILocalizationService, MVK_LocalizationService>().CrossContext();
+    injector.BindSingleton<MVK_IProfanityService, MVK_ProfanityService>().CrossContext();
+    injector.BindSingleton<MVK_IDownloadService, MVK_DownloadService>().CrossContext();
 }
 
 void MVK_Binder::BindSignals(Injector& injector)

@@ -25,7 +25,7 @@ bool MVK_Bundle::HasTags(const QStringList& tags) const
 
 void MVK_Bundle::Fields(JsonFields& f)
 {
-    f("name", name)("tag", tag)("downloadLink", downloadLink);
+    f("name", name)("tag", tag)("downloadLink", downloadLink)("sha256", sha256);
 }
 
 bool MVK_Learning::HasTags(const QStringList& tags) const

@@ -24,6 +24,7 @@ struct MVK_Bundle {
     QString name; ///< The bundle's file name in the cache.
     QString tag;
     QString downloadLink;
+    QString sha256; ///< In hex. A bundle without it, or with another, is never mounted.
 
     bool HasTags(const QStringList& tags) const;
     void Fields(JsonFields& f);

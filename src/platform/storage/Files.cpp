@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <cerrno>
 
 namespace ostrel {
 
@@ -29,11 +30,16 @@ void WriteFileAtomically(const QString& path, const QByteArray& bytes, FileAcces
         throw FileError(path, "its folder cannot be made");
 
     QSaveFile file(path);
+    errno = 0;
+    // Flushed first, since commit overlooks a failure to write what is still buffered.
     const bool written = file.open(QIODevice::WriteOnly)
         && (access == FileAccess::Default || file.setPermissions(QFile::ReadOwner | QFile::WriteOwner))
-        && file.write(bytes) == bytes.size() && file.commit();
-    if (!written)
-        throw FileError(path, file.errorString());
+        && file.write(bytes) == bytes.size() && file.flush() && file.commit();
+    if (written)
+        return;
+    // The system's own words for this depend on its language, and callers must be able to tell.
+    const bool isOutOfRoom = errno == ENOSPC || errno == EDQUOT || errno == EFBIG;
+    throw FileError(path, isOutOfRoom ? "Disk full" : file.errorString());
 }
 
 } // namespace ostrel

@@ -18,7 +18,7 @@ enum class FileAccess { Default, OwnerOnly };
 std::optional<QByteArray> ReadFile(const QString& path);
 
 /// Replaces the file in one step, making its folder if need be: a reader sees the old bytes or the new, never a mix.
-/// Throws FileError, and then leaves the old file as it was.
+/// Throws FileError, and then leaves the old file as it was. Lack of room has "Disk full" as its reason.
 void WriteFileAtomically(const QString& path, const QByteArray& bytes, FileAccess access = FileAccess::Default);
 
 } // namespace ostrel
