@@ -52,24 +52,23 @@ QString MVK_AppModel::LanguageTag() const
 
 QString MVK_AppModel::GetUPIWithdrawLimit() const
 {
-return IS_PRO_VERSION ? AppConfig.limits.upiWithdrawalLimit : AppConfig.freeGames.upiWithdrawalLimit;
+    return IS_PRO_VERSION ? AppConfig.limits.upiWithdrawalLimit : AppConfig.freeGames.upiWithdrawalLimit;
 }
 
 QString MVK_AppModel::GetBankWithdrawLimit() const
 {
-return IS_PRO_VERSION ? AppConfig.limits.bankWithdrawalLimit : AppConfig.freeGames.bankWithdrawalLimit;
+    return IS_PRO_VERSION ? AppConfig.limits.bankWithdrawalLimit : AppConfig.freeGames.bankWithdrawalLimit;
 }
 
 QString MVK_AppModel::GetMaxWithdrawalsPerDayLimit() const
 {
-return IS_PRO_VERSION ? AppConfig.limits.maxWithdrawalsPerDay : AppConfig.freeGames.maxWithdrawalsPerDay;
+    return IS_PRO_VERSION ? AppConfig.limits.maxWithdrawalsPerDay : AppConfig.freeGames.maxWithdrawalsPerDay;
 }
 
 QString MVK_AppModel::GetMaxWithdrawalLimit() const
 {
-return IS_PRO_VERSION ? AppConfig.limits.autoTransferLimit : AppConfig.freeGames.maxLifetimeWithdrawalLimit;
+    return IS_PRO_VERSION ? AppConfig.limits.autoTransferLimit : AppConfig.freeGames.maxLifetimeWithdrawalLimit;
 }
-
 
 bool MVK_AppModel::IsValidState(const QString& state) const
 {

@@ -59,10 +59,11 @@ TEST_F(AppModel, StartsFromTheBuildAndTheStoredDataInGlobalMode)
 
 TEST_F(AppModel, AStateIsValidByTheListsOfThePlayersCountry)
 {
-    model.AppConfig.countries = {{.dialingCode = "91", .restrictedStates = {"Assam"}}, {.dialingCode = "1", .states = {"Goa"}}};
+    model.AppConfig.countries = {{.dialingCode = "91", .restrictedStates = {"Assam"}},
+                                 {.dialingCode = "1", .states = {"Goa"}}};
     const std::tuple<const char*, const char*, bool> cases[] = {
         {"91", "Bihar", true}, {"91", "Assam", false}, {"91", nullptr, false},
-        {"1", "Goa", true}, {"1", "goa", false}, {"44", "Goa", false},
+        {"1", "Goa", true},    {"1", "goa", false},    {"44", "Goa", false},
     };
     for (const auto& [code, state, isValid] : cases) {
         model.Profile.mobileNumber.dialingCode = code;
