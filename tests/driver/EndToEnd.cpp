@@ -5,12 +5,12 @@
 #include "core/panels/MVK_PanelView.h"
 #include "core/preferences/MVK_IPreferencesService.h"
 #include "core/services/MVK_ILocalizationService.h"
+#include "driver/AppRun.h"
 #include "driver/DriverError.h"
 #include "driver/Finder.h"
 #include "driver/Installation.h"
 #include "driver/LogWatch.h"
 #include "driver/Pointer.h"
-#include "driver/AppRun.h"
 #include "platform/device/Device.h"
 #include "platform/scene/Stage.h"
 #include "platform/scene/Templates.h"
@@ -213,8 +213,8 @@ struct EndToEnd::Parts {
         const std::string message = what.toStdString();
         ADD_FAILURE_AT(where.file_name(), int(where.line())) << message;
         // GoogleTest takes this exception for a failure that it has been told of, and goes on to TearDown.
-        throw testing::AssertionException(testing::TestPartResult(testing::TestPartResult::kFatalFailure,
-                                                                  where.file_name(), int(where.line()), message.c_str()));
+        throw testing::AssertionException(testing::TestPartResult(
+            testing::TestPartResult::kFatalFailure, where.file_name(), int(where.line()), message.c_str()));
     }
 
     EndToEnd& test;
@@ -449,7 +449,8 @@ testing::AssertionResult EndToEnd::Shows(const QString& text)
     parts->Look();
     const QString wanted = Translated(text);
     const bool shows = std::ranges::any_of(TextsIn(Root()), [&](const QString& own) { return own.contains(wanted); });
-    return testing::AssertionResult(shows) << '"' << wanted.toStdString() << (shows ? "\" is shown" : "\" is not shown");
+    return testing::AssertionResult(shows)
+        << '"' << wanted.toStdString() << (shows ? "\" is shown" : "\" is not shown");
 }
 
 testing::AssertionResult EndToEnd::IsShown(const Name& name)

@@ -8,7 +8,7 @@
 namespace ostrel {
 class Json;
 class MVK_IPreferencesService;
-}
+} // namespace ostrel
 
 namespace ostrel::test {
 

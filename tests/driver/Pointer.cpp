@@ -12,8 +12,8 @@ namespace ostrel::test {
 namespace {
 
 /// As shares of the item's size. The middle comes first; the rest are for what is partly hidden, as a card in a fan.
-constexpr QPointF Spots[] = {{0.5, 0.5},  {0.15, 0.5}, {0.85, 0.5}, {0.5, 0.15},
-                             {0.5, 0.85}, {0.1, 0.1},  {0.9, 0.1},  {0.1, 0.9},  {0.9, 0.9}};
+constexpr QPointF Spots[] = {{0.5, 0.5}, {0.15, 0.5}, {0.85, 0.5}, {0.5, 0.15}, {0.5, 0.85},
+                             {0.1, 0.1}, {0.9, 0.1},  {0.1, 0.9},  {0.9, 0.9}};
 
 /// Texts and hover handlers are offered every press, but pass it on.
 bool KeepsPresses(const QQuickItem* item)
@@ -125,7 +125,8 @@ void ScrollIntoView(QQuickItem* item)
         if (area->contains(middle))
             continue;
         const QPointF offset = middle - area->boundingRect().center();
-        area->SetScrollPosition(std::max(0.0, area->ScrollPosition() + (area->IsHorizontal() ? offset.x() : offset.y())));
+        area->SetScrollPosition(
+            std::max(0.0, area->ScrollPosition() + (area->IsHorizontal() ? offset.x() : offset.y())));
     }
 }
 

@@ -27,8 +27,8 @@ QList<Message> MessagesOf(const Json& list)
 {
     QList<Message> messages;
     for (const Json& entry : list.Items())
-        messages.append({entry["channel"].AsText(), entry["name"].AsText(), entry["body"], entry["query"],
-                         entry["headers"]});
+        messages.append(
+            {entry["channel"].AsText(), entry["name"].AsText(), entry["body"], entry["query"], entry["headers"]});
     return messages;
 }
 
