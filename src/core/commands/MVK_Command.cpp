@@ -4,6 +4,7 @@
 #include "core/panels/MVK_DialogVo.h"
 #include "core/panels/MVK_IPanelView.h"
 #include "core/panels/MVK_PanelSignals.h"
+#include "core/panels/UpdateDialog.h"
 #include "core/scheduling/MVK_ICoroutineService.h"
 #include "core/services/MVK_IAnalyticsService.h"
 #include "core/services/MVK_ILocalizationService.h"
@@ -164,15 +165,8 @@ void MVK_Command::OpenLoginFailedConfirmationPopup(const QString& error)
 
 void MVK_Command::OpenUpdateAvailableConfirmationPopup(bool isForcedUpdate)
 {
-    const QString version = localizationService->LocalizeNumber(appModel->AppConfig.versions.GetLatestVersion());
-    auto dialog =
-        Confirmation("Confirmation_032",
-                     Format("{0} <color=#FFEF00>{1}</color> {2}", localizationService->GetText("Confirmation_033"),
-                            Markup::Escape(version), localizationService->GetText("Confirmation_034")));
-    dialog.IsMessageKey = false;
-    dialog.YesButtonText = "Confirmation_035";
-    dialog.OnYesButtonClicked = Callback(&MVK_Command::OnUpdateButtonClicked);
-    dialog.ShouldClosePopupWhenYesButtonClicked = false;
+    auto dialog = UpdateDialog(*localizationService, appModel->AppConfig.versions.GetLatestVersion(),
+                               Callback(&MVK_Command::OnUpdateButtonClicked));
     if (isForcedUpdate) {
         SetHelpDeskAsNo(dialog);
     } else {

@@ -2,6 +2,7 @@
 
 #include "core/panels/MVK_IPanelModel.h"
 #include "core/panels/MVK_PanelSignals.h"
+#include "core/panels/MVK_PanelSkin.h"
 #include "platform/bundles/ContentBundle.h"
 #include "platform/scene/Stage.h"
 #include "platform/scene/Templates.h"
@@ -12,6 +13,27 @@ namespace {
 bool IsScreen(const MVK_IPanelVo& panelVo)
 {
     return dynamic_cast<const MVK_ScreenVo*>(&panelVo);
+}
+
+/// Creates the template or, when that is a skin, the panel that it stands for.
+void InstantiatePanel(QQmlComponent& panelTemplate, QQuickItem* layer, const Stage::Prepare& prepare)
+{
+    MVK_PanelSkin* skin = nullptr;
+    Stage::Get().Instantiate(&panelTemplate, layer, [&](QQuickItem& root) {
+        skin = qobject_cast<MVK_PanelSkin*>(&root);
+        if (!skin)
+            prepare(root);
+    });
+    if (!skin)
+        return;
+
+    const QString name = skin->panel;
+    const QColor accent = skin->accent;
+    Destroy(skin);
+    Stage::Get().Instantiate(name, layer, [&](QQuickItem& root) {
+        root.setProperty("accent", accent);
+        prepare(root);
+    });
 }
 
 } // namespace
@@ -118,7 +140,7 @@ void MVK_PanelManagerMediator::CreatePanel(const Request& panelVo, QQmlComponent
         panelModel->History.append(panelVo);
 
     Weak<MVK_PanelView> panel;
-    Stage::Get().Instantiate(&panelTemplate, view->Layers()[panelVo->LayerIndex], [&](QQuickItem& root) {
+    const auto prepare = [&](QQuickItem& root) {
         root.setObjectName(panelVo->Name);
         FillParent(&root);
         panel = qobject_cast<MVK_PanelView*>(&root);
@@ -129,7 +151,8 @@ void MVK_PanelManagerMediator::CreatePanel(const Request& panelVo, QQmlComponent
         panel->panelVo = panelVo;
         panelViews.removeAll(nullptr);
         panelViews.append(panel);
-    });
+    };
+    InstantiatePanel(panelTemplate, view->Layers()[panelVo->LayerIndex], prepare);
 
     // The panel's own hooks may have closed or replaced it.
     if (!panel || panel->IsClosing())

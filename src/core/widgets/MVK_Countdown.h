@@ -1,0 +1,33 @@
+#pragma once
+
+#include "core/views/MVK_EventView.h"
+
+namespace ostrel {
+
+/// Counts seconds down while it is visible. Time that the application spends paused counts too.
+class MVK_Countdown : public MVK_EventView {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    /// The seconds that were left before this step, rounded to a whole number: each frame, and once on `Start`.
+    Signal<QString> Ticked;
+    Signal<> Finished;
+
+    using MVK_EventView::MVK_EventView;
+
+    void Start(double seconds);
+    /// Without `Finished`.
+    void Stop();
+
+protected:
+    void OnCreate() override;
+    void OnUpdate(double deltaTime) override { UpdateInternal(deltaTime); }
+
+private:
+    void UpdateInternal(double deltaTime);
+
+    double remaining = 0;
+};
+
+} // namespace ostrel
