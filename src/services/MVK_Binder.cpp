@@ -1,10 +1,17 @@
 #include "services/MVK_Binder.h"
 
+#include "core/auth/MVK_AuthService.h"
+#include "core/backend/MVK_BackendService.h"
+#include "core/backend/MVK_EngineHttpClient.h"
 #include "core/panels/MVK_PanelManagerMediator.h"
 #include "core/panels/MVK_PanelModel.h"
 #include "core/panels/MVK_PanelSignals.h"
+#include "core/preferences/MVK_CryptographyService.h"
+#include "core/preferences/MVK_PreferencesService.h"
 #include "core/scheduling/MVK_CoroutineService.h"
 #include "core/signals/MVK_AppSignals.h"
+#include "core/socket/MVK_SocketConnection.h"
+#include "core/socket/MVK_SocketService.h"
 #include "core/socket/MVK_SocketSignals.h"
 #include "platform/injection/Context.h"
 #include "services/audio/MVK_AudioService.h"
@@ -26,6 +33,13 @@ void MVK_Binder::BindViews(MediationBinder& mediation)
 
 void MVK_Binder::BindServices(Injector& injector)
 {
+    injector.BindSingleton<MVK_ICryptographyService, MVK_CryptographyService>().CrossContext();
+    injector.BindSingleton<MVK_IPreferencesService, MVK_PreferencesService>().CrossContext();
+    injector.BindSingleton<MVK_IAuthService, MVK_AuthService>().CrossContext();
+    injector.BindSingleton<MVK_IBackendService, MVK_BackendService>().CrossContext();
+    injector.BindSingleton<MVK_EngineHttpClient>().CrossContext();
+    injector.BindSingleton<MVK_ISocketService, MVK_SocketService>().CrossContext();
+    injector.BindPerInjection<MVK_ISocketConnection, MVK_SocketConnection>();
     injector.BindSingleton<MVK_ICoroutineService, MVK_CoroutineService>().CrossContext();
     injector.BindSingleton<MVK_IAudioService, MVK_AudioService>().CrossContext();
     injector.BindSingleton<MVK_ILocalizationService, MVK_LocalizationService>().CrossContext();
