@@ -17,6 +17,7 @@ app.post('/form', multer().any(), (req, res) =>
 );
 app.all('/status/:code', (req, res) => res.status(Number(req.params.code)).json({ message: 'as asked' }));
 app.get('/bytes/:count', (req, res) => res.send(Buffer.alloc(Number(req.params.count))));
+app.get('/file', (req, res) => res.sendFile(req.query.path));
 app.get('/redirect', (req, res) => res.redirect(req.query.to));
 app.get('/connection', (req, res) => res.json(req.socket.remotePort));
 app.get('/trickle', (req, res) => setInterval(() => res.write('.'), 10));
