@@ -6,6 +6,7 @@
 #   art/         pictures, named from a template by their relative path
 #   data/        files that C++ reads as ":/<path from src/>"
 #   tests/       the program <name>_tests, with the folder's name as its CTest label
+#   standins/    left out of production builds
 #   tool/        left to the module's own CMakeLists.txt
 function(ostrel_module name)
     cmake_parse_arguments(PARSE_ARGV 1 arg "" "QML" "DEPENDS;PRIVATE")
@@ -15,6 +16,9 @@ function(ostrel_module name)
     file(GLOB_RECURSE files CONFIGURE_DEPENDS RELATIVE ${root} *)
     _ostrel_take(files tests "(^|/)tests/")
     _ostrel_take(files unused "(^|/)(tool|bundle)/|^main\\.cpp$")
+    if(OSTREL_PRODUCTION)
+        _ostrel_take(files unused "(^|/)standins/")
+    endif()
     _ostrel_take(files art "(^|/)art/")
     _ostrel_take(files data "(^|/)data/")
     _ostrel_take(files templates "\\.qml$")

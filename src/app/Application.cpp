@@ -1,5 +1,8 @@
 #include "app/Application.h"
 
+#include "app/modules/NetworkModule.h"
+#include "app/standins/StandIns.h"
+#include "core/services/MVK_ILocalizationService.h"
 #include "core/build/MVK_Constants.h"
 #include "core/logging/MVK_Debug.h"
 #include "platform/injection/Context.h"
@@ -33,6 +36,8 @@ Application::Application(Options options)
 {
     MVK_Debug::isDebugLogsEnabled = config.debugLogs;
     device.SetWindow(&stage.Window());
+    device.Translate = [this](const QString& key) { return Get<MVK_ILocalizationService>().GetText(key); };
+    InstallNativeModules();
     stage.Listen(stage.PauseChanged, &mixer, &AudioMixer::SetPaused);
 
     Injector& injector = *stage.GetInjector();
@@ -60,6 +65,14 @@ void Application::Start()
 void Application::Quit()
 {
     stage.Quitting.Dispatch();
+}
+
+void Application::InstallNativeModules()
+{
+    nativeModules.push_back(std::make_unique<NetworkModule>(device.Bridge()));
+#if !OSTREL_PRODUCTION
+    nativeModules.push_back(std::make_unique<StandIns>(device.Bridge(), httpClient, stage, config.Urls().apiUrl));
+#endif
 }
 
 Injector& Application::GetInjector()

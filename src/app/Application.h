@@ -43,6 +43,7 @@ public:
     }
 
 private:
+    void InstallNativeModules();
     Injector& GetInjector();
 
     // Each may use those above it, to the last.
@@ -56,6 +57,8 @@ private:
     AudioMixer mixer;
     Device device;
     Stage stage;
+    /// What answers behind the device's bridge.
+    std::vector<std::unique_ptr<Owner>> nativeModules;
 };
 
 } // namespace ostrel::app

@@ -107,6 +107,7 @@ void MVK_BuildConfig::Fields(JsonFields& f)
     f("restrictedPlugins", restrictedPlugins)("buildSymbols", buildSymbols);
     f("maintenanceBypassKey", maintenanceBypassKey)("cryptography", cryptography)("outsideUrls", outsideUrls);
     f("pingAddress", pingAddress)("alternativePingAddresses", alternativePingAddresses)("debugLogs", debugLogs);
+    f("attributionKey", attributionKey)("pushAppId", pushAppId);
     f("legacyHindiFont", legacyHindiFont)("developmentPosition", developmentPosition);
 }
 

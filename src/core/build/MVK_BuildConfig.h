@@ -87,6 +87,9 @@ struct MVK_BuildConfig {
     /// "host" or "host:port": the platform's own server, and those to try when it does not answer.
     QString pingAddress;
     QStringList alternativePingAddresses;
+    /// What the install-attribution and push-notification services know this application by.
+    QString attributionKey;
+    QString pushAppId;
     bool debugLogs = false;
     /// A font file in the legacy Hindi encoding. Without one, Hindi is drawn as Unicode.
     QString legacyHindiFont;

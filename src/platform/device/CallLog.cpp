@@ -1,5 +1,7 @@
 #include "platform/device/CallLog.h"
 
+#include "platform/signals/Secrets.h"
+
 namespace ostrel {
 
 namespace {
@@ -15,7 +17,7 @@ CallLog::CallLog(const QString& path, qint64 fileLimit)
 
 void CallLog::Write(const QString& service, const QString& call)
 {
-    const QString text = call.left(LongestLine).trimmed().replace('\n', "\\n");
+    const QString text = MaskSecrets(call).left(LongestLine).trimmed().replace('\n', "\\n");
     const QByteArray line = (service + ' ' + text + '\n').toUtf8();
 
     const std::lock_guard lock(mutex);
