@@ -2,9 +2,9 @@
 
 #include "app/modules/NetworkModule.h"
 #include "app/standins/StandIns.h"
-#include "core/services/MVK_ILocalizationService.h"
 #include "core/build/MVK_Constants.h"
 #include "core/logging/MVK_Debug.h"
+#include "core/services/MVK_ILocalizationService.h"
 #include "platform/injection/Context.h"
 #include "ui/theme/Theme.h"
 

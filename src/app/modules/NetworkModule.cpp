@@ -16,7 +16,8 @@ QString KindOfLink()
     QString kind = OSTREL_PRODUCTION ? Offline : "Local";
     for (const QNetworkInterface& link : QNetworkInterface::allInterfaces()) {
         const auto flags = link.flags();
-        if (!(flags & QNetworkInterface::IsRunning) || flags & QNetworkInterface::IsLoopBack || link.addressEntries().isEmpty())
+        if (!(flags & QNetworkInterface::IsRunning) || flags & QNetworkInterface::IsLoopBack
+            || link.addressEntries().isEmpty())
             continue;
         if (link.type() == QNetworkInterface::Wifi)
             return "Wi-Fi";
@@ -32,9 +33,10 @@ NetworkModule::NetworkModule(NativeBridge& bridge)
     const auto module = std::make_shared<NativeObject>(services::NativeModules::Network);
     module->Define("isConnected", [](const NativeArguments&) { return KindOfLink() != Offline; });
     module->Define("startSpeedDetection", Guard([this](const NativeArguments& arguments) {
-        detection.Stop();
-        detection = StartRoutine(ReportSpeed(arguments.value(0).As<int>(), arguments.value(1).As<NativeRef>()));
-    }));
+                       detection.Stop();
+                       detection =
+                           StartRoutine(ReportSpeed(arguments.value(0).As<int>(), arguments.value(1).As<NativeRef>()));
+                   }));
     bridge.InstallSingleton("getInstance", module);
 }
 

@@ -44,7 +44,8 @@ void StandIns::InstallUpi()
     bridge.InstallSingleton("getInstance", module);
 }
 
-void StandIns::InstallGateway(const QString& className, const QString& getter, const QString& member, const QString& gateway)
+void StandIns::InstallGateway(const QString& className, const QString& getter, const QString& member,
+                              const QString& gateway)
 {
     const auto pay = [this, gateway](const NativeArguments& arguments) {
         const auto listener = arguments.value(1).As<NativeRef>();
@@ -86,7 +87,8 @@ void StandIns::InstallLogin()
 void StandIns::Pay(const QString& module, const QString& session, std::function<void(const QString&)> ended)
 {
     Schedule(PayingSeconds, [=, this] {
-        Ask("pay", {{"module", module}, {"session", session}}, [ended](const Json& answer) { ended(answer["outcome"].AsText("failed")); });
+        Ask("pay", {{"module", module}, {"session", session}},
+            [ended](const Json& answer) { ended(answer["outcome"].AsText("failed")); });
     });
 }
 

@@ -44,6 +44,7 @@ private:
 /// Nothing when the value is empty.
 QVariantMap ValueIfGiven(const QString& key, const QString& value);
 /// `values`, with the coupon's code and its partner under these keys when there is a coupon.
-QVariantMap WithCoupon(QVariantMap values, const QString& couponCode, const QString& codeKey, const QString& partnerKey);
+QVariantMap WithCoupon(QVariantMap values, const QString& couponCode, const QString& codeKey,
+                       const QString& partnerKey);
 
 } // namespace ostrel::services

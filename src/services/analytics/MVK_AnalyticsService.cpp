@@ -22,7 +22,8 @@ void MVK_AnalyticsService::Initialize()
     isInitialized = true;
 }
 
-void MVK_AnalyticsService::Login(const QString& name, const QString& email, const QString& uniqueId, const QString& phoneNo)
+void MVK_AnalyticsService::Login(const QString& name, const QString& email, const QString& uniqueId,
+                                 const QString& phoneNo)
 {
     if (!isInitialized)
         return;
@@ -66,19 +67,23 @@ void MVK_AnalyticsService::LevelAchieved()
 
 void MVK_AnalyticsService::Purchased(const QString& paramValue, const QString& couponCode)
 {
-    Report([&](MVK_IEventReporter& reporter) { reporter.Purchased(paramValue, couponCode); }, "amount_spent", paramValue);
+    Report([&](MVK_IEventReporter& reporter) { reporter.Purchased(paramValue, couponCode); }, "amount_spent",
+           paramValue);
 }
 
 void MVK_AnalyticsService::LogEvent(const QString& customEvent, const QString& paramValue)
 {
-    Report([&](MVK_IEventReporter& reporter) { reporter.LogEvent(customEvent, paramValue); }, customEvent, paramValue.isEmpty() ? "0" : paramValue);
+    Report([&](MVK_IEventReporter& reporter) { reporter.LogEvent(customEvent, paramValue); }, customEvent,
+           paramValue.isEmpty() ? "0" : paramValue);
 }
 
-void MVK_AnalyticsService::InstallRegistered(const QString& countryCode, const QString& installSource, const QString& installChannel)
+void MVK_AnalyticsService::InstallRegistered(const QString& countryCode, const QString& installSource,
+                                             const QString& installChannel)
 {
     const bool isPro = MVK_Constants::IS_PRO_VERSION;
     const QString version = QString(appModel->BuildConfig.applicationVersion).replace('.', '_');
-    const QStringList facets{"android", isPro ? "website" : "playstore", isPro ? "pro" : "base", version + '_' + QString::number(MVK_Constants::APP_VERSION_CODE)};
+    const QStringList facets{"android", isPro ? "website" : "playstore", isPro ? "pro" : "base",
+                             version + '_' + QString::number(MVK_Constants::APP_VERSION_CODE)};
 
     for (const QString& facet : facets)
         LogEvent("install_registered_" + facet, {});
@@ -88,7 +93,8 @@ void MVK_AnalyticsService::InstallRegistered(const QString& countryCode, const Q
     LogEvent("install_source_" + installSource + "_channel_" + installChannel, {});
 }
 
-void MVK_AnalyticsService::Report(const std::function<void(MVK_IEventReporter&)>& event, const QString& tag, const QString& value)
+void MVK_AnalyticsService::Report(const std::function<void(MVK_IEventReporter&)>& event, const QString& tag,
+                                  const QString& value)
 {
     if (!isInitialized)
         return;

@@ -27,7 +27,8 @@ public:
     void Shared() override;
     void Invited() override;
     void LevelAchieved() override;
-    void InstallRegistered(const QString& countryCode, const QString& installSource, const QString& installChannel) override;
+    void InstallRegistered(const QString& countryCode, const QString& installSource,
+                           const QString& installChannel) override;
 
 private:
     /// Passes an event to the four reporters, and then sets the player's push tag.

@@ -42,7 +42,8 @@ void MVK_AttributionListener::OnAppOpenAttributionFailure(const QString& error)
 }
 
 MVK_AttributionService::MVK_AttributionService()
-    : EventReporter({"af_complete_registration", "bonus_claimed", "af_tutorial_completion", "af_share", "af_invite", "af_level_achieved"})
+    : EventReporter({"af_complete_registration", "bonus_claimed", "af_tutorial_completion", "af_share", "af_invite",
+                     "af_level_achieved"})
 {
 }
 

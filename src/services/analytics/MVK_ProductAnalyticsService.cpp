@@ -7,7 +7,8 @@
 namespace ostrel::services {
 
 MVK_ProductAnalyticsService::MVK_ProductAnalyticsService()
-    : EventReporter({"sign_up", "earn_virtual_currency", "tutorial_complete", "share", "generate_lead", "unlock_achievement"})
+    : EventReporter(
+        {"sign_up", "earn_virtual_currency", "tutorial_complete", "share", "generate_lead", "unlock_achievement"})
 {
 }
 

@@ -7,7 +7,8 @@
 namespace ostrel::services {
 
 MVK_SocialService::MVK_SocialService()
-    : EventReporter({"fb_mobile_complete_registration", "fb_mobile_bonus_claimed", "fb_mobile_tutorial_completion", "fb_mobile_shared", "fb_mobile_invited", "fb_mobile_level_achieved"})
+    : EventReporter({"fb_mobile_complete_registration", "fb_mobile_bonus_claimed", "fb_mobile_tutorial_completion",
+                     "fb_mobile_shared", "fb_mobile_invited", "fb_mobile_level_achieved"})
 {
 }
 
@@ -28,7 +29,8 @@ void MVK_SocialService::Login(const QString&, const QString&, const QString&, co
 void MVK_SocialService::Purchased(const QString& paramValue, const QString& couponCode)
 {
     if (Client().IsInitialized()) {
-        Client().SendPurchase(ParseDouble(paramValue).value_or(0), ReportedCurrency, WithCoupon({}, couponCode, "fb_content_id", "fb_content_type"));
+        Client().SendPurchase(ParseDouble(paramValue).value_or(0), ReportedCurrency,
+                              WithCoupon({}, couponCode, "fb_content_id", "fb_content_type"));
     }
 }
 

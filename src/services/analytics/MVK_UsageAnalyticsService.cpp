@@ -6,7 +6,8 @@
 namespace ostrel::services {
 
 MVK_UsageAnalyticsService::MVK_UsageAnalyticsService()
-    : EventReporter({"ab_registration_completed", "ab_bonus_claimed", "ab_tutorial_completed", "ab_shared", "ab_invited", "ab_level_achieved"})
+    : EventReporter({"ab_registration_completed", "ab_bonus_claimed", "ab_tutorial_completed", "ab_shared",
+                     "ab_invited", "ab_level_achieved"})
 {
 }
 

@@ -13,7 +13,8 @@ namespace {
 
 const QString India = "India";
 /// A point in one of these may be just across India's border, so the web is asked too.
-const QString Neighbours = "Afghanistan,Bangladesh,Bhutan,China,Indonesia,Maldives,Myanmar,Nepal,Pakistan,Sri Lanka,Thailand";
+const QString Neighbours =
+    "Afghanistan,Bangladesh,Bhutan,China,Indonesia,Maldives,Myanmar,Nepal,Pakistan,Sri Lanka,Thailand";
 const QString BoundariesFolder = ":/services/location/data/";
 const QString IntentClass = "android.content.Intent";
 constexpr int StartInNewTask = 0x10000000;
@@ -109,7 +110,8 @@ void MVK_LocationService::GetLocation(const MVK_Coordinates& coordinates, Locati
     callback("", *country);
 }
 
-void MVK_LocationService::GetLocationFromWeb(const MVK_Coordinates& point, const QString& fallbackCountry, LocationCallback callback)
+void MVK_LocationService::GetLocationFromWeb(const MVK_Coordinates& point, const QString& fallbackCountry,
+                                             LocationCallback callback)
 {
     if (!appModel->AppConfig.securityChecks.IsWebLocationCheckEnabled())
         return callback("", fallbackCountry);
@@ -157,7 +159,8 @@ std::optional<MVK_IPLocationResponseVo> MVK_LocationService::ReadIPLocation(cons
     return location;
 }
 
-void MVK_LocationService::AskWeb(const char* operation, const QString& url, std::function<void(const HttpResponse&)> answered)
+void MVK_LocationService::AskWeb(const char* operation, const QString& url,
+                                 std::function<void(const HttpResponse&)> answered)
 {
     MVK_Debug::Log(Tag(operation) + " Request: " + url);
     const auto answerIfNewest = [this, lookup = ++newestWebLookup, answered](const HttpResponse& response) {
@@ -172,8 +175,10 @@ void MVK_LocationService::OpenAppSettings()
     Attempt("OpenAppSettings", [&] {
         const NativeBridge& bridge = device->Bridge();
         const NativeValue package = Activity()->Call("getPackageName");
-        const NativeValue address = bridge.Class("android.net.Uri")->Call("fromParts", {QString("package"), package, {}});
-        const NativeRef intent = bridge.New(IntentClass, {QString("android.settings.APPLICATION_DETAILS_SETTINGS"), address});
+        const NativeValue address =
+            bridge.Class("android.net.Uri")->Call("fromParts", {QString("package"), package, {}});
+        const NativeRef intent =
+            bridge.New(IntentClass, {QString("android.settings.APPLICATION_DETAILS_SETTINGS"), address});
         intent->Call("addCategory", {QString("android.intent.category.DEFAULT")});
         intent->Call("setFlags", {StartInNewTask});
         Activity()->Call("startActivity", {intent});
@@ -183,7 +188,8 @@ void MVK_LocationService::OpenAppSettings()
 void MVK_LocationService::OpenLocationSettings()
 {
     Attempt("OpenLocationSettings", [&] {
-        const NativeRef intent = device->Bridge().New(IntentClass, {QString("android.settings.LOCATION_SOURCE_SETTINGS")});
+        const NativeRef intent =
+            device->Bridge().New(IntentClass, {QString("android.settings.LOCATION_SOURCE_SETTINGS")});
         Activity()->Call("startActivity", {intent});
     });
 }

@@ -27,11 +27,15 @@ bool MVK_ConnectivityService::IsConnected()
 
 void MVK_ConnectivityService::StartSpeedDetection(ResultCallback resultCallback)
 {
-    const NativeRef listener = std::make_shared<MVK_ConnectivityListener>(NativeModules::SpeedListener, std::move(resultCallback));
-    Attempt("StartSpeedDetection", [&] { Present(network).Call("startSpeedDetection", {SpeedIntervalSeconds, listener}); });
+    const NativeRef listener =
+        std::make_shared<MVK_ConnectivityListener>(NativeModules::SpeedListener, std::move(resultCallback));
+    Attempt("StartSpeedDetection", [&] {
+        Present(network).Call("startSpeedDetection", {SpeedIntervalSeconds, listener});
+    });
 }
 
-MVK_ConnectivityListener::MVK_ConnectivityListener(const QString& interfaceName, MVK_IConnectivityService::ResultCallback resultCallback)
+MVK_ConnectivityListener::MVK_ConnectivityListener(const QString& interfaceName,
+                                                   MVK_IConnectivityService::ResultCallback resultCallback)
     : NativeObject(interfaceName)
 {
     Define("onSpeedChange", [resultCallback = std::move(resultCallback)](const NativeArguments& arguments) {

@@ -39,7 +39,8 @@ MVK_OtpListener::MVK_OtpListener(MVK_ILoginService& service)
     : NativeObject(NativeModules::OtpReceiver)
     , service(service)
 {
-    Define("OnOtpReceiveSuccess", [this](const NativeArguments& arguments) { OnOtpReceiveSuccess(arguments.value(0).Text()); });
+    Define("OnOtpReceiveSuccess",
+           [this](const NativeArguments& arguments) { OnOtpReceiveSuccess(arguments.value(0).Text()); });
     Define("OnOtpReceiveError", [this](const NativeArguments&) { OnOtpReceiveError(); });
 }
 
@@ -85,7 +86,8 @@ void MVK_LoginService::RequestMobileNumber(TextCallback callback)
 
 void MVK_LoginService::OnMobileNumberReceived(const QString& mobileNumber, int status)
 {
-    MVK_Debug::Log(Format("<MVK_LoginService/OnMobileNumberReceived> MobileNumber: {0}, Status: {1}", mobileNumber, status));
+    MVK_Debug::Log(
+        Format("<MVK_LoginService/OnMobileNumberReceived> MobileNumber: {0}, Status: {1}", mobileNumber, status));
     AnswerAll(mobileNumberCallback, mobileNumber);
 }
 

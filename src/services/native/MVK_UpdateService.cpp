@@ -25,12 +25,15 @@ bool MVK_UpdateService::Update(const QString& apkDownloadLink, const QString& ve
 void MVK_UpdateService::CheckForUpdate(const QString& link)
 {
     const auto& store = device->Outside().store;
-    const auto ask = [&] { store->RequestUpdateInfo(Guard(std::bind_front(&MVK_UpdateService::OnUpdateInfo, this, link))); };
+    const auto ask = [&] {
+        store->RequestUpdateInfo(Guard(std::bind_front(&MVK_UpdateService::OnUpdateInfo, this, link)));
+    };
     if (!store || !Attempt("CheckForUpdate", ask))
         EndStoreFlow(link);
 }
 
-void MVK_UpdateService::OnUpdateInfo(const QString& link, const QString& code, const std::optional<StoreClient::UpdateInfo>& info)
+void MVK_UpdateService::OnUpdateInfo(const QString& link, const QString& code,
+                                     const std::optional<StoreClient::UpdateInfo>& info)
 {
     if (code != StoreClient::NoError)
         return EndStoreFlow(link, code);

@@ -15,7 +15,8 @@ void MVK_PaymentService::Initialize()
     Attempt("Initialize", [&] { cashfree = ModuleInstance(NativeModules::Cashfree); });
 }
 
-void MVK_PaymentService::Pay(const QString& gateway, bool isPayingViaUPI, const QString& order, const QString& sessionData)
+void MVK_PaymentService::Pay(const QString& gateway, bool isPayingViaUPI, const QString& order,
+                             const QString& sessionData)
 {
     orderID = order;
     const auto listener = [&](const QString& interfaceName) -> NativeRef {
@@ -27,18 +28,24 @@ void MVK_PaymentService::Pay(const QString& gateway, bool isPayingViaUPI, const 
             Listen(appSignals->OnApplicationFocus, &MVK_PaymentService::OnApplicationFocus);
             Present(upi).Call("initUpiPayment", {Activity(), sessionData, order});
         } else if (gateway.contains("Juspay", Qt::CaseInsensitive)) {
-            Present(juspay).Call("initJusPayPayment", {Activity(), listener(NativeModules::JuspayListener), sessionData});
+            Present(juspay).Call("initJusPayPayment",
+                                 {Activity(), listener(NativeModules::JuspayListener), sessionData});
         } else if (gateway.contains("Cashfree", Qt::CaseInsensitive)) {
-            Present(cashfree).Call("initCashFreePayment", {Activity(), listener(NativeModules::CashfreeListener), sessionData, order, true, false});
+            Present(cashfree).Call(
+                "initCashFreePayment",
+                {Activity(), listener(NativeModules::CashfreeListener), sessionData, order, true, false});
         }
     });
 }
 
 void MVK_PaymentService::OnPayment(bool isSuccess, const QString& reported, const QString& paymentResponse)
 {
-    MVK_Debug::Log(Format("<MVK_PaymentService/OnPayment> IsSuccess: {0}, OrderID: {1}, Response: {2}", isSuccess, reported, paymentResponse));
+    MVK_Debug::Log(Format("<MVK_PaymentService/OnPayment> IsSuccess: {0}, OrderID: {1}, Response: {2}", isSuccess,
+                          reported, paymentResponse));
     if (orderID != reported) {
-        MVK_Debug::LogError(Format("<MVK_PaymentService/OnPayment> Ignoring this as 'orderID's are not matching. RequestOrderID: {0}, ResponseOrderID: {1}", orderID.value_or(QString()), reported));
+        MVK_Debug::LogError(Format("<MVK_PaymentService/OnPayment> Ignoring this as 'orderID's are not matching. "
+                                   "RequestOrderID: {0}, ResponseOrderID: {1}",
+                                   orderID.value_or(QString()), reported));
         return;
     }
     orderID.reset();
@@ -52,7 +59,8 @@ void MVK_PaymentService::OnApplicationFocus(bool hasFocus)
         OnPayment(true, orderID.value_or(QString()), {});
 }
 
-MVK_PaymentListener::MVK_PaymentListener(const QString& interfaceName, Weak<MVK_PaymentService> service, const QString& orderID)
+MVK_PaymentListener::MVK_PaymentListener(const QString& interfaceName, Weak<MVK_PaymentService> service,
+                                         const QString& orderID)
     : NativeObject(interfaceName)
 {
     const auto report = [=](bool isSuccess, const QString& response) {

@@ -11,7 +11,9 @@ namespace ostrel::services {
 
 namespace MVK_PaymentConstants {
 /// The schemes of the UPI applications that a phone's package must declare that it queries.
-inline const QString QUERIED_URL_SCHEMES = "amazonpay,axismobile,bhim,cred,freecharge,goibibo,gpay,indusmobile,jupiter,kiwi,mmt,mobikwik,myairtel,myjio,navi,paytm,payzapp,phonepe,pockets,slice-upi,whatsapp";
+inline const QString QUERIED_URL_SCHEMES =
+    "amazonpay,axismobile,bhim,cred,freecharge,goibibo,gpay,indusmobile,jupiter,kiwi,mmt,mobikwik,myairtel,myjio,navi,"
+    "paytm,payzapp,phonepe,pockets,slice-upi,whatsapp";
 } // namespace MVK_PaymentConstants
 
 class MVK_PaymentService : public MVK_IPaymentService, public DeviceService {

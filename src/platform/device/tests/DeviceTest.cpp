@@ -66,7 +66,8 @@ TEST_F(DeviceTest, SharingCopiesTheTextAndOverwritesNoPicture)
     device.Translate = [](const QString&) { return "Saved {0}"; };
     Listen(device.ToastRequested, hear);
 
-    const ShareRequest request{.text = "Join", .link = "https://example.com", .file = device.CaptureScreenshot("A.png")};
+    const ShareRequest request{
+        .text = "Join", .link = "https://example.com", .file = device.CaptureScreenshot("A.png")};
     device.Share(request);
     device.Share(request);
 
@@ -109,7 +110,8 @@ TEST_F(DeviceTest, ASecondStartHandsItsLinkToTheFirst)
             SingleInstance instance(folder.path());
             return !instance.Claim({}) && instance.HandOver(link) && instance.HandOver({});
         });
-        ASSERT_TRUE(QTest::qWaitFor([&] { return second.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }));
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return second.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }));
         EXPECT_TRUE(second.get());
         EXPECT_THAT(heard, ElementsAre(link, ""));
     }

@@ -71,7 +71,12 @@ TEST_F(AnalyticsService, SendsNothingBeforeItIsInitialised)
 TEST_F(AnalyticsService, TheIdentityGoesToAllSixInOrder)
 {
     SignIn();
-    EXPECT_THAT(Sent(), ElementsAre("attribution Event(af_login, af_customer_user_id=u1)", "attribution UserId(u1)", "usage Event(ab_login, ab_user_id=u1)", "product UserId(u1)", "product Event(login)", "crash UserId(u1)", "crash Key(Name, Asha)", "crash Key(UserID, u1)", "social Event(fb_mobile_login)", "push Login(u1)", "push Sms()", "push Tag(user_name, Asha)", "push Tag(user_type, Pro)"));
+    EXPECT_THAT(Sent(),
+                ElementsAre("attribution Event(af_login, af_customer_user_id=u1)", "attribution UserId(u1)",
+                            "usage Event(ab_login, ab_user_id=u1)", "product UserId(u1)", "product Event(login)",
+                            "crash UserId(u1)", "crash Key(Name, Asha)", "crash Key(UserID, u1)",
+                            "social Event(fb_mobile_login)", "push Login(u1)", "push Sms()",
+                            "push Tag(user_name, Asha)", "push Tag(user_type, Pro)"));
 }
 
 TEST_F(AnalyticsService, EachServiceGetsAValueInItsOwnForm)
@@ -79,16 +84,33 @@ TEST_F(AnalyticsService, EachServiceGetsAValueInItsOwnForm)
     SignIn();
     Sent();
     analytics.LogEvent("paid", "250.50");
-    EXPECT_THAT(Sent(), ElementsAre("attribution Event(af_paid, af_param_1=250.50)", "usage Event(ab_paid, ab_value=250.50)", "product Event(fb_paid, value=250.5)", "social Event(fb_mobile_paid, 250.5)", "push Tag(paid, 250.50)"));
+    EXPECT_THAT(Sent(),
+                ElementsAre("attribution Event(af_paid, af_param_1=250.50)", "usage Event(ab_paid, ab_value=250.50)",
+                            "product Event(fb_paid, value=250.5)", "social Event(fb_mobile_paid, 250.5)",
+                            "push Tag(paid, 250.50)"));
     analytics.LogEvent("seen", "text");
-    EXPECT_THAT(Sent(), ElementsAre("attribution Event(af_seen, af_param_1=text)", "usage Event(ab_seen, ab_value=text)", "product Event(fb_seen)", "social Event(fb_mobile_seen)", "push Tag(seen, text)"));
+    EXPECT_THAT(Sent(),
+                ElementsAre("attribution Event(af_seen, af_param_1=text)", "usage Event(ab_seen, ab_value=text)",
+                            "product Event(fb_seen)", "social Event(fb_mobile_seen)", "push Tag(seen, text)"));
     analytics.LogEvent("seen");
-    EXPECT_THAT(Sent(), ElementsAre("attribution Event(af_seen)", "usage Event(ab_seen)", "product Event(fb_seen)", "social Event(fb_mobile_seen)", "push Tag(seen, 0)"));
+    EXPECT_THAT(Sent(),
+                ElementsAre("attribution Event(af_seen)", "usage Event(ab_seen)", "product Event(fb_seen)",
+                            "social Event(fb_mobile_seen)", "push Tag(seen, 0)"));
     analytics.BonusClaimed();
-    EXPECT_THAT(Sent(), ElementsAre("attribution Event(bonus_claimed)", "usage Event(ab_bonus_claimed)", "product Event(earn_virtual_currency)", "social Event(fb_mobile_bonus_claimed)", "push Tag(bonus_claimed, 1)"));
+    EXPECT_THAT(Sent(),
+                ElementsAre("attribution Event(bonus_claimed)", "usage Event(ab_bonus_claimed)",
+                            "product Event(earn_virtual_currency)", "social Event(fb_mobile_bonus_claimed)",
+                            "push Tag(bonus_claimed, 1)"));
 
     analytics.Purchased("50", "ABC-10");
-    EXPECT_THAT(Sent(), ElementsAre("attribution Event(af_purchase, af_content_id=ABC-10, af_content_type=ABC, af_currency=INR, af_price=50, af_revenue=50)", "usage Event(ab_purchased, ab_coupon_code=ABC-10, ab_coupon_partner=ABC, ab_currency=INR, ab_price=50)", "product Event(purchase, coupon=ABC-10, currency=INR, price=50, source=ABC, value=50)", "social Purchase(50, INR, fb_content_id=ABC-10, fb_content_type=ABC)", "push Tag(amount_spent, 50)"));
+    EXPECT_THAT(
+        Sent(),
+        ElementsAre(
+            "attribution Event(af_purchase, af_content_id=ABC-10, af_content_type=ABC, af_currency=INR, af_price=50, "
+            "af_revenue=50)",
+            "usage Event(ab_purchased, ab_coupon_code=ABC-10, ab_coupon_partner=ABC, ab_currency=INR, ab_price=50)",
+            "product Event(purchase, coupon=ABC-10, currency=INR, price=50, source=ABC, value=50)",
+            "social Purchase(50, INR, fb_content_id=ABC-10, fb_content_type=ABC)", "push Tag(amount_spent, 50)"));
     analytics.Purchased("50", "");
     EXPECT_THAT(Sent().filter("social"), ElementsAre("social Purchase(50, INR)"));
 }
@@ -99,7 +121,10 @@ TEST_F(AnalyticsService, AnInstallationIsTenEvents)
     const QScopedValueRollback code(MVK_Constants::APP_VERSION_CODE, 45);
     analytics.Initialize();
     analytics.InstallRegistered("IN", "ads", "feed");
-    EXPECT_THAT(Sent().filter("usage Event").replaceInStrings("usage Event(ab_install_", "").replaceInStrings(")", ""), ElementsAre("registered_android", "registered_website", "registered_pro", "registered_1_2_3_45", "registered_android_IN", "registered_website_IN", "registered_pro_IN", "registered_1_2_3_45_IN", "source_ads", "source_ads_channel_feed"));
+    EXPECT_THAT(Sent().filter("usage Event").replaceInStrings("usage Event(ab_install_", "").replaceInStrings(")", ""),
+                ElementsAre("registered_android", "registered_website", "registered_pro", "registered_1_2_3_45",
+                            "registered_android_IN", "registered_website_IN", "registered_pro_IN",
+                            "registered_1_2_3_45_IN", "source_ads", "source_ads_channel_feed"));
 }
 
 TEST_F(AnalyticsService, PushNeedsThePermissionAndEndsAtLogOut)
@@ -115,7 +140,8 @@ TEST_F(AnalyticsService, PushNeedsThePermissionAndEndsAtLogOut)
     push.Login("", "", "u1", "98");
     push.Logout();
     analytics.Shared();
-    EXPECT_THAT(Sent().filter("push "), ElementsAre("push Login(u1)", "push Sms()", "push Tag(user_type, Pro)", "push Logout()"));
+    EXPECT_THAT(Sent().filter("push "),
+                ElementsAre("push Login(u1)", "push Sms()", "push Tag(user_type, Pro)", "push Logout()"));
 }
 
 TEST_F(AnalyticsService, SocialEventsAreDroppedUntilTheClientIsReady)
@@ -147,7 +173,10 @@ TEST_F(AnalyticsService, BothLogsReachTheCrashLog)
     Sent();
     MVK_Debug::LogError("ours");
     qInfo("the engine's");
-    EXPECT_THAT(Sent(), ElementsAre("crash Log(ours)", testing::ResultOf([](const QString& line) { return line.startsWith("crash Log(the engine's"); }, true)));
+    EXPECT_THAT(Sent(),
+                ElementsAre("crash Log(ours)",
+                            testing::ResultOf(
+                                [](const QString& line) { return line.startsWith("crash Log(the engine's"); }, true)));
 }
 
 } // namespace

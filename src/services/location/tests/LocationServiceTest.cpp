@@ -23,7 +23,9 @@ TEST(GeoJSON, EdgesHolesAndOrder)
             [[[0,0],[4,0],[4,4],[0,4],[0,0]], [[1,1],[2,1],[2,2],[1,2]], []]}},
         {"properties": {"name": "pair"}, "geometry": {"type": "MultiPolygon", "coordinates":
             [[[[3,3],[5,3],[5,5],[3,5]]], [[[7,7,99],[8,7,99],[8,8,99],[7,8,99]]]]}}]})");
-    const std::tuple<double, double, QString> cases[] = {{0, 2, "square"}, {4, 2, ""}, {2, 0, "square"}, {2, 4, ""}, {1.5, 1.5, "square"}, {3.5, 3.5, "square"}, {4.5, 4.5, "pair"}, {7.5, 7.5, "pair"}, {6, 6, ""}};
+    const std::tuple<double, double, QString> cases[] = {{0, 2, "square"},   {4, 2, ""},           {2, 0, "square"},
+                                                         {2, 4, ""},         {1.5, 1.5, "square"}, {3.5, 3.5, "square"},
+                                                         {4.5, 4.5, "pair"}, {7.5, 7.5, "pair"},   {6, 6, ""}};
     for (const auto& [x, y, name] : cases)
         EXPECT_EQ(areas.NameAt({x, y}).value_or(""), name) << x << ", " << y;
 }
@@ -45,7 +47,10 @@ struct LocationService : test::DeviceServiceFixture {
         });
     }
 
-    void AwaitWeb() { ASSERT_TRUE(QTest::qWaitFor([this] { return traffic.IsSettled(); })); }
+    void AwaitWeb()
+    {
+        ASSERT_TRUE(QTest::qWaitFor([this] { return traffic.IsSettled(); }));
+    }
     QString Locate(const MVK_Coordinates& point)
     {
         service.GetLocation(point, hearPlace);
@@ -59,7 +64,9 @@ struct LocationService : test::DeviceServiceFixture {
     QByteArray answer;
     QStringList asked;
     MVK_LocationService& service = Make<MVK_LocationService>();
-    MVK_ILocationService::LocationCallback hearPlace = [this](const QString& state, const QString& country) { heard += state + '|' + country; };
+    MVK_ILocationService::LocationCallback hearPlace = [this](const QString& state, const QString& country) {
+        heard += state + '|' + country;
+    };
 };
 
 TEST_F(LocationService, TheBuiltInBoundariesAnswerWithoutTheWeb)
@@ -134,8 +141,12 @@ TEST_F(LocationService, SettingsOpenThroughTheBridgeWhereItHasThem)
     service.OpenAppSettings();
     EXPECT_TRUE(log.contains("<MVK_LocationService/OpenAppSettings> Exception: "));
 
-    device.Bridge().Install("android.content.Intent")->Define(NativeBridge::Constructor, [](const NativeArguments& arguments) { return std::make_shared<NativeObject>(arguments[0].Text()); });
-    device.Bridge().CurrentActivity()->Define("startActivity", [this](const NativeArguments& arguments) { hear(arguments[0].As<NativeRef>()->ClassName()); });
+    device.Bridge()
+        .Install("android.content.Intent")
+        ->Define(NativeBridge::Constructor,
+                 [](const NativeArguments& arguments) { return std::make_shared<NativeObject>(arguments[0].Text()); });
+    device.Bridge().CurrentActivity()->Define(
+        "startActivity", [this](const NativeArguments& arguments) { hear(arguments[0].As<NativeRef>()->ClassName()); });
     service.OpenLocationSettings();
     EXPECT_THAT(heard, ElementsAre("android.settings.LOCATION_SOURCE_SETTINGS"));
 }

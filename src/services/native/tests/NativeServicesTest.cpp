@@ -157,7 +157,9 @@ TEST_F(NativeServices, ConnectivityNeedsItsModuleAndReportsOnTheFrameThread)
     service.StartSpeedDetection(hear);
     EXPECT_FALSE(service.IsConnected());
 
-    InstallModule(NativeModules::Network, {"startSpeedDetection"})->Define("isConnected", [](const NativeArguments&) { return true; });
+    InstallModule(NativeModules::Network, {"startSpeedDetection"})->Define("isConnected", [](const NativeArguments&) {
+        return true;
+    });
     service.Initialize();
     EXPECT_TRUE(service.IsConnected());
     for (const auto& callback : {hear, {}}) {

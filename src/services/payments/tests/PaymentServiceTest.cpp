@@ -1,7 +1,7 @@
 #include "core/signals/MVK_AppSignals.h"
 #include "services/native/NativeModules.h"
-#include "services/payments/MVK_PaymentService.h"
 #include "services/native/tests/DeviceServiceFixture.h"
+#include "services/payments/MVK_PaymentService.h"
 
 namespace ostrel::services {
 namespace {
@@ -39,7 +39,8 @@ TEST_F(PaymentService, AnyReportOfAGatewayLeadsToOneStatusCheckOnTheFrameThread)
 
     service.Pay("cashfree", false, "B", "session");
     const NativeValue listener = calls["initCashFreePayment"].value(1);
-    EXPECT_THAT(calls["initCashFreePayment"], ElementsAre(activity, listener, QString("session"), QString("B"), true, false));
+    EXPECT_THAT(calls["initCashFreePayment"],
+                ElementsAre(activity, listener, QString("session"), QString("B"), true, false));
     CallFromThread(listener, "onPaymentSuccess", {QString("paid")});
     CallFromThread(listener, "onPaymentSuccess", {QString("paid")});
     clock.Step();
