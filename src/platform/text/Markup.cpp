@@ -17,6 +17,8 @@ constexpr int MinFontSize = 8;
 constexpr int MaxFontSize = 240;
 constexpr qsizetype MaxTagLength = 2048;
 constexpr qsizetype MaxColumns = 8;
+// Qt's own blue cannot be read on a dark ground.
+const QString LinkColor = "#85E4FF";
 const QString CoinUrl = "qrc:/platform/text/data/coin.svg";
 
 struct Style {
@@ -92,9 +94,17 @@ private:
             EndLine();
         else if (first == u'\t')
             Add(Run::Kind::Tab);
+        else if (first == u' ' && FollowsSprite())
+            pending += QChar::Nbsp;
         else if (first != u'\r' && !(first == EscapeMark && pending.endsWith(u'<')))
             pending += first;
         return 1;
+    }
+
+    /// A line must not break between a coin and its amount.
+    bool FollowsSprite() const
+    {
+        return pending.isEmpty() && !lines.last().isEmpty() && lines.last().last().kind == Run::Kind::Sprite;
     }
 
     qsizetype ReadTag(QStringView rest)
@@ -178,8 +188,8 @@ QString RunHtml(const Run& run, double fontSize)
         return QString(R"(<img src="%1" width="%2" height="%2" align="middle">)").arg(CoinUrl, side);
     }
     QString css;
-    if (!style.color.isEmpty())
-        css += "color:" + style.color + u';';
+    if (!style.color.isEmpty() || !style.link.isEmpty())
+        css += "color:" + (style.color.isEmpty() ? LinkColor : style.color) + u';';
     if (style.size > 0)
         css += QString("font-size:%1px;").arg(style.size);
     if (style.bold)
@@ -267,7 +277,7 @@ QString ToPlainText(const QString& markup)
         for (const Run& run : line)
             text += IsTab(run) ? "\t" : run.text;
     }
-    return texts.join(u'\n');
+    return texts.join(u'\n').replace(QChar::Nbsp, u' ');
 }
 
 } // namespace ostrel::Markup

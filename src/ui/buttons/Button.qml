@@ -10,6 +10,7 @@ ButtonBase {
     property alias fontSize: caption.fontSize
     property alias icon: glyph.name
     property alias iconSide: glyph.side
+    property bool captioned: true
     // A compact button is drawn lower than it can be pressed.
     property bool compact: false
     property real padding: flat ? Theme.gap : compact ? Theme.gapLarge : Theme.margin
@@ -65,7 +66,7 @@ ButtonBase {
 
             Item {
                 anchors.centerIn: parent
-                width: caption.x + caption.width
+                width: button.captioned ? caption.x + caption.width : glyph.width
                 height: parent.height
                 visible: !button.busy
 
@@ -84,6 +85,7 @@ ButtonBase {
                     x: button.icon === "" ? 0 : glyph.width + (text === "" ? 0 : 18)
                     width: Math.max(0, Math.min(implicitWidth, button.width - x - 2 * Math.min(button.padding, Theme.gap)))
                     height: parent.height
+                    visible: button.captioned
                     fitted: true
                     bold: true
                     fontSize: button.compact || button.kind === Button.Plain ? Theme.fontBody : Theme.fontLarge

@@ -28,7 +28,6 @@ Item {
     function close() {
         if (list.byKeyboard)
             owner.forceActiveFocus()
-        overlay.visible = false
         owner.open = false
     }
 
@@ -37,6 +36,9 @@ Item {
         close()
         dropDown.SetValue(index)
     }
+
+    // The overlay is freed only later, and has left the item that the loader hides.
+    Component.onDestruction: overlay.visible = false
 
     Backdrop {
         id: overlay

@@ -40,7 +40,8 @@ ToastBase {
         id: stay
 
         NumberAnimation { target: plate; property: "opacity"; to: 1; duration: 180; easing.type: Easing.OutQuad }
-        PauseAnimation { duration: 3000 }
+        // Qt times a lone PauseAnimation by the wall, not by our clock.
+        NumberAnimation { target: plate; property: "opacity"; to: 1; duration: 3000 }
         NumberAnimation { target: plate; property: "opacity"; to: 0; duration: 300 }
     }
 }

@@ -53,6 +53,6 @@ Item {
         y: 15
         icon: header.goesBack ? "chevron-left" : "x"
         color: Qt.darker(header.accent, 1.5)
-        Accessible.name: header.goesBack ? "Back" : "Close"
+        key: header.goesBack ? "Frame_502" : "Frame_501"
     }
 }

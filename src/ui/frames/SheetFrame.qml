@@ -12,5 +12,5 @@ Frame {
     shownHeight: Math.min(panelHeight, height - Theme.target)
     standing: true
     header.radius: Theme.radiusLarge
-    ground: FramePlate { accent: frame.accent; squareBottom: true; anchors.bottomMargin: -Theme.gap }
+    ground: FramePlate { accent: frame.accent; squareBottom: true; edgeWidth: 0; anchors.bottomMargin: -Theme.gap }
 }

@@ -80,6 +80,14 @@ void ControlsFixture::Type(const QString& text)
         QTest::sendKeyEvent(QTest::Click, Window(), Qt::Key_unknown, QString(character), {});
 }
 
+void ControlsFixture::Wait(double seconds)
+{
+    // Qt starts an animation from the event loop.
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    clock.Advance(seconds);
+}
+
 void ControlsFixture::Wheel(const QQuickItem* item, int notches)
 {
     QWheelEvent event(At(item), Window()->mapToGlobal(At(item)), {}, {0, notches * QWheelEvent::DefaultDeltasPerStep},

@@ -46,6 +46,7 @@ protected:
     void Type(const QString& text);
     void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) { QTest::keyClick(Window(), key, modifiers); }
     void Wheel(const QQuickItem* item, int notches);
+    void Wait(double seconds);
     /// Lays out and draws.
     QImage Draw() { return Window()->grabWindow(); }
 

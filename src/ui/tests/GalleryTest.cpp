@@ -10,6 +10,8 @@ namespace ostrel::test {
 namespace {
 
 const QHash<QString, QStringList> Words{
+    {"Frame_501", {"Close", "बंद करें"}},
+    {"Frame_502", {"Back", "वापस"}},
     {"add", {"Add cash", "पैसे जोड़ें"}},
     {"play", {"Play now", "अभी खेलें"}},
     {"cancel", {"Cancel", "रद्द करें"}},
@@ -110,7 +112,7 @@ protected:
 
     void Look(const QString& name)
     {
-        clock.Advance(0.5);
+        Wait(0.5);
         const QImage picture = Draw();
         EXPECT_FALSE(picture.allGray());
         if (const QString folder = qEnvironmentVariable("OSTREL_GALLERY"); !folder.isEmpty())

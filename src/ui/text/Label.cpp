@@ -12,6 +12,8 @@ namespace {
 
 /// A fitted text is cut short rather than made smaller than this.
 constexpr double MinFittedScale = 0.7;
+/// Devanagari sits higher in its line than Latin does, by this share of the font size.
+constexpr double DevanagariDrop = 0.12;
 
 } // namespace
 
@@ -104,7 +106,8 @@ void Label::Arrange()
     setImplicitHeight(textHeight);
 
     const double spare = height() - textHeight * shrink;
-    glyphs->setY(align.testFlag(Qt::AlignTop) ? 0 : align.testFlag(Qt::AlignBottom) ? spare : spare / 2);
+    const double top = align.testFlag(Qt::AlignTop) ? 0 : align.testFlag(Qt::AlignBottom) ? spare : spare / 2;
+    glyphs->setY(top + (Theme::HasDevanagari(text) ? DevanagariDrop * fontSize * shrink : 0));
 }
 
 void Label::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry)

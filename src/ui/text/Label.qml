@@ -16,7 +16,6 @@ LabelBase {
         transformOrigin: Item.TopLeft
         textFormat: Text.PlainText
         color: label.color
-        linkColor: Theme.info
         horizontalAlignment: label.align & Qt.AlignHCenter ? Text.AlignHCenter
                            : label.align & Qt.AlignRight ? Text.AlignRight : Text.AlignLeft
         wrapMode: label.fitted ? Text.NoWrap : Text.Wrap

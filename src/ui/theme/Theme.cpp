@@ -20,13 +20,17 @@ QFont Theme::font(double size, bool bold, const QString& content)
     static const QStringList latin{"Noto Sans", "Noto Sans Devanagari", "Noto Color Emoji"};
     // The first family gives the line's metrics, and Qt warns when it cannot shape the script.
     static const QStringList hindi{"Noto Sans Devanagari", "Noto Sans", "Noto Color Emoji"};
-    const auto isDevanagari = [](QChar character) { return character.script() == QChar::Script_Devanagari; };
-    QFont result(std::ranges::any_of(content, isDevanagari) ? hindi : latin);
+    QFont result(HasDevanagari(content) ? hindi : latin);
     result.setPixelSize(std::max(1, qRound(size)));
     result.setBold(bold);
     // Hinted widths hold at one scale only.
     result.setHintingPreference(QFont::PreferNoHinting);
     return result;
+}
+
+bool Theme::HasDevanagari(const QString& content)
+{
+    return std::ranges::any_of(content, [](QChar character) { return character.script() == QChar::Script_Devanagari; });
 }
 
 QColor Theme::mix(const QColor& from, const QColor& to, double share)

@@ -73,6 +73,7 @@ public:
     /// White or a deep shade of the fill, whichever reads better on it.
     Q_INVOKABLE static QColor inkOn(const QColor& fill);
 
+    static bool HasDevanagari(const QString& content);
     /// The contrast ratio of two colours, 1 to 21.
     static double Contrast(const QColor& first, const QColor& second);
 };

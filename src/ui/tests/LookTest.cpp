@@ -1,0 +1,132 @@
+#include "ui/buttons/Button.h"
+#include "ui/feedback/Toast.h"
+#include "ui/pictures/Picture.h"
+#include "ui/tests/ControlsFixture.h"
+#include "ui/text/Texts.h"
+
+namespace ostrel::test {
+namespace {
+
+using ControlLook = ControlsFixture;
+
+QQuickItem* Glyphs(const Label* label)
+{
+    return label->property("glyphs").value<QQuickItem*>();
+}
+
+TEST_F(ControlLook, KeysFollowTheLanguageUntilCodeSetsAText)
+{
+    Texts& texts = Texts::Of(stage.GetTemplates().Engine());
+    texts.SetLookup([](const QString& key) { return "old " + key; });
+    Show(R"(Button { objectName: "button"; key: "A" } Label { objectName: "label"; key: "B" })");
+    const Label* caption = Find<Button>("button")->Caption();
+    auto* label = Find<Label>("label");
+    label->SetText("mine");
+
+    texts.SetLookup([](const QString& key) { return "new " + key; });
+    texts.Reload({"Legacy", -35, -35});
+    const auto family = [](const Label* of) { return Glyphs(of)->property("font").value<QFont>().families().first(); };
+    EXPECT_EQ(caption->Text(), "new A");
+    EXPECT_EQ(family(caption), "Legacy");
+    EXPECT_EQ(label->Text(), "mine");
+    EXPECT_EQ(family(label), "Noto Sans");
+}
+
+TEST_F(ControlLook, ALabelKnowsItsSizeAsSoonAsItsTextIsSet)
+{
+    Show(R"(Label { objectName: "label"; width: 300 })");
+    auto* label = Find<Label>("label");
+    label->setVisible(false);
+    for (const QString opening : {"", "<color=red>"}) {
+        label->SetText(opening + "word");
+        const QSizeF word(label->PreferredWidth(), label->PreferredHeight());
+        label->SetText(opening + QString("word ").repeated(7) + "word");
+        EXPECT_GT(label->PreferredWidth(), 8 * word.width());
+        EXPECT_GT(label->PreferredHeight(), 2 * word.height());
+
+        label->setWidth(label->PreferredWidth());
+        EXPECT_EQ(label->PreferredHeight(), word.height());
+
+        label->setWidth(300);
+        label->SetFitted(true);
+        EXPECT_EQ(label->PreferredHeight(), word.height());
+        EXPECT_LE(Glyphs(label)->property("contentWidth").toDouble() * Glyphs(label)->scale(), 301);
+        label->SetFitted(false);
+    }
+}
+
+TEST_F(ControlLook, OnlyALinkTakesAPressFromWhatHoldsTheLabel)
+{
+    Show(R"(TapArea { objectName: "row"; width: 900; Label { objectName: "label" } })");
+    auto* label = Find<Label>("label");
+    const auto& links = Record(label->LinkClicked);
+    const int& rowClicks = Count(Find<Button>("row")->Clicked);
+    label->SetText("Read all of <link=terms>the terms</link>");
+    Click(label, 0.1);
+    Click(label, 0.9);
+    label->SetPlainText("<link=evil>all of this</link>");
+    Click(label);
+    EXPECT_THAT(links, testing::ElementsAre("terms"));
+    EXPECT_EQ(rowClicks, 2);
+    EXPECT_EQ(Glyphs(label)->property("textFormat").toInt(), Qt::PlainText);
+}
+
+TEST_F(ControlLook, APictureIsTintedAndFilled)
+{
+    Show(R"(Picture { objectName: "picture"; width: 400; height: 400; tint: "red" })");
+    auto* picture = Find<Picture>("picture");
+    QImage white(8, 8, QImage::Format_RGB32);
+    white.fill(Qt::white);
+    picture->SetImage(white);
+
+    // The quarters that are red, clockwise from the top right.
+    const auto quarters = [&](Picture::Fill fill, double amount) {
+        picture->SetFillMethod(fill);
+        picture->SetFillAmount(amount);
+        const QImage drawn = Draw();
+        QString shown;
+        for (const QPointF at : {QPointF(0.8, 0.2), QPointF(0.8, 0.8), QPointF(0.2, 0.8), QPointF(0.2, 0.2)})
+            shown += drawn.pixelColor(At(picture, at.x(), at.y())) == Qt::red ? u'x' : u'-';
+        return shown;
+    };
+    EXPECT_EQ(quarters(Picture::Fill::Clockwise, 0.75), "xxx-");
+    EXPECT_EQ(quarters(Picture::Fill::Anticlockwise, 0.25), "---x");
+    EXPECT_EQ(quarters(Picture::Fill::Rightwards, 0.5), "--xx");
+    EXPECT_EQ(quarters(Picture::Fill::Upwards, 0), "----");
+    EXPECT_EQ(quarters(Picture::Fill::Upwards, 0.5), "-xx-");
+}
+
+TEST_F(ControlLook, AToastStaysForItsTimeAndThenAllIsIdle)
+{
+    Show(R"(DialogFrame { Button { text: "A" } Field {} Spinner { visible: false } } Toast { objectName: "toast" })");
+    auto* toast = Find<Toast>("toast");
+    toast->Show("first");
+    Wait(2.5);
+    toast->Show("<b>second");
+    Wait(2.5);
+    EXPECT_EQ(Find<Label>("toastText")->PlainText(), "<b>second");
+    Wait(1.5);
+    EXPECT_FALSE(FindItem("toastText"));
+
+    QTest::qWait(30);
+    int frames = 0;
+    const QObject listener;
+    QObject::connect(Window(), &QQuickWindow::afterAnimating, &listener, [&frames] { ++frames; });
+    Wait(1);
+    QTest::qWait(30);
+    EXPECT_EQ(frames, 0);
+}
+
+TEST(Theme, EveryInkCanBeReadOnItsGround)
+{
+    for (const QColor& ground : {Theme::Ground, Theme::Well, Theme::GroundLight, Theme::Card, Theme::CardLight}) {
+        for (const QColor& ink : {Theme::Text, Theme::TextMuted, Theme::Highlight, Theme::Success, Theme::Warning,
+                                  Theme::Danger, Theme::Info})
+            EXPECT_GE(Theme::Contrast(ink, ground), 4.5) << qPrintable(ink.name() + " on " + ground.name());
+    }
+    for (const QColor& fill : {Theme::Accent, Theme::Green, Theme::Gold, Theme::Red, Theme::Blue})
+        EXPECT_GE(Theme::Contrast(Theme::inkOn(fill), fill), 4.5) << qPrintable(fill.name());
+}
+
+} // namespace
+} // namespace ostrel::test
