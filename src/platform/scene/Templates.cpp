@@ -65,7 +65,7 @@ void Templates::Add(const QString& name, const QByteArray& qml)
     compiled[name]->setData(qml, urls[name]);
 }
 
-QQuickItem* Templates::Build(QQmlComponent& component, QQuickItem* parent)
+QQuickItem* Templates::Build(QQmlComponent& component, QQuickItem* parent, const QVariantMap& settings)
 {
     QQmlContext* context = component.creationContext();
     std::unique_ptr<QObject> object(component.beginCreate(context ? context : component.engine()->rootContext()));
@@ -76,6 +76,7 @@ QQuickItem* Templates::Build(QQmlComponent& component, QQuickItem* parent)
     auto* item = qobject_cast<QQuickItem*>(object.get());
     if (item)
         item->setParentItem(parent);
+    component.setInitialProperties(object.get(), settings);
     component.completeCreate();
     if (!item || component.isError())
         ThrowErrors(component);

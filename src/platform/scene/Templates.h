@@ -29,7 +29,7 @@ public:
     void Add(const QString& name, const QByteArray& qml);
 
     /// Builds the items of a template under a parent. Throws when it has errors or leaves a reference unwired.
-    static QQuickItem* Build(QQmlComponent& component, QQuickItem* parent);
+    static QQuickItem* Build(QQmlComponent& component, QQuickItem* parent, const QVariantMap& settings = {});
 
 private:
     std::unique_ptr<QQmlEngine> engine;
