@@ -4,6 +4,7 @@
 #include "core/backend/MVK_BackendService.h"
 #include "core/backend/MVK_EngineHttpClient.h"
 #include "core/panels/MVK_PanelManagerMediator.h"
+#include "core/header/MVK_HeaderMediator.h"
 #include "core/panels/MVK_PanelModel.h"
 #include "core/panels/MVK_PanelSignals.h"
 #include "core/preferences/MVK_CryptographyService.h"
@@ -43,6 +44,7 @@ void MVK_Binder::BindModels(Injector& injector)
 void MVK_Binder::BindViews(MediationBinder& mediation)
 {
     mediation.Bind<MVK_PanelManagerView, MVK_PanelManagerMediator>();
+    mediation.Bind<MVK_HeaderView, MVK_HeaderMediator>();
 }
 
 void MVK_Binder::BindServices(Injector& injector)

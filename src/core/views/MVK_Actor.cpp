@@ -49,12 +49,13 @@ void MVK_Actor<Base>::OpenWebview(const QString& url, const QString& headerKey)
 }
 
 template <class Base>
-void MVK_Actor<Base>::StartUpdate()
+std::function<void()> MVK_Actor<Base>::UpdateAction()
 {
-    const auto& config = appModel->AppConfig;
-    const auto [isRedirect, url] = config.builds.GetUpdateUrl();
-    if (isRedirect || !updateService->Update(url, config.versions.GetLatestVersion()))
-        device->OpenUrl(url);
+    return [&config = appModel->AppConfig, &updater = *updateService, &device = *device] {
+        const auto [isRedirect, url] = config.builds.GetUpdateUrl();
+        if (isRedirect || !updater.Update(url, config.versions.GetLatestVersion()))
+            device.OpenUrl(url);
+    };
 }
 
 template <class Base>

@@ -21,7 +21,9 @@ public:
     /// In the system's browser when the configuration says so, else in the web view popup.
     void OpenWebview(const QString& url, const QString& headerKey);
     /// Installs the latest version through the update service, or else opens its link.
-    void StartUpdate();
+    void StartUpdate() { UpdateAction()(); }
+    /// The same as an action that may outlive this object.
+    std::function<void()> UpdateAction();
 
 protected:
     /// The name of the object's class, without its namespace.

@@ -34,7 +34,7 @@ OSG_GameLauncherView {
             Heading { id: name; fontSize: Theme.fontHuge; align: Qt.AlignHCenter; fitted: true }
             Label { id: info; align: Qt.AlignHCenter; Layout.bottomMargin: Theme.margin }
             Spinner { id: spinner; Layout.alignment: Qt.AlignHCenter }
-            ProgressBar { id: bar; visible: false; to: 100; color: Theme.gold }
+            ProgressBar { id: bar; visible: false; maximum: 100; color: Theme.gold }
 
             RowLayout {
                 Label { id: percent; Layout.fillWidth: true; bold: true; color: Theme.highlight }
