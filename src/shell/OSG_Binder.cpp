@@ -1,8 +1,8 @@
 #include "shell/OSG_Binder.h"
 
 #include "platform/injection/Context.h"
-#include "shell/dialogs/OSG_ConfirmationPopupMediator.h"
 #include "shell/carousel/OSG_HeaderBannerMediator.h"
+#include "shell/dialogs/OSG_ConfirmationPopupMediator.h"
 #include "shell/footer/OSG_FooterMediator.h"
 #include "shell/home/OSG_HomeScreenMediator.h"
 #include "shell/loading/OSG_LoadingScreenMediator.h"

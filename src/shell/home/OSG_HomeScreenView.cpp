@@ -17,8 +17,8 @@ void OSG_HomeScreenView::OnStart()
 
 void OSG_HomeScreenView::SetOnlineCount()
 {
-    const qint64 count
-        = qint64(socketService->ZidureZizuv().UsersCount()) + appModel->AppConfig.onlineUsersCount.totalUserCountOffset;
+    const qint64 count =
+        qint64(socketService->ZidureZizuv().UsersCount()) + appModel->AppConfig.onlineUsersCount.totalUserCountOffset;
     localizationService->LocalizeText(onlineCountText,
                                       Format("{0} {1}", localizationService->GetText("Home_011"), count), false);
 }
