@@ -4,6 +4,7 @@
 #include "core/backend/MVK_BackendService.h"
 #include "core/backend/MVK_EngineHttpClient.h"
 #include "core/header/MVK_HeaderMediator.h"
+#include "core/model/MVK_AppModel.h"
 #include "core/panels/MVK_PanelManagerMediator.h"
 #include "core/panels/MVK_PanelModel.h"
 #include "core/panels/MVK_PanelSignals.h"
@@ -39,6 +40,7 @@ namespace ostrel::services {
 void MVK_Binder::BindModels(Injector& injector)
 {
     injector.BindSingleton<MVK_IPanelModel, MVK_PanelModel>().CrossContext();
+    injector.BindSingleton<MVK_IAppModel, MVK_AppModel>().CrossContext();
 }
 
 void MVK_Binder::BindViews(MediationBinder& mediation)
