@@ -68,5 +68,6 @@ inline const QString GET_COUPON_BY_CODE = "/promo/coupons/{0}";
 
 namespace MVK_ContentTypes = MVK_BackendConstants::MVK_ContentTypes;
 namespace MVK_ResponseStatus = MVK_BackendConstants::MVK_ResponseStatus;
+namespace MVK_RequestEndpoints = MVK_BackendConstants::MVK_RequestEndpoints;
 
 } // namespace ostrel
