@@ -2,32 +2,20 @@
 
 #include "platform/scene/Stage.h"
 #include "platform/scene/Transform.h"
-
-#include <QQuickWindow>
+#include "ui/base/InputBlocker.h"
 
 namespace ostrel {
 namespace {
 
 using Kind = MVK_PanelEnums::MVK_AnimationType;
 
-/// Lies over a closing panel and swallows input, so that neither the panel nor what is beneath takes a second press.
-class InputShield : public QQuickItem {
-public:
-    explicit InputShield(QQuickItem* panel)
-        : QQuickItem(panel)
-    {
-        setSize(panel->size());
-        setZ(std::numeric_limits<float>::max());
-        setAcceptedMouseButtons(Qt::AllButtons);
-        if (window() && panel->isAncestorOf(window()->activeFocusItem()))
-            forceActiveFocus();
-    }
-
-protected:
-    void mousePressEvent(QMouseEvent* event) override { event->accept(); }
-    void wheelEvent(QWheelEvent* event) override { event->accept(); }
-    void keyPressEvent(QKeyEvent* event) override { event->accept(); }
-};
+/// Covers a closing panel, so that neither the panel nor what is beneath takes a second press.
+void Shield(QQuickItem* panel)
+{
+    auto* blocker = new InputBlocker(panel);
+    blocker->setSize(panel->size());
+    blocker->setZ(std::numeric_limits<float>::max());
+}
 
 } // namespace
 
@@ -58,7 +46,7 @@ void MVK_PanelView::Hide()
         OnHideComplete();
         return;
     }
-    new InputShield(this);
+    Shield(this);
     const Tween motion = animationType == Kind::PUNCH
         ? Tween::Scale(this, Rect(), 0, AnimationTime()).SetEase(Ease::InBack)
         : Tween::MoveLocal(this, Rect(), SlideOffset(), AnimationTime() / 2).SetEase(Ease::OutQuad);

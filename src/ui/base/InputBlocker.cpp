@@ -59,6 +59,8 @@ InputBlocker::InputBlocker(QQuickItem* parent)
 {
     setAcceptedMouseButtons(Qt::AllButtons);
     setCursor(Qt::ArrowCursor);
+    // Given a parent from the start, it joins the window before `itemChange` is its own.
+    Watch(window());
 }
 
 bool InputBlocker::Covers(const QQuickItem* item)
@@ -78,11 +80,15 @@ bool InputBlocker::Covers(const QQuickItem* item)
 void InputBlocker::itemChange(ItemChange change, const ItemChangeData& data)
 {
     QQuickItem::itemChange(change, data);
-    if (change != ItemSceneChange)
-        return;
+    if (change == ItemSceneChange)
+        Watch(data.window);
+}
+
+void InputBlocker::Watch(QQuickWindow* newWindow)
+{
     if (watchedWindow)
         watchedWindow->removeEventFilter(this);
-    watchedWindow = data.window;
+    watchedWindow = newWindow;
     if (watchedWindow)
         watchedWindow->installEventFilter(this);
 }

@@ -28,6 +28,8 @@ protected:
     void wheelEvent(QWheelEvent* event) override;
 
 private:
+    void Watch(QQuickWindow* newWindow);
+
     QPointer<QQuickWindow> watchedWindow;
 };
 
