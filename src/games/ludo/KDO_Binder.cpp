@@ -1,0 +1,74 @@
+#include "games/ludo/KDO_Binder.h"
+
+#include "core/socket/MVK_ISocketService.h"
+#include "core/socket/MVK_SocketConstants.h"
+#include "core/socket/MVK_SocketSignals.h"
+#include "games/ludo/match/KDO_GameSignals.h"
+#include "games/ludo/match/model/KDO_GameplayModel.h"
+#include "games/ludo/match/model/KDO_IGameModel.h"
+#include "games/ludo/match/protocol/KDO_SocketConstants.h"
+#include "platform/injection/Context.h"
+
+namespace ostrel::ludo {
+
+void KDO_Binder::BindModels(Injector& injector)
+{
+    injector.BindSingleton<KDO_IGameplayModel, KDO_GameplayModel>().CrossContext();
+    injector.BindSingleton<KDO_IGameModel, KDO_GameModel>().CrossContext();
+}
+
+void KDO_Binder::BindViews([[maybe_unused]] MediationBinder& mediation)
+{
+}
+
+void KDO_Binder::BindSignals(Injector& injector)
+{
+    injector.BindSingleton<KDO_GameSignals>().CrossContext();
+}
+
+void KDO_Binder::BindCommands([[maybe_unused]] CommandBinder& commands)
+{
+}
+
+void KDO_Binder::OnStart()
+{
+    MVK_Binder::OnStart();
+    socketService->Ludo().IgnoreLogs(MVK_SocketConstants::MVK_ResponseEndpoints::USERS_COUNT);
+    Listen(socketSignals->Connected, &KDO_Binder::OnConnected);
+    Listen(socketSignals->Disconnected, &KDO_Binder::OnDisconnected);
+}
+
+void KDO_Binder::OnConnected(const MVK_SocketVo& socket)
+{
+    if (!socket.IsLudo())
+        return;
+    for (const auto& [event, relay] : Relays()) {
+        socketService->Ludo().RemoveListener(event, this);
+        socketService->Ludo().AddListener(event, this, [signal = relay](const MVK_SocketVo& payload) {
+            signal->Dispatch(payload);
+        });
+    }
+}
+
+void KDO_Binder::OnDisconnected(const MVK_SocketVo& socket)
+{
+    if (!socket.IsLudo())
+        return;
+    for (const auto& [event, relay] : Relays())
+        socketService->Ludo().RemoveListener(event, this);
+}
+
+QList<std::pair<QString, Signal<MVK_SocketVo>*>> KDO_Binder::Relays() const
+{
+    using namespace KDO_SocketConstants::KDO_ResponseEndpoints;
+    return {
+        {ReconnectJoinWaiting, &gameSignals->JoinWaitingReconnect},
+        {TournamentTerminatedRes, &gameSignals->OnTournamentForceTerminated},
+        {TournamentRoundWillStart, &gameSignals->JoinWaitingTournamentRound},
+        {TournamentUpdated, &gameSignals->RefreshTournamentUI},
+        {ReconnectTournamentRes, &gameSignals->ReconnectTournament},
+        {TournamentWillStartRes, &gameSignals->TournamentWillStartNotification},
+    };
+}
+
+} // namespace ostrel::ludo

@@ -1,0 +1,130 @@
+#include "games/ludo/match/model/KDO_GameplayModel.h"
+
+#include "core/logging/MVK_Debug.h"
+#include "games/ludo/match/KDO_Constants.h"
+#include "platform/storage/PreferenceFile.h"
+
+namespace ostrel::ludo {
+
+namespace {
+
+constexpr int MaxDice = 3;
+constexpr int MaxConsoleLines = 30;
+
+} // namespace
+
+void KDO_GameplayModel::AddRolledDice(int dice)
+{
+    MVK_Debug::LogFormat("Add roll dice index {0} => {1}", rolledDices.size(), dice);
+    if (rolledDices.size() < MaxDice)
+        rolledDices.append(dice);
+}
+
+int KDO_GameplayModel::GetRolledDice(int dice)
+{
+    if (!rolledDices.removeOne(dice)) {
+        MVK_Debug::LogFormat("<KDO_GameplayModel/GetRolledDice> No {0} in {1}", dice, ToJson(GetAllRolledDices()));
+        return NoDice;
+    }
+    std::ranges::sort(rolledDices);
+    return dice;
+}
+
+QList<int> KDO_GameplayModel::GetAllRolledDices() const
+{
+    return QList<int>(MaxDice - rolledDices.size(), NoDice) + rolledDices;
+}
+
+void KDO_GameplayModel::ClearRolledDices()
+{
+    rolledDices.clear();
+}
+
+bool KDO_GameplayModel::IsPlaying() const
+{
+    return ReadFlag(KDO_PreferenceKeys::IS_PLAYING);
+}
+
+void KDO_GameplayModel::SetIsPlaying(bool playing)
+{
+    WriteFlag(KDO_PreferenceKeys::IS_PLAYING, playing);
+}
+
+bool KDO_GameplayModel::IsMatching() const
+{
+    return ReadFlag(KDO_PreferenceKeys::IS_MATCHING);
+}
+
+void KDO_GameplayModel::SetIsMatching(bool matching)
+{
+    WriteFlag(KDO_PreferenceKeys::IS_MATCHING, matching);
+}
+
+bool KDO_GameplayModel::ReadFlag(const QString& key) const
+{
+    return preferences->GetString(key).trimmed().compare("True", Qt::CaseInsensitive) == 0;
+}
+
+void KDO_GameplayModel::WriteFlag(const QString& key, bool value)
+{
+    preferences->SetString(key, value ? "True" : "False");
+}
+
+KDO_PlayerColors KDO_GameplayModel::PlayerColor()
+{
+    if (CurrentTournamentData && !CurrentTournamentData->tournamentId.isEmpty()) {
+        playerColor = SavedTournamentColor(CurrentTournamentData->tournamentId).value_or(playerColor);
+    } else {
+        const QString chosen = preferences->GetString(KDO_PreferenceKeys::PAWN_COLOR);
+        playerColor = ParsePlayerColor(chosen).value_or(KDO_PlayerColors::Blue);
+    }
+    return playerColor;
+}
+
+void KDO_GameplayModel::SetPlayerColor(KDO_PlayerColors color)
+{
+    playerColor = color;
+}
+
+std::optional<KDO_PlayerColors> KDO_GameplayModel::SavedTournamentColor(const QString& tournamentId) const
+{
+    const QString saved = preferences->GetString(tournamentId);
+    if (saved.isEmpty())
+        return std::nullopt;
+    try {
+        return ParsePlayerColor(FromJson<KDO_SaveTournamentInfoVo>(saved).GotiColour);
+    } catch (const JsonError& failure) {
+        MVK_Debug::LogErrorFormat("<KDO_GameplayModel/PlayerColor> {0}", failure.what());
+        return std::nullopt;
+    }
+}
+
+void KDO_GameplayModel::Clear(bool isOpeningGame)
+{
+    SetIsPlaying(isOpeningGame);
+    if (isOpeningGame) {
+        SetIsMatching(false);
+    } else {
+        SetReconnected(false);
+        matchMakingUserDetails.clear();
+    }
+    if (!IsReconnected())
+        gameReconnect.reset();
+    SetTurn("");
+    ClearRolledDices();
+}
+
+void KDO_GameplayModel::AddConsoleLog(const QString& line)
+{
+    if (messageData.size() == MaxConsoleLines)
+        messageData.removeFirst();
+    messageData.append(line);
+}
+
+QStringList KDO_GameplayModel::GetConsoleData() const
+{
+    MVK_Debug::LogFormat("<KDO_GameplayModel/GetConsoleData> {0} lines", messageData.size());
+    return messageData;
+}
+
+} // namespace ostrel::ludo
