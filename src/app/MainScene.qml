@@ -2,17 +2,19 @@ import QtQuick
 import Ostrel.Account
 import Ostrel.App
 import Ostrel.Core
+import Ostrel.Ludo
 import Ostrel.Services
 import Ostrel.Shell
 import Ostrel.Ui
 
 MVK_AppContextView {
-    binders: [core, shell, account]
+    binders: [core, shell, account, ludo]
     toast: notice
 
     MVK_Binder { id: core }
     OSG_Binder { id: shell }
     OSG_AccountBinder { id: account }
+    KDO_Binder { id: ludo }
 
     PanelManager { anchors.fill: parent }
     Toast { id: notice }

@@ -17,18 +17,14 @@ void KDO_Binder::BindModels(Injector& injector)
     injector.BindSingleton<KDO_IGameModel, KDO_GameModel>().CrossContext();
 }
 
-void KDO_Binder::BindViews([[maybe_unused]] MediationBinder& mediation)
-{
-}
+void KDO_Binder::BindViews([[maybe_unused]] MediationBinder& mediation) { }
 
 void KDO_Binder::BindSignals(Injector& injector)
 {
     injector.BindSingleton<KDO_GameSignals>().CrossContext();
 }
 
-void KDO_Binder::BindCommands([[maybe_unused]] CommandBinder& commands)
-{
-}
+void KDO_Binder::BindCommands([[maybe_unused]] CommandBinder& commands) { }
 
 void KDO_Binder::OnStart()
 {
@@ -44,9 +40,8 @@ void KDO_Binder::OnConnected(const MVK_SocketVo& socket)
         return;
     for (const auto& [event, relay] : Relays()) {
         socketService->Ludo().RemoveListener(event, this);
-        socketService->Ludo().AddListener(event, this, [signal = relay](const MVK_SocketVo& payload) {
-            signal->Dispatch(payload);
-        });
+        socketService->Ludo().AddListener(event, this,
+                                          [signal = relay](const MVK_SocketVo& payload) { signal->Dispatch(payload); });
     }
 }
 

@@ -21,7 +21,10 @@ struct WinningPrize {
     QString amount;
     double percentage = 0;
 
-    void Fields(JsonFields& f) { f("minRank", minRank)("maxRank", maxRank)("amount", amount)("percentage", percentage); }
+    void Fields(JsonFields& f)
+    {
+        f("minRank", minRank)("maxRank", maxRank)("amount", amount)("percentage", percentage);
+    }
 };
 
 /// The tournament that is being played.
@@ -65,7 +68,10 @@ struct KDO_TournamentWillStartResVo {
     QString tournamentName;
     QString startAt;
 
-    void Fields(JsonFields& f) { f("tournamentId", tournamentId)("tournamentName", tournamentName)("startAt", startAt); }
+    void Fields(JsonFields& f)
+    {
+        f("tournamentId", tournamentId)("tournamentName", tournamentName)("startAt", startAt);
+    }
 };
 
 /// "tournamentForceTerminated".
