@@ -211,7 +211,7 @@ struct EndToEnd::Parts {
     [[noreturn]] void Fail(const QString& what, const std::source_location& where)
     {
         const std::string message = what.toStdString();
-        ADD_FAILURE_AT(where.file_name(), int(where.line())) << message;
+        GTEST_FAIL_AT(where.file_name(), int(where.line())) << message;
         // GoogleTest takes this exception for a failure that it has been told of, and goes on to TearDown.
         throw testing::AssertionException(testing::TestPartResult(
             testing::TestPartResult::kFatalFailure, where.file_name(), int(where.line()), message.c_str()));
