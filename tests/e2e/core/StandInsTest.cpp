@@ -20,7 +20,6 @@ TEST_F(StandIns, EveryPaymentEndsInAStatusCheckOfItsSettledOrder)
 {
     auto& payments = Get<MVK_IPaymentService>();
     payments.Initialize();
-    Signals().GetDepositStatus.RemoveAllListeners();
     listener.Listen(Signals().GetDepositStatus, [this](const QString& order, bool) { heard += order; });
 
     const struct {
