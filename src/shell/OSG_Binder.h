@@ -13,7 +13,10 @@ public:
     void BindViews(MediationBinder& mediation) override;
     void BindServices(Injector&) override { }
     void BindSignals(Injector&) override { }
-    void BindCommands(CommandBinder&) override { }
+    void BindCommands(CommandBinder& commands) override;
+
+protected:
+    void OnStart() override;
 };
 
 } // namespace ostrel::shell

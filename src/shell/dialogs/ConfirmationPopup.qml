@@ -4,7 +4,7 @@ import Ostrel.Core
 import Ostrel.Shell
 import Ostrel.Ui
 
-// A game's own dialog is this one in its colour: `ConfirmationPopup { accent: ... }`.
+// A game opens it in its own colour through an `MVK_PanelSkin`.
 OSG_ConfirmationPopupView {
     id: popup
 

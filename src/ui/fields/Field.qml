@@ -16,6 +16,8 @@ FieldBase {
     property bool bold: !multiLine
     property bool centered: false
     property real letterSpacing: 0
+    // Only how the text is shown; `upperCase` changes the text itself.
+    property int capitalization: Font.MixedCase
     property color color: Theme.text
     // Children stand inside the field at its right end: a button, an icon.
     default property alias trailing: trailing.data
@@ -23,6 +25,7 @@ FieldBase {
     readonly property font font: {
         const font = Theme.font(fontSize, bold, text)
         font.letterSpacing = letterSpacing
+        font.capitalization = capitalization
         return font
     }
 

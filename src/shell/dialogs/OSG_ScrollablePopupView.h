@@ -1,0 +1,29 @@
+#pragma once
+
+#include "shell/dialogs/OSG_ChoiceDialogView.h"
+#include "ui/choices/Toggle.h"
+
+#include <QQmlComponent>
+
+namespace ostrel::shell {
+
+/// The dialog for long texts, which may ask for a tick of consent before its yes button works.
+class OSG_ScrollablePopupView : public OSG_ChoiceDialogView {
+    Q_OBJECT
+    QML_ELEMENT
+    /// A label, of which one is made in `paragraphsRect` for each message.
+    SCENE_REF(QQmlComponent, paragraphTemplate)
+    SCENE_REF(QQuickItem, paragraphsRect)
+    SCENE_REF(Toggle, consentButton)
+
+public:
+    void LocalizeTexts() override;
+
+protected:
+    void OnStart() override;
+
+private:
+    void InitializeConsentView(bool isConsentRequired);
+};
+
+} // namespace ostrel::shell
