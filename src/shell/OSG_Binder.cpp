@@ -1,20 +1,20 @@
 #include "shell/OSG_Binder.h"
 
-#include "platform/injection/Context.h"
-#include "shell/carousel/OSG_HeaderBannerMediator.h"
-#include "shell/footer/OSG_FooterMediator.h"
-#include "shell/home/OSG_HomeScreenMediator.h"
 #include "core/socket/MVK_ISocketService.h"
 #include "core/socket/MVK_SocketConstants.h"
 #include "core/socket/MVK_SocketSignals.h"
+#include "platform/injection/Context.h"
 #include "shell/banner/OSG_BannerPopupMediator.h"
+#include "shell/carousel/OSG_HeaderBannerMediator.h"
 #include "shell/checks/OSG_SecurityChecksScreenMediator.h"
 #include "shell/dialogs/DialogMediators.h"
+#include "shell/footer/OSG_FooterMediator.h"
+#include "shell/home/OSG_HomeScreenMediator.h"
+#include "shell/loading/OSG_LoadingScreenMediator.h"
 #include "shell/session/OSG_BlockerScreenMediator.h"
 #include "shell/session/OSG_NotificationPopupMediator.h"
 #include "shell/session/OSG_ReconnectGameCommand.h"
 #include "shell/signin/SignInMediators.h"
-#include "shell/loading/OSG_LoadingScreenMediator.h"
 
 namespace ostrel::shell {
 

@@ -257,8 +257,8 @@ void OSG_SecurityChecksScreenMediator::OpenEnableLocationConfirmationPopup(bool 
 void OSG_SecurityChecksScreenMediator::OpenLocationDetectionRetryConfirmationPopup()
 {
     Report("OpenLocationDetectionRetryConfirmationPopup", "Unable to get the device’s geolocation.");
-    OpenWithHelpDesk(
-        Dialog("Common_005", "Confirmation_112", "Common_019", Guard(&OSG_SecurityChecksScreenMediator::CheckLocation)));
+    OpenWithHelpDesk(Dialog("Common_005", "Confirmation_112", "Common_019",
+                            Guard(&OSG_SecurityChecksScreenMediator::CheckLocation)));
 }
 
 void OSG_SecurityChecksScreenMediator::OpenRestrictedCountryConfirmationPopup(const QString& location)

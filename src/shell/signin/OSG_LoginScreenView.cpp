@@ -1,10 +1,10 @@
 #include "shell/signin/OSG_LoginScreenView.h"
 
+#include "core/extensions/MVK_StringExtensions.h"
 #include "core/logging/MVK_Debug.h"
 #include "core/model/MVK_IAppModel.h"
 #include "core/services/MVK_ILocationService.h"
 #include "core/services/MVK_ILoginService.h"
-#include "core/extensions/MVK_StringExtensions.h"
 #include "platform/text/Markup.h"
 
 namespace ostrel::shell {

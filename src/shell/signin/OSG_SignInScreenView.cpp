@@ -1,6 +1,5 @@
 #include "shell/signin/OSG_SignInScreenView.h"
 
-
 namespace ostrel::shell {
 
 void OSG_SignInScreenView::OnCreate()
