@@ -6,9 +6,38 @@ import { addIdentity } from './identity.js';
 import { addLeaderboards } from './leaderboards.js';
 import { addPayouts } from './payouts.js';
 
+/** The two "withdrawal limits" of an edition are the smallest amounts that it pays out. */
+const CONFIGURATION = {
+  payments: {
+    depositGateway: 'Cashfree',
+    withdrawGateway: 'Cashfree',
+    isTaxDeductionEnabled: true,
+    androidPaymentModes: 'UPI, Others',
+  },
+  limits: {
+    minDepositLimit: '10',
+    maxDepositLimit: '10000',
+    kycUPIDepositLimit: '5000',
+    kycOthersDepositLimit: '5000',
+    upiWithdrawalLimit: '50',
+    bankWithdrawalLimit: '100',
+    autoTransferLimit: '10000',
+    kycWithdrawalLimit: '1000',
+    maxWithdrawalsPerDay: '3',
+  },
+  freeGames: {
+    upiWithdrawalLimit: '10',
+    bankWithdrawalLimit: '50',
+    maxWithdrawalsPerDay: '2',
+    maxLifetimeWithdrawalLimit: '200',
+  },
+  commissions: { bonusCommission: '10', referralCommission: '2', conversionCommission: '2' },
+};
+
 /** The wallet and everything around it. The README beside this file says how to reach each answer. */
 export default function (sandbox) {
-  const { api, control, ledger } = sandbox;
+  const { api, config, control, ledger } = sandbox;
+  config.add(CONFIGURATION);
 
   const settings = { gateway: 'Cashfree', payoutStatus: 'success' };
   control.add('payments', (changes) => Object.assign(settings, changes));
