@@ -1,0 +1,150 @@
+#include "core/model/MVK_IAppModel.h"
+#include "driver/EndToEnd.h"
+#include "support/FakeDevice.h"
+
+namespace ostrel::test {
+namespace {
+
+const QString LudoBundle = "/assets/bundles/ludo.rcc";
+const QString LudoLobby = "KDO_LobbyScreen_Bundle";
+
+class Home : public EndToEnd {
+protected:
+    int CurrentBanner() { return Find("OSG_HeaderBannerView").property("currentBannerIndex").toInt(); }
+
+    void ExpectLudoLaunches()
+    {
+        Press("Ludo/gameButton");
+        WaitForPanel(LudoLobby);
+    }
+};
+
+TEST_F(Home, ShowsTheBalanceTheGamesAndWhoIsOnline)
+{
+    sandbox.SetWallet({{"main", 1200}, {"win", 30}, {"bonus", 4.5}});
+    sandbox.SetConfig({{"onlineUsersCount", Json{{"totalUserCountOffset", 250}}}});
+    StartSignedIn();
+    Step(1);
+    Screenshot("HomeScreen");
+    EXPECT_EQ(Text("walletBalanceText"), "₹ 1,234.50");
+    EXPECT_EQ(Texts("OSG_HomeGameCellView/nameText").size(), 8);
+
+    sandbox.Push(Sandbox::Shell, "onlineUserCountRes", {{"count", 12}});
+    EXPECT_EQ(Text("onlineCountText"), Translated("Home_011") + " 262");
+
+    ScrollTo("aigfButton");
+    Screenshot("HomeScreen-more");
+}
+
+TEST_F(Home, DoesWithoutBannersCountAndTilePictures)
+{
+    sandbox.SetConfig({{"assets", Json{{"banners", Json::Array()}}},
+                       {"onlineUsersCount", Json{{"isUserCountEnabled", false}}}});
+    sandbox.SetConfig({{"assets", Json{{"banners", Json::Array()}}}}, "Ludo/entry");
+    StartSignedIn();
+    Step(1);
+    EXPECT_FALSE(IsShown("onlineCountObject"));
+    EXPECT_EQ(Find("OSG_HeaderBannerView").height(), 0);
+
+    EXPECT_EQ(Text("Ludo/nameText"), Translated("Game_001"));
+    Press("Ludo/gameButton");
+    Step(1);
+    EXPECT_EQ(sandbox.Count(LudoBundle), 0);
+}
+
+TEST_F(Home, TheCarouselTurnsByItselfAndByItsButtons)
+{
+    StartSignedIn();
+    Press("previousButton");
+    EXPECT_EQ(CurrentBanner(), 2);
+    Step(5.1);
+    EXPECT_EQ(CurrentBanner(), 0);
+
+    // The second press falls into the slide of the first.
+    Press("nextButton");
+    Press("nextButton");
+    Step(5);
+    EXPECT_EQ(CurrentBanner(), 1);
+    Step(1.5);
+    EXPECT_EQ(CurrentBanner(), 2);
+
+    Press("OSG_HeaderBannerCellView/button");
+    WaitForPanel("ReferAndEarnPopup");
+}
+
+TEST_F(Home, TheFootersTabsSwitchBetweenTheirPopups)
+{
+    StartSignedIn();
+    Press("profileButton");
+    WaitForPanel("ProfilePopup");
+    Press("ProfilePopup/leaderboardButton");
+    WaitUntilGone("ProfilePopup");
+    Press("LeaderboardPopup/homeButton");
+    EXPECT_FALSE(IsShown("LeaderboardPopup"));
+}
+
+TEST_F(Home, AGameThatIsComingSoonOnlySaysSo)
+{
+    sandbox.SetConfig({{"tag", "Coming soon"}}, "Ludo/entry");
+    StartSignedIn();
+    Press("Ludo/gameButton");
+    WaitFor("toast");
+    EXPECT_EQ(Get<MVK_IAppModel>().CurrentLoadedGame, "");
+    EXPECT_EQ(sandbox.Count(LudoBundle), 0);
+}
+
+TEST_F(Home, ATileDownloadsItsGameOnce)
+{
+    StartSignedIn();
+    sandbox.Intercept(LudoBundle, {.hold = true});
+    Press("Ludo/gameButton");
+    WaitFor("Home_017");
+    Screenshot("HomeScreen-launcher");
+    sandbox.Restore();
+    WaitForPanel(LudoLobby);
+
+    Press("MVK_HeaderView/backButton");
+    WaitForPanel("HomeScreen");
+    ExpectLudoLaunches();
+    EXPECT_EQ(sandbox.Count(LudoBundle), 1);
+}
+
+TEST_F(Home, ACutDownloadShowsItsProgressAndCanBeRetried)
+{
+    StartSignedIn();
+    sandbox.Intercept(LudoBundle, {.cut = true, .times = 1});
+    Press("Ludo/gameButton");
+    WaitForPanel("ConfirmationPopup");
+    EXPECT_TRUE(Shows("Confirmation_090"));
+    EXPECT_EQ(Text("progressText"), "50% Completed");
+
+    Press("Common_019");
+    WaitForPanel(LudoLobby);
+}
+
+TEST_F(Home, AFailedLaunchDoesNotHoldUpLaterOnes)
+{
+    StartSignedIn();
+    sandbox.Intercept(LudoBundle, {.body = "not the bundle", .times = 1});
+    OpenLink("osg://Ludo/Ludo_Quick");
+    WaitFor("Confirmation_096");
+    Press("Common_003");
+    WaitUntilGone("ConfirmationPopup");
+    ExpectLudoLaunches();
+}
+
+TEST_F(Home, AGameWithoutABundleForThisVersionOffersTheUpdate)
+{
+    sandbox.SetConfig({{"assets", Json{{"bundles", Json::Array()}}}}, "Ludo/entry");
+    StartSignedIn();
+    Press("Ludo/gameButton");
+    WaitFor("Confirmation_035");
+    // The screen that opened the dialog is long gone.
+    Step(1);
+    Press("Confirmation_035");
+    WaitUntil([this] { return !Machine().openedUrls.isEmpty(); });
+    EXPECT_EQ(Get<MVK_IAppModel>().CurrentLoadedGame, "");
+}
+
+} // namespace
+} // namespace ostrel::test
