@@ -142,7 +142,7 @@ TEST_F(Home, AGameWithoutABundleForThisVersionOffersTheUpdate)
     // The screen that opened the dialog is long gone.
     Step(1);
     Press("Confirmation_035");
-    WaitUntil([this] { return !Machine().openedUrls.isEmpty(); });
+    WaitUntil([this] { return !Machine().OpenedLinks.isEmpty(); });
     EXPECT_EQ(Get<MVK_IAppModel>().CurrentLoadedGame, "");
 }
 
