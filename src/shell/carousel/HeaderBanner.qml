@@ -21,6 +21,7 @@ OSG_HeaderBannerView {
     implicitWidth: 980
     implicitHeight: content.visible ? 350 : 0
     Layout.fillWidth: true
+    Layout.preferredHeight: implicitHeight
 
     Item {
         id: content
