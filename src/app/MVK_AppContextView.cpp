@@ -27,6 +27,8 @@ std::unique_ptr<Context> MVK_AppContextView::CreateContext(std::shared_ptr<Injec
 
 void MVK_AppContextView::OnCreate()
 {
+    // Made first, so that its log holds the whole start-up.
+    crashReportService.Get();
     Listen(socketSignals->Connected, &MVK_AppContextView::OnSocketConnected);
     Listen(socketSignals->Exception, &MVK_AppContextView::OnSocketException);
     Listen(socketSignals->ServerTimeReceived, &MVK_AppContextView::OnServerTimeReceived);

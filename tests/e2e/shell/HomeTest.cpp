@@ -38,8 +38,8 @@ TEST_F(Home, ShowsTheBalanceTheGamesAndWhoIsOnline)
 
 TEST_F(Home, DoesWithoutBannersCountAndTilePictures)
 {
-    sandbox.SetConfig({{"assets", Json{{"banners", Json::Array()}}},
-                       {"onlineUsersCount", Json{{"isUserCountEnabled", false}}}});
+    sandbox.SetConfig(
+        {{"assets", Json{{"banners", Json::Array()}}}, {"onlineUsersCount", Json{{"isUserCountEnabled", false}}}});
     sandbox.SetConfig({{"assets", Json{{"banners", Json::Array()}}}}, "Ludo/entry");
     StartSignedIn();
     Step(1);
