@@ -16,8 +16,6 @@
 #include "platform/scene/Templates.h"
 #include "platform/text/Markup.h"
 #include "support/FakeDevice.h"
-#include "ui/base/InputBlocker.h"
-#include "ui/lists/RecyclingList.h"
 
 #include <QQuickWindow>
 #include <QtTest/qtestkeyboard.h>
@@ -134,7 +132,10 @@ struct EndToEnd::Parts {
         };
         if (StepUntil(isReached, SecondsBeforeSearch))
             return aim.point;
-        SearchLists([&] { return !find().isEmpty(); });
+        SearchLists(Root(), [&] {
+            Running().Frame();
+            return !find().isEmpty();
+        });
         if (StepUntil(isReached, ActionPatience - SecondsBeforeSearch))
             return aim.point;
         Fail(Quoted(name) + ' ' + (find().isEmpty() ? Absence(name) : aim.obstacle), name.where);
@@ -143,28 +144,6 @@ struct EndToEnd::Parts {
     QPoint Reach(const Name& name, Gesture gesture)
     {
         return Reach([&] { return Look().Shown(name.text); }, name, gesture);
-    }
-
-    /// A recycling list only has the rows that are in sight, so each is leafed through.
-    void SearchLists(const std::function<bool()>& isFound)
-    {
-        QList<QPointer<RecyclingList>> lists;
-        for (QQuickItem* item : Flatten(Root())) {
-            if (auto* list = qobject_cast<RecyclingList*>(item); list && list->IsInteractable())
-                lists.prepend(list);
-        }
-        for (const auto& list : lists) {
-            if (!list || InputBlocker::Covers(list) || isFound())
-                continue;
-            const double before = list->ScrollPosition();
-            const double stride = std::max(1.0, (list->IsHorizontal() ? list->width() : list->height()) / 2);
-            for (double at = 0; list && at < list->ScrollSize() + stride && !isFound(); at += stride) {
-                list->SetScrollPosition(at);
-                Running().Frame();
-            }
-            if (list && !isFound())
-                list->SetScrollPosition(before);
-        }
     }
 
     QString Absence(const Name& name) { return Look().All(name.text).isEmpty() ? "is not on the screen" : "is hidden"; }

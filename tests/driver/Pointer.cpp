@@ -3,7 +3,7 @@
 #include "driver/Finder.h"
 #include "ui/base/Control.h"
 #include "ui/base/InputBlocker.h"
-#include "ui/lists/ScrollArea.h"
+#include "ui/lists/RecyclingList.h"
 #include "ui/text/Label.h"
 
 #include <QQuickWindow>
@@ -89,6 +89,46 @@ Aim AimAtSpot(QQuickItem* item, const QPointF& spot, Gesture gesture)
     return {.obstacle = item->isEnabled() ? "is nothing that can be pressed" : "is disabled"};
 }
 
+/// A Flickable, which is what moves in every scroll area and list, along the axis on which its content is longer.
+class Viewport {
+public:
+    explicit Viewport(QQuickItem* flickable)
+        : item(flickable)
+        , isHorizontal(Read("contentWidth") - item->width() > Read("contentHeight") - item->height())
+    {
+    }
+
+    static bool CanBeScrolled(const QQuickItem* item)
+    {
+        return item->inherits("QQuickFlickable") && item->property("interactive").toBool()
+            && !InputBlocker::Covers(item);
+    }
+
+    double Along(const QPointF& point) const { return isHorizontal ? point.x() : point.y(); }
+    double Length() const { return Along({item->width(), item->height()}); }
+    double First() const { return Along({Read("originX"), Read("originY")}); }
+    double Last() const
+    {
+        return First() + std::max(0.0, Along({Read("contentWidth"), Read("contentHeight")}) - Length());
+    }
+    double Position() const { return Along({Read("contentX"), Read("contentY")}); }
+    void MoveTo(double position)
+    {
+        item->setProperty(isHorizontal ? "contentX" : "contentY", std::clamp(position, First(), Last()));
+    }
+
+private:
+    double Read(const char* property) const { return item->property(property).toDouble(); }
+
+    QQuickItem* item;
+    bool isHorizontal;
+};
+
+bool RecyclesRows(const QQuickItem* flickable)
+{
+    return flickable->inherits("QQuickItemView") || qobject_cast<RecyclingList*>(flickable->parentItem());
+}
+
 } // namespace
 
 Aim AimAt(QQuickItem* item, Gesture gesture)
@@ -118,15 +158,33 @@ void ScrollIntoView(QQuickItem* item)
     // Moving a recycling list may free the item.
     const QPointer<QQuickItem> target = item;
     for (QQuickItem* around = item->parentItem(); around && target; around = around->parentItem()) {
-        auto* area = qobject_cast<ScrollArea*>(around);
-        if (!area || !area->IsInteractable() || InputBlocker::Covers(area))
+        const QPointF middle = item->mapToItem(around, item->boundingRect().center());
+        if (around->contains(middle) || !Viewport::CanBeScrolled(around))
             continue;
-        const QPointF middle = item->mapToItem(area, item->boundingRect().center());
-        if (area->contains(middle))
+        Viewport viewport(around);
+        viewport.MoveTo(viewport.Position() + viewport.Along(middle - around->boundingRect().center()));
+    }
+}
+
+void SearchLists(QQuickItem* root, const std::function<bool()>& isFound)
+{
+    QList<QPointer<QQuickItem>> lists;
+    for (QQuickItem* item : Flatten(root)) {
+        if (Viewport::CanBeScrolled(item) && RecyclesRows(item))
+            lists.prepend(item);
+    }
+    for (const auto& list : lists) {
+        if (isFound() || !list)
             continue;
-        const QPointF offset = middle - area->boundingRect().center();
-        area->SetScrollPosition(
-            std::max(0.0, area->ScrollPosition() + (area->IsHorizontal() ? offset.x() : offset.y())));
+        Viewport viewport(list);
+        const double before = viewport.Position();
+        const double stride = std::max(1.0, viewport.Length() / 2);
+        for (double at = viewport.First(); at < viewport.Last() + stride; at += stride) {
+            viewport.MoveTo(at);
+            if (isFound() || !list)
+                return;
+        }
+        viewport.MoveTo(before);
     }
 }
 

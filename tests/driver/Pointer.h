@@ -2,6 +2,7 @@
 
 #include <QPoint>
 #include <QString>
+#include <functional>
 
 class QQuickItem;
 
@@ -22,5 +23,7 @@ Aim AimAt(QQuickItem* item, Gesture gesture);
 bool TakesInput(const QQuickItem* item);
 /// Moves the scroll areas around the item, as far as the player could, until its middle is in sight.
 void ScrollIntoView(QQuickItem* item);
+/// A list only has the rows that are in sight. Leafs through each until `isFound`, or else leaves it where it was.
+void SearchLists(QQuickItem* root, const std::function<bool()>& isFound);
 
 } // namespace ostrel::test

@@ -15,9 +15,9 @@ protected:
 TEST_F(RestFailures, EachKindGivesOneRetryPopupThatNamesTheCommand)
 {
     const std::pair<const char*, Interference> failures[] = {
-        {"server error", {.status = 500, .message = "Out of <b>order</b>", .times = 1}},
-        {"cut body", {.cut = true, .times = 1}},
-        {"time-out", {.delay = 16, .times = 1}},
+        {"Server error", {.status = 500, .message = "Out of <b>order</b>", .times = 1}},
+        {"Cut body", {.cut = true, .times = 1}},
+        {"Time-out", {.delay = 16, .times = 1}},
     };
     StartAtHome();
 

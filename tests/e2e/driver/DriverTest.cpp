@@ -175,6 +175,19 @@ TEST_F(Driver, FailsATestOnAWarningAMissingTextOrAWrongRequest)
     }
 }
 
+using RealScreens = EndToEnd;
+
+TEST_F(RealScreens, StartSignedInEndsAtHomeAndSoDoesARestart)
+{
+    StartSignedIn();
+    Screenshot("home");
+    Pause(5);
+    Restart();
+    WaitForPanel("HomeScreen");
+    Step(300);
+    EXPECT_EQ(sandbox.Count("connect"), 2);
+}
+
 } // namespace
 } // namespace ostrel::test
 
