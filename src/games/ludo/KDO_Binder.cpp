@@ -7,6 +7,7 @@
 #include "games/ludo/match/model/KDO_GameplayModel.h"
 #include "games/ludo/match/model/KDO_IGameModel.h"
 #include "games/ludo/match/protocol/KDO_SocketConstants.h"
+#include "games/ludo/tournament/KDO_TournamentBindings.h"
 #include "platform/injection/Context.h"
 
 namespace ostrel::ludo {
@@ -15,16 +16,23 @@ void KDO_Binder::BindModels(Injector& injector)
 {
     injector.BindSingleton<KDO_IGameplayModel, KDO_GameplayModel>().CrossContext();
     injector.BindSingleton<KDO_IGameModel, KDO_GameModel>().CrossContext();
+    KDO_TournamentBindings::BindModels(injector);
 }
 
-void KDO_Binder::BindViews([[maybe_unused]] MediationBinder& mediation) { }
+void KDO_Binder::BindViews(MediationBinder& mediation)
+{
+    KDO_TournamentBindings::BindViews(mediation);
+}
 
 void KDO_Binder::BindSignals(Injector& injector)
 {
     injector.BindSingleton<KDO_GameSignals>().CrossContext();
 }
 
-void KDO_Binder::BindCommands([[maybe_unused]] CommandBinder& commands) { }
+void KDO_Binder::BindCommands(CommandBinder& commands)
+{
+    KDO_TournamentBindings::BindCommands(commands, *gameSignals);
+}
 
 void KDO_Binder::OnStart()
 {

@@ -132,6 +132,8 @@ public:
     Signal<QString, int> GetTournamentRound;
     /// The answer's HTTP status.
     Signal<int> TournamentNextRoundDatafetched;
+    /// A request has been given up, so nothing need wait for it. The text is its entry in KDO_RequestEndpoints.
+    Signal<QString> TournamentRequestFailed;
 };
 
 } // namespace ostrel::ludo
