@@ -14,7 +14,10 @@
 #include "shell/session/OSG_BlockerScreenMediator.h"
 #include "shell/session/OSG_NotificationPopupMediator.h"
 #include "shell/session/OSG_ReconnectGameCommand.h"
+#include "shell/learnings/LearningsMediators.h"
 #include "shell/signin/SignInMediators.h"
+#include "shell/support/SupportMediators.h"
+#include "shell/webview/OSG_WebViewPopupMediator.h"
 
 namespace ostrel::shell {
 
@@ -30,6 +33,11 @@ void OSG_Binder::BindViews(MediationBinder& mediation)
     mediation.Bind<OSG_InputPopupView, OSG_InputPopupMediator>();
     mediation.Bind<OSG_BannerPopupView, OSG_BannerPopupMediator>();
     mediation.Bind<OSG_ConfirmationPopupView, OSG_ConfirmationPopupMediator>();
+    mediation.Bind<OSG_WebViewPopupView, OSG_WebViewPopupMediator>();
+    mediation.Bind<OSG_HelpDeskPopupView, OSG_HelpDeskPopupMediator>();
+    mediation.Bind<OSG_FeedbackPopupView, OSG_FeedbackPopupMediator>();
+    mediation.Bind<OSG_LearningsPopupView, OSG_LearningsPopupMediator>();
+    mediation.Bind<OSG_LearningsCellView, OSG_LearningsCellMediator>();
     mediation.Bind<OSG_HomeScreenView, OSG_HomeScreenMediator>();
     mediation.Bind<OSG_HeaderBannerView, OSG_HeaderBannerMediator>();
     mediation.Bind<OSG_FooterView, OSG_FooterMediator>();
