@@ -1,6 +1,5 @@
 #include "shell/support/SupportViews.h"
 
-
 namespace ostrel::shell {
 
 namespace {

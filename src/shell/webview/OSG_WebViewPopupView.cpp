@@ -33,7 +33,8 @@ WebView& OSG_WebViewPopupView::CreateWebView()
     // The engine refuses to start its sandbox for root.
     if (geteuid() == 0)
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-    webView = Stage::Get().Instantiate<WebView>("WebPage", WebViewPopupVo->ShowFullScreen ? fullScreenRect : referenceRect);
+    webView =
+        Stage::Get().Instantiate<WebView>("WebPage", WebViewPopupVo->ShowFullScreen ? fullScreenRect : referenceRect);
     webView->setVisible(false);
     return *webView;
 }

@@ -1,6 +1,5 @@
 #include "shell/webview/WebView.h"
 
-
 namespace ostrel::shell {
 
 void WebView::Load(const QString& address)

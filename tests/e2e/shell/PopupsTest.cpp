@@ -4,11 +4,14 @@
 #include "driver/EndToEnd.h"
 #include "support/FakeDevice.h"
 
+#include <QEventLoop>
 #include <QQuickItem>
-#include <QTest>
+#include <QTimer>
 
 namespace ostrel::test {
 namespace {
+
+using namespace std::chrono_literals;
 
 class Popups : public EndToEnd {
 protected:
@@ -25,15 +28,19 @@ protected:
     }
 
     /// The web engine lives in real time, and in processes of its own.
+    static void LetEngineWork(std::chrono::milliseconds time)
+    {
+        QEventLoop loop;
+        QTimer::singleShot(time, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+
     void WaitForEngine(const std::function<bool()>& condition)
     {
-        constexpr int MillisecondsOfPatience = 60'000;
-        ASSERT_TRUE(QTest::qWaitFor(
-            [&] {
-                Step();
-                return condition();
-            },
-            MillisecondsOfPatience));
+        WaitUntil([&] {
+            LetEngineWork(30ms);
+            return condition();
+        });
     }
 };
 
@@ -58,7 +65,7 @@ TEST_F(Popups, TheWebViewShowsProgressLoadsAgainAfterAFailureAndThenShowsThePage
     WaitForEngine([this] { return !IsShown("loadingObject"); });
     EXPECT_EQ(Log().filter("/OnPageFinished> StatusCode: 200").size(), 1);
     if (qEnvironmentVariableIsSet("OSTREL_SHOTS"))
-        QTest::qWait(1500);
+        LetEngineWork(1500ms);
     Screenshot("WebViewPopup");
 
     PressKey(Qt::Key_Escape);
@@ -125,7 +132,8 @@ TEST_F(Popups, ALearningOpensItsAddress)
 
     QList<MVK_Learning> many;
     for (int i = 1; i <= 9; ++i)
-        many.append({.title = QString("<b>%1").arg(i), .url = QString("https://example.org/%1").arg(i), .type = "video"});
+        many.append(
+            {.title = QString("<b>%1").arg(i), .url = QString("https://example.org/%1").arg(i), .type = "video"});
     Open(MVK_LearningsPopupVo(many));
     ScrollTo("<b>9");
     Press("<b>9");
