@@ -7,6 +7,9 @@ namespace ostrel {
 /// What is on the wire. Set against the server's own counts, it tells when everything sent has arrived.
 /// It must outlive the clients that count in it, and keeps closed sockets until they have said goodbye.
 struct NetworkTraffic : QObject {
+    /// A socket that is still saying goodbye counts itself out as it goes.
+    ~NetworkTraffic() override { qDeleteAll(findChildren<QObject*>(Qt::FindDirectChildrenOnly)); }
+
     /// HTTP requests whose callback has not run yet.
     int openExchanges = 0;
     /// Socket connections in their handshake, which ends when every namespace has been answered.

@@ -19,6 +19,7 @@ constexpr qsizetype MaxTagLength = 2048;
 constexpr qsizetype MaxColumns = 8;
 // Qt's own blue cannot be read on a dark ground.
 const QString LinkColor = "#85E4FF";
+const QString ReadableRed = "#ff919b";
 const QString CoinUrl = "qrc:/platform/text/data/coin.svg";
 
 struct Style {
@@ -42,6 +43,9 @@ using Line = QList<Run>;
 
 std::optional<QString> CssColor(QString value)
 {
+    // The pure red cannot be read on a dark ground.
+    if (value.compare("red", Qt::CaseInsensitive) == 0)
+        return ReadableRed;
     // Our alpha comes last, Qt's first.
     if (value.startsWith(u'#') && value.size() == 9)
         value = u'#' + value.right(2) + value.mid(1, 6);

@@ -25,9 +25,6 @@ void OSG_HomeScreenView::SetOnlineCount()
 
 void OSG_HomeScreenView::ResetGameLauncher()
 {
-    // The rest of the link that started the launch would wait for its lobby for ever, and hold up every later link.
-    appModel->DeeplinkingCoroutine.Stop();
-    appModel->CanDeeplink = true;
     gameLauncherView->LoadGame({});
     appSignals->UnloadGame.Dispatch();
 }

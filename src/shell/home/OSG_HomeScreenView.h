@@ -13,7 +13,7 @@ class OSG_HomeScreenView : public MVK_PanelView {
 
 public:
     void SetOnlineCount();
-    /// Ends a failed launch. The game is unloaded, which replaces this screen with a new one.
+    /// Ends a failed launch. Unloading the game drops the rest of the link that began it, and replaces this screen.
     void ResetGameLauncher();
 
 protected:

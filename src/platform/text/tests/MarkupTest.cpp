@@ -19,7 +19,7 @@ struct Rendered {
 
 TEST(Markup, TagsMayBeLeftOpenOrBadlyNested)
 {
-    const Rendered text("</b><align=right><size=32><color=red>A<color=#00FF0080><b>B</color>C</align></size>\nD");
+    const Rendered text("</b><align=right><size=32><color=#FF0000>A<color=#00FF0080><b>B</color>C</align></size>\nD");
     EXPECT_EQ(text.document.toPlainText(), "ABC\nD");
     EXPECT_EQ(text.Format("A").foreground().color(), QColor(Qt::red));
     EXPECT_EQ(text.Format("A").font().pixelSize(), 32);
@@ -47,7 +47,7 @@ TEST(Markup, AnythingElseIsShownAsWritten)
 TEST(Markup, EscapedTextCannotOpenOrCloseATag)
 {
     const QString name = "</color><size=200><sprite=0><link=x>Eve<";
-    const QString markup = "<color=red>" + Markup::Escape(Markup::Escape(name)) + "b>!</color>";
+    const QString markup = "<color=#FF0000>" + Markup::Escape(Markup::Escape(name)) + "b>!</color>";
     EXPECT_EQ(Markup::ToPlainText(markup), name + "b>!");
     EXPECT_EQ(Rendered(markup).Format("!").foreground().color(), QColor(Qt::red));
 }
