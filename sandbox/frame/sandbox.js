@@ -45,14 +45,16 @@ class Sandbox {
    * Makes a game playable, and returns its socket server.
    * `config()` gives the game's own configuration. `running(player)` gives the "reconnectGame" payload of the game
    * that the player is in, and nothing when there is none; `idle` adds to the payload that is sent then.
+   * A game that has more than one way back passes `greet({ player, reply })`, which then answers each connection.
    */
-  addGame(id, { config = () => ({}), running = () => undefined, idle = {} } = {}) {
+  addGame(id, { config = () => ({}), running = () => undefined, idle = {}, greet } = {}) {
     const socket = this.sockets.get(id);
     this.games.set(id, { socket, config, running });
-    socket.onConnect(({ player, reply }) => {
+    const sendRunningGame = ({ player, reply }) => {
       const game = running(player);
       reply('reconnectGame', game ? { isReconnected: true, ...game } : { isReconnected: false, ...idle });
-    });
+    };
+    socket.onConnect(greet ?? sendRunningGame);
     return socket;
   }
 
@@ -71,7 +73,8 @@ function findFlows(folderName) {
     .map((entry) => (entry.isDirectory() ? `${entry.name}/index.js` : entry.name))
     .filter((path) => path.endsWith('.js') && !path.endsWith('.test.js'))
     .sort()
-    .map((path) => new URL(path, folder));
+    .map((path) => new URL(path, folder))
+    .filter(existsSync);
 }
 
 export async function startSandbox({ port = 0, ...options } = {}) {

@@ -14,6 +14,8 @@ export const satisfying = (description, holds) => (value, path) => {
 };
 
 export const anything = () => {};
+/** A socket request that carries the empty text. */
+export const nothing = satisfying('empty', (value) => value === undefined);
 export const text = satisfying('a text', (value) => typeof value === 'string');
 export const filledText = satisfying('a text that is not empty', (value) => typeof value === 'string' && value !== '');
 export const boolean = satisfying('true or false', (value) => typeof value === 'boolean');

@@ -140,7 +140,7 @@ class SocketServer {
       const route = this.#handlers.get(event);
       if (!route) throw new Malformed('there is no such request', 404);
       if (args.length !== 1 || typeof args[0] !== 'string') throw new Malformed('it must carry one JSON string');
-      const data = parseJson(args[0], 'request');
+      const data = args[0] === '' ? undefined : parseJson(args[0], 'request');
       check(data, route.shape, 'request');
       route.handler({ ...caller, data });
     });
