@@ -1,0 +1,34 @@
+#include "account/wallet/OSG_LowBalancePopupView.h"
+
+#include "core/extensions/MVK_CurrencyExtensions.h"
+#include "core/model/MVK_IAppModel.h"
+#include "core/panels/MVK_DialogVo.h"
+#include "core/services/MVK_ILocalizationService.h"
+#include "platform/text/Format.h"
+
+namespace ostrel::account {
+
+double OSG_LowBalancePopupView::JoinFee() const
+{
+    const auto request = RequestAs<MVK_LowBalancePopupVo>();
+    return request ? request->JoinFee : 0;
+}
+
+void OSG_LowBalancePopupView::OnStart()
+{
+    MVK_PanelView::OnStart();
+    ListenToClick(closeButton->Clicked, CloseButtonClicked);
+    ListenToClick(addButton->Clicked, AddButtonClicked);
+
+    const MVK_WalletResponseVo& wallet = appModel->Profile.wallet;
+    const QString missing = ToCurrency(double(wallet.GetRemainingAmount(JoinFee())));
+    const QString message =
+        Format("{0} <color=yellow>{1}</color> {2}", localizationService->GetText("Confirmation_065"),
+               localizationService->LocalizeNumber(missing), localizationService->GetText("Confirmation_066"));
+    localizationService->LocalizeText(messageText, message, false);
+    joinFeeText->SetText(ToCurrency(JoinFee()));
+    totalBalanceText->SetText(ToCurrency(wallet.Total()));
+    remainingFeeText->SetText(missing);
+}
+
+} // namespace ostrel::account
