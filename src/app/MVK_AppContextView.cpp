@@ -4,6 +4,7 @@
 #include "core/backend/MVK_BackendResponseVo.h"
 #include "core/logging/MVK_Debug.h"
 #include "core/model/MVK_IAppModel.h"
+#include "core/panels/MVK_IPanelModel.h"
 #include "core/panels/MVK_PanelSignals.h"
 #include "core/panels/MVK_PanelVo.h"
 #include "core/scheduling/MVK_MainThreadDispatcher.h"
@@ -78,6 +79,12 @@ void MVK_AppContextView::SaveSettings()
 void MVK_AppContextView::OnDeepLinkActivated(const QString& url)
 {
     appModel->AbsoluteURL = url;
+    // Following a link clears the popups, and start-up and sign-in would wait for theirs for ever.
+    // The last step of signing in follows it instead.
+    using namespace MVK_ScreenNames;
+    const QStringList beforeHome{LOADING_SCREEN, SECURITY_CHECKS_SCREEN, LOGIN_SCREEN, OTP_SCREEN};
+    if (beforeHome.contains(panelModel->CurrentScreen))
+        return;
     MVK_MainThreadDispatcher::Instance().Enqueue(Guard([this] { appSignals->SetDeeplinking.Dispatch({}); }));
 }
 

@@ -41,6 +41,7 @@ private:
     Inject<MVK_PanelSignals> panelSignals{this};
     Inject<MVK_SocketSignals> socketSignals{this};
     Inject<MVK_IAppModel> appModel{this};
+    Inject<MVK_IPanelModel> panelModel{this};
     Inject<MVK_ICrashReportService> crashReportService{this};
     Inject<MVK_IDownloadService> downloadService{this};
     Inject<MVK_ILocalizationService> localizationService{this};

@@ -119,7 +119,9 @@ QSGNode* Painted::updatePaintNode(QSGNode* node, UpdatePaintNodeData*)
     imageNode->setOwnsTexture(true);
     imageNode->setTexture(window()->createTextureFromImage(image, QQuickWindow::TextureCanUseAtlas));
     imageNode->setFiltering(QSGTexture::Linear);
-    imageNode->setSourceRect(image.rect());
+    // Multisampling reads a little beyond the edge, where the atlas holds other pictures.
+    const double inset = imageNode->texture()->isAtlasTexture() ? 0.5 : 0;
+    imageNode->setSourceRect(QRectF(image.rect()).adjusted(inset, inset, -inset, -inset));
     imageNode->setRect(PaintedArea());
     return imageNode;
 }

@@ -133,6 +133,18 @@ TEST_F(Home, AFailedLaunchDoesNotHoldUpLaterOnes)
     ExpectLudoLaunches();
 }
 
+TEST_F(Home, ALinkThatArrivesDuringSignInWaitsForTheHomeScreen)
+{
+    RememberSignIn();
+    sandbox.SetProfile({{"referral", Json{{"canBeReferred", true}}}});
+    Start();
+    WaitForPanel("ConfirmationPopup");
+    OpenLink("ostrel://Ludo");
+    Step(1);
+    Press("noButton");
+    WaitForPanel(LudoLobby);
+}
+
 TEST_F(Home, AGameWithoutABundleForThisVersionOffersTheUpdate)
 {
     sandbox.SetConfig({{"assets", Json{{"bundles", Json::Array()}}}}, "Ludo/entry");
