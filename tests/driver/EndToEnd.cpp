@@ -285,6 +285,11 @@ void EndToEnd::StartSignedIn()
     WaitForPanel("HomeScreen");
 }
 
+bool EndToEnd::IsRunning() const
+{
+    return parts->run != nullptr;
+}
+
 void EndToEnd::Quit()
 {
     parts->Running().Quit();

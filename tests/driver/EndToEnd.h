@@ -84,6 +84,7 @@ protected:
     void RememberSignIn();
     /// RememberSignIn, Start, and the wait for the home screen.
     void StartSignedIn();
+    bool IsRunning() const;
     /// Ends it as closing the window does, or without the chance to save anything.
     void Quit();
     void Kill();

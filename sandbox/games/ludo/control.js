@@ -57,17 +57,17 @@ export function addMatchControl({ control, players }, hall, cashTables, resume) 
   });
 
   onTable('ludoTable', (table, mine) => {
-    const { action, currentTurn, lastDiceValues, pawnPositions, canMovePawns } = wire.gameTableData(table);
+    const { seat, action, dice, moves } = table.turn;
     return {
       tableId: table.id,
       type: table.type,
       status: table.status,
       mySeat: mine.id,
-      turn: currentTurn,
+      turn: seat.id,
       action,
-      dice: lastDiceValues,
-      moves: canMovePawns,
-      pawns: Object.fromEntries(pawnPositions.map(({ pawn, position }) => [pawn, position])),
+      dice,
+      moves,
+      pawns: table.position.cells,
       names: Object.fromEntries(table.seats.map(({ id, player }) => [id, player.profile.name])),
       lives: Object.fromEntries(table.seats.map(({ id, lives }) => [id, lives])),
       scores: wire.scores(table),
@@ -75,6 +75,8 @@ export function addMatchControl({ control, players }, hall, cashTables, resume) 
       winners: wire.seatIds(table.winners),
     };
   });
+
+  onTable('ludoBoards', (table) => table.boards);
 
   onOpenTable('ludoPawns', (table, _mine, { pawns = {}, turn = table.turn.seat.id }) => {
     for (const [pawn, cell] of Object.entries(pawns)) {

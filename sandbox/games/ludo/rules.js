@@ -34,6 +34,11 @@ export class Position {
     return cellAt(ownerOf(pawn), this.steps.get(pawn));
   }
 
+  /** Pawn to cell, in the order of the pawns' names. */
+  get cells() {
+    return Object.fromEntries([...this.steps.keys()].sort().map((pawn) => [pawn, this.cellOf(pawn)]));
+  }
+
   /** `[{ pawn, dices }]`, each value once. */
   moves(seat, dice) {
     const values = [...new Set(dice)];

@@ -14,6 +14,8 @@ export class Table {
   /** `{ seat, action, dice, moves, timeout }`; the action is "rollDice" or "movePawn", and empty before the start. */
   turn;
   winners = [];
+  /** Where the pawns stood after each move. */
+  boards = [];
   #hall;
   #host;
   #mode;
@@ -100,6 +102,7 @@ export class Table {
     }
     dice.splice(dice.indexOf(die), 1);
     const { victim, earnsRoll } = this.position.move(pawn, die);
+    this.boards.push(this.position.cells);
     this.#tell('movePawnRes', wire.moved(this, pawn, die, victim));
 
     if (this.position.hasWon(seat.id)) this.finish([seat]);

@@ -47,7 +47,7 @@ export const gameTableData = ({ turn, position }) => ({
   currentTurn: turn.seat.id,
   currency: 'INR',
   lastDiceValues: turn.dice,
-  pawnPositions: [...position.steps.keys()].map((pawn) => ({ pawn, position: position.cellOf(pawn) })),
+  pawnPositions: Object.entries(position.cells).map(([pawn, cell]) => ({ pawn, position: cell })),
   canMovePawns: turn.moves,
 });
 
