@@ -1,0 +1,57 @@
+#include "games/common/board/Board.h"
+
+#include "platform/scene/Transform.h"
+
+namespace ostrel::games {
+namespace {
+
+constexpr double TrailSeconds = 1;
+
+} // namespace
+
+void Board::componentComplete()
+{
+    SceneObject::componentComplete();
+    cells.append(home.Get());
+    QSet<QString> made{home->Id()};
+    for (BoardPlayer* player : std::as_const(players)) {
+        AddCell(player->PlayerBaseHome);
+        made.insert(player->PlayerBaseHome->Id());
+        for (const QString& id : BoardRules::PlayerPath(player->PlayerId)) {
+            if (made.contains(id))
+                continue;
+            made.insert(id);
+            auto* cell = new BoardCell(cellsHolder);
+            cell->setObjectName(id);
+            cell->setSize({BoardRules::CellSide, BoardRules::CellSide});
+            AddCell(cell);
+        }
+    }
+}
+
+void Board::AddCell(BoardCell* cell)
+{
+    Transform::SetLocalPosition(cell, BoardRules::CellCentre(cell->Id()).value());
+    cells.append(cell);
+}
+
+void Board::TurnCells(int degrees)
+{
+    Transform::SetRotation(cellsHolder, degrees == 90 || degrees == 180 || degrees == 270 ? degrees : 0);
+}
+
+void Board::LeaveTrail(PawnColor color, QPointF worldPosition)
+{
+    QQuickItem* mark = trailMarks.at(nextMark);
+    nextMark = (nextMark + 1) % trailMarks.size();
+
+    Tween::KillAll(mark);
+    mark->setProperty("color", TrailColorOf(color));
+    mark->setOpacity(1);
+    Transform::SetScale(mark, 1);
+    Transform::SetWorldPosition(mark, worldPosition);
+    Tween::Fade(this, mark, 0, TrailSeconds).SetEase(Ease::InQuad);
+    Tween::Scale(this, mark, 0, TrailSeconds).SetEase(Ease::InQuad);
+}
+
+} // namespace ostrel::games

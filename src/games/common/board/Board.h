@@ -1,0 +1,38 @@
+#pragma once
+
+#include "games/common/board/pieces/BoardPlayer.h"
+
+namespace ostrel::games {
+
+/// The board with all its cells, players and pawns. A game's board view holds one, and its seats beside it.
+class Board : public SceneObject {
+    Q_OBJECT
+    QML_NAMED_ELEMENT(BoardBase)
+    SCENE_REF(QQuickItem, boardImage)
+    /// Carries every cell but the final home, and is turned.
+    SCENE_REF(QQuickItem, cellsHolder)
+    SCENE_REF(FinalHomeCell, home)
+    SCENE_REF(QQuickItem, pawnReach)
+    SCENE_LIST(BoardPlayer, players)
+    SCENE_LIST(QQuickItem, trailMarks)
+
+public:
+    using SceneObject::SceneObject;
+
+    const QList<Ref<BoardCell>>& Cells() const { return cells; }
+    /// Anticlockwise, by 90, 180 or 270 degrees; any other angle leaves the cells unturned.
+    void TurnCells(int degrees);
+    /// A mark that shrinks and fades by itself.
+    void LeaveTrail(PawnColor color, QPointF worldPosition);
+
+protected:
+    void componentComplete() override;
+
+private:
+    void AddCell(BoardCell* cell);
+
+    QList<Ref<BoardCell>> cells;
+    qsizetype nextMark = 0;
+};
+
+} // namespace ostrel::games

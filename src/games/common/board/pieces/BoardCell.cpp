@@ -1,0 +1,48 @@
+#include "games/common/board/pieces/BoardCell.h"
+
+#include "platform/scene/Transform.h"
+
+namespace ostrel::games {
+namespace {
+
+constexpr double GlowOpacity = 0.25;
+constexpr double GlowSeconds = 0.5;
+
+} // namespace
+
+QPointF BoardCell::WorldPosition() const
+{
+    return Transform::WorldPosition(this);
+}
+
+void BoardCell::AddPawn(const QString& pawnId)
+{
+    if (!pawnIds.contains(pawnId))
+        pawnIds.append(pawnId);
+    CountChange.Dispatch();
+}
+
+void BoardCell::RemovePawn(const QString& pawnId)
+{
+    pawnIds.removeOne(pawnId);
+    CountChange.Dispatch();
+}
+
+QPointF BaseCell::BasePawnPosition(int spot) const
+{
+    return WorldPosition() + BoardRules::BaseSpot(spot);
+}
+
+void BaseCell::BaseFadeInEffect()
+{
+    if (!glow.IsActive())
+        glow = Tween::Fade(this, BaseImage, GlowOpacity, GlowSeconds).SetLoops(Tween::Forever, LoopType::Yoyo);
+}
+
+void BaseCell::StopFadeEffect()
+{
+    glow.Kill();
+    BaseImage->setOpacity(0);
+}
+
+} // namespace ostrel::games

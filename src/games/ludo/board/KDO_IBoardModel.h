@@ -1,0 +1,46 @@
+#pragma once
+
+#include "games/common/board/BoardRegistry.h"
+#include "games/ludo/board/KDO_PlayerSeat.h"
+#include "games/ludo/match/protocol/KDO_TableRecords.h"
+
+namespace ostrel::ludo {
+
+class KDO_ChatBar;
+
+using KDO_Cell = games::BoardCell;
+using KDO_BaseCell = games::BaseCell;
+using KDO_FinalHomeCell = games::FinalHomeCell;
+using KDO_Pawn = games::Pawn;
+using KDO_Player = games::BoardPlayer;
+
+/// Both count Blue, Red, Yellow, Green.
+inline games::PawnColor ToPawnColor(KDO_PlayerColors color)
+{
+    return static_cast<games::PawnColor>(color);
+}
+
+/// The match's board. It outlives the scene, and is empty between matches.
+class KDO_IBoardModel : public games::BoardRegistry {
+public:
+    /// The start cell of each seated player; none until the table is set up.
+    std::optional<KDO_PlayerStartCellResVo> playerStartCellResVo;
+    Ref<KDO_ChatBar> Chat;
+
+    /// The seat of a player; null for one who has none.
+    KDO_PlayerSeat* GetSeat(const QString& playerId) const
+    {
+        const KDO_Player* player = FindPlayer(playerId);
+        return player ? qobject_cast<KDO_PlayerSeat*>(player->Seat.Get()) : nullptr;
+    }
+
+    void Clear() override
+    {
+        BoardRegistry::Clear();
+        playerStartCellResVo.reset();
+    }
+};
+
+class KDO_BoardModel : public KDO_IBoardModel { };
+
+} // namespace ostrel::ludo

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "games/common/board/seat/PlayerSeat.h"
+#include "platform/tween/Tween.h"
+
+namespace ostrel::ludo {
+
+/// A seat with Ludo's score and its chat bubbles.
+class KDO_PlayerSeat : public games::PlayerSeat {
+    Q_OBJECT
+    QML_ELEMENT
+    SCENE_REF(Label, scoreText)
+    SCENE_REF(Label, scoreChangeText)
+    SCENE_REF(QQuickItem, scoreChangeAnimationParent)
+    SCENE_REF(QQuickItem, messageImage)
+    SCENE_REF(Label, messageText)
+    SCENE_REF(QQuickItem, showEmojiImage)
+    SCENE_REF(Label, emojiText)
+
+public:
+    using PlayerSeat::PlayerSeat;
+
+    /// A change flies up from the score, in green or in red.
+    void SetScore(int newScore);
+    /// Each shows for three seconds.
+    void SetMessageText(const QString& text);
+    void SetEmoji(const QString& emoji);
+
+protected:
+    void OnDisable() override;
+
+private:
+    void ShowBubble(QQuickItem* bubble);
+
+    int score = 0;
+    Tween scoreAnimation;
+};
+
+} // namespace ostrel::ludo
