@@ -3,6 +3,7 @@
 #include "core/socket/MVK_ISocketService.h"
 #include "core/socket/MVK_SocketConstants.h"
 #include "core/socket/MVK_SocketSignals.h"
+#include "games/ludo/board/KDO_IBoardModel.h"
 #include "games/ludo/match/KDO_GameSignals.h"
 #include "games/ludo/match/model/KDO_GameplayModel.h"
 #include "games/ludo/match/model/KDO_IGameModel.h"
@@ -17,6 +18,7 @@ void KDO_Binder::BindModels(Injector& injector)
     injector.BindSingleton<KDO_IGameplayModel, KDO_GameplayModel>().CrossContext();
     injector.BindSingleton<KDO_IGameModel, KDO_GameModel>().CrossContext();
     KDO_TournamentBindings::BindModels(injector);
+    injector.BindSingleton<KDO_IBoardModel, KDO_BoardModel>().CrossContext();
 }
 
 void KDO_Binder::BindViews(MediationBinder& mediation)

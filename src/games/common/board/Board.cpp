@@ -1,5 +1,6 @@
 #include "games/common/board/Board.h"
 
+#include "platform/scene/Stage.h"
 #include "platform/scene/Transform.h"
 
 namespace ostrel::games {
@@ -42,16 +43,11 @@ void Board::TurnCells(int degrees)
 
 void Board::LeaveTrail(PawnColor color, QPointF worldPosition)
 {
-    QQuickItem* mark = trailMarks.at(nextMark);
-    nextMark = (nextMark + 1) % trailMarks.size();
-
-    Tween::KillAll(mark);
+    QQuickItem* mark = Stage::Get().Instantiate(trailTemplate, trailHolder);
     mark->setProperty("color", TrailColorOf(color));
-    mark->setOpacity(1);
-    Transform::SetScale(mark, 1);
     Transform::SetWorldPosition(mark, worldPosition);
     Tween::Fade(this, mark, 0, TrailSeconds).SetEase(Ease::InQuad);
-    Tween::Scale(this, mark, 0, TrailSeconds).SetEase(Ease::InQuad);
+    Tween::Scale(this, mark, 0, TrailSeconds).SetEase(Ease::InQuad).OnComplete([mark] { Destroy(mark); });
 }
 
 } // namespace ostrel::games

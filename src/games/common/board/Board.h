@@ -2,6 +2,8 @@
 
 #include "games/common/board/pieces/BoardPlayer.h"
 
+#include <QQmlComponent>
+
 namespace ostrel::games {
 
 /// The board with all its cells, players and pawns. A game's board view holds one, and its seats beside it.
@@ -14,7 +16,9 @@ class Board : public SceneObject {
     SCENE_REF(FinalHomeCell, home)
     SCENE_REF(QQuickItem, pawnReach)
     SCENE_LIST(BoardPlayer, players)
-    SCENE_LIST(QQuickItem, trailMarks)
+    /// Holds the marks that moving pawns leave.
+    SCENE_REF(QQuickItem, trailHolder)
+    SCENE_REF(QQmlComponent, trailTemplate)
 
 public:
     using SceneObject::SceneObject;
@@ -32,7 +36,6 @@ private:
     void AddCell(BoardCell* cell);
 
     QList<Ref<BoardCell>> cells;
-    qsizetype nextMark = 0;
 };
 
 } // namespace ostrel::games

@@ -1,6 +1,5 @@
 #include "games/common/board/BoardRegistry.h"
 
-#include "games/common/board/input/DiceChooser.h"
 #include "platform/scene/Transform.h"
 
 namespace ostrel::games {

@@ -1,12 +1,11 @@
 #pragma once
 
 #include "games/common/board/Board.h"
+#include "games/common/board/input/DiceChooser.h"
 
 #include <QMap>
 
 namespace ostrel::games {
-
-class DiceChooser;
 
 /// The objects of the board that is on the screen, by their ids, and where its pawns stand. A game's board model is
 /// one. Every look-up gives null for an id that it does not know. Paths and layouts are in `BoardRules`.

@@ -93,9 +93,8 @@ Tween MoveAnimator::Walk(Pawn* pawn, const QString& targetId) const
     for (const QString& cellId : GetPath(pawn->PlayerId(), pawn->CurrentCellId(), targetId)) {
         const QPointF place = board.FindCell(cellId)->WorldPosition() + PawnOffset;
         walk.Append(Tween::Jump(pawn, pawn, place, HopHeight, 1, step));
-        walk.Join(Tween::PunchScale(pawn, pawn, HopPunch, step, 1).OnStart([&audio = audio] {
-            audio.PlaySFX(StepSound);
-        }));
+        walk.Join(
+            Tween::PunchScale(pawn, pawn, HopPunch, step, 1).OnStart([&audio = audio] { audio.PlaySFX(StepSound); }));
     }
 
     double time = 0;

@@ -2,11 +2,10 @@
 
 #include "games/common/board/BoardRegistry.h"
 #include "games/ludo/board/KDO_PlayerSeat.h"
+#include "games/ludo/chat/KDO_ChatViews.h"
 #include "games/ludo/match/protocol/KDO_TableRecords.h"
 
 namespace ostrel::ludo {
-
-class KDO_ChatBar;
 
 using KDO_Cell = games::BoardCell;
 using KDO_BaseCell = games::BaseCell;
