@@ -1,0 +1,162 @@
+import QtQuick
+import Ostrel.Ui
+import Ostrel.Games
+
+// The avatar is at the screen's edge and the die towards its middle. The card lights up while it holds the die.
+SeatCardBase {
+    id: card
+
+    property bool mirrored: false
+    property bool dark: false
+    readonly property bool active: die.visible
+    readonly property alias diceTray: tray
+    readonly property alias avatarArea: profile
+    // Below the lives, for a game's score.
+    readonly property rect scoreArea: Qt.rect(hearts.x, 72, hearts.width, 60)
+
+    function fromEdge(distance, size) { return mirrored ? width - distance - size : distance }
+
+    usernameText: name
+    userProfilePic: avatar
+    profileButton: profile
+    lives: [life1.heart, life2.heart, life3.heart]
+    dice: die
+    occuredDice: [rolled1, rolled2, rolled3]
+    diceDisappear: puff
+    timerImage: ring
+    timerText: seconds
+    playerLeft: leftMark
+    width: 432
+    height: 216
+
+    component Life: Icon {
+        readonly property alias heart: heart
+
+        name: "heart"
+        side: 36
+        color: Theme.alpha(Theme.text, 0.35)
+        fillColor: Theme.alpha(Theme.ground, 0.5)
+
+        Icon { id: heart; name: "heart"; side: 36; color: "#FFD9DE"; fillColor: "#FF3355"; weight: 1.5 }
+    }
+
+    component RolledDie: Die { width: 42; height: 42; visible: false }
+
+    Surface {
+        anchors.fill: parent
+        color: card.dark ? "#1E1945" : Theme.card
+        edgeWidth: 3
+        edgeColor: Theme.alpha(card.color, 0.7)
+        shadow: 15
+    }
+
+    Surface {
+        anchors.fill: parent
+        color: Theme.mix(card.color, Theme.ground, 0.36)
+        colorEnd: Theme.mix(card.color, Theme.ground, 0.62)
+        edgeWidth: 6
+        edgeColor: Theme.mix(card.color, Theme.text, 0.6)
+        shadow: 36
+        shadowColor: Theme.mix(card.color, Theme.text, 0.25)
+        opacity: card.active ? 1 : 0
+
+        Behavior on opacity { NumberAnimation { duration: 200 } }
+    }
+
+    TapArea {
+        id: profile
+
+        x: card.fromEdge(15, width)
+        y: 15
+        width: 138
+        height: 138
+        Accessible.name: name.plainText
+
+        Rectangle { anchors.fill: parent; radius: width / 2; color: Theme.alpha(Theme.ground, 0.8) }
+        Avatar { id: avatar; anchors.centerIn: parent; side: 102; ringColor: card.color }
+        Ring { id: ring; anchors.fill: parent; fillAmount: 0 }
+
+        Rectangle {
+            anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: -6 }
+            width: 78
+            height: 39
+            radius: height / 2
+            color: "#07031A"
+            opacity: ring.fillAmount > 0 ? 1 : 0
+
+            Label { id: seconds; anchors.fill: parent; align: Qt.AlignCenter; fitted: true; bold: true; fontSize: Theme.fontSmall }
+        }
+    }
+
+    Row {
+        id: hearts
+
+        x: card.fromEdge(159, width)
+        y: 27
+
+        Life { id: life1 }
+        Life { id: life2 }
+        Life { id: life3 }
+    }
+
+    Label {
+        id: name
+
+        x: card.fromEdge(Theme.gap, width)
+        y: 159
+        width: 243
+        height: 45
+        align: card.mirrored ? Qt.AlignRight : Qt.AlignLeft
+        fitted: true
+        bold: true
+        fontSize: Theme.fontSmall
+    }
+
+    Row {
+        anchors.horizontalCenter: tray.horizontalCenter
+        y: 161
+        spacing: 6
+
+        RolledDie { id: rolled1 }
+        RolledDie { id: rolled2 }
+        RolledDie { id: rolled3 }
+    }
+
+    Surface {
+        id: tray
+
+        x: card.fromEdge(276, width)
+        y: 15
+        width: 141
+        height: 138
+        radius: 27
+        color: Theme.alpha(Theme.ground, 0.9)
+        colorEnd: Theme.alpha(Theme.well, 0.6)
+        edgeWidth: 3
+        edgeColor: Theme.alpha(Theme.text, card.active ? 0.5 : 0.12)
+
+        Icon { anchors.centerIn: parent; visible: !card.active; name: "dices"; side: 66; color: Theme.alpha(Theme.text, 0.16) }
+        Die { id: die; anchors.centerIn: parent; anchors.verticalCenterOffset: -2; width: 96; height: 96; visible: false }
+        Burst { id: puff; anchors.centerIn: parent; source: Qt.resolvedUrl("../pieces/art/sparkle.svg") }
+    }
+
+    Rectangle {
+        id: leftMark
+
+        anchors.fill: parent
+        radius: Theme.radius
+        color: Theme.alpha(Theme.ground, 0.72)
+        visible: false
+
+        Badge {
+            anchors.centerIn: parent
+            anchors.verticalCenterOffset: -Theme.gap
+            rotation: -6
+            key: "Board_501"
+            icon: "log-out"
+            color: Theme.red
+
+            NumberAnimation on scale { from: 2.2; to: 1.2; duration: 350; easing.type: Easing.OutBack; running: leftMark.visible }
+        }
+    }
+}

@@ -1,0 +1,121 @@
+import QtQuick
+import QtQuick.Layouts
+import Ostrel.Ui
+import Ostrel.Ludo
+
+// Fills the scene, so that its cover does. The buttons stand at `corner`, and the panels open above them.
+KDO_ChatBar {
+    id: bar
+
+    property point corner
+    property color color: Theme.accent
+
+    component CoolDown: Ring { anchors.centerIn: parent; width: Theme.target; height: Theme.target; fillAmount: 0 }
+
+    component Panel: Surface {
+        id: panel
+
+        property real floor
+
+        y: floor - height - Theme.gapSmall
+        color: Theme.cardLight
+        colorEnd: Theme.card
+        edgeWidth: 3
+        shadow: 30
+        visible: false
+        transformOrigin: Item.BottomLeft
+
+        NumberAnimation on scale { from: 0.8; to: 1; duration: 160; easing.type: Easing.OutBack; running: panel.visible }
+    }
+
+    messageButton: openMessages
+    emojiButton: openEmojis
+    messageBG: messagePanel
+    emojiBG: emojiPanel
+    emptyBG: cover
+    messageTimeoutFillerImage: messageCoolDown
+    emojiTimeoutFillerImage: emojiCoolDown
+    messageViewContainer: messages
+    emojis: ["😀", "😂", "😎", "😍", "😮", "😢", "😡", "🤔", "👍", "👏", "🙏", "🔥"]
+
+    messageViewTemplate: KDO_MessageView {
+        messageButton: send
+        width: 396
+        height: Theme.target
+
+        Button { id: send; anchors.fill: parent; kind: Button.Secondary; compact: true }
+    }
+
+    Row {
+        x: bar.corner.x
+        y: bar.corner.y
+        spacing: Theme.gapSmall
+
+        IconButton { id: openMessages; key: "KDO_Chat_501"; icon: "message-circle-more"; color: bar.color; CoolDown { id: messageCoolDown } }
+        IconButton { id: openEmojis; key: "KDO_Chat_502"; icon: "smile"; color: bar.color; CoolDown { id: emojiCoolDown } }
+    }
+
+    ButtonBase {
+        id: cover
+
+        anchors.fill: parent
+        visible: false
+
+        Rectangle { anchors.fill: parent; color: Theme.alpha(Theme.ground, 0.45) }
+    }
+
+    Panel {
+        id: messagePanel
+
+        x: bar.corner.x
+        floor: bar.corner.y
+        width: 864
+        height: Math.min(list.implicitHeight, 720)
+
+        ScrollArea {
+            id: list
+
+            anchors.fill: parent
+            padding: Theme.gap
+
+            Grid { id: messages; columns: 2; columnSpacing: Theme.gap; Layout.fillWidth: true }
+        }
+    }
+
+    Panel {
+        id: emojiPanel
+
+        x: bar.corner.x
+        floor: bar.corner.y
+        width: grid.width + Theme.margin
+        height: grid.height + Theme.margin
+
+        Grid {
+            id: grid
+
+            anchors.centerIn: parent
+            columns: 4
+
+            Repeater {
+                model: bar.emojis
+
+                KDO_EmojiView {
+                    emojiButton: pick
+                    emojiIndex: index + 1
+                    width: 144
+                    height: 144
+
+                    TapArea {
+                        id: pick
+
+                        anchors.fill: parent
+                        pressedScale: 0.85
+                        Accessible.name: modelData
+
+                        Label { anchors.fill: parent; text: modelData; align: Qt.AlignCenter; fontSize: Theme.fontHuge }
+                    }
+                }
+            }
+        }
+    }
+}
