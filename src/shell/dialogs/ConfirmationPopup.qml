@@ -28,6 +28,8 @@ OSG_ConfirmationPopupView {
         Caption { id: footer; align: Qt.AlignHCenter }
 
         ButtonRow {
+            visible: yes.text !== "" || no.text !== ""
+
             Button { id: no; kind: Button.Secondary }
             Button { id: yes }
         }

@@ -56,7 +56,7 @@ Item {
         }
         Row {
             id: links
-            anchors { bottom: parent.bottom; bottomMargin: Theme.gap; horizontalCenter: parent.horizontalCenter }
+            anchors { bottom: parent.bottom; bottomMargin: Theme.margin; horizontalCenter: parent.horizontalCenter }
 
             Button { id: terms; kind: Button.Plain; key: "Settings_004"; fontSize: Theme.fontSmall }
             Button { id: privacy; kind: Button.Plain; key: "Settings_005"; fontSize: Theme.fontSmall }

@@ -16,6 +16,7 @@ void OSG_WebViewPopupMediator::Load()
     try {
         if (!webView)
             CreateWebView();
+        view->UpdateProgress(0);
         webView->Load(view->WebViewPopupVo->Url);
     } catch (const std::exception& error) {
         LogError("Load", "Exception: {0}", error.what());

@@ -49,21 +49,22 @@ TEST_F(Popups, TheWebViewShowsProgressLoadsAgainAfterAFailureAndThenShowsThePage
     RememberLanguage();
     Start();
     WaitForPanel("LoginScreen");
-    sandbox.Intercept("/pages/*", {.hold = true});
+    sandbox.SetDown(true);
     Press("termsAndConditionsButton");
     WaitForPanel("WebViewPopup");
     EXPECT_EQ(Text("headerText"), Translated("Settings_004"));
+    WaitForEngine([this] { return !Log().filter("/OnLoadingErrorReceived>").isEmpty(); });
+
+    sandbox.Intercept("/pages/*", {.hold = true});
+    sandbox.SetDown(false);
     WaitForEngine([this] { return sandbox.Count("/pages/*") > 0; });
-    EXPECT_TRUE(Text("progressText").endsWith(u'%'));
+    EXPECT_EQ(Text("progressText"), "0%");
     Screenshot("WebViewPopup-loading");
 
-    sandbox.SetDown(true);
-    WaitForEngine([this] { return !Log().filter("/OnLoadingErrorReceived>").isEmpty(); });
-    EXPECT_TRUE(IsShown("loadingObject"));
     sandbox.Restore();
-    sandbox.SetDown(false);
     WaitForEngine([this] { return !IsShown("loadingObject"); });
     EXPECT_EQ(Log().filter("/OnPageFinished> StatusCode: 200").size(), 1);
+    EXPECT_EQ(Find("progressText").property("text").toString(), "100%");
     if (qEnvironmentVariableIsSet("OSTREL_SHOTS"))
         LetEngineWork(1500ms);
     Screenshot("WebViewPopup");
