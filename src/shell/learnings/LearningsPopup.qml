@@ -20,7 +20,7 @@ OSG_LearningsPopupView {
         titleKey: "Learnings_501"
         backdrop.opacity: popup.reveal
 
-        Label { key: "Learnings_502"; visible: !list.emptyLook.visible; color: Theme.textMuted; align: Qt.AlignHCenter }
+        Label { key: "Learnings_502"; visible: !list.emptyLabel.visible; color: Theme.textMuted; align: Qt.AlignHCenter }
         RecyclingList { id: list; spacing: Theme.gap; emptyKey: "Learnings_503"; cellTemplate: LearningsCell { } }
     }
 }

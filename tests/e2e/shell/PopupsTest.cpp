@@ -151,7 +151,7 @@ TEST_F(Popups, ALongTextAsksForConsentAndAButtonMayLeaveItOpen)
     QStringList answers;
     MVK_ScrollablePopupVo request;
     request.Heading = "Confirmation_119";
-    request.Messages = QStringList(5, Translated("Confirmation_120"));
+    request.Messages = QStringList(12, Translated("Confirmation_120"));
     request.IsConsentRequired = true;
     request.ConsentText = "Common_031";
     request.YesButtonText = "Common_003";
