@@ -8,8 +8,9 @@ namespace {
 
 /// Qt's complaints about the machine that runs the tests, which say nothing of the program.
 constexpr const char* Harmless[] = {"XDG_RUNTIME_DIR", "This plugin does not support", "PulseAudio",
-// The web engine says these whenever it is loaded without a screen.
-"No suitable graphics backend", "is neither a QObject, nor default- and copy-constructible"};
+                                    // The web engine says these whenever it is loaded without a screen.
+                                    "No suitable graphics backend",
+                                    "is neither a QObject, nor default- and copy-constructible"};
 
 // Qt's handler carries no state, and is called from any thread.
 std::mutex mutex;
