@@ -1,0 +1,45 @@
+#include "e2e/ludo/BoardReading.h"
+
+#include <QList>
+#include <QStringList>
+
+namespace ostrel::test {
+namespace {
+
+const QStringList Clockwise{"PL1", "PL3", "PL2", "PL4"};
+/// The quarter of the ring that begins on the start cell at the bottom left. The others are it, turned.
+const QList<QPoint> Quarter{{-1, 6}, {-1, 5}, {-1, 4}, {-1, 3}, {-1, 2}, {-2, 1}, {-3, 1},
+                            {-4, 1}, {-5, 1}, {-6, 1}, {-7, 1}, {-7, 0}, {-7, -1}};
+constexpr int OutermostHomeRow = 6;
+constexpr int InnermostHomeRow = 2;
+
+/// Empty unless the point lies in the bottom left quarter, which belongs to the player of this index.
+QString CellInQuarter(QPointF point, qsizetype playerIndex, const QString& ownerId)
+{
+    const QString player = Clockwise[playerIndex];
+    const QPoint square = point.toPoint();
+    if (const qsizetype step = Quarter.indexOf(square); step >= 0)
+        return QString::number(playerIndex * Quarter.size() + step + 1);
+    if (square.x() < -1 && square.y() > 1)
+        return QString("B") + player.back() + "00";
+    if (square.x() == 0 && square.y() >= InnermostHomeRow && square.y() <= OutermostHomeRow)
+        return QString("H") + player.back() + '0' + QString::number(OutermostHomeRow + 1 - square.y());
+    if (square.y() < InnermostHomeRow && point.y() > qAbs(point.x()))
+        return player == ownerId ? "Home" : "the home of " + player;
+    return {};
+}
+
+} // namespace
+
+QString CellAt(QPointF point, const QString& ownerId, const QString& myPlayerId)
+{
+    const qsizetype mine = Clockwise.indexOf(myPlayerId);
+    for (qsizetype turns = 0; mine >= 0 && turns < Clockwise.size(); ++turns) {
+        if (const QString cell = CellInQuarter(point, (mine + turns) % Clockwise.size(), ownerId); !cell.isEmpty())
+            return cell;
+        point = {point.y(), -point.x()};
+    }
+    return "nowhere";
+}
+
+} // namespace ostrel::test
