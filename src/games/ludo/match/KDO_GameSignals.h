@@ -41,6 +41,8 @@ public:
     /// True only preloads the scene; a later dispatch lets it open.
     Signal<bool> OpenGame;
     Signal<> StartGame;
+    /// An event of the table, with its name, that arrived while the scene was loading.
+    Signal<QString, MVK_SocketVo> MissedEvent;
     Signal<KDO_PlayerStartCellResVo> SetPlayersStartCell;
     Signal<KDO_PawnToCellVo> SetPawnStartCell;
     /// In degrees.

@@ -28,6 +28,8 @@ public:
     void SetTimeout(double seconds) { findTableTimeout = seconds; }
 
     // The table
+    /// From the request for the scene until the game starts in it.
+    bool IsOpeningGame = false;
     std::optional<KDO_TableVo> CurrentTable;
     std::optional<KDO_TournamentDataVo> CurrentTournamentData;
     std::optional<KDO_NextRoundVo> TournamentNextRoundVo;

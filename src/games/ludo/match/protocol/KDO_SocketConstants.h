@@ -13,7 +13,6 @@ inline const QString MovePawnReq = "movePawn";
 inline const QString SkipTurn = "skipTurn";
 inline const QString LeaveTableReq = "leaveTable";
 inline const QString LeaveWaitingTableReq = "leaveWaitingTable";
-inline const QString readyToStart = "readyToStart";
 inline const QString ChangeTable = "changeTable";
 inline const QString RequestLastEvent = "getLastGameEvent";
 inline const QString SendMessageReq = "sendMessage";
@@ -26,7 +25,6 @@ inline const QString UnsubscribeMatchingTable = "unsubscribeMatchingTableList";
 } // namespace KDO_RequestEndpoints
 
 namespace KDO_ResponseEndpoints {
-inline const QString ReadyToStartAck = "readyToStartAck";
 inline const QString RollDiceRes = "rollDiceRes";
 inline const QString NextRes = "next";
 inline const QString MovePawnRes = "movePawnRes";

@@ -21,7 +21,6 @@ struct KDO_TableIdSpecificVo : MVK_SocketVo {
 
 using KDO_ChangeTableReqVo = KDO_TableIdSpecificVo;
 using KDO_ForceReconnectReqVo = KDO_TableIdSpecificVo;
-using KDO_SendReadyCommandVo = KDO_TableIdSpecificVo;
 
 struct KDO_BoardPlayerStatsVo {
     int won = 0;
