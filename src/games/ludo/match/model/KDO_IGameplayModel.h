@@ -37,6 +37,11 @@ public:
     std::shared_ptr<const KDO_GameCompletedResVo> gameCompletedResVo;
     /// The current table's id; empty without a table.
     QString TableId() const { return CurrentTable ? CurrentTable->tableId : ""; }
+    /// Whether this player is at the current table, and has not left it.
+    bool IsSeated(const QString& playerId) const
+    {
+        return CurrentTable && std::ranges::count(CurrentTable->players, playerId, &KDO_BoardPlayerVo::playerId) > 0;
+    }
     KDO_GameMode gameMode() const { return mode; }
     void SetGameMode(KDO_GameMode gameMode) { mode = gameMode; }
     const QString& MyPlayerId() const { return myPlayerId; }

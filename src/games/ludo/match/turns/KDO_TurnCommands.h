@@ -1,0 +1,65 @@
+#pragma once
+
+#include "games/common/events/QueuedEventCommand.h"
+#include "games/ludo/match/KDO_MatchActor.h"
+
+namespace ostrel {
+class PreferenceFile;
+}
+
+namespace ostrel::games {
+class BoardPlayer;
+}
+
+// The commands that apply the queue's events to the board.
+
+namespace ostrel::ludo {
+
+class KDO_QueuedEventCommand : public KDO_MatchActor<games::QueuedEventCommand> {
+public:
+    void Execute() override;
+
+protected:
+    Signal<>& Completion() override { return gameSignals->ResCommandCompleted; }
+    /// The player whose turn it is; null before the first turn.
+    games::BoardPlayer* CurrentPlayer() const;
+};
+
+class KDO_NextResCommand : public KDO_QueuedEventCommand {
+public:
+    void Execute() override;
+
+private:
+    void ShowLives(const QList<int>& lives);
+    void PassTurn(games::BoardPlayer& previous, games::BoardPlayer& current);
+    static void ContinueTurn(games::BoardPlayer& current, const KDO_NextResVo& next);
+    void UpdateState(const KDO_NextResVo& next);
+};
+
+class KDO_RollDiceResCommand : public KDO_QueuedEventCommand {
+public:
+    void Execute() override;
+
+private:
+    Routine TryToCompleteAnimation(games::BoardPlayer* player, int dice, double speed);
+};
+
+class KDO_MovePawnResCommand : public KDO_QueuedEventCommand {
+public:
+    void Execute() override;
+
+protected:
+    void Finish() override;
+
+private:
+    Routine MovePawns(double speed);
+    void RememberFirstSight(const QString& key);
+    /// Drops the first of `moves`, whose pawn has arrived, and its die.
+    void EndMove();
+
+    Inject<PreferenceFile> preferences{this};
+    /// Those that have not ended yet.
+    QList<KDO_MovePawnVo> moves;
+};
+
+} // namespace ostrel::ludo
