@@ -39,7 +39,7 @@ void KDO_SyncTableCommand::RestoreMatch()
 void KDO_SyncTableCommand::RestoreTournamentRound()
 {
     const auto reply = gameplayModel->tournamentReconnectResVo();
-    if (reply && reply->table && reply->gameTableData)
+    if (reply && reply->table && reply->table->tableId == gameplayModel->TableId() && reply->gameTableData)
         Restore(*reply->gameTableData, reply->table->players);
 }
 

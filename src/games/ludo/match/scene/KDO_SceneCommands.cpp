@@ -4,7 +4,7 @@
 #include "core/socket/MVK_SocketSignals.h"
 #include "games/ludo/board/KDO_IBoardModel.h"
 #include "games/ludo/match/queue/KDO_GameManagerMediator.h"
-#include "games/ludo/tournament/KDO_ITournamentModel.h"
+#include "games/ludo/tournament/model/KDO_ITournamentModel.h"
 #include "platform/scene/Stage.h"
 
 namespace ostrel::ludo {

@@ -1,0 +1,87 @@
+#include "games/ludo/match/model/KDO_GameplayModel.h"
+
+#include "platform/injection/Injector.h"
+#include "platform/storage/DataFolder.h"
+#include "platform/storage/PreferenceFile.h"
+#include "support/Printers.h"
+
+#include <QTemporaryDir>
+#include <gmock/gmock.h>
+
+namespace ostrel::ludo {
+namespace {
+
+using enum KDO_PlayerColors;
+using testing::ElementsAre;
+
+struct GameplayModel : testing::Test {
+    GameplayModel()
+    {
+        injector->Share<PreferenceFile>(preferences);
+        model.SetInjector(injector);
+    }
+
+    QTemporaryDir folder;
+    PreferenceFile preferences{DataFolder(folder.path())};
+    std::shared_ptr<Injector> injector = std::make_shared<Injector>();
+    KDO_GameplayModel model;
+};
+
+TEST_F(GameplayModel, HoldsThreeDiceAndNeverStoresOverOne)
+{
+    for (const int dice : {6, 6, 3, 5})
+        model.AddRolledDice(dice);
+    EXPECT_EQ(model.GetRolledDice(5), -1);
+    EXPECT_EQ(model.GetRolledDice(6), 6);
+    EXPECT_THAT(model.GetAllRolledDices(), ElementsAre(-1, 3, 6));
+
+    // A kill has earned another roll.
+    model.AddRolledDice(2);
+    for (const int dice : {6, 3, 2})
+        EXPECT_EQ(model.GetRolledDice(dice), dice);
+    EXPECT_THAT(model.GetAllRolledDices(), ElementsAre(-1, -1, -1));
+}
+
+TEST_F(GameplayModel, TakesTheColourOfTheLobbyOrOfTheTournament)
+{
+    for (const auto& [stored, color] : {std::pair{"", Blue}, {"2", Yellow}, {"7", Blue}, {"x", Blue}, {"Red", Red}}) {
+        preferences.SetString("NormalLudoGotiColor", stored);
+        EXPECT_EQ(model.PlayerColor(), color) << stored;
+    }
+
+    model.CurrentTournamentData.emplace().tournamentId = "cup";
+    model.SetPlayerColor(Yellow);
+    EXPECT_EQ(model.PlayerColor(), Yellow);
+    preferences.SetString("cup", R"({"GotiColour": "3"})");
+    EXPECT_EQ(model.PlayerColor(), Green);
+    preferences.SetString("cup", "{damaged");
+    EXPECT_EQ(model.PlayerColor(), Green);
+}
+
+TEST_F(GameplayModel, KeepsAReconnectionOnlyForTheMatchThatItResumes)
+{
+    EXPECT_FALSE(model.IsPlaying());
+    model.SetIsMatching(true);
+    model.UpdateGameReconnectVoData({});
+    model.SetReconnected(true);
+    model.Clear(true);
+    EXPECT_TRUE(model.gameReconnectResVo());
+    EXPECT_EQ(preferences.GetString("IsPlaying"), "True");
+    EXPECT_FALSE(model.IsMatching());
+
+    model.Clear(false);
+    EXPECT_FALSE(model.gameReconnectResVo());
+    EXPECT_FALSE(model.IsReconnected());
+    EXPECT_FALSE(model.IsPlaying());
+}
+
+TEST_F(GameplayModel, KeepsTheLastThirtyLogLines)
+{
+    for (int line = 1; line <= 31; ++line)
+        model.AddConsoleLog(QString::number(line));
+    EXPECT_EQ(model.GetConsoleData().size(), 30);
+    EXPECT_EQ(model.GetConsoleData().first(), "2");
+}
+
+} // namespace
+} // namespace ostrel::ludo
