@@ -5,9 +5,13 @@
 #include "core/socket/MVK_SocketSignals.h"
 #include "games/ludo/board/KDO_IBoardModel.h"
 #include "games/ludo/match/KDO_GameSignals.h"
+#include "games/ludo/match/KDO_Requests.h"
+#include "games/ludo/match/ending/KDO_ResultCommands.h"
 #include "games/ludo/match/model/KDO_GameplayModel.h"
 #include "games/ludo/match/model/KDO_IGameModel.h"
 #include "games/ludo/match/protocol/KDO_SocketConstants.h"
+#include "games/ludo/match/reconnection/KDO_ReconnectGameCommand.h"
+#include "games/ludo/match/scene/KDO_SceneCommands.h"
 #include "games/ludo/tournament/KDO_TournamentBindings.h"
 #include "platform/injection/Context.h"
 
@@ -33,6 +37,11 @@ void KDO_Binder::BindSignals(Injector& injector)
 
 void KDO_Binder::BindCommands(CommandBinder& commands)
 {
+    commands.Bind<KDO_ReconnectGameCommand>(socketSignals->KDO_ReconnectGame);
+    commands.Bind<KDO_SendFindTableCommand>(gameSignals->FindTable);
+    commands.Bind<KDO_OpenGameCommand>(gameSignals->OpenGame);
+    commands.Bind<KDO_GameCompletedCommand>(gameSignals->RoundCompleted);
+    commands.Bind<KDO_GameDiscardedCommand>(gameSignals->GameDiscarded);
     KDO_TournamentBindings::BindCommands(commands, *gameSignals);
 }
 

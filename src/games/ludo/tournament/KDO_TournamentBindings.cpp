@@ -1,5 +1,6 @@
 #include "games/ludo/tournament/KDO_TournamentBindings.h"
 
+#include "games/ludo/match/reconnection/KDO_SyncTableCommand.h"
 #include "games/ludo/tournament/model/KDO_TournamentLeaderboardModel.h"
 #include "games/ludo/tournament/rounds/KDO_TournamentReconnectCommands.h"
 #include "platform/injection/Context.h"
@@ -17,7 +18,8 @@ void BindViews([[maybe_unused]] MediationBinder& mediation) { }
 
 void BindCommands(CommandBinder& commands, KDO_GameSignals& gameSignals)
 {
-    commands.Bind<KDO_TournamentReconnectCommand, KDO_CheckIfTournamentPlayingCommand>(gameSignals.ReconnectTournament);
+    commands.Bind<KDO_TournamentReconnectCommand, KDO_CheckIfTournamentPlayingCommand, KDO_SyncTableCommand>(
+        gameSignals.ReconnectTournament);
     commands.Bind<KDO_TournamentForceReconnectCommand>(gameSignals.ForcedJoinTournament);
 }
 

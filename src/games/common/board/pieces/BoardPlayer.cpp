@@ -63,6 +63,16 @@ void BoardPlayer::DisableTurnEffect()
     PlayerBaseHome->StopFadeEffect();
 }
 
+void BoardPlayer::EndTurn()
+{
+    StopTimer();
+    DisableTurnEffect();
+    DisablePawnsHighlightEffect();
+    EnableAndDiableDice(false);
+    OffOccuredDice();
+    ChangeTimerImage(false);
+}
+
 void BoardPlayer::Highlight(const QString& pawnId)
 {
     for (Pawn* pawn : std::as_const(pawns)) {

@@ -44,6 +44,8 @@ public:
     /// Shows the die and lets the base glow. Disabling leaves the die as it is.
     void EnableTurnEffect();
     void DisableTurnEffect();
+    /// Takes away every sign of a turn: the timer, the glow, the highlights and the dice.
+    void EndTurn();
     /// Takes a list of records that name a `pawn`.
     void EnablePawnsHighlightEffect(const auto& canMovePawns)
     {

@@ -3,12 +3,12 @@
 #include "games/ludo/board/KDO_BoardBindings.h"
 #include "games/ludo/match/KDO_Requests.h"
 #include "games/ludo/match/ending/KDO_LeaveCommands.h"
+#include "games/ludo/match/ending/KDO_ResultCommands.h"
+#include "games/ludo/match/queue/KDO_GameManagerMediator.h"
 #include "games/ludo/match/reconnection/KDO_SyncTableCommand.h"
 #include "games/ludo/match/scene/KDO_CreateTableCommand.h"
 #include "games/ludo/match/scene/KDO_SceneCommands.h"
 #include "games/ludo/match/turns/KDO_TurnCommands.h"
-#include "games/ludo/match/ending/KDO_ResultCommands.h"
-#include "games/ludo/match/queue/KDO_GameManagerMediator.h"
 
 namespace ostrel::ludo {
 
