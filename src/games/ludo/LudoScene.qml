@@ -13,7 +13,7 @@ KDO_GameRoot {
     anchors.fill: parent
 
     Background { accent: Theme.blue }
-    Rectangle { anchors.fill: parent; color: "#05020F"; opacity: scene.dark ? 0.72 : 0 }
+    Rectangle { anchors.fill: parent; color: scene.dark ? "#05020F" : Theme.blue; opacity: scene.dark ? 0.72 : 0.3 }
 
     KDO_BoardView {
         id: table
@@ -35,7 +35,7 @@ KDO_GameRoot {
         Column {
             anchors.horizontalCenter: parent.horizontalCenter
             y: leftTop.y + (leftTop.height - height) / 2
-            width: 180
+            width: 168
 
             Picture {
                 anchors.horizontalCenter: parent.horizontalCenter
@@ -49,10 +49,9 @@ KDO_GameRoot {
                 id: clock
 
                 width: parent.width
-                height: 60
+                height: 54
                 icon: "timer"
                 color: lastSeconds.visible ? Theme.red : Theme.accent
-                label.fontSize: Theme.fontBody
             }
         }
 

@@ -21,12 +21,20 @@ struct Look {
     QColor tileEdge;
     QColor yard;
     QColor mark;
-    /// How much of the seams' colour the players' colours take on.
-    double dimming;
+    /// How much deeper than by day the players' colours are.
+    double depth;
 };
 
-const Look LightLook{0xB9B0DE, 0xFFFFFF, 0xECE8FA, 0xFFFDF6, 0xA79BD9, 0};
-const Look DarkLook{0x0B0722, 0x3A3370, 0x2C2659, 0x1B1640, 0x8F84D6, 0.24};
+const Look LightLook{0x9488C9, 0xFFFFFF, 0xF0EDFC, 0xFFFDF6, 0xA79BD9, 0};
+const Look DarkLook{0x0B0722, 0x463E86, 0x352E6B, 0x1B1640, 0x9C91E3, 0.45};
+
+/// Towards the colour multiplied by itself, which keeps it rich where black would turn yellow to mud.
+QColor Deeper(const QColor& color, double share)
+{
+    const auto squared = [](float part) { return part * part; };
+    return Theme::mix(color, QColor::fromRgbF(squared(color.redF()), squared(color.greenF()), squared(color.blueF())),
+                      share);
+}
 
 /// Paints the bottom left quarter; the painter's origin is the middle of the board.
 class QuarterPainter {
@@ -34,7 +42,7 @@ public:
     QuarterPainter(QPainter& painter, const Look& look, const QColor& playerColor)
         : painter(painter)
         , look(look)
-        , color(Theme::mix(playerColor, look.seams, look.dimming))
+        , color(Deeper(playerColor, look.depth).darker(100 + int(30 * look.depth)))
     {
     }
 
@@ -47,12 +55,12 @@ public:
         for (const QString& cellId : {EntryCell, QString::number(RingLength)})
             PaintTile(CentreOf(cellId), look.tile, look.tileEdge);
         for (const QString& cellId : path) {
-            if (cellId == StartCell("PL1") || KindOfCell(cellId) == CellKind::HomeColumn)
-                PaintTile(CentreOf(cellId), Lighter(0.22), color);
-            if (KindOfCell(cellId) == CellKind::HomeColumn)
-                PaintChevron(CentreOf(cellId), Theme::alpha(Qt::white, 0.35));
+            if (KindOfCell(cellId) != CellKind::HomeColumn)
+                continue;
+            PaintTile(CentreOf(cellId), Lighter(0.15), Deeper(color, 0.3));
+            PaintChevron(CentreOf(cellId), Theme::alpha(Qt::white, 0.4));
         }
-        PaintStar(CentreOf(StartCell("PL1")), 24, Qt::white);
+        PaintStart(CentreOf(StartCell("PL1")));
         PaintStar(CentreOf(StarCell), 26, look.mark);
         PaintChevron(CentreOf(EntryCell), color);
         PaintTriangle();
@@ -86,16 +94,24 @@ private:
         PaintPlate(centre, CellSide - 2 * Gap, 9, Glow(centre, CellSide * 0.65, inner, outer));
     }
 
+    /// Only rimmed with the colour, or the pawns that begin on it would not stand out.
+    void PaintStart(QPointF centre)
+    {
+        constexpr double rim = 6;
+        PaintPlate(centre, CellSide - 2 * Gap - rim, 7, Theme::mix(look.tile, color, 0.3), QPen(color, rim));
+        PaintStar(centre, 22, color);
+    }
+
     void PaintBase(QPointF centre)
     {
         const double side = 6 * CellSide - 2 * Gap;
-        PaintPlate(centre, side, 21, Glow(centre, side * 0.72, Lighter(0.18), color.darker(122), 0.45));
+        PaintPlate(centre, side, 21, Glow(centre, side * 0.72, Lighter(0.1), Deeper(color, 0.75), 0.45));
         PaintPlate(centre, side - 27, 14, Qt::NoBrush, QPen(Theme::alpha(Qt::white, 0.3), 3));
         for (int corner = 0; corner < PawnsPerPlayer; ++corner)
             PaintStar(centre + BaseSpot(corner) * 2.5, 15, Lighter(0.55));
 
         constexpr double yard = 288;
-        PaintPlate(centre, yard + 21, 70, Theme::alpha(color.darker(190), 0.5));
+        PaintPlate(centre, yard + 21, 70, Theme::alpha(Deeper(color, 1).darker(130), 0.6));
         PaintPlate(centre, yard, 60, Glow(centre, yard * 0.68, look.yard, Theme::mix(look.yard, color, 0.22), 0.55));
         for (int index = 0; index < PawnsPerPlayer; ++index) {
             const QPointF spot = centre + BaseSpot(index);
@@ -126,7 +142,7 @@ private:
     {
         constexpr double reach = 1.5 * CellSide - Gap;
         painter.setPen(Qt::NoPen);
-        painter.setBrush(Glow({}, reach * 1.4, Lighter(0.45), color.darker(115), 0.1));
+        painter.setBrush(Glow({}, reach * 1.4, Lighter(0.45), Deeper(color, 0.6), 0.1));
         painter.drawPolygon(QPolygonF({{0, Gap}, {reach - Gap, reach}, {Gap - reach, reach}}));
     }
 

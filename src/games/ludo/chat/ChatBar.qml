@@ -52,7 +52,7 @@ KDO_ChatBar {
         spacing: Theme.gapSmall
 
         IconButton { id: openMessages; key: "KDO_Chat_501"; icon: "message-circle-more"; color: bar.color; CoolDown { id: messageCoolDown } }
-        IconButton { id: openEmojis; key: "KDO_Chat_502"; icon: "smile"; color: bar.color; CoolDown { id: emojiCoolDown } }
+        IconButton { id: openEmojis; key: "KDO_Chat_502"; icon: "face-slightly-smiling"; color: bar.color; CoolDown { id: emojiCoolDown } }
     }
 
     ButtonBase {
@@ -100,6 +100,11 @@ KDO_ChatBar {
                 model: bar.emojis
 
                 KDO_EmojiView {
+                    id: choice
+
+                    required property int index
+                    required property string modelData
+
                     emojiButton: pick
                     emojiIndex: index + 1
                     width: 144
@@ -110,9 +115,9 @@ KDO_ChatBar {
 
                         anchors.fill: parent
                         pressedScale: 0.85
-                        Accessible.name: modelData
+                        Accessible.name: choice.modelData
 
-                        Label { anchors.fill: parent; text: modelData; align: Qt.AlignCenter; fontSize: Theme.fontHuge }
+                        Label { anchors.fill: parent; text: choice.modelData; align: Qt.AlignCenter; fontSize: Theme.fontHuge }
                     }
                 }
             }

@@ -10,7 +10,7 @@ SeatCardBase {
     property bool dark: false
     readonly property bool active: die.visible
     readonly property alias diceTray: tray
-    readonly property alias avatarArea: profile
+    readonly property color deep: Qt.rgba(color.r ** 2, color.g ** 2, color.b ** 2, 1)
     // Below the lives, for a game's score.
     readonly property rect scoreArea: Qt.rect(hearts.x, 72, hearts.width, 60)
 
@@ -45,15 +45,15 @@ SeatCardBase {
     Surface {
         anchors.fill: parent
         color: card.dark ? "#1E1945" : Theme.card
-        edgeWidth: 3
-        edgeColor: Theme.alpha(card.color, 0.7)
+        edgeWidth: 4
+        edgeColor: card.color
         shadow: 15
     }
 
     Surface {
         anchors.fill: parent
-        color: Theme.mix(card.color, Theme.ground, 0.36)
-        colorEnd: Theme.mix(card.color, Theme.ground, 0.62)
+        color: Qt.darker(card.deep, 1.25)
+        colorEnd: Qt.darker(card.deep, 1.9)
         edgeWidth: 6
         edgeColor: Theme.mix(card.color, Theme.text, 0.6)
         shadow: 36
