@@ -1,5 +1,6 @@
 #include "platform/injection/Context.h"
 #include "platform/scene/ContextView.h"
+#include "platform/scene/Templates.h"
 #include "ui/buttons/Button.h"
 #include "ui/lists/RecyclingList.h"
 #include "ui/tests/ControlsFixture.h"
@@ -51,6 +52,8 @@ class ListsTest : public ControlsFixture, public ListDelegate {
 protected:
     ListsTest()
     {
+        // Qt would take the module for registered once it holds any type, and never add its own.
+        stage.GetTemplates().Get("Label");
         qmlRegisterType<Row>("Ostrel.Ui", 1, 0, "TestRow");
         qmlRegisterType<RowScene>("Ostrel.Ui", 1, 0, "TestRowScene");
         stage.GetInjector()->Share<QList<int>>(pressed);
