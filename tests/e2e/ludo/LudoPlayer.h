@@ -22,6 +22,9 @@ protected:
 
     LudoPlayer();
 
+    /// As the screens show it: "₹ 1,000.00".
+    static QString Rupees(double amount);
+
     // What the sandbox does
 
     /// `SetUpTables({{"seat", "PL3"}, {"first", nullptr}, {"pace", 0}})`
