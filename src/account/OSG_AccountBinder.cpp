@@ -1,5 +1,12 @@
 #include "account/OSG_AccountBinder.h"
 
+#include "account/history/OSG_GameHistoryPopupMediator.h"
+#include "account/history/OSG_TransactionHistoryPopupMediator.h"
+#include "account/leaderboard/LeaderboardMediators.h"
+#include "account/profile/OSG_ProfilePopupMediator.h"
+#include "account/profile/ProfileFormMediators.h"
+#include "account/referral/OSG_ReferAndEarnPopupMediator.h"
+#include "account/referral/OSG_ReferralHistoryPopupMediator.h"
 #include "account/region/OSG_LanguagePopupMediator.h"
 #include "account/region/OSG_StatePopupMediator.h"
 #include "account/wallet/OSG_LowBalancePopupMediator.h"
@@ -10,6 +17,17 @@ namespace ostrel::account {
 
 void OSG_AccountBinder::BindViews(MediationBinder& mediation)
 {
+    mediation.Bind<OSG_ProfilePopupView, OSG_ProfilePopupMediator>();
+    mediation.Bind<OSG_EditProfilePopupView, OSG_EditProfilePopupMediator>();
+    mediation.Bind<OSG_AddressPopupView, OSG_AddressPopupMediator>();
+    mediation.Bind<OSG_AvatarSelectionPopupView, OSG_AvatarSelectionPopupMediator>();
+    mediation.Bind<OSG_GameHistoryPopupView, OSG_GameHistoryPopupMediator>();
+    mediation.Bind<OSG_TransactionHistoryPopupView, OSG_TransactionHistoryPopupMediator>();
+    mediation.Bind<OSG_LeaderboardPopupView, OSG_LeaderboardPopupMediator>();
+    mediation.Bind<OSG_ReferralLeaderboardPopupView, OSG_ReferralLeaderboardPopupMediator>();
+    mediation.Bind<OSG_ReferAndEarnPopupView, OSG_ReferAndEarnPopupMediator>();
+    mediation.Bind<OSG_ReferralHistoryPopupView, OSG_ReferralHistoryPopupMediator>();
+    mediation.Bind<OSG_ReferralHistoryCellView, OSG_ReferralHistoryCellMediator>();
     mediation.Bind<OSG_LanguagePopupView, OSG_LanguagePopupMediator>();
     mediation.Bind<OSG_StatePopupView, OSG_StatePopupMediator>();
     mediation.Bind<OSG_LowBalancePopupView, OSG_LowBalancePopupMediator>();

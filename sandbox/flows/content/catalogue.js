@@ -23,7 +23,7 @@ export const PROMOTIONS = [
   },
   {
     name: 'add-cash',
-    tag: 'header,home',
+    tag: 'header,referAndEarn,home',
     link: 'osg://Wallet/Deposit',
     emblem: 'coins',
     colours: ['#12A87A', '#07433F'],

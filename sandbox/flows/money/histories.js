@@ -57,6 +57,14 @@ const SAMPLES = {
       { type: 'ludoTournamentRefund', game: 'ludo', tournamentId: `T${4000 + n}`, tournamentName: 'Evening Cup' },
     ),
   }),
+  ludo: (n) => ({
+    tableId: `LD${730000 + n}`,
+    joinFee: cycle(n, '10', '25', '50', '0', '100'),
+    gameType: cycle(n, 'classic', 'quick'),
+    outcome: cycle(n, 'won', 'lost', 'won'),
+    winLoseAmount: cycle(n, 10, 25, 50, 0, 100) * cycle(n, 1.8, 1, 1.8),
+    roomSize: cycle(n, 2, 2, 2, 4),
+  }),
   referrals: (n) => ({
     userName: sampleName(n),
     referralType: cycle(n, 'install', 'install', 'deposit'),
@@ -85,5 +93,5 @@ export function addHistories({ api, clock, control, hints, ledger, players }) {
 
   control.add('sampleHistories', ({ count, ...who }) => addSamples(players.named(who), count));
   players.onCreated((player) => player.profile.mobileNumber.number === VETERAN_NUMBER && addSamples(player));
-  hints.push(`The number ${VETERAN_NUMBER} has long transaction and referral histories.`);
+  hints.push(`The number ${VETERAN_NUMBER} has long game, transaction and referral histories.`);
 }

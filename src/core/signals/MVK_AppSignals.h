@@ -101,8 +101,8 @@ public:
     /// Empty when the player gave up.
     Signal<std::optional<MVK_BackendResponseVo>> SetTDSDetails;
     Signal<MVK_GenerateInvoiceVo> GetInvoice;
-    /// The address of the invoice.
-    Signal<QString> SetInvoice;
+    /// The order that was asked about, and the address of its invoice.
+    Signal<QString, QString> SetInvoice;
 
     // Identity. The password and the upload are answered by SetProfile with the source "KYC".
     Signal<MVK_AadhaarRequestVo> VerifyAadhaarNumber;

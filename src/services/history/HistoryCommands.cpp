@@ -34,6 +34,8 @@ QString EndpointOf(MVK_TransactionHistoryType type)
 
 void PageCommand::OnSuccess(const MVK_BackendResponseVo& response)
 {
+    if (!isReadable(response))
+        return OnUnreadableAnswer();
     deliver(response);
     MVK_BackendCommand::OnSuccess(response);
 }
@@ -44,7 +46,8 @@ void MVK_GetGameHistoryCommand::Execute()
     const auto request = Parse<MVK_GameHistoryRequestVo>(data, 0);
     const QString endpoint = FormatAddress(MVK_RequestEndpoints::GAME_HISTORY, WireName(request.gameHistoryType),
                                            request.metaVo.skip, request.metaVo.limit);
-    FetchPage(Parse<QString>(data, 1), endpoint, appSignals->SetGameHistory, request.gameHistoryType);
+    FetchPage<MVK_GameHistoryResponseVo>(Parse<QString>(data, 1), endpoint, appSignals->SetGameHistory,
+                                         request.gameHistoryType);
 }
 
 void MVK_GetTransactionHistoryCommand::Execute()
@@ -53,7 +56,8 @@ void MVK_GetTransactionHistoryCommand::Execute()
     const auto request = Parse<MVK_TransactionHistoryRequestVo>(data, 0);
     const auto type = request.transactionHistoryType;
     const QString endpoint = FormatAddress(EndpointOf(type), request.metaVo.skip, request.metaVo.limit);
-    FetchPage(MVK_PopupNames::TRANSACTION_HISTORY_POPUP, endpoint, appSignals->SetTransactionHistory, type);
+    FetchPage<MVK_TransactionHistoryResponseVo>(MVK_PopupNames::TRANSACTION_HISTORY_POPUP, endpoint,
+                                                appSignals->SetTransactionHistory, type);
 }
 
 void MVK_GetLeaderboardCommand::Execute()
@@ -64,7 +68,8 @@ void MVK_GetLeaderboardCommand::Execute()
     const QString endpoint =
         FormatAddress(MVK_RequestEndpoints::LEADERBOARD, allGames, WireName(request.leaderboardType),
                       request.metaVo.skip, request.metaVo.limit);
-    FetchPage(MVK_PopupNames::LEADERBOARD_POPUP, endpoint, appSignals->SetLeaderboardData, request.leaderboardType);
+    FetchPage<MVK_LeaderboardResponseVo>(MVK_PopupNames::LEADERBOARD_POPUP, endpoint, appSignals->SetLeaderboardData,
+                                         request.leaderboardType);
 }
 
 void MVK_GetReferralHistoryCommand::Execute()
@@ -72,7 +77,8 @@ void MVK_GetReferralHistoryCommand::Execute()
     MVK_BackendCommand::Execute();
     const auto metaVo = Parse<MVK_ReferralHistoryRequestVo>(data, 0).metaVo;
     const QString endpoint = FormatAddress(MVK_RequestEndpoints::REFERRAL_HISTORY, metaVo.skip, metaVo.limit);
-    FetchPage(MVK_PopupNames::REFERRAL_HISTORY_POPUP, endpoint, appSignals->SetReferralHistory);
+    FetchPage<MVK_ReferralHistoryResponseVo>(MVK_PopupNames::REFERRAL_HISTORY_POPUP, endpoint,
+                                             appSignals->SetReferralHistory);
 }
 
 void MVK_GetReferralLeaderboardCommand::Execute()
@@ -82,7 +88,8 @@ void MVK_GetReferralLeaderboardCommand::Execute()
     const auto period = request.leaderboardType;
     const QString endpoint = FormatAddress(MVK_RequestEndpoints::REFERRALLEADERBOARD, WireName(period),
                                            request.metaVo.skip, request.metaVo.limit);
-    FetchPage(MVK_PopupNames::REFERRAL_LEADERBOARD_POPUP, endpoint, appSignals->SetReferralLeaderboardData, period);
+    FetchPage<MVK_ReferralLeaderboardResponseVo>(MVK_PopupNames::REFERRAL_LEADERBOARD_POPUP, endpoint,
+                                                 appSignals->SetReferralLeaderboardData, period);
 }
 
 } // namespace ostrel::services

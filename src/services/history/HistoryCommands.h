@@ -4,14 +4,15 @@
 
 namespace ostrel::services {
 
-/// Fetches one page of a list for the popup that asked. The page is passed on unread, and paging is the popup's work.
+/// Fetches one page of a list for the popup that asked. Paging is the popup's work; only a readable `Page` reaches it.
 class PageCommand : public MVK_RetryOrCancelCommand {
 protected:
     /// Answers on `signal`, with the kind of list in front of the page where the signal has one.
-    template <class AnswerSignal, class... Kind>
+    template <class Page, class AnswerSignal, class... Kind>
     void FetchPage(const QString& panelName, const QString& endpoint, AnswerSignal& signal, Kind... kind)
     {
         PanelName = panelName;
+        isReadable = [](const MVK_BackendResponseVo& page) { return page.GetData<Page>().has_value(); };
         deliver = [&signal, kind...](const MVK_BackendResponseVo& page) { signal.Dispatch(kind..., page); };
         SendGet(endpoint);
     }
@@ -19,6 +20,7 @@ protected:
 private:
     void OnSuccess(const MVK_BackendResponseVo& response) final;
 
+    std::function<bool(const MVK_BackendResponseVo&)> isReadable;
     std::function<void(const MVK_BackendResponseVo&)> deliver;
 };
 

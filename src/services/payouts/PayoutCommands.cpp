@@ -192,7 +192,7 @@ void MVK_GenerateInvoiceCommand::Execute()
 
 void MVK_GenerateInvoiceCommand::OnSuccess(const MVK_BackendResponseVo& response)
 {
-    appSignals->SetInvoice.Dispatch(response.data);
+    appSignals->SetInvoice.Dispatch(Parse<MVK_GenerateInvoiceVo>(data, 0).orderId, response.data);
     MVK_BackendCommand::OnSuccess(response);
 }
 

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "account/history/OSG_GameHistoryPopupView.h"
+#include "account/history/OSG_PagedListMediator.h"
+#include "core/history/GameHistoryRecords.h"
+
+namespace ostrel::account {
+
+class OSG_GameHistoryPopupMediator : public TabbedPagesMediator<MVK_GameHistoryResponseVo, MVK_GameHistoryType, 8> {
+public:
+    ViewOf<OSG_GameHistoryPopupView> view{this};
+
+    int GetNumberOfCells() override;
+    ListCell* GetCellView(RecyclingList& list, int dataIndex) override;
+
+protected:
+    void OnRegister() override;
+    void RequestPage(int list, const MVK_MetaVo& meta) override;
+    void DrawSurroundings() override;
+};
+
+} // namespace ostrel::account
