@@ -26,7 +26,7 @@ struct Look {
 };
 
 const Look LightLook{0x9488C9, 0xFFFFFF, 0xF0EDFC, 0xFFFDF6, 0xA79BD9, 0};
-const Look DarkLook{0x0B0722, 0x463E86, 0x352E6B, 0x1B1640, 0x9C91E3, 0.45};
+const Look DarkLook{0x0B0722, 0x463E86, 0x352E6B, 0x1B1640, 0x9C91E3, 0.27};
 
 /// Towards the colour multiplied by itself, which keeps it rich where black would turn yellow to mud.
 QColor Deeper(const QColor& color, double share)
