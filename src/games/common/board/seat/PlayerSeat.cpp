@@ -1,6 +1,7 @@
 #include "games/common/board/seat/PlayerSeat.h"
 
 #include "core/logging/MVK_Debug.h"
+#include "platform/routines/Clock.h"
 #include "platform/tween/Tween.h"
 
 namespace ostrel::games {
@@ -61,6 +62,7 @@ void PlayerSeat::PlayPlayerLeftAnimation(bool on)
 void PlayerSeat::SetTimer(double seconds)
 {
     timer = TurnTimer(seconds);
+    timerReadAt = Clock::Get().RealTime();
     SetUpdating(timer.IsRunning());
     ShowTimer();
 }
@@ -74,9 +76,11 @@ void PlayerSeat::EndTimer()
     SetTimer(0);
 }
 
-void PlayerSeat::OnUpdate(double deltaTime)
+void PlayerSeat::OnUpdate(double /*deltaTime*/)
 {
-    if (timer.Advance(deltaTime))
+    // The server's deadline does not wait for a paused application, as frame time does.
+    const double now = Clock::Get().RealTime();
+    if (timer.Advance(now - std::exchange(timerReadAt, now)))
         TimerChanged.Dispatch();
     SetUpdating(timer.IsRunning());
     ShowTimer();

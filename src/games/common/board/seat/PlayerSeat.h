@@ -86,6 +86,7 @@ private:
     void ShowOccuredDice();
 
     TurnTimer timer;
+    double timerReadAt = 0;
     QList<int> rolled;
 };
 
