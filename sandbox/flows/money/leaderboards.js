@@ -26,7 +26,7 @@ export function addLeaderboards(sandbox) {
       return {
         name: sampleName(index),
         avatar: index % AVATARS,
-        dialingCode: index % 7 === 3 ? random.pick(['1', '44', '971']) : '91',
+        dialingCode: index % 7 === 3 ? random.pick(['977', '880', '254']) : '91',
         count,
         amount: count * random.integer(5, maxAmountEach) * 100,
       };

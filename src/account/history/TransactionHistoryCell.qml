@@ -1,5 +1,6 @@
 import QtQuick
 import Ostrel.Account
+import Ostrel.Core
 import Ostrel.Ui
 
 OSG_TransactionHistoryCellView {

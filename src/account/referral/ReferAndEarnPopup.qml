@@ -65,7 +65,7 @@ OSG_ReferAndEarnPopupView {
             }
             Button { id: invite; icon: "share-2"; key: "ReferAndEarn_505" }
             ButtonRow {
-                Button { id: history; kind: Button.Secondary; compact: true; icon: "history"; key: "ReferAndEarn_506" }
+                Button { id: history; kind: Button.Secondary; compact: true; icon: "users"; key: "ReferAndEarn_506" }
                 Button { id: leaders; kind: Button.Secondary; compact: true; icon: "trophy"; key: "ReferAndEarn_507" }
             }
             Embedded {

@@ -1,4 +1,5 @@
 import QtQuick
+import Ostrel.Core
 import Ostrel.Ui
 
 // The four columns of the game history, for a game's row and for the headings above the list. A row's template fills
@@ -24,12 +25,7 @@ Item {
 
     anchors.fill: parent
 
-    Rectangle {
-        anchors { fill: parent; topMargin: 6; bottomMargin: 6 }
-        visible: !columns.heading
-        radius: Theme.radiusSmall
-        color: Theme.card
-    }
+    HistoryPlate { visible: !columns.heading }
     Cell { id: date; x: Theme.gap; width: columns.room * 0.21 }
     Cell { id: table; anchors.left: date.right; width: columns.room * 0.39 }
     Cell {

@@ -189,7 +189,8 @@ QString RunHtml(const Run& run, double fontSize)
     const Style& style = run.style;
     if (run.kind == Run::Kind::Sprite) {
         const QString side = QString::number(qRound(style.size > 0 ? style.size : fontSize));
-        return QString(R"(<img src="%1" width="%2" height="%2" align="middle">)").arg(CoinUrl, side);
+        // Qt Quick leaves a picture that begins a line at the left edge, however it is aligned: a hair space leads it.
+        return QString(R"(&#8202;<img src="%1" width="%2" height="%2" align="middle">)").arg(CoinUrl, side);
     }
     QString css;
     if (!style.color.isEmpty() || !style.link.isEmpty())

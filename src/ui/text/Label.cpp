@@ -73,9 +73,10 @@ void Label::ShowText()
     font.setWordSpacing(fontSize * language.wordSpacing / 100);
 
     // Emptied first, so that the old text is never laid out in the new font, nor a plain one read as rich text.
+    // A blank stays, because a rich text that is empty keeps its old font.
     const bool wasStyled = std::exchange(styled, Markup::IsStyled(text));
     if (styled != wasStyled || font != glyphs->property("font").value<QFont>())
-        glyphs->setProperty("text", QString());
+        glyphs->setProperty("text", QString(" "));
     glyphs->setProperty("textFormat", styled ? Qt::RichText : Qt::PlainText);
     glyphs->setProperty("font", font);
     glyphs->setProperty("lineHeight", 1 + language.lineSpacing / 100);
