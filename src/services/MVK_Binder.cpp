@@ -9,6 +9,7 @@
 #include "core/history/LeaderboardRecords.h"
 #include "core/history/ReferralRecords.h"
 #include "core/history/TransactionHistoryRecords.h"
+#include "core/lobby/MVK_PawnSelectionPopupMediator.h"
 #include "core/model/MVK_AppModel.h"
 #include "core/panels/MVK_PanelManagerMediator.h"
 #include "core/panels/MVK_PanelModel.h"
@@ -70,6 +71,7 @@ void MVK_Binder::BindViews(MediationBinder& mediation)
 {
     mediation.Bind<MVK_PanelManagerView, MVK_PanelManagerMediator>();
     mediation.Bind<MVK_HeaderView, MVK_HeaderMediator>();
+    mediation.Bind<MVK_PawnSelectionPopupView, MVK_PawnSelectionPopupMediator>();
 }
 
 void MVK_Binder::BindServices(Injector& injector)

@@ -4,6 +4,7 @@
 #include "core/socket/MVK_SocketConstants.h"
 #include "core/socket/MVK_SocketSignals.h"
 #include "games/ludo/board/KDO_IBoardModel.h"
+#include "games/ludo/lobby/KDO_LobbyBindings.h"
 #include "games/ludo/match/KDO_GameSignals.h"
 #include "games/ludo/match/KDO_Requests.h"
 #include "games/ludo/match/ending/KDO_ResultCommands.h"
@@ -27,6 +28,7 @@ void KDO_Binder::BindModels(Injector& injector)
 
 void KDO_Binder::BindViews(MediationBinder& mediation)
 {
+    KDO_LobbyBindings::BindViews(mediation);
     KDO_TournamentBindings::BindViews(mediation);
 }
 
@@ -42,6 +44,7 @@ void KDO_Binder::BindCommands(CommandBinder& commands)
     commands.Bind<KDO_OpenGameCommand>(gameSignals->OpenGame);
     commands.Bind<KDO_GameCompletedCommand>(gameSignals->RoundCompleted);
     commands.Bind<KDO_GameDiscardedCommand>(gameSignals->GameDiscarded);
+    KDO_LobbyBindings::BindCommands(commands, *gameSignals);
     KDO_TournamentBindings::BindCommands(commands, *gameSignals);
 }
 

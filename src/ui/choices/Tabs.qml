@@ -24,6 +24,7 @@ TabsBase {
     Surface {
         x: tabs.inset + tabs.position * tabs.tabWidth
         y: tabs.inset
+        visible: tabs.current >= 0
         width: tabs.tabWidth
         height: parent.height - 2 * y
         radius: Theme.radius - tabs.inset

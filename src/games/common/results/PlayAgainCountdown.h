@@ -1,0 +1,36 @@
+#pragma once
+
+#include "platform/scene/SceneObject.h"
+#include "platform/tween/Tween.h"
+#include "ui/buttons/Button.h"
+
+namespace ostrel::games {
+
+/// The play-again button of a result, which presses itself when its time has run out.
+class PlayAgainCountdown : public SceneObject {
+    Q_OBJECT
+    QML_ELEMENT
+    SCENE_REF(ostrel::Button, playAgainButton)
+    /// A picture whose `fillAmount` shows the time that is left.
+    SCENE_REF(QQuickItem, playAgainFiller)
+
+public:
+    /// Raised once, by a press or by the end of the time; never after the button has been hidden or destroyed.
+    Signal<> PlayAgainEventClick;
+
+    using SceneObject::SceneObject;
+
+    /// Hides itself unless `seconds` is above 0.
+    void Begin(double seconds);
+
+protected:
+    void OnCreate() override;
+    void OnDisable() override { playAgainTween.Kill(); }
+
+private:
+    void OnTimeUp();
+
+    Tween playAgainTween;
+};
+
+} // namespace ostrel::games

@@ -1,0 +1,21 @@
+#include "games/common/results/ResultPlayerData.h"
+
+#include "core/extensions/MVK_CurrencyExtensions.h"
+#include "platform/text/Markup.h"
+
+namespace ostrel::games {
+
+void ResultPlayerData::Show(const Standing& standing)
+{
+    setVisible(true);
+    PlayerName->SetPlainText(standing.name);
+    PlayerProfilePic->SetSource(standing.avatar);
+    TotalScore->setVisible(standing.score.has_value());
+    TotalScore->SetPlainText(standing.score.value_or(QString()));
+    TotalWinnings->SetText(ToCurrency(standing.isWinner ? Markup::Escape(standing.winAmount) : "0"));
+    LeadingPlayerStrip->setVisible(standing.isWinner);
+    for (Label* label : {PlayerName, TotalScore, TotalWinnings})
+        label->SetColor(standing.isWinner ? Qt::black : Qt::white);
+}
+
+} // namespace ostrel::games

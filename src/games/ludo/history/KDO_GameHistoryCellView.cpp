@@ -1,0 +1,37 @@
+#include "games/ludo/history/KDO_GameHistoryCellView.h"
+
+#include "core/extensions/MVK_CurrencyExtensions.h"
+#include "core/extensions/MVK_DateTimeExtensions.h"
+#include "core/extensions/MVK_StringExtensions.h"
+#include "core/services/MVK_ILocalizationService.h"
+#include "platform/text/Format.h"
+#include "platform/text/Markup.h"
+
+namespace ostrel::ludo {
+
+void KDO_GameHistoryCellVo::Fields(JsonFields& f)
+{
+    f("tableId", tableId)("joinFee", joinFee)("gameType", gameType)("outcome", outcome);
+    f("winLoseAmount", winLoseAmount)("roomSize", roomSize)("createdAt", createdAt);
+}
+
+void KDO_GameHistoryCellView::Initialize(const Json& entry)
+{
+    gameHistoryCellVo = FromJsonValue<KDO_GameHistoryCellVo>(entry);
+    RefreshCellView();
+}
+
+void KDO_GameHistoryCellView::RefreshCellView()
+{
+    const KDO_GameHistoryCellVo& game = gameHistoryCellVo;
+    const QString players = Format(localizationService->GetText("Lobby_504"), game.roomSize);
+    const double fee = ToDouble(game.joinFee);
+    dateTimeText->SetText(ToLocalDateTime(game.createdAt, "\n"));
+    tableIdText->SetText(Format("<color=white>{0}</color>\n<size=28>{1} ({2})</size>", Markup::Escape(game.tableId),
+                                Markup::Escape(game.GameType()), players));
+    entryAmountText->SetText(fee > 0 ? ToCurrency(fee) : localizationService->GetText("Lobby_505"));
+    winOrLossText->SetText(ToCurrency(game.winLoseAmount));
+    winOrLossText->SetColor(game.IsWon() ? Qt::green : Qt::red);
+}
+
+} // namespace ostrel::ludo

@@ -1,0 +1,39 @@
+#include "games/ludo/lobby/KDO_LobbyAmountCellView.h"
+
+#include "core/extensions/MVK_CurrencyExtensions.h"
+#include "games/ludo/lobby/KDO_LobbyModes.h"
+#include "platform/text/Markup.h"
+
+namespace ostrel::ludo {
+
+void KDO_LobbyAmountCellView::OnCreate()
+{
+    Listen(button->Clicked, &KDO_LobbyAmountCellView::OnButtonClicked);
+}
+
+void KDO_LobbyAmountCellView::Initialize(const KDO_TableTypeVo& table)
+{
+    tableTypeVo = table;
+    if (IsFreeTable())
+        joinAmountText->SetKey("KDO_PlayClassic_009");
+    else
+        joinAmountText->SetText(ToCurrency(Markup::Escape(table.amount)));
+    numberOfPlayersText->SetText(PlayersText(table));
+    freeGameAvailability->SetTable(IsFreeTable());
+    button->SetInteractable(!freeGameAvailability->IsUsedUp());
+    SelectButton(false);
+}
+
+void KDO_LobbyAmountCellView::OnButtonClicked()
+{
+    Callback.Dispatch(tableTypeVo);
+    SelectButton(true);
+}
+
+void KDO_LobbyAmountCellView::SelectButton(bool isSelected)
+{
+    selectButtonSprite->setVisible(isSelected);
+    joinAmountText->SetColor(isSelected ? Qt::black : Qt::white);
+}
+
+} // namespace ostrel::ludo

@@ -1,0 +1,4 @@
+import Ostrel.Core
+import Ostrel.Ludo
+
+MVK_PanelSkin { panel: "LowBalancePopup"; accent: KDO_Look.accent }

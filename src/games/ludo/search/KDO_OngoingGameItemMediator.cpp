@@ -1,0 +1,27 @@
+#include "games/ludo/search/KDO_OngoingGameItemMediator.h"
+
+#include "core/model/MVK_IAppModel.h"
+#include "core/panels/MVK_DialogVo.h"
+#include "games/ludo/match/KDO_GameSignals.h"
+
+namespace ostrel::ludo {
+
+void KDO_OngoingGameItemMediator::OnRegister()
+{
+    MVK_EventMediator::OnRegister();
+    Listen(view->PlayClicked, &KDO_OngoingGameItemMediator::OnPlayClicked);
+}
+
+void KDO_OngoingGameItemMediator::OnPlayClicked(const KDO_TableTypeVo& table)
+{
+    if (appModel->Profile.wallet.CanJoinTable(ToDouble(table.amount)))
+        return gameSignals->JoinTable.Dispatch(table);
+
+    MVK_ConfirmationPopupVo dialog;
+    dialog.Heading = "KDO_OngoingSearch_501";
+    dialog.Message = "KDO_OngoingSearch_502";
+    dialog.YesButtonText = "Common_003";
+    OpenPanel(dialog);
+}
+
+} // namespace ostrel::ludo

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "core/views/MVK_EventMediator.h"
+#include "games/ludo/search/KDO_OngoingSearchView.h"
+
+namespace ostrel::ludo {
+
+class KDO_GameSignals;
+class KDO_IGameModel;
+class KDO_IGameplayModel;
+
+class KDO_OngoingSearchMediator : public MVK_EventMediator {
+public:
+    ViewOf<KDO_OngoingSearchView> view{this};
+
+protected:
+    void OnRegister() override;
+    void OnRemove() override;
+
+private:
+    void Subscribe();
+    void OnSocketConnected(const MVK_SocketVo& socketVo);
+    void OnMatchingTablesReceived(const MVK_SocketVo& socketVo);
+
+    Inject<KDO_GameSignals> gameSignals{this};
+    Inject<KDO_IGameModel> gameModel{this};
+    Inject<KDO_IGameplayModel> gameplayModel{this};
+};
+
+} // namespace ostrel::ludo
