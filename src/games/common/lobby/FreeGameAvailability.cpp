@@ -30,7 +30,8 @@ Routine FreeGameAvailability::CountDownToMidnight()
     midnight.setTime(QTime(0, 0));
     for (qint64 left; (left = appModel->ServerTime.Now().msecsTo(midnight)) > 0;) {
         const QTime time = QTime(0, 0).addMSecs(int(left - 1));
-        Write(countdownFormat, "Lobby_502", Format("{0:D2}h:{1:D2}m:{2:D2}s", time.hour(), time.minute(), time.second()));
+        Write(countdownFormat, "Lobby_502",
+              Format("{0:D2}h:{1:D2}m:{2:D2}s", time.hour(), time.minute(), time.second()));
         co_await Seconds((time.msec() + 1) / 1000.0);
     }
     label->SetText({});

@@ -12,8 +12,8 @@ void PlayAgainCountdown::Begin(double seconds)
     playAgainTween.Kill();
     setVisible(seconds > 0);
     if (seconds > 0)
-        playAgainTween
-            = Tween::Fill(this, playAgainFiller, 0, seconds).SetEase(Ease::Linear).OnComplete([this] { OnTimeUp(); });
+        playAgainTween =
+            Tween::Fill(this, playAgainFiller, 0, seconds).SetEase(Ease::Linear).OnComplete([this] { OnTimeUp(); });
 }
 
 void PlayAgainCountdown::OnTimeUp()

@@ -41,9 +41,9 @@ void KDO_JoinWaitingScreenView::SetTitles(KDO_GameMode gameMode)
         return gotititleText->SetKey("KDO_JoinWaiting_006");
 
     const bool isQuick = gameMode == KDO_GameMode::quick;
-    const QString goal
-        = Format("{0} {1} {2}", localizationService->GetText(isQuick ? "KDO_JoinWaiting_004" : "KDO_JoinWaiting_003"),
-                 isQuick ? 2 : 4, localizationService->GetText("KDO_JoinWaiting_005"));
+    const QString goal =
+        Format("{0} {1} {2}", localizationService->GetText(isQuick ? "KDO_JoinWaiting_004" : "KDO_JoinWaiting_003"),
+               isQuick ? 2 : 4, localizationService->GetText("KDO_JoinWaiting_005"));
     localizationService->LocalizeText(gotititleText, goal, false);
 }
 
