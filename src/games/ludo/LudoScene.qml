@@ -30,7 +30,8 @@ KDO_GameRoot {
         width: 1080
         height: 1720
 
-        Board { id: ludoBoard; x: 15; y: 255; dark: scene.dark }
+        // On even units, which are whole pixels in a window of half the size.
+        Board { id: ludoBoard; x: 16; y: 256; dark: scene.dark }
 
         Column {
             anchors.horizontalCenter: parent.horizontalCenter
@@ -91,7 +92,7 @@ KDO_GameRoot {
         id: input
 
         readonly property real barY: 1584
-        readonly property color buttonColor: darkMode ? Theme.cardLight : Theme.accent
+        readonly property color buttonColor: darkMode ? Theme.cardLight : Theme.blue
 
         myDice: roll
         skipButton: skip

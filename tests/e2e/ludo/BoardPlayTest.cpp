@@ -165,6 +165,7 @@ TEST_F(LudoBoard, PawnsOnOneCellMakeRoomForEachOther)
                 {"PW2-3", "14"}, {"PW2-4", "14"}, {"PW4-1", "14"}, {"PW4-2", "35"}, {"PW4-3", "35"}});
     EXPECT_EQ(Pawn("PW1-3")->width(), 24) << "ten on one cell";
     EXPECT_EQ(Pawn("PW1-2")->width(), 38);
+    Step(0.3);
     Screenshot("LudoScene-stacks");
 
     RollAndWait({1});
@@ -218,7 +219,7 @@ TEST_F(LudoBoard, AMissedTurnCostsALifeAndClosesTheSkipQuestion)
     Step(6);
     Pause(6);
     Step();
-    EXPECT_EQ(Text("LBSeat/timerText"), "3s") << "time away counts";
+    EXPECT_EQ(Seat("PL1")->card->timerText->PlainText(), "3s") << "time away counts";
     Screenshot("LudoScene-hurry");
     Press("skipButton");
     Step(1.5);

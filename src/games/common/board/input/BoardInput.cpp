@@ -37,10 +37,15 @@ void BoardInput::IsModeChanged(bool isDarkMode)
 void BoardInput::StartSkipCountdown(double seconds)
 {
     StopSkipCountdown();
-    if (seconds < TooLateToSkip)
-        return;
+    if (seconds >= TooLateToSkip)
+        skipCountdown = StartRoutine(OfferSkip(seconds - TooLateToSkip));
+}
+
+Routine BoardInput::OfferSkip(double seconds)
+{
     skipButton->setVisible(true);
-    skipCountdown = Schedule(seconds - TooLateToSkip, [this] { skipButton->setVisible(false); });
+    co_await RealSeconds(seconds);
+    skipButton->setVisible(false);
 }
 
 void BoardInput::StopSkipCountdown()

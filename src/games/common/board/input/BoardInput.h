@@ -48,6 +48,8 @@ protected:
     void OnCreate() override;
 
 private:
+    Routine OfferSkip(double seconds);
+
     Prompt prompt = Prompt::None;
     bool darkMode = false;
     RoutineHandle skipCountdown;

@@ -15,7 +15,7 @@ PawnBase {
     Picture {
         anchors.centerIn: parent
         anchors.verticalCenterOffset: pawn.height * 0.14
-        width: pawn.width * 1.05
+        width: pawn.width * 1.2
         height: width
         visible: reach.enabled
         source: Qt.resolvedUrl("art/halo.svg")

@@ -143,6 +143,8 @@ SeatCardBase {
     Rectangle {
         id: leftMark
 
+        // Also over what a game adds to the card.
+        z: 1
         anchors.fill: parent
         radius: Theme.radius
         color: Theme.alpha(Theme.ground, 0.72)
