@@ -59,8 +59,16 @@ TEST_F(LudoBoard, AsksWhichDieAPawnShallUse)
     EXPECT_TRUE(Shows("Board_502"));
     Screenshot("LudoScene");
 
-    PlacePawns({{"PW1-1", "12"}, {"PW1-2", "H102"}, {"PW1-3", "B100"}, {"PW1-4", "H105"}, {"PW2-1", "33"},
-                {"PW2-2", "B200"}, {"PW3-1", "20"}, {"PW3-2", "Home"}, {"PW4-1", "44"}, {"PW4-2", "B400"}});
+    PlacePawns({{"PW1-1", "12"},
+                {"PW1-2", "H102"},
+                {"PW1-3", "B100"},
+                {"PW1-4", "H105"},
+                {"PW2-1", "33"},
+                {"PW2-2", "B200"},
+                {"PW3-1", "20"},
+                {"PW3-2", "Home"},
+                {"PW4-1", "44"},
+                {"PW4-2", "B400"}});
     RollAndWait({6, 3});
     EXPECT_EQ(Seat("PL1")->OccuredDiceValue(), QList<int>({6, 3}));
     EXPECT_EQ(MovablePawns(), QStringList({"PW1-1", "PW1-2", "PW1-3"}));
@@ -161,8 +169,17 @@ TEST_F(LudoBoard, AKillInAMatchForPointsSendsThePawnToItsStartAndLowersTheScore)
 TEST_F(LudoBoard, PawnsOnOneCellMakeRoomForEachOther)
 {
     StartMatch("classic-4-25");
-    PlacePawns({{"PW1-1", "9"}, {"PW1-2", "9"}, {"PW2-1", "9"}, {"PW1-3", "14"}, {"PW1-4", "14"}, {"PW2-2", "14"},
-                {"PW2-3", "14"}, {"PW2-4", "14"}, {"PW4-1", "14"}, {"PW4-2", "35"}, {"PW4-3", "35"}});
+    PlacePawns({{"PW1-1", "9"},
+                {"PW1-2", "9"},
+                {"PW2-1", "9"},
+                {"PW1-3", "14"},
+                {"PW1-4", "14"},
+                {"PW2-2", "14"},
+                {"PW2-3", "14"},
+                {"PW2-4", "14"},
+                {"PW4-1", "14"},
+                {"PW4-2", "35"},
+                {"PW4-3", "35"}});
     EXPECT_EQ(Pawn("PW1-3")->width(), 24) << "ten on one cell";
     EXPECT_EQ(Pawn("PW1-2")->width(), 38);
     Step(0.3);
