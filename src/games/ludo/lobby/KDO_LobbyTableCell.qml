@@ -20,7 +20,7 @@ KDO_LobbyTableCellView {
 
         label: freeGames
         availableFormat: "<color=#FFEF00>{0}</color> {1}"
-        countdownFormat: availableFormat
+        countdownFormat: "<color=#FFEF00>{0}</color> {1}"
     }
 
     TapArea {
