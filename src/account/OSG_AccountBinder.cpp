@@ -11,6 +11,19 @@
 #include "account/region/OSG_StatePopupMediator.h"
 #include "account/wallet/OSG_LowBalancePopupMediator.h"
 #include "account/wallet/OSG_WalletPopupMediator.h"
+#include "account/deposit/OSG_DepositPopupMediator.h"
+#include "account/deposit/OSG_DepositCoinsPopupMediator.h"
+#include "account/deposit/OSG_DepositStatusPopupMediator.h"
+#include "account/deposit/OSG_InAppPurchasePopupMediator.h"
+#include "account/withdraw/OSG_WithdrawPopupMediator.h"
+#include "account/withdraw/OSG_BankTransferPopupMediator.h"
+#include "account/withdraw/OSG_UPITransferPopupMediator.h"
+#include "account/withdraw/OSG_PayoutStatusMediator.h"
+#include "account/withdraw/OSG_ConvertToMainPopupMediator.h"
+#include "account/identity/OSG_KYCPopupMediator.h"
+#include "account/identity/OSG_KYCUploadPopupMediator.h"
+#include "account/identity/OSG_KYCStatusPopupMediator.h"
+#include "account/identity/OSG_AadhaarPopupMediator.h"
 #include "platform/injection/Context.h"
 
 namespace ostrel::account {
@@ -32,6 +45,20 @@ void OSG_AccountBinder::BindViews(MediationBinder& mediation)
     mediation.Bind<OSG_StatePopupView, OSG_StatePopupMediator>();
     mediation.Bind<OSG_LowBalancePopupView, OSG_LowBalancePopupMediator>();
     mediation.Bind<OSG_WalletPopupView, OSG_WalletPopupMediator>();
+    mediation.Bind<OSG_DepositPopupView, OSG_DepositPopupMediator>();
+    mediation.Bind<OSG_DepositCoinsPopupView, OSG_DepositCoinsPopupMediator>();
+    mediation.Bind<OSG_DepositStatusPopupView, OSG_DepositStatusPopupMediator>();
+    mediation.Bind<OSG_InAppPurchasePopupView, OSG_InAppPurchasePopupMediator>();
+    mediation.Bind<OSG_WithdrawPopupView, OSG_WithdrawPopupMediator>();
+    mediation.Bind<OSG_BankTransferPopupView, OSG_BankTransferPopupMediator>();
+    mediation.Bind<OSG_UPITransferPopupView, OSG_UPITransferPopupMediator>();
+    mediation.Bind<OSG_WithdrawStatusPopupView, OSG_WithdrawStatusPopupMediator>();
+    mediation.Bind<OSG_ConvertToMainPopupView, OSG_ConvertToMainPopupMediator>();
+    mediation.Bind<OSG_ConvertToMainStatusPopupView, OSG_ConvertToMainStatusPopupMediator>();
+    mediation.Bind<OSG_KYCPopupView, OSG_KYCPopupMediator>();
+    mediation.Bind<OSG_KYCUploadPopupView, OSG_KYCUploadPopupMediator>();
+    mediation.Bind<OSG_KYCStatusPopupView, OSG_KYCStatusPopupMediator>();
+    mediation.Bind<OSG_AadhaarPopupView, OSG_AadhaarPopupMediator>();
 }
 
 } // namespace ostrel::account

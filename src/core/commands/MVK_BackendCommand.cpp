@@ -122,6 +122,9 @@ void MVK_RetryOrCancelCommand::OnRetry()
 void MVK_RetryOrCancelCommand::OnFailure(const MVK_BackendResponseVo& response, bool shouldRetry, bool)
 {
     MVK_BackendCommand::OnFailure(response, shouldRetry, false);
+    // No dialog opens during play, and whoever waits for the answer must still hear that there is none.
+    if (shouldRetry && appModel->IsPlaying)
+        OnCancel();
 }
 
 void MVK_QuietBackendCommand::OnFailure(const MVK_BackendResponseVo& response, bool, bool)

@@ -145,13 +145,13 @@ void MVK_GetDepositStatusCommand::OnFailure(const MVK_BackendResponseVo& respons
 {
     // The money may well have left the player's account, so no answer is not a failure.
     if (!onlyAnalyticsRequired)
-        appSignals->SetDepositStatus.Dispatch(Pending, "", "");
+        appSignals->SetDepositStatus.Dispatch(Pending, orderID, "");
     MVK_BackendCommand::OnFailure(response, false, showQuitOnRetry);
 }
 
 void MVK_GetDepositStatusCommand::Announce(const QString& status)
 {
-    appSignals->SetDepositStatus.Dispatch(status, "", "");
+    appSignals->SetDepositStatus.Dispatch(status, orderID, "");
     if (status == Pending)
         analyticsService->LogEvent("deposit_processing");
     else if (status == Success)
@@ -198,8 +198,16 @@ void MVK_GetCouponsCommand::Execute()
 
 void MVK_GetCouponsCommand::OnSuccess(const MVK_BackendResponseVo& response)
 {
+    if (!response.GetData<MVK_CouponsResponseVo>())
+        return OnUnreadableAnswer();
     appSignals->SetCoupons.Dispatch(response);
     MVK_BackendCommand::OnSuccess(response);
+}
+
+void MVK_GetCouponsCommand::OnCancel()
+{
+    appSignals->SetCoupons.Dispatch(MVK_BackendResponseVo().SetData("{}"));
+    MVK_BackendCommand::OnCancel();
 }
 
 void MVK_GetCouponByCodeCommand::Execute()
@@ -247,6 +255,8 @@ void MVK_GetConversionRateCommand::Execute()
 
 void MVK_GetConversionRateCommand::OnSuccess(const MVK_BackendResponseVo& response)
 {
+    if (const auto rate = response.GetData<MVK_ConversionRateResponseVo>(); !rate || rate->conversionRate <= 0)
+        return OnUnreadableAnswer();
     appSignals->SetConversionRate.Dispatch(response);
     MVK_BackendCommand::OnSuccess(response);
 }

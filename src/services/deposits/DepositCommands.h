@@ -51,6 +51,8 @@ private:
 class MVK_GetCouponsCommand : public MVK_RetryOrCancelCommand {
 public:
     void Execute() override;
+    /// Answers with an empty last page.
+    void OnCancel() override;
 
 private:
     void OnSuccess(const MVK_BackendResponseVo& response) override;

@@ -174,6 +174,8 @@ void MVK_GetTDSDetailsCommand::Execute()
 
 void MVK_GetTDSDetailsCommand::OnSuccess(const MVK_BackendResponseVo& response)
 {
+    if (!response.GetData<MVK_TDSDetailsResponseVo>())
+        return OnUnreadableAnswer();
     appSignals->SetTDSDetails.Dispatch(response);
     MVK_BackendCommand::OnSuccess(response);
 }
