@@ -19,7 +19,8 @@ void OSG_DepositCoinsPopupView::SetConversionRate(const std::optional<MVK_Backen
 void OSG_DepositCoinsPopupView::ShowPrice()
 {
     const int coins = form->Amount();
-    conversionValueText->SetText(coins > 0 ? rateCover->ConversionRateResponseVo.GetConvertedCurrency(ToText(coins)) : QString());
+    conversionValueText->SetText(coins > 0 ? rateCover->ConversionRateResponseVo.GetConvertedCurrency(ToText(coins))
+                                           : QString());
 }
 
 } // namespace ostrel::account

@@ -34,7 +34,8 @@ void OSG_DepositForm::OnCreate()
     });
     ListenToClick(inputCouponButton->Clicked, &OSG_DepositForm::ToggleCouponInput);
     ListenToClick(clearCouponButton->Clicked, [this] { couponInputField->SetText({}); });
-    ListenToClick(applyCouponsButton->Clicked, [this] { ApplyCouponsButtonClicked.Dispatch(couponInputField->Text()); });
+    ListenToClick(applyCouponsButton->Clicked,
+                  [this] { ApplyCouponsButtonClicked.Dispatch(couponInputField->Text()); });
     ListenToClick(removeCouponsButton->Clicked, [this] { ApplyCoupon(std::nullopt); });
 
     couponsFrameObject->setVisible(appModel->AppConfig.payments.isCouponsEnabled);
@@ -47,7 +48,9 @@ void OSG_DepositForm::SetPlaceholder()
 {
     const MVK_ILocalizationService& texts = *localizationService;
     const QString minimum = ToCurrency(Markup::Escape(appModel->AppConfig.limits.minDepositLimit));
-    const QString text = Format(AMOUNT_PLACEHOLDER, texts.GetText(placeholderKey), texts.GetText("Symbol_001"), texts.GetText("Deposit_012"), texts.LocalizeNumber(minimum), texts.GetText("Symbol_002"));
+    const QString text =
+        Format(AMOUNT_PLACEHOLDER, texts.GetText(placeholderKey), texts.GetText("Symbol_001"),
+               texts.GetText("Deposit_012"), texts.LocalizeNumber(minimum), texts.GetText("Symbol_002"));
     localizationService->LocalizeText(amountInputField->Placeholder(), text, false);
 }
 
@@ -113,10 +116,13 @@ void OSG_DepositForm::ToggleCouponInput()
         Transform::SetAnchoredPosition(inputCouponRect, {aside, 0});
     inputCouponRect->setVisible(true);
     showCustomInputSequence.Kill();
-    showCustomInputSequence = Tween::Sequence(this)
-        .Append(Tween::MoveAnchoredX(this, inputCouponRect, isCouponInputFieldOpen ? 0 : aside, SlideSeconds).SetEase(Ease::OutSine))
-        .Join(Tween::MoveAnchoredX(this, couponList, isCouponInputFieldOpen ? -aside : 0, SlideSeconds).SetEase(Ease::OutSine))
-        .OnComplete([this] { inputCouponRect->setVisible(isCouponInputFieldOpen); });
+    showCustomInputSequence =
+        Tween::Sequence(this)
+            .Append(Tween::MoveAnchoredX(this, inputCouponRect, isCouponInputFieldOpen ? 0 : aside, SlideSeconds)
+                        .SetEase(Ease::OutSine))
+            .Join(Tween::MoveAnchoredX(this, couponList, isCouponInputFieldOpen ? -aside : 0, SlideSeconds)
+                      .SetEase(Ease::OutSine))
+            .OnComplete([this] { inputCouponRect->setVisible(isCouponInputFieldOpen); });
 }
 
 void OSG_DepositForm::RemoveCouponList()

@@ -14,7 +14,9 @@ using services::TextNotice;
 
 namespace {
 
-const QString InvalidCodeMessage = "Coupon code <color=#E0AD4E>{0}</color> is invalid.\n\n<color=red>*</color>The code must be a combination of <color=#E0AD4E>numbers</color> and <color=#E0AD4E>alphabets</color>.";
+const QString InvalidCodeMessage =
+    "Coupon code <color=#E0AD4E>{0}</color> is invalid.\n\n<color=red>*</color>The code must be a combination of "
+    "<color=#E0AD4E>numbers</color> and <color=#E0AD4E>alphabets</color>.";
 constexpr double CouponWidth = 800;
 
 } // namespace

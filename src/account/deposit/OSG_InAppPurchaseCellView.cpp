@@ -10,7 +10,8 @@ void OSG_InAppPurchaseView::OnCreate()
     ListenToClick(selectButton->Clicked, [this] { callback(coinBundle); });
 }
 
-void OSG_InAppPurchaseView::Initialize(const QString& bundle, const MVK_ConversionRateResponseVo& rate, Callback selected)
+void OSG_InAppPurchaseView::Initialize(const QString& bundle, const MVK_ConversionRateResponseVo& rate,
+                                       Callback selected)
 {
     coinBundle = bundle;
     callback = std::move(selected);

@@ -46,7 +46,8 @@ ListCell* OSG_InAppPurchasePopupMediator::GetCellView(RecyclingList& list, int d
     auto* row = list.GetCellView<OSG_InAppPurchaseCellView>();
     int index = dataIndex * BundlesPerRow;
     for (OSG_InAppPurchaseView* bundle : row->inAppPurchaseViews)
-        bundle->Initialize(coinBundles.value(index++).trimmed(), view->Rate(), view->Guard(&OSG_InAppPurchasePopupView::Select));
+        bundle->Initialize(coinBundles.value(index++).trimmed(), view->Rate(),
+                           view->Guard(&OSG_InAppPurchasePopupView::Select));
     return row;
 }
 

@@ -32,7 +32,9 @@ void OSG_InAppPurchasePopupView::OnInputChanged()
 {
     const bool isValid = WholeAmountIn(*inputField) > 0;
     addButton->SetInteractable(isValid);
-    const QString price = isValid ? localizationService->GetText(PriceKey) + u' ' + Rate().GetConvertedCurrency(inputField->Text()) : QString();
+    const QString price = isValid
+        ? localizationService->GetText(PriceKey) + u' ' + Rate().GetConvertedCurrency(inputField->Text())
+        : QString();
     localizationService->LocalizeText(amountToPayText, price, false);
 }
 
@@ -40,7 +42,8 @@ void OSG_InAppPurchasePopupView::Select(const QString& coins)
 {
     SelectedAmount = coins;
     const QString summary = Format("{0}  {1}\n{2} {3}", localizationService->GetText("InAppPurchase_004"),
-        localizationService->LocalizeNumber(COIN_SPRITE + Markup::Escape(coins)), localizationService->GetText(PriceKey), Rate().GetConvertedCurrency(coins));
+                                   localizationService->LocalizeNumber(COIN_SPRITE + Markup::Escape(coins)),
+                                   localizationService->GetText(PriceKey), Rate().GetConvertedCurrency(coins));
     localizationService->LocalizeText(selectedAmountText, summary, false);
     SlideSheet(true);
 }
@@ -53,10 +56,11 @@ void OSG_InAppPurchasePopupView::SlideSheet(bool isOpen)
         paymentOptionsRect->setY(height());
         sheetObject->setVisible(true);
     }
-    paymentOptionsSequence = Tween::Sequence(this)
-        .Append(Tween::Fade(this, blockerImage, isOpen ? 1 : 0, SlideSeconds))
-        .Join(Tween::MoveAnchoredY(this, paymentOptionsRect, isOpen ? 0 : -height(), SlideSeconds))
-        .OnComplete([this, isOpen] { sheetObject->setVisible(isOpen); });
+    paymentOptionsSequence =
+        Tween::Sequence(this)
+            .Append(Tween::Fade(this, blockerImage, isOpen ? 1 : 0, SlideSeconds))
+            .Join(Tween::MoveAnchoredY(this, paymentOptionsRect, isOpen ? 0 : -height(), SlideSeconds))
+            .OnComplete([this, isOpen] { sheetObject->setVisible(isOpen); });
 }
 
 } // namespace ostrel::account

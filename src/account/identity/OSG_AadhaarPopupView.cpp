@@ -49,7 +49,8 @@ void OSG_AadhaarPopupView::ShowEmptyNumberTab()
 
 void OSG_AadhaarPopupView::ShowOTPTab()
 {
-    const QString line = Format(AADHAAR_FORMAT, localizationService->GetText("Aadhaar_006"), Grouped(aadhaarNumberInputField->Text()));
+    const QString line =
+        Format(AADHAAR_FORMAT, localizationService->GetText("Aadhaar_006"), Grouped(aadhaarNumberInputField->Text()));
     localizationService->LocalizeText(aadhaarNumnberText, line, false);
     ShowTab(true);
     resendButton->SetInteractable(false);

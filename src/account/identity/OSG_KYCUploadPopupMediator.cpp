@@ -44,7 +44,8 @@ void OSG_KYCUploadPopupMediator::SetTitle()
 
 void OSG_KYCUploadPopupMediator::PickImage()
 {
-    AskForPicture("PickImage", &Device::PickImage, Permission::ReadStorage, "Grant storage permission to upload files.");
+    AskForPicture("PickImage", &Device::PickImage, Permission::ReadStorage,
+                  "Grant storage permission to upload files.");
 }
 
 void OSG_KYCUploadPopupMediator::TakeImage()
@@ -52,7 +53,8 @@ void OSG_KYCUploadPopupMediator::TakeImage()
     AskForPicture("TakeImage", &Device::TakePicture, Permission::Camera, "Grant camera permission to take photos.");
 }
 
-void OSG_KYCUploadPopupMediator::AskForPicture(const char* operation, bool (Device::*ask)(PathCallback), const QString& permission, const QString& refusal)
+void OSG_KYCUploadPopupMediator::AskForPicture(const char* operation, bool (Device::*ask)(PathCallback),
+                                               const QString& permission, const QString& refusal)
 {
     try {
         if (std::invoke(ask, *device, Guard(&OSG_KYCUploadPopupMediator::OnFileSelected)))

@@ -20,7 +20,8 @@ private:
     void SetTitle();
     void PickImage();
     void TakeImage();
-    void AskForPicture(const char* operation, bool (Device::*ask)(PathCallback), const QString& permission, const QString& refusal);
+    void AskForPicture(const char* operation, bool (Device::*ask)(PathCallback), const QString& permission,
+                       const QString& refusal);
     void OnFileSelected(const QString& path);
     void SelectImage(const QImage& picture);
     void Upload();

@@ -28,7 +28,10 @@ void OSG_KYCUploadPopupView::SetTitle(const QString& documentType)
 {
     MVK_ILocalizationService& texts = *localizationService;
     texts.LocalizeText(headingText, documentType, false);
-    texts.LocalizeText(imageHeaderText, Format(IMAGE_HEADER_TEXT_FORMAT, texts.GetText("KYCUpload_001"), documentType, texts.GetText("KYCUpload_003"), texts.GetText("KYCUpload_002")), false);
+    texts.LocalizeText(imageHeaderText,
+                       Format(IMAGE_HEADER_TEXT_FORMAT, texts.GetText("KYCUpload_001"), documentType,
+                              texts.GetText("KYCUpload_003"), texts.GetText("KYCUpload_002")),
+                       false);
 }
 
 void OSG_KYCUploadPopupView::SetImage(const QImage& picture)

@@ -9,12 +9,15 @@
 
 namespace ostrel::account {
 
-bool OSG_OrderFormMediator::PassesIdentityGate(double amount, const QString& limit, const QString& leadKey, const QString& tailKey)
+bool OSG_OrderFormMediator::PassesIdentityGate(double amount, const QString& limit, const QString& leadKey,
+                                               const QString& tailKey)
 {
     if (appModel->Profile.isKycVerified || !IsAboveLimit(amount, limit))
         return true;
 
-    auto dialog = services::Notice("Common_005", Format("{0} {1} {2}", localizationService->GetText(leadKey), ToCurrency(Markup::Escape(limit)), localizationService->GetText(tailKey)));
+    auto dialog = services::Notice("Common_005",
+                                   Format("{0} {1} {2}", localizationService->GetText(leadKey),
+                                          ToCurrency(Markup::Escape(limit)), localizationService->GetText(tailKey)));
     dialog.IsMessageKey = false;
     dialog.YesButtonText = "Confirmation_044";
     dialog.NoButtonText = "Common_004";

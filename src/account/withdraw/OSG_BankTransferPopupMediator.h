@@ -10,7 +10,10 @@ class OSG_BankTransferPopupMediator : public OSG_PayoutFormMediator {
 protected:
     Method PayoutMethod() const override
     {
-        return {.isUPI = false, .minimum = appModel->GetBankWithdrawLimit(), .belowMinimumKey = "BankTransfer_008", .aboveMaximumKey = "BankTransfer_009"};
+        return {.isUPI = false,
+                .minimum = appModel->GetBankWithdrawLimit(),
+                .belowMinimumKey = "BankTransfer_008",
+                .aboveMaximumKey = "BankTransfer_009"};
     }
 };
 

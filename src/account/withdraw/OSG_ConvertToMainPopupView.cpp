@@ -53,7 +53,8 @@ void OSG_ConvertToMainPopupView::Refresh()
     QString info;
     if (CanConvert()) {
         const double bonus = EnteredAmount() * ToDouble(appModel->AppConfig.commissions.conversionCommission) / 100;
-        info = localizationService->GetText("Convert_003") + localizationService->LocalizeNumber(ToCurrency(EnteredAmount() + bonus));
+        info = localizationService->GetText("Convert_003")
+            + localizationService->LocalizeNumber(ToCurrency(EnteredAmount() + bonus));
     }
     localizationService->LocalizeText(infoText, info, false);
 }

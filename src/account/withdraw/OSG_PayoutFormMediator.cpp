@@ -62,7 +62,8 @@ void OSG_PayoutFormMediator::SetVerifiedAccounts(const MVK_BackendResponseVo& re
     if (!accounts)
         return;
     verifiedAccountResponseVos = *accounts;
-    verifiedAccountResponseVos.removeIf([isUPI = PayoutMethod().isUPI](const auto& account) { return account.IsUPI() != isUPI; });
+    verifiedAccountResponseVos.removeIf(
+        [isUPI = PayoutMethod().isUPI](const auto& account) { return account.IsUPI() != isUPI; });
     popup->form->verifiedAccountsObject->setVisible(!verifiedAccountResponseVos.isEmpty());
     popup->form->verifiedAccountsList->ReloadData();
 }
@@ -77,7 +78,9 @@ ListCell* OSG_PayoutFormMediator::GetCellView(RecyclingList& list, int dataIndex
     const MVK_VerifiedAccountsResponseVo account = verifiedAccountResponseVos.at(dataIndex);
     const bool isChosen = popup->Holds(account);
     auto* cell = list.GetCellView<OSG_VerifiedAccountsCellView>();
-    cell->Initialize(account, isChosen, Guard([this, account, isChosen] { popup->SetDetails(isChosen ? MVK_VerifiedAccountsResponseVo() : account); }));
+    cell->Initialize(account, isChosen, Guard([this, account, isChosen] {
+                         popup->SetDetails(isChosen ? MVK_VerifiedAccountsResponseVo() : account);
+                     }));
     return cell;
 }
 
@@ -89,7 +92,8 @@ void OSG_PayoutFormMediator::OnWithdrawButtonClick()
     popup->SetInfo(objection);
     if (!objection.isEmpty())
         return;
-    if (!PassesIdentityGate(amount, appModel->AppConfig.limits.kycWithdrawalLimit, "Confirmation_042", "Confirmation_043"))
+    if (!PassesIdentityGate(amount, appModel->AppConfig.limits.kycWithdrawalLimit, "Confirmation_042",
+                            "Confirmation_043"))
         return;
 
     SaveDetails();
@@ -104,7 +108,8 @@ void OSG_PayoutFormMediator::OnWithdrawButtonClick()
 QString OSG_PayoutFormMediator::Objection(double amount) const
 {
     const auto withLimit = [this](const QString& key, double limit) {
-        return Format("{0} {1}", localizationService->GetText(key), localizationService->LocalizeNumber(ToCurrency(limit)));
+        return Format("{0} {1}", localizationService->GetText(key),
+                      localizationService->LocalizeNumber(ToCurrency(limit)));
     };
     const Method method = PayoutMethod();
     if (const double minimum = ToDouble(method.minimum); amount < minimum)

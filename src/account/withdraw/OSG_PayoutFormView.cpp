@@ -30,7 +30,8 @@ void OSG_PayoutFormView::SetDetails(const MVK_VerifiedAccountsResponseVo& accoun
 
 bool OSG_PayoutFormView::Holds(const MVK_VerifiedAccountsResponseVo& account) const
 {
-    return std::ranges::equal(AccountFields(), DetailsOf(account), {}, [](const AccountField& entry) { return entry.field->Text(); });
+    return std::ranges::equal(AccountFields(), DetailsOf(account), {},
+                              [](const AccountField& entry) { return entry.field->Text(); });
 }
 
 void OSG_PayoutFormView::SetInfo(const QString& text)

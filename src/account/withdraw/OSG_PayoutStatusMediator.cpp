@@ -9,7 +9,8 @@ void OSG_PayoutStatusMediator::OnRegister()
 {
     MVK_EventMediator::OnRegister();
     Listen(view->card->OnCloseClickAction, &OSG_PayoutStatusMediator::Close);
-    Listen(view->OnRateUsClickAction, [this] { appSignals->AskForReview.Dispatch(true, MVK_PopupNames::CONFIRMATION_POPUP); });
+    Listen(view->OnRateUsClickAction,
+           [this] { appSignals->AskForReview.Dispatch(true, MVK_PopupNames::CONFIRMATION_POPUP); });
 }
 
 void OSG_PayoutStatusMediator::SetStatus(const MVK_BackendResponseVo& response)

@@ -10,7 +10,10 @@ class OSG_UPITransferPopupMediator : public OSG_PayoutFormMediator {
 protected:
     Method PayoutMethod() const override
     {
-        return {.isUPI = true, .minimum = appModel->GetUPIWithdrawLimit(), .belowMinimumKey = "UPI_001", .aboveMaximumKey = "UPI_002"};
+        return {.isUPI = true,
+                .minimum = appModel->GetUPIWithdrawLimit(),
+                .belowMinimumKey = "UPI_001",
+                .aboveMaximumKey = "UPI_002"};
     }
 };
 

@@ -6,10 +6,14 @@ void OSG_VerifiedAccountsCellView::OnCreate()
 {
     MVK_CellView::OnCreate();
     // A copy, since the call fills this row anew.
-    ListenToClick(selectButton->Clicked, [this] { std::function(callback)(); });
+    ListenToClick(selectButton->Clicked, [this] {
+        const auto pressed = callback;
+        pressed();
+    });
 }
 
-void OSG_VerifiedAccountsCellView::Initialize(const MVK_VerifiedAccountsResponseVo& account, bool isChosen, std::function<void()> pressed)
+void OSG_VerifiedAccountsCellView::Initialize(const MVK_VerifiedAccountsResponseVo& account, bool isChosen,
+                                              std::function<void()> pressed)
 {
     callback = std::move(pressed);
     nameText->SetPlainText(account.accountHolderName);

@@ -51,8 +51,11 @@ void OSG_WithdrawPopupMediator::OpenPayout(const QString& popupName, const QStri
         return OpenPopup(popupName);
 
     const MVK_ILocalizationService& texts = *localizationService;
-    auto dialog = services::Notice("Common_005", Format(INSUFFICIENT_AMOUNT_POPUP_FORMAT, texts.GetText("Confirmation_077"), texts.GetText(methodKey),
-        texts.GetText("Confirmation_078"), texts.LocalizeNumber(ToCurrency(Markup::Escape(minimum))), texts.GetText("Symbol_005")));
+    auto dialog = services::Notice("Common_005",
+                                   Format(INSUFFICIENT_AMOUNT_POPUP_FORMAT, texts.GetText("Confirmation_077"),
+                                          texts.GetText(methodKey), texts.GetText("Confirmation_078"),
+                                          texts.LocalizeNumber(ToCurrency(Markup::Escape(minimum))),
+                                          texts.GetText("Symbol_005")));
     dialog.IsMessageKey = false;
     OpenPanel(std::move(dialog));
 }

@@ -4,6 +4,8 @@
 
 namespace ostrel {
 
+class Button;
+
 /// Counts seconds down while it is visible. Time that the application spends paused counts too.
 class MVK_Countdown : public MVK_EventView {
     Q_OBJECT
@@ -19,6 +21,8 @@ public:
     void Start(double seconds);
     /// Without `Finished`.
     void Stop();
+    /// Shows the seconds behind the text of a button's key, and frees the button when they are over.
+    void Hold(Button* button, const QString& key);
 
 protected:
     void OnCreate() override;
