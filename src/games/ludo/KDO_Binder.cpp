@@ -82,6 +82,7 @@ QList<std::pair<QString, Signal<MVK_SocketVo>*>> KDO_Binder::Relays() const
         {ReconnectJoinWaiting, &gameSignals->JoinWaitingReconnect},
         {TournamentTerminatedRes, &gameSignals->OnTournamentForceTerminated},
         {TournamentRoundWillStart, &gameSignals->JoinWaitingTournamentRound},
+        {IgnoreTournamentRes, &gameSignals->IgnoreGameplay},
         {TournamentUpdated, &gameSignals->RefreshTournamentUI},
         {ReconnectTournamentRes, &gameSignals->ReconnectTournament},
         {TournamentWillStartRes, &gameSignals->TournamentWillStartNotification},

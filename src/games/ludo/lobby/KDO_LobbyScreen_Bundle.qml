@@ -107,7 +107,7 @@ KDO_LobbyScreenView {
             Button { id: play; key: "Home_501"; icon: "play" }
         }
 
-        Item { id: tournaments; visible: false; Layout.fillWidth: true; Layout.fillHeight: true }
+        KDO_TournamentLobby { id: tournaments; visible: false; Layout.fillWidth: true; Layout.fillHeight: true }
     }
 
     KDO_Footer { id: footer; atHome: true }

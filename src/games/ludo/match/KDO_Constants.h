@@ -83,6 +83,7 @@ inline const QString TOURNAMENT_WINNINGS_POPUP = "KDO_TournamentWinnersPopup_Bun
 inline const QString TOURNAMENT_RESULT_POPUP = "KDO_TournamentResultPopup_Bundle";
 inline const QString TOURNAMENT_LEADERBOARD_POPUP = "KDO_TournamentLeaderboardPopup_Bundle";
 inline const QString TOURNAMENT_DETAILS_SHARE_POPUP = "KDO_TournamentDetailsSharePopup_Bundle";
+inline const QString TOURNAMENT_FILTER_POPUP = "KDO_TournamentFilterPopup_Bundle";
 inline const QString PLAYER_INFO_POPUP = "KDO_PlayerInfoPopup_Bundle";
 inline const QString PAWN_SELECTION_POPUP = "KDO_PawnSelectionPopup_Bundle";
 inline const QString LOW_BALANCE_POPUP = "KDO_LowBalancePopup_Bundle";

@@ -121,6 +121,8 @@ public:
     Signal<MVK_SocketVo> TournamentWillStartNotification;
     /// "tournamentForceTerminated".
     Signal<MVK_SocketVo> OnTournamentForceTerminated;
+    /// "ignoreTournament".
+    Signal<MVK_SocketVo> IgnoreGameplay;
     /// The callback hears whether the whole tournament is over.
     Signal<int, std::function<void(bool)>> GetTournamentCompleteStatus;
     Signal<int, std::function<void(bool)>> GetTournamentCompleteStatusViaAPI;

@@ -13,6 +13,15 @@ namespace ostrel::ludo {
 template <class Base>
 class KDO_TournamentActor : public Base {
 protected:
+    /// Runs the action whenever a request to this entry of KDO_RequestEndpoints has been given up.
+    void ListenToFailure(const QString& endpoint, std::function<void()> action)
+    {
+        this->Listen(gameSignals->TournamentRequestFailed, [endpoint, action](const QString& failed) {
+            if (failed == endpoint)
+                action();
+        });
+    }
+
     Inject<KDO_GameSignals> gameSignals{this};
     Inject<KDO_IGameplayModel> gameplayModel{this};
     Inject<KDO_ITournamentModel> tournamentModel{this};

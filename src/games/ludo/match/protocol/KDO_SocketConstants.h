@@ -19,6 +19,7 @@ inline const QString SendMessageReq = "sendMessage";
 inline const QString SendEmojiReq = "sendEmoji";
 inline const QString ForceReconnect = "forceReconnect";
 inline const QString ForceReconnectTournament = "forceReconnectTournament";
+inline const QString IgnoreTournament = "ignoreTournament";
 inline const QString GetPlayerLeftListReq = "getLeftPlayerList";
 inline const QString SubscribeMatchingTable = "subscribeMatchingTableList";
 inline const QString UnsubscribeMatchingTable = "unsubscribeMatchingTableList";
@@ -47,6 +48,7 @@ inline const QString TournamentWillStartRes = "tournamentWillStart";
 inline const QString TournamentRoundWillStart = "roundWillStart";
 inline const QString ReconnectTournamentRes = "reconnectTournament";
 inline const QString TournamentUpdated = "tournamentChanged";
+inline const QString IgnoreTournamentRes = "ignoreTournament";
 inline const QString TournamentFinished = "tournamentFinished";
 } // namespace KDO_ResponseEndpoints
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "games/common/tournament/WinningPrize.h"
 #include "games/ludo/match/protocol/KDO_TableRecords.h"
 
 namespace ostrel::ludo {
@@ -14,18 +15,7 @@ struct RoundInfo {
     void Fields(JsonFields& f);
 };
 
-/// The prize of each rank from `minRank` to `maxRank`.
-struct WinningPrize {
-    int minRank = 0;
-    int maxRank = 0;
-    QString amount;
-    double percentage = 0;
-
-    void Fields(JsonFields& f)
-    {
-        f("minRank", minRank)("maxRank", maxRank)("amount", amount)("percentage", percentage);
-    }
-};
+using games::WinningPrize;
 
 /// The tournament that is being played.
 struct KDO_TournamentDataVo {
@@ -53,6 +43,15 @@ struct KDO_TournamentForceReconnectReqVo : MVK_SocketVo {
     }
     void Fields(JsonFields& f) override { f("tournamentId", tournamentId); }
 };
+
+/// "ignoreTournament", and the answer of a player who stays in their match.
+struct KDO_IgnoreTournamentVo {
+    QString tournamentId;
+    QString tournamentName;
+
+    void Fields(JsonFields& f) { f("tournamentId", tournamentId)("tournamentName", tournamentName); }
+};
+using KDO_IgnoreTournamentResVo = KDO_TournamentForceReconnectReqVo;
 
 /// "roundWillStart".
 struct KDO_TournamentRoundWillStartVo {

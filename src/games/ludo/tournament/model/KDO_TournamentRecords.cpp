@@ -1,13 +1,10 @@
 #include "games/ludo/tournament/model/KDO_TournamentRecords.h"
 
-#include "core/extensions/MVK_StringExtensions.h"
+#include "core/profile/DisplayName.h"
 #include "platform/routines/Clock.h"
 #include "platform/text/Format.h"
 
 namespace ostrel::ludo {
-namespace {
-constexpr int LongestName = 12;
-}
 
 bool TournamentItem::HasEnded() const
 {
@@ -43,8 +40,7 @@ void KDO_TournamentDetailUpdatedVo::Fields(JsonFields& f)
 
 QString KDO_TournamentLeaderboardVo::GetName() const
 {
-    // Generated names differ only in their last characters.
-    return userName.startsWith("User") ? userName : GetSubstring(userName, LongestName);
+    return DisplayName(userName);
 }
 
 void KDO_TournamentLeaderboardVo::Fields(JsonFields& f)

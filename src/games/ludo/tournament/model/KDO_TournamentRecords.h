@@ -6,6 +6,16 @@
 
 namespace ostrel::ludo {
 
+/// "tournamentChanged".
+struct KDO_TournamentDetailUpdatedVo {
+    QString tournamentId;
+    int joinedPlayer = 0;
+    QString winningAmount;
+    int totalRounds = 0;
+
+    void Fields(JsonFields& f);
+};
+
 struct TournamentItem {
     QString name;
     QString alias;
@@ -35,17 +45,7 @@ struct TournamentItem {
     /// By the device's clock. A tournament whose end cannot be read has not ended.
     bool HasEnded() const;
     /// Takes over what "tournamentChanged" says, if it is about this tournament.
-    bool Apply(const struct KDO_TournamentDetailUpdatedVo& change);
-    void Fields(JsonFields& f);
-};
-
-/// "tournamentChanged".
-struct KDO_TournamentDetailUpdatedVo {
-    QString tournamentId;
-    int joinedPlayer = 0;
-    QString winningAmount;
-    int totalRounds = 0;
-
+    bool Apply(const KDO_TournamentDetailUpdatedVo& change);
     void Fields(JsonFields& f);
 };
 

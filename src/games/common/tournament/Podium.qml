@@ -1,0 +1,4 @@
+import QtQuick
+import Ostrel.Ui
+
+Picture { source: Qt.resolvedUrl("art/podium.svg") }

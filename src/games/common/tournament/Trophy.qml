@@ -1,0 +1,4 @@
+import QtQuick
+import Ostrel.Ui
+
+Picture { source: Qt.resolvedUrl("../results/art/trophy.svg") }

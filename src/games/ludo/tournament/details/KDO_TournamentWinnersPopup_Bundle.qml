@@ -1,0 +1,4 @@
+import Ostrel.Games
+import Ostrel.Ludo
+
+TournamentWinnersPopup { accent: KDO_Look.accent }

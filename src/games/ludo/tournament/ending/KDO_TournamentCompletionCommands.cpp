@@ -1,0 +1,116 @@
+#include "games/ludo/tournament/ending/KDO_TournamentCompletionCommands.h"
+
+#include "core/extensions/MVK_StringExtensions.h"
+#include "core/panels/MVK_PanelSignals.h"
+#include "core/signals/MVK_SignalDataParser.h"
+#include "core/socket/MVK_ISocketService.h"
+#include "games/common/events/ReadEvent.h"
+#include "games/ludo/match/protocol/KDO_SocketConstants.h"
+#include "platform/net/Address.h"
+
+namespace ostrel::ludo {
+namespace {
+using KDO_SocketConstants::KDO_ResponseEndpoints::TournamentFinished;
+constexpr double EventTimeLimit = 1;
+} // namespace
+
+template <class Base>
+void KDO_TournamentCompletionCommand<Base>::Execute()
+{
+    Base::Execute();
+    roundNumber = MVK_SignalDataParser::Parse<int>(this->data, 0);
+    isCompleted = MVK_SignalDataParser::Parse<std::function<void(bool)>>(this->data, 1);
+}
+
+template <class Base>
+void KDO_TournamentCompletionCommand<Base>::Conclude(const KDO_TournamentFinishedVo& outcome, const QList<int>& layers)
+{
+    MVK_Debug::Log("<CheckTournamentCompleteStatusCommand and winnings are " + outcome.prize);
+    if (!outcome.finished)
+        return Report(false);
+    this->gameSignals->CloseGame.Dispatch();
+    for (const int layer : layers)
+        this->panelSignals->ClearLayer.Dispatch(layer);
+    Report(true);
+    if (ToDouble(outcome.prize) <= 0)
+        return this->OpenScreen(KDO_ScreenNames::TOURNAMENT_LOST_SCREEN);
+    this->OpenScreen(KDO_ScreenNames::TOURNAMENT_WINNING_SCREEN);
+    this->gameSignals->OnTournamentFinish.Dispatch(outcome);
+}
+
+template <class Base>
+void KDO_TournamentCompletionCommand<Base>::Report(bool isOver)
+{
+    if (const auto callback = std::exchange(isCompleted, nullptr))
+        callback(isOver);
+}
+
+template <class Base>
+QString KDO_TournamentCompletionCommand<Base>::TournamentId() const
+{
+    const auto& tournament = this->gameplayModel->CurrentTournamentData;
+    return tournament ? tournament->tournamentId : QString();
+}
+
+template class KDO_TournamentCompletionCommand<MVK_TimeoutCommand>;
+template class KDO_TournamentCompletionCommand<MVK_RetryOrCancelCommand>;
+
+void KDO_CheckTournamentCompleteStatusCommand::Execute()
+{
+    KDO_TournamentCompletionCommand::Execute();
+    Retain();
+    StartTimeout(EventTimeLimit);
+    MVK_Debug::Log("CheckTournamentCompleteStatusCommand");
+    socketService->Ludo().AddListener(TournamentFinished, this,
+                                      &KDO_CheckTournamentCompleteStatusCommand::OnTournamentFinished);
+}
+
+void KDO_CheckTournamentCompleteStatusCommand::Release()
+{
+    socketService->Ludo().RemoveListener(TournamentFinished, this);
+    MVK_TimeoutCommand::Release();
+}
+
+void KDO_CheckTournamentCompleteStatusCommand::OnTournamentFinished(const MVK_SocketVo& event)
+{
+    const auto outcome = games::ReadEvent<KDO_TournamentFinishedVo>(event);
+    if (!outcome || outcome->tournamentId != TournamentId())
+        return;
+    Conclude(*outcome, {MVK_PanelConstants::DIALOG_LAYER});
+    Release();
+}
+
+void KDO_CheckTournamentCompleteStatusCommand::OnTimeout()
+{
+    MVK_Debug::Log(" CheckTournamentCompleteStatusCommand timed out automatically.");
+    gameSignals->GetTournamentCompleteStatusViaAPI.Dispatch(roundNumber, isCompleted);
+    Release();
+}
+
+void KDO_GetStatusViaAPI::Execute()
+{
+    KDO_TournamentCompletionCommand::Execute();
+    MVK_Debug::Log("GetStatusViaAPI");
+    MVK_Debug::LogFormat(" GetTournamentStatusCompletion, Round No. is {0}, tournament data is {1}", roundNumber,
+                         TournamentId());
+    SendGet(FormatAddress(KDO_BackendConstants::KDO_RequestEndpoints::GET_TOURNAMENT_COMPLETION_STATUS, TournamentId(),
+                          roundNumber));
+}
+
+void KDO_GetStatusViaAPI::OnSuccess(const MVK_BackendResponseVo& response)
+{
+    const auto outcome = response.GetData<KDO_TournamentFinishedVo>();
+    if (!outcome)
+        return OnUnreadableAnswer();
+    Conclude(*outcome, {MVK_PanelConstants::POPUP_LAYER, MVK_PanelConstants::DIALOG_LAYER});
+    MVK_BackendCommand::OnSuccess(response);
+}
+
+void KDO_GetStatusViaAPI::OnFailure(const MVK_BackendResponseVo& response, bool shouldRetry, bool showQuitOnRetry)
+{
+    MVK_Debug::LogWarning("Returned: " + response.ToJson(true));
+    Report(false);
+    MVK_RetryOrCancelCommand::OnFailure(response, shouldRetry, showQuitOnRetry);
+}
+
+} // namespace ostrel::ludo

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "core/commands/MVK_BackendCommand.h"
+#include "games/ludo/tournament/KDO_TournamentActor.h"
+
+namespace ostrel::ludo {
+
+/// Finds out, after a round, whether the tournament is over, and then opens its last screen. The signal's values are
+/// the round and a callback, which hears the answer once.
+template <class Base>
+class KDO_TournamentCompletionCommand : public KDO_TournamentActor<Base> {
+public:
+    void Execute() override;
+
+protected:
+    /// `layers` are cleared when the tournament is over.
+    void Conclude(const KDO_TournamentFinishedVo& outcome, const QList<int>& layers);
+    void Report(bool isOver);
+    QString TournamentId() const;
+
+    int roundNumber = 0;
+    std::function<void(bool)> isCompleted;
+};
+
+/// Waits a moment for "tournamentFinished", and then leaves the question to `KDO_GetStatusViaAPI`.
+class KDO_CheckTournamentCompleteStatusCommand : public KDO_TournamentCompletionCommand<MVK_TimeoutCommand> {
+public:
+    void Execute() override;
+    void Release() override;
+    void OnTimeout() override;
+
+private:
+    void OnTournamentFinished(const MVK_SocketVo& event);
+};
+
+class KDO_GetStatusViaAPI : public KDO_TournamentCompletionCommand<MVK_RetryOrCancelCommand> {
+public:
+    void Execute() override;
+
+protected:
+    void OnSuccess(const MVK_BackendResponseVo& response) override;
+    void OnFailure(const MVK_BackendResponseVo& response, bool shouldRetry, bool showQuitOnRetry) override;
+};
+
+} // namespace ostrel::ludo

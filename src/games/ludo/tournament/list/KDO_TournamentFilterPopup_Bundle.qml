@@ -1,0 +1,4 @@
+import Ostrel.Games
+import Ostrel.Ludo
+
+TournamentFilterPopup { accent: KDO_Look.accent }

@@ -1,0 +1,322 @@
+#include "e2e/ludo/TournamentPlayer.h"
+#include "games/ludo/match/model/KDO_IGameplayModel.h"
+#include "games/ludo/tournament/model/KDO_ITournamentModel.h"
+#include "platform/scene/Stage.h"
+#include "platform/text/Format.h"
+
+namespace ostrel::test {
+namespace {
+
+using namespace ludo::KDO_ScreenNames;
+
+const QString Waiting = TOURNAMENT_WAITING_SCREEN;
+const QString Qualified = TOURNAMENT_BINGO_SCREEN;
+const QString Won = TOURNAMENT_WINNING_SCREEN;
+const QString Lost = TOURNAMENT_LOST_SCREEN;
+
+class TournamentRounds : public TournamentPlayer {
+protected:
+    /// From the lobby to the waiting screen of the first round.
+    void Enter(Json plan = Json::Object())
+    {
+        OpenLobby();
+        JoinCup(std::move(plan));
+        FollowTheCall();
+    }
+    void JoinCup(Json plan = Json::Object())
+    {
+        plan.Set("joined", true);
+        plan.Set("startsIn", 22);
+        AddCup(plan);
+    }
+    void FollowTheCall()
+    {
+        Answer("yesButton");
+        WaitForPanel(Waiting);
+    }
+    void WinFirstRound()
+    {
+        Enter();
+        WaitForMatch();
+        FinishMatch(true);
+        WaitForPanel(Qualified);
+    }
+    QString RoundOf(int round, int total)
+    {
+        return Format("{0} {1}/{2}", Translated("KDO_TournamentCard_006"), round, total);
+    }
+    /// The match is the sandbox's, and takes a roll.
+    void ExpectToPlayOn()
+    {
+        WaitForMatch();
+        EXPECT_EQ(Get<ludo::KDO_IGameplayModel>().TableId(), Table()["tableId"].AsText());
+        PlayMyTurn();
+        WaitForMyTurn();
+        WaitForBoard();
+    }
+};
+
+TEST_F(TournamentRounds, TwoRoundsLeadFromJoiningToTheWinningScreen)
+{
+    sandbox.SetWallet({{"main", 100}, {"win", 0}, {"bonus", 0}});
+    AddCup({{"startsIn", 70}});
+    OpenTournaments();
+    OpenCard("Test Cup");
+    Press("Green");
+    Press("joinButton");
+
+    WaitForPanel(Dialog);
+    EXPECT_EQ(Text("messageText"), Format(Translated("KDO_TournamentLobby_501"), "Test Cup", 1));
+    Answer("yesButton");
+    WaitUntilGone(Dialog);
+    WaitForPanel(Dialog, 60);
+    Screenshot("ConfirmationPopup-roundWillStart");
+    FollowTheCall();
+    EXPECT_EQ(Panels(), QStringList{Waiting});
+    EXPECT_EQ(Text("roundText"), RoundOf(1, 2));
+    WaitUntil([this] { return !Text("users[1]/usernameText").isEmpty(); });
+    Screenshot(Waiting);
+
+    WaitForMatch();
+    EXPECT_EQ(Get<ludo::KDO_IGameplayModel>().PlayerColor(), ludo::KDO_PlayerColors::Green);
+    PlayMyTurn();
+    Screenshot("KDO_GameplayScreen_Bundle-tournament");
+    FinishMatch(true);
+    WaitForPanel(Qualified);
+    WaitFor("startTimeText");
+    EXPECT_EQ(sandbox.Count(CupPath("rounds/2")), 1);
+    EXPECT_EQ(Text("roundText"), RoundOf(2, 2));
+    Screenshot(Qualified);
+
+    Press("leaderboardButton");
+    WaitForPanel(Leaderboard);
+    WaitFor("localCellView");
+    Press("closeButton");
+    WaitUntilGone(Leaderboard);
+    EXPECT_EQ(Panels(), QStringList{Qualified});
+
+    WaitForPanel(Waiting);
+    ExpectToPlayOn();
+    FinishMatch(true);
+    WaitForPanel(Won);
+    EXPECT_EQ(Text("winAmountText"), "₹ 36/-");
+    EXPECT_EQ(Text("prizeText"), Format(Translated("KDO_TournamentWin_503"), "1st", 1));
+    Step(1);
+    Screenshot(Won);
+
+    Press("homeButton");
+    WaitForPanel(Lobby);
+    WaitFor("₹ 126.00");
+}
+
+TEST_F(TournamentRounds, ALoserGetsTheLostScreen)
+{
+    Enter({{"playersPerGame", 4}});
+    Step(12);
+    Screenshot(Waiting + "-four");
+    WaitForMatch();
+    FinishMatch(false);
+    WaitForPanel(Lost);
+    WaitUntilGone("loadingPanel");
+    EXPECT_TRUE(IsShown("losePanel"));
+    EXPECT_EQ(Text("roundText"), RoundOf(1, 2));
+    Screenshot(Lost);
+
+    Press("winningsButton");
+    WaitForPanel(PrizeTable);
+    EXPECT_EQ(Text("amount"), "₹ 144");
+}
+
+TEST_F(TournamentRounds, ALoserWhoseRankPaysSeesThePrize)
+{
+    Enter({{"winners", 4}});
+    WaitForMatch();
+    FinishMatch(false);
+    WaitFor("winPanel");
+    EXPECT_EQ(Text("winAmountText"), "₹ 3.6");
+    Screenshot(Lost + "-prize");
+}
+
+TEST_F(TournamentRounds, AByeSkipsTheMatch)
+{
+    OpenLobby();
+    JoinCup();
+    sandbox.Control("ludoTournamentBye");
+    FollowTheCall();
+    WaitForPanel(Qualified);
+    EXPECT_EQ(sandbox.Count("readyToStart"), 0);
+    WaitForPanel(Waiting);
+    ExpectToPlayOn();
+}
+
+TEST_F(TournamentRounds, TheRoundOpensWithoutItsPreload)
+{
+    OpenLobby();
+    JoinCup();
+    auto& tournaments = Get<ludo::KDO_ITournamentModel>();
+    // The screen takes this for its preload, and starts none.
+    tournaments.gameSceneLoadOperation = std::make_shared<SceneLoad>();
+    FollowTheCall();
+    Step();
+    tournaments.gameSceneLoadOperation.reset();
+    ExpectToPlayOn();
+}
+
+TEST_F(TournamentRounds, APlayerWhoMissesTheCallEntersFromTheDetails)
+{
+    JoinCup();
+    OpenTournaments();
+    Press(Joined);
+    OpenCard("Test Cup");
+    WaitForPanel(Dialog);
+    WaitUntilGone(Dialog, 9);
+    WaitFor(Details + "/playButton");
+    Screenshot(Details + "-playable");
+
+    // Without an answer Play is freed again.
+    sandbox.Intercept("forceReconnectTournament", {.drop = true, .times = 1});
+    Press(Details + "/playButton");
+    EXPECT_FALSE(IsEnabled(Details + "/playButton"));
+    WaitFor("KDO_GamePlay_007", 16);
+    Answer("yesButton");
+    Press(Details + "/playButton");
+    ExpectToPlayOn();
+
+    FinishMatch(false);
+    WaitForPanel(Lost);
+    Press("homeButton");
+    Press(Joined);
+    OpenCard("Test Cup");
+    WaitFor("lostSection");
+    Screenshot(Details + "-eliminated");
+}
+
+TEST_F(TournamentRounds, TheCallTakesThePlayerOutOfAnOrdinaryMatch)
+{
+    StartMatch();
+    JoinCup();
+    FollowTheCall();
+    EXPECT_EQ(sandbox.Count("leaveTable"), 1);
+    ExpectToPlayOn();
+}
+
+TEST_F(TournamentRounds, APlayerInAFuriousMatchIsAskedAndMayStay)
+{
+    StartMatch("furious4-2-25");
+    const QString tableId = Table()["tableId"].AsText();
+    sandbox.Push("Ludo", "reconnectTournament",
+                 Json::Parse(R"({"isReconnected": true, "status": "started", "table": {"tableId": "other"},
+                                 "tournamentData": {"tournamentId": "T1"}})"));
+    WaitFor("KDO_TournamentLobby_013");
+    Answer("noButton");
+    EXPECT_EQ(sandbox.Last("forceReconnect").body["tableId"].AsText(), tableId);
+    WaitUntilGone(Dialog);
+
+    sandbox.Intercept("ignoreTournament", {.drop = true});
+    sandbox.Push("Ludo", "ignoreTournament", {{"tournamentId", "T1"}});
+    Answer("noButton");
+    EXPECT_EQ(sandbox.Last("ignoreTournament").body["tournamentId"].AsText(), "T1");
+    EXPECT_EQ(sandbox.Count("leaveTable"), 0);
+    ExpectToPlayOn();
+}
+
+TEST_F(TournamentRounds, WithoutTheVerdictTheBackendIsAskedAndAskedAgain)
+{
+    Enter({{"rounds", 1}});
+    WaitForMatch();
+    sandbox.Intercept("tournamentFinished", {.drop = true});
+    sandbox.Intercept(CupPath("checkIfFinished"), {.status = 500, .times = 1});
+    sandbox.Intercept(CupPath("rounds/2"), {.hold = true});
+    FinishMatch(true);
+    WaitForPanel(Qualified);
+    Answer("yesButton");
+    WaitForPanel(Won);
+    EXPECT_EQ(sandbox.Last(CupPath("checkIfFinished")).query["round"].AsText(), "1");
+}
+
+TEST_F(TournamentRounds, PlayOnTheQualifiedScreenEntersARoundWhoseCallWasLost)
+{
+    WinFirstRound();
+    sandbox.Intercept("roundWillStart", {.drop = true});
+    WaitFor("playButton", 40);
+    Screenshot(Qualified + "-play");
+    Press("playButton");
+    ExpectToPlayOn();
+}
+
+TEST_F(TournamentRounds, ATournamentThatIsTerminatedWhileWaitingSaysWhyAndOpensNoMatch)
+{
+    Enter();
+    sandbox.Control("ludoTournamentTerminate", {{"reason", "Called off."}});
+    WaitFor("Called off.");
+    Answer("yesButton");
+    Step(20);
+    EXPECT_EQ(Panels(), QStringList{Lobby});
+
+    PressTable("classic-2-10");
+    ExpectToPlayOn();
+}
+
+enum class Break { CutConnection, Restart };
+
+class TournamentResumption : public TournamentRounds, public testing::WithParamInterface<Break> {
+protected:
+    void Interrupt(const std::function<void()>& meanwhile = [] {})
+    {
+        if (GetParam() == Break::Restart) {
+            Kill();
+            meanwhile();
+            Start();
+        } else {
+            sandbox.Disconnect();
+            meanwhile();
+            sandbox.Reconnect();
+        }
+        const auto before = sandbox.Sent("Ludo reconnectTournament").size();
+        WaitUntil([&] { return sandbox.Sent("Ludo reconnectTournament").size() > before; });
+    }
+};
+
+TEST_P(TournamentResumption, WhileWaiting)
+{
+    Enter();
+    Interrupt();
+    WaitForPanel(Waiting);
+    ExpectToPlayOn();
+}
+
+TEST_P(TournamentResumption, WhilePlaying)
+{
+    Enter();
+    WaitForMatch();
+    PlayMyTurn();
+    Interrupt();
+    ExpectToPlayOn();
+    FinishMatch(true);
+    WaitForPanel(Qualified);
+}
+
+TEST_P(TournamentResumption, BetweenRounds)
+{
+    WinFirstRound();
+    Interrupt();
+    WaitForPanel(Qualified);
+    EXPECT_EQ(Text("roundText"), RoundOf(2, 2));
+    WaitForPanel(Waiting);
+    ExpectToPlayOn();
+}
+
+TEST_P(TournamentResumption, AfterARoundThatWasLostMeanwhile)
+{
+    Enter();
+    WaitForMatch();
+    Interrupt([this] { FinishMatch(false); });
+    WaitForPanel(Lost);
+    EXPECT_FALSE(IsBoardShown());
+}
+
+INSTANTIATE_TEST_SUITE_P(, TournamentResumption, testing::Values(Break::CutConnection, Break::Restart),
+                         [](const auto& info) { return info.param == Break::Restart ? "Restart" : "CutConnection"; });
+
+} // namespace
+} // namespace ostrel::test
