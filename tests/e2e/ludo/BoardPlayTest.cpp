@@ -1,3 +1,4 @@
+#include "core/model/MVK_IAppModel.h"
 #include "e2e/ludo/LudoPlayer.h"
 #include "games/common/board/BoardPicture.h"
 #include "games/ludo/board/KDO_IBoardModel.h"
@@ -196,6 +197,8 @@ TEST_F(LudoBoard, PawnsOnOneCellMakeRoomForEachOther)
 TEST_F(LudoBoard, APawnThatComesHomeJoinsTheOthersInItsTriangle)
 {
     SetUpTables({{"seat", "PL4"}, {"first", "PL4"}});
+    StartSignedIn();
+    Get<MVK_IAppModel>().PersistentData.selectedPawnId = int(games::PawnColor::Red);
     StartMatch();
     PlacePawns({{"PW4-1", "Home"}, {"PW4-2", "H403"}, {"PW3-1", "Home"}, {"PW3-2", "Home"}, {"PW3-3", "Home"}});
     RollAndWait({3});
@@ -205,6 +208,7 @@ TEST_F(LudoBoard, APawnThatComesHomeJoinsTheOthersInItsTriangle)
     Screenshot("LudoScene-home");
 
     WaitUntilGone("pawnReach");
+    EXPECT_EQ(Pawn("PW4-2")->GetPawnColor(), games::PawnColor::Red);
     auto& home = Find<KDO_FinalHomeCell>("Home");
     EXPECT_EQ(home.PawnIdsAt(HomeSide::Bottom), QStringList({"PW4-1", "PW4-2"}));
     EXPECT_EQ(Transform::WorldPosition(Pawn("PW4-1")) - home.WorldPosition(), QPointF(-15, -70));

@@ -9,6 +9,8 @@ namespace {
 
 // The cube reaches from -1 to 1 on each axis; y points down and z at the player.
 constexpr float Rounding = 0.3F;
+/// A face that is turned further away than this would show its pips as smudges.
+constexpr float EdgeOn = 0.2F;
 constexpr float TumbleDegrees = 900;
 constexpr QVector3D Towards{0, 0, 1};
 const QColor Lit = Qt::white;
@@ -77,7 +79,7 @@ void PaintSide(QPainter& painter, const Side& side)
     painter.drawRoundedRect(QRectF(-0.84, -0.84, 1.68, 1.68), 0.3, 0.3);
     const double radius = side.face == 1 ? 0.3 : 0.18;
     painter.setBrush(side.face == 1 ? SinglePip : Pip);
-    for (QPointF pip : PipsOf(side.face))
+    for (QPointF pip : side.normal.z() > EdgeOn ? PipsOf(side.face) : QList<QPointF>())
         painter.drawEllipse(pip, radius, radius);
     painter.restore();
 }
