@@ -16,7 +16,7 @@ OSG_DepositCoinsPopupView {
         titleKey: "Wallet_505"
         amountKey: "Deposit_502"
         placeholderKey: "InAppPurchase_007"
-        content.visible: false
+        contentShown: false
         cover: RateCover { id: rate; anchors.fill: parent; contentObject: deposit.content }
         belowAmount: Card {
             padding: Theme.gap

@@ -13,6 +13,7 @@ OSG_DepositForm {
     property alias belowAmount: extras.data
     property alias cover: coverArea.data
     readonly property alias content: area
+    property alias contentShown: area.visible
     readonly property alias panel: frame.panel
 
     anchors.fill: parent

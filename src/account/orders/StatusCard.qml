@@ -44,7 +44,7 @@ OSG_StatusCard {
                 Picture { id: outcome; anchors.fill: parent }
             }
             Label { id: status; fontSize: Theme.fontLarge; bold: true; align: Qt.AlignHCenter; visible: text !== "" }
-            Caption { key: "Status_501"; align: Qt.AlignHCenter; visible: !frame.closable }
+            Caption { key: "Status_501"; align: Qt.AlignHCenter; visible: !frame.closeButton.visible }
             Card {
                 sunken: true
                 visible: details.text !== ""
@@ -54,7 +54,7 @@ OSG_StatusCard {
             RowLayout {
                 id: extras
                 spacing: Theme.gap
-                visible: frame.closable
+                visible: frame.closeButton.visible
                 layoutDirection: Qt.RightToLeft
 
                 Button { id: okay; key: "Common_003"; visible: false; Layout.fillWidth: true }

@@ -83,7 +83,7 @@ OSG_WalletPopupView {
             }
             BalanceCard { id: bonus; art: Qt.resolvedUrl("art/gift.svg"); titleKey: "Wallet_006" }
             ButtonRow {
-                Button { id: history; kind: Button.Outline; key: "Wallet_509"; icon: "history"; fontSize: Theme.fontBody }
+                Button { id: history; kind: Button.Outline; key: "Wallet_509"; icon: "rotate-ccw-clock"; fontSize: Theme.fontBody }
                 Button { id: tax; kind: Button.Outline; key: "Scrollable_001"; icon: "receipt-text"; fontSize: Theme.fontBody }
             }
             Button { id: contact; kind: Button.Secondary; key: "Wallet_510"; icon: "headset" }

@@ -23,7 +23,9 @@ QString Shapes(const QString& name)
     if (symbol < 0)
         return {};
     const qsizetype start = sheet.indexOf('>', symbol) + 1;
-    return QString::fromUtf8(sheet.mid(start, sheet.indexOf("</symbol>", start) - start));
+    const QString shapes = QString::fromUtf8(sheet.mid(start, sheet.indexOf("</symbol>", start) - start));
+    // An icon's older name only points to it.
+    return shapes.contains("<use ") ? Shapes(shapes.section(u'#', 1).section(u'"', 0, 0)) : shapes;
 }
 
 QRectF Centred(const QSizeF& shape, const QRectF& room)
