@@ -49,7 +49,8 @@ TEST_F(Deposit, ByUpiWithAListedCouponRaisesTheBalanceOnce)
 
     Dismiss(Status);
     EXPECT_EQ(Text("mainBalance"), "₹ 350.00");
-    EXPECT_EQ(Text("walletBalanceText"), "₹ " + QLocale("en").toString(Get<MVK_IAppModel>().Profile.wallet.Total(), 'f', 2));
+    EXPECT_EQ(Text("walletBalanceText"),
+              "₹ " + QLocale("en").toString(Get<MVK_IAppModel>().Profile.wallet.Total(), 'f', 2));
     EXPECT_GE(Get<MVK_IAppModel>().Profile.wallet.Total(), 2400);
     EXPECT_FALSE(Get<MVK_IAppModel>().IsPaying);
 }
@@ -184,7 +185,7 @@ TEST_F(Deposit, APlayerOfAnotherCountryBuysCoins)
     Screenshot("InAppPurchasePopup");
     const QStringList bundles = Get<MVK_IAppModel>().Country()->coinBundles.split(u',');
     EXPECT_EQ(Texts("coinText").size(), bundles.size());
-    Press("selectButton");
+    Press("selectButton[0]");
     Step(0.5);
     Screenshot("InAppPurchasePopup-sheet");
     DoublePress("netBankingButton");

@@ -92,7 +92,8 @@ TEST_F(Withdrawal, EachLimitAndRefusalGivesItsText)
 {
     OpenWallet();
     OpenForm(true);
-    for (const auto& [amount, key] : {std::pair{"49.99", "UPI_001"}, {"10000", "UPI_002"}, {"2000.01", "BankTransfer_010"}}) {
+    for (const auto& [amount, key] :
+         {std::pair{"49.99", "UPI_001"}, {"10000", "UPI_002"}, {"2000.01", "BankTransfer_010"}}) {
         AskForUpiPayout(amount);
         EXPECT_TRUE(Text("infoText").startsWith(Translated(key))) << amount;
     }
