@@ -17,7 +17,8 @@ const READY_SECONDS = 10;
 const VERDICT_SECONDS = 0.5;
 /** Time to read why a tournament was stopped, before its table goes. */
 const DISCARD_SECONDS = 5;
-const MADE_UP_SCORES = [20, 140];
+/** About what the players of one table score between them in a round. */
+const TABLE_SCORES = [40, 240];
 
 /** A knockout from registration to prizes, and the host of its tables. Only tables with a real player are played. */
 export class Tournament {
@@ -216,7 +217,8 @@ export class Tournament {
   }
 
   #makeUpResult(group) {
-    for (const player of group.players) group.scores.set(player, this.#random.integer(...MADE_UP_SCORES));
+    const range = TABLE_SCORES.map((score) => score / this.playersPerGame);
+    for (const player of group.players) group.scores.set(player, this.#random.integer(...range));
     group.winner = group.players.reduce((a, b) => (group.scores.get(b) > group.scores.get(a) ? b : a));
   }
 
