@@ -41,11 +41,11 @@ TEST_F(Session, APlayerWithARunningGameIsTakenIntoIt)
 TEST_F(Session, AnInvitationSlidesInAndLeadsToItsGame)
 {
     StartSignedIn();
-    Invite("osg://Ludo/QuickJoin=10");
+    Invite("osg://Ludo/QuickJoin=5");
     Step(1);
     Invite("osg://Tresko/Join=50");
     EXPECT_TRUE(Text("NotificationPopup/headingText").contains(Translated("Game_001")));
-    EXPECT_TRUE(Text("NotificationPopup/messageText").contains("₹ 10 " + Translated("KDO_Mode_002")));
+    EXPECT_TRUE(Text("NotificationPopup/messageText").contains("₹ 5 " + Translated("KDO_Mode_002")));
     Screenshot("NotificationPopup");
 
     Press("deeplinkButton");
