@@ -22,6 +22,7 @@ public:
 
     void Enqueue(Job job);
     void Complete();
+    bool IsIdle() const { return !running; }
     /// Forgets the events that wait. The one that runs must still complete.
     void Clear();
     /// The same, and no further event is taken.

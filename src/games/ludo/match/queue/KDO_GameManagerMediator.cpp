@@ -119,7 +119,7 @@ void KDO_GameManagerMediator::OnNext(const MVK_SocketVo& event)
     const auto next = ReadOwn<KDO_NextResVo>(event, "OnNext", " , call change table");
     if (!next)
         return;
-    audioService->StopSFX();
+    StopTurnSounds();
     if (!std::exchange(gameStarted, true)) {
         MVK_Debug::Log("Game started");
         countdown.Stop();
@@ -134,6 +134,7 @@ void KDO_GameManagerMediator::OnRollDice(const MVK_SocketVo& event)
     const auto roll = ReadOwn<KDO_RollDiceResVo>(event, "OnRollDice");
     if (!roll)
         return;
+    StopTurnSounds();
     socketResEvents.Enqueue({[this, roll](int waiting) { gameSignals->RollDice.Dispatch(*roll, waiting); },
                              [roll] { return "Roll Dice Reposne => \n" + roll->ToString(); }});
 }
@@ -143,7 +144,7 @@ void KDO_GameManagerMediator::OnMovePawn(const MVK_SocketVo& event)
     const auto move = ReadOwn<KDO_MovePawnResVo>(event, "OnMovePawn");
     if (!move)
         return;
-    audioService->StopSFX();
+    StopTurnSounds();
     socketResEvents.Enqueue({[this, move](int waiting) { gameSignals->MovePawn.Dispatch(*move, waiting); },
                              [move] { return "Move pawn Reposne => \n" + move->ToString(); }});
 }
@@ -198,6 +199,13 @@ void KDO_GameManagerMediator::OnEmojiDelivered(const MVK_SocketVo& event)
 {
     if (const auto emoji = ReadEvent<KDO_EmojiResVo>(event))
         gameSignals->DeliveredEmoji.Dispatch(*emoji);
+}
+
+void KDO_GameManagerMediator::StopTurnSounds()
+{
+    // This ends the timer's warning. A "next" comes right behind its roll or move, whose own sound must play on.
+    if (socketResEvents.IsIdle())
+        audioService->StopSFX();
 }
 
 void KDO_GameManagerMediator::OnBacklogged(const QString& events)

@@ -38,6 +38,7 @@ private:
     void OnLeaveTable(const MVK_SocketVo& event);
     void OnMessageDelivered(const MVK_SocketVo& event);
     void OnEmojiDelivered(const MVK_SocketVo& event);
+    void StopTurnSounds();
     void OnBacklogged(const QString& events);
 
     /// Nothing for an unreadable event, nor for one of another table, which also asks for the current one.
