@@ -13,6 +13,11 @@ constexpr int MaxConsoleLines = 30;
 
 } // namespace
 
+void KDO_GameplayModel::PostConstruct()
+{
+    Listen(MVK_Debug::Breadcrumb(), &KDO_GameplayModel::AddConsoleLog);
+}
+
 void KDO_GameplayModel::AddRolledDice(int dice)
 {
     MVK_Debug::LogFormat("Add roll dice index {0} => {1}", rolledDices.size(), dice);

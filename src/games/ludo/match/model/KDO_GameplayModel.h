@@ -9,8 +9,10 @@ class PreferenceFile;
 
 namespace ostrel::ludo {
 
-class KDO_GameplayModel : public KDO_IGameplayModel, public Injectable {
+class KDO_GameplayModel : public KDO_IGameplayModel, public Service {
 public:
+    void PostConstruct() override;
+
     void AddRolledDice(int dice) override;
     int GetRolledDice(int dice) override;
     QList<int> GetAllRolledDices() const override;

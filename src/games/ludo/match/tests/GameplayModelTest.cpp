@@ -1,5 +1,6 @@
 #include "games/ludo/match/model/KDO_GameplayModel.h"
 
+#include "core/logging/MVK_Debug.h"
 #include "platform/injection/Injector.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/PreferenceFile.h"
@@ -77,10 +78,13 @@ TEST_F(GameplayModel, KeepsAReconnectionOnlyForTheMatchThatItResumes)
 
 TEST_F(GameplayModel, KeepsTheLastThirtyLogLines)
 {
-    for (int line = 1; line <= 31; ++line)
-        model.AddConsoleLog(QString::number(line));
-    EXPECT_EQ(model.GetConsoleData().size(), 30);
-    EXPECT_EQ(model.GetConsoleData().first(), "2");
+    model.PostConstruct();
+    for (int line = 1; line <= 40; ++line)
+        MVK_Debug::Breadcrumb().Dispatch(QString::number(line));
+    const QStringList lines = model.GetConsoleData();
+    EXPECT_EQ(lines.size(), 30);
+    EXPECT_FALSE(lines.contains("10"));
+    EXPECT_TRUE(lines.contains("40"));
 }
 
 } // namespace
