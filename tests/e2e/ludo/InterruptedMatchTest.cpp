@@ -2,6 +2,7 @@
 #include "e2e/ludo/LudoPlayer.h"
 #include "games/ludo/board/KDO_IBoardModel.h"
 #include "games/ludo/match/model/KDO_IGameplayModel.h"
+#include "platform/storage/PreferenceFile.h"
 
 namespace ostrel::test {
 namespace {
@@ -59,7 +60,6 @@ TEST_F(InterruptedMatch, ABurstIsPlayedInOrderAndFaster)
     SetUpTables({{"first", "PL3"}, {"pace", 100}});
     StartMatch("quick-4-20");
     PlacePawns({{"PW2-1", "20"}, {"PW4-1", "H403"}});
-    // Two sixes and a kill, then a six and a step, then a way home.
     ScriptDice({}, {6, 6, 2, 1, 6, 1, 3, 1});
     HoldTurnEvents();
     SetUpTables({{"pace", 0}});
@@ -77,20 +77,19 @@ TEST_F(InterruptedMatch, ABurstIsPlayedInOrderAndFaster)
 
 TEST_F(InterruptedMatch, ACutAtAnyPointOfATurnLosesNothing)
 {
-    constexpr double RoundSeconds = 15;
+    constexpr double RoundSeconds = 16;
     constexpr double Interval = 0.3;
     constexpr double Tick = 0.1;
     SetUpTables({{"seat", "PL2"}, {"first", "PL2"}});
     StartMatch("classic-2-10");
+    const Json opening{{"PW2-1", "H204"}, {"PW2-2", "30"}, {"PW2-3", "B200"}, {"PW2-4", "4"},
+                       {"PW1-1", "36"},   {"PW1-2", "H105"}, {"PW1-3", "B100"}, {"PW1-4", "2"}};
 
     for (int point = 0; point * Interval < RoundSeconds && !HasFailure(); ++point) {
         SCOPED_TRACE(testing::Message() << "cut after " << point * Interval << " seconds");
-        // The player spends a six on a kill and a two on the way home, each for another roll; then the bot kills.
-        PlacePawns({{"PW2-1", "29"}, {"PW2-2", "H204"}, {"PW2-3", "B200"}, {"PW2-4", "4"},
-                    {"PW1-1", "5"}, {"PW1-2", "H105"}, {"PW1-3", "B100"}, {"PW1-4", "2"}},
-                   "PL2");
-        sandbox.Control("ludoPawns", {{"pawns", Json{{"PW2-1", "51"}}}});
-        ScriptDice({6, 2, 1, 1, 1}, {2, 1, 3, 3});
+        // The player brings a pawn home and kills, with dice in hand and more rolls; then the bot kills.
+        PlacePawns(opening, "PL2");
+        ScriptDice({6, 2, 1, 2}, {2, 1});
         for (double played = 0; played < point * Interval; played += Tick) {
             if (IsMyTurn())
                 Act();
@@ -104,6 +103,8 @@ TEST_F(InterruptedMatch, ACutAtAnyPointOfATurnLosesNothing)
     }
     EXPECT_EQ(sandbox.Sent("exception").size(), 0);
     EXPECT_EQ(Table()["lives"]["PL2"].AsInt(), 3);
+    for (const char* seen : {"PawnGotKilled", "PawnReachedHome"})
+        EXPECT_EQ(Get<PreferenceFile>().GetString(seen), "true") << seen;
 }
 
 TEST_F(InterruptedMatch, ARequestThatWasLostCanBeMadeAgain)

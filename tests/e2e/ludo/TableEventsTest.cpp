@@ -34,7 +34,7 @@ TEST_F(TableEvents, AMatchThatNobodyJoinsKeepsAskingUntilItIsDiscarded)
     WaitFor("waitingForPlayersScreen");
 
     Step(4.5);
-    EXPECT_EQ(Text("waitingForPlayersScreen/timerText"), "11");
+    EXPECT_EQ(Text("KDO_GameManager/timerText"), "11");
     EXPECT_EQ(sandbox.Count("readyToStart"), 2);
     Screenshot("KDO_GameManager_Bundle");
     Step(10);
@@ -66,7 +66,7 @@ TEST_F(TableEvents, ThoseOfAnotherTableChangeNothing)
     Step(3);
 
     EXPECT_TRUE(BoardMatches());
-    EXPECT_EQ(Panels(), QStringList{KDO_ScreenNames::GAMEPLAY_SCREEN});
+    EXPECT_FALSE(IsShown("ConfirmationPopup"));
     EXPECT_FALSE(Get<KDO_IGameplayModel>().gameCompletedResVo);
     EXPECT_EQ(sandbox.Count("changeTable"), 6);
     EXPECT_EQ(sandbox.Last("changeTable").body["tableId"], Table()["tableId"]);
