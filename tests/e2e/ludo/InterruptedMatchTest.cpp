@@ -82,7 +82,7 @@ TEST_F(InterruptedMatch, ACutAtAnyPointOfATurnLosesNothing)
     constexpr double Tick = 0.1;
     SetUpTables({{"seat", "PL2"}, {"first", "PL2"}});
     StartMatch("classic-2-10");
-    const Json opening{{"PW2-1", "H204"}, {"PW2-2", "30"}, {"PW2-3", "B200"}, {"PW2-4", "4"},
+    const Json opening{{"PW2-1", "H204"}, {"PW2-2", "30"},   {"PW2-3", "B200"}, {"PW2-4", "4"},
                        {"PW1-1", "36"},   {"PW1-2", "H105"}, {"PW1-3", "B100"}, {"PW1-4", "2"}};
 
     for (int point = 0; point * Interval < RoundSeconds && !HasFailure(); ++point) {

@@ -1,7 +1,7 @@
 #include "games/common/events/ReadyCommand.h"
 
 #include "core/socket/MVK_ISocketConnection.h"
-#include "games/common/events/ReadEvent.h"
+#include "core/socket/ReadEvent.h"
 
 namespace ostrel::games {
 

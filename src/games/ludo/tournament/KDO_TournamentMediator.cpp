@@ -1,6 +1,6 @@
 #include "games/ludo/tournament/KDO_TournamentMediator.h"
 
-#include "games/common/events/ReadEvent.h"
+#include "core/socket/ReadEvent.h"
 #include "games/common/tournament/TournamentWinnersPopupView.h"
 
 namespace ostrel::ludo {
@@ -26,7 +26,7 @@ std::optional<TournamentItem> KDO_TournamentMediator::SelectedTournament()
 void KDO_TournamentMediator::LeaveWhenTerminated(const QString& tournamentId)
 {
     Listen(gameSignals->OnTournamentForceTerminated, [this, tournamentId](const MVK_SocketVo& event) {
-        const auto ended = games::ReadEvent<KDO_TournamentTerminatedResVo>(event);
+        const auto ended = ReadEvent<KDO_TournamentTerminatedResVo>(event);
         if (ended && ended->tournamentId == tournamentId)
             OpenScreen(KDO_ScreenNames::LOBBY_SCREEN);
     });

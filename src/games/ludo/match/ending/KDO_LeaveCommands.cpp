@@ -1,6 +1,6 @@
 #include "games/ludo/match/ending/KDO_LeaveCommands.h"
 
-#include "games/common/events/ReadEvent.h"
+#include "core/socket/ReadEvent.h"
 #include "games/ludo/board/KDO_IBoardModel.h"
 
 namespace ostrel::ludo {
@@ -63,7 +63,7 @@ void KDO_PlayerLeftQueryCommand::Execute()
 void KDO_PlayerLeftQueryCommand::OnPlayerLeftList(const MVK_SocketVo& event)
 {
     Connection().RemoveListener(KDO_ResponseEndpoints::PlayerLeftListRes, this);
-    const auto left = games::ReadEvent<KDO_PlayerLeftResVo>(event).value_or(KDO_PlayerLeftResVo());
+    const auto left = ReadEvent<KDO_PlayerLeftResVo>(event).value_or(KDO_PlayerLeftResVo());
     for (const QString& playerId : left.playerIds)
         gameSignals->LeaveTable.Dispatch(KDO_LeaveTableResVo(playerId), false);
     Release();

@@ -90,7 +90,6 @@ bool KDO_GameCompletedCommand::CloseMatch(const QStringList& winners)
     MVK_Debug::LogError("<GameCompletedCommand/Execute> Something went wrong as winner is null.");
     auto dialog = Confirmation("Common_005", "KDO_GameComplete_001");
     dialog.YesButtonText = "Home_001";
-    dialog.IsCancelable = true;
     dialog.OnYesButtonClicked = [panels = panelSignals.Get()] {
         // This command's context, and with it all that it could look up, is gone by then.
         panels->OpenPanel.Dispatch(std::make_shared<MVK_ScreenVo>(KDO_ScreenNames::LOBBY_SCREEN));
@@ -118,7 +117,6 @@ void KDO_GameDiscardedCommand::Execute()
     panelSignals->ClearLayer.Dispatch(MVK_PanelConstants::DIALOG_LAYER);
     auto dialog = Confirmation("Common_005", "KDO_Match_503");
     dialog.YesButtonText = "KDO_Match_504";
-    dialog.IsCancelable = true;
     dialog.OnYesButtonClicked = Callback([this] { CloseGameToLobby(); });
     OpenPanel(std::move(dialog));
 }

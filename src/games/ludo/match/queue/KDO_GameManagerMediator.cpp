@@ -3,13 +3,12 @@
 #include "core/model/MVK_IAppModel.h"
 #include "core/services/MVK_IAudioService.h"
 #include "core/socket/MVK_SocketSignals.h"
-#include "games/common/events/ReadEvent.h"
+#include "core/socket/ReadEvent.h"
 #include "games/ludo/match/protocol/KDO_ChatRecords.h"
 
 namespace ostrel::ludo {
 
 using games::EventQueue;
-using games::ReadEvent;
 using Manager = KDO_GameManagerMediator;
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include "core/model/MVK_IAppModel.h"
 #include "core/panels/MVK_IPanelModel.h"
-#include "games/common/events/ReadEvent.h"
+#include "core/socket/ReadEvent.h"
 #include "games/ludo/match/model/KDO_IGameModel.h"
 #include "platform/scene/Stage.h"
 
@@ -26,7 +26,7 @@ void KDO_ReconnectGameCommand::Execute()
     socketVo = MVK_SignalDataParser::Parse<MVK_SocketVo>(data, 0);
     if (!socketVo.IsLudo())
         return;
-    reply = games::ReadEvent<KDO_GameReconnectResVo>(socketVo);
+    reply = ReadEvent<KDO_GameReconnectResVo>(socketVo);
     if (reply && reply->isReconnected)
         FindTableType();
     Reset();
@@ -149,7 +149,7 @@ void KDO_ReconnectGameCommand::OnCompleted()
 void KDO_ReconnectGameCommand::ShowResultScreen()
 {
     gameSignals->CloseGame.Dispatch();
-    const auto result = games::ReadEvent<KDO_GameCompletedResVo>(socketVo).value_or(KDO_GameCompletedResVo());
+    const auto result = ReadEvent<KDO_GameCompletedResVo>(socketVo).value_or(KDO_GameCompletedResVo());
     gameplayModel->gameCompletedResVo = std::make_shared<KDO_GameCompletedResVo>(result);
 
     KDO_TableVo& table = *gameplayModel->CurrentTable;

@@ -1,4 +1,4 @@
-#include "games/common/events/ReadEvent.h"
+#include "core/socket/ReadEvent.h"
 #include "games/ludo/match/config/KDO_ConfigResponseVo.h"
 #include "games/ludo/match/protocol/KDO_ChatRecords.h"
 #include "games/ludo/match/protocol/KDO_TurnRecords.h"
@@ -55,7 +55,7 @@ TEST(LudoProtocol, WritesRequestsAsTheServerReadsThem)
 
 TEST(LudoProtocol, ReadsWhatIsMissingOrUnknownAsItsDefault)
 {
-    const auto read = [](const QString& json) { return games::ReadEvent<KDO_TableVo>(MVK_SocketVo("Ludo", json)); };
+    const auto read = [](const QString& json) { return ReadEvent<KDO_TableVo>(MVK_SocketVo("Ludo", json)); };
     EXPECT_EQ(read(R"({"type": "furious4"})")->GetGameMode(), KDO_GameMode::furious4);
     EXPECT_EQ(read(R"({"type": "Classic"})")->GetGameMode(), KDO_GameMode::quick);
     EXPECT_EQ(read("{}")->GetGameMode(), KDO_GameMode::quick);

@@ -7,7 +7,7 @@
 #include "core/panels/MVK_RecordPanelVo.h"
 #include "core/services/MVK_ILocalizationService.h"
 #include "core/signals/MVK_AppSignals.h"
-#include "games/common/events/ReadEvent.h"
+#include "core/socket/ReadEvent.h"
 #include "games/common/tournament/FeeBreakdown.h"
 #include "games/ludo/match/model/KDO_IGameModel.h"
 #include "platform/routines/Clock.h"
@@ -254,7 +254,7 @@ void KDO_TournamentDetailsPopupMediator::OnShareClicked()
 
 void KDO_TournamentDetailsPopupMediator::OnTournamentChanged(const MVK_SocketVo& event)
 {
-    const auto change = games::ReadEvent<KDO_TournamentDetailUpdatedVo>(event);
+    const auto change = ReadEvent<KDO_TournamentDetailUpdatedVo>(event);
     if (!change || !tournamentItem.Apply(*change))
         return;
     MVK_Debug::LogFormat("OnUpdate tournament 1 {0}  {1}", change->tournamentId, tournamentItem.id);
@@ -263,7 +263,7 @@ void KDO_TournamentDetailsPopupMediator::OnTournamentChanged(const MVK_SocketVo&
 
 void KDO_TournamentDetailsPopupMediator::OnTournamentTerminated(const MVK_SocketVo& event)
 {
-    const auto ended = games::ReadEvent<KDO_TournamentTerminatedResVo>(event);
+    const auto ended = ReadEvent<KDO_TournamentTerminatedResVo>(event);
     if (ended && ended->tournamentId == tournamentItem.id)
         OnCloseClicked();
 }

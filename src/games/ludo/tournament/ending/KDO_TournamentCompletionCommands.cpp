@@ -4,7 +4,7 @@
 #include "core/panels/MVK_PanelSignals.h"
 #include "core/signals/MVK_SignalDataParser.h"
 #include "core/socket/MVK_ISocketService.h"
-#include "games/common/events/ReadEvent.h"
+#include "core/socket/ReadEvent.h"
 #include "games/ludo/match/protocol/KDO_SocketConstants.h"
 #include "platform/net/Address.h"
 
@@ -73,7 +73,7 @@ void KDO_CheckTournamentCompleteStatusCommand::Release()
 
 void KDO_CheckTournamentCompleteStatusCommand::OnTournamentFinished(const MVK_SocketVo& event)
 {
-    const auto outcome = games::ReadEvent<KDO_TournamentFinishedVo>(event);
+    const auto outcome = ReadEvent<KDO_TournamentFinishedVo>(event);
     if (!outcome || outcome->tournamentId != TournamentId())
         return;
     Conclude(*outcome, {MVK_PanelConstants::DIALOG_LAYER});

@@ -1,7 +1,7 @@
 #include "games/ludo/tournament/list/KDO_TournamentLobbyMediators.h"
 
 #include "core/model/MVK_IAppModel.h"
-#include "games/common/events/ReadEvent.h"
+#include "core/socket/ReadEvent.h"
 #include "platform/net/Address.h"
 
 namespace ostrel::ludo {
@@ -65,14 +65,14 @@ games::TournamentFilterPopupVo KDO_TournamentLobbyScreenMediator::FilterPopup() 
 
 void KDO_TournamentLobbyScreenMediator::RefreshTournament(const MVK_SocketVo& event)
 {
-    const auto change = games::ReadEvent<KDO_TournamentDetailUpdatedVo>(event);
+    const auto change = ReadEvent<KDO_TournamentDetailUpdatedVo>(event);
     if (change && std::ranges::any_of(Items(), [&](TournamentItem& item) { return item.Apply(*change); }))
         view->ReloadData(false);
 }
 
 void KDO_TournamentLobbyScreenMediator::OnTournamentTerminated(const MVK_SocketVo& event)
 {
-    const auto ended = games::ReadEvent<KDO_TournamentTerminatedResVo>(event);
+    const auto ended = ReadEvent<KDO_TournamentTerminatedResVo>(event);
     if (!ended)
         return;
     if (Items().removeIf([&](const TournamentItem& item) { return item.id == ended->tournamentId; }) > 0) {

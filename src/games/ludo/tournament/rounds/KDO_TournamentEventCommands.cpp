@@ -7,7 +7,7 @@
 #include "core/services/MVK_ILocalizationService.h"
 #include "core/signals/MVK_SignalDataParser.h"
 #include "core/socket/MVK_ISocketService.h"
-#include "games/common/events/ReadEvent.h"
+#include "core/socket/ReadEvent.h"
 #include "games/ludo/match/protocol/KDO_SocketConstants.h"
 #include "platform/text/Markup.h"
 #include "services/dialogs/Notice.h"
@@ -21,7 +21,7 @@ constexpr double Minute = 60;
 template <class Record>
 std::optional<Record> ReadPayload(const Payload& data)
 {
-    return games::ReadEvent<Record>(MVK_SignalDataParser::Parse<MVK_SocketVo>(data, 0));
+    return ReadEvent<Record>(MVK_SignalDataParser::Parse<MVK_SocketVo>(data, 0));
 }
 
 } // namespace

@@ -3,7 +3,7 @@
 #include "core/panels/MVK_IPanelModel.h"
 #include "core/signals/MVK_SignalDataParser.h"
 #include "core/socket/MVK_ISocketService.h"
-#include "games/common/events/ReadEvent.h"
+#include "core/socket/ReadEvent.h"
 #include "games/ludo/match/protocol/KDO_SocketConstants.h"
 #include "services/dialogs/Notice.h"
 
@@ -28,7 +28,7 @@ void KDO_TournamentReconnectCommand::Execute()
 bool KDO_TournamentReconnectCommand::IsTournamentDataAvailable()
 {
     const auto event = MVK_SignalDataParser::Parse<MVK_SocketVo>(data, 0);
-    const auto payload = games::ReadEvent<KDO_TournamentGameReconnectResVo>(event);
+    const auto payload = ReadEvent<KDO_TournamentGameReconnectResVo>(event);
     if (!payload) {
         MVK_Debug::Log("<SocketService/OnTournamentReconnect> Ignoring this as 'TournamentReconnectResVo' is null.");
         Reset();
@@ -200,7 +200,7 @@ void KDO_TournamentForceReconnectCommand::Execute()
 void KDO_TournamentForceReconnectCommand::OnReconnectTournament(const MVK_SocketVo& event)
 {
     StopListening(gameSignals->ReconnectTournament);
-    const auto answer = games::ReadEvent<KDO_TournamentGameReconnectResVo>(event);
+    const auto answer = ReadEvent<KDO_TournamentGameReconnectResVo>(event);
     if (!answer || answer->status.isEmpty()) {
         gameSignals->ForceReconnectFailed.Dispatch();
         auto dialog = services::Notice("Confirmation_089", "KDO_TournamentLobby_011");
