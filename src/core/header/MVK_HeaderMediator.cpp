@@ -14,6 +14,7 @@ void MVK_HeaderMediator::OnRegister()
     Listen(view->UpdateClickEvent, &MVK_HeaderMediator::OnUpdateClicked);
     Listen(view->BackClickEvent, &MVK_HeaderMediator::OnBackClicked);
     Listen(appSignals->SetProfile, view, &MVK_HeaderView::SetProfile);
+    Listen(appSignals->SetWallet, view, &MVK_HeaderView::SetProfile);
     Listen(appSignals->GetDeeplinking, &MVK_HeaderMediator::OnDeeplinking);
 }
 

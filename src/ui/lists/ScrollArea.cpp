@@ -51,7 +51,11 @@ void ScrollArea::EndRefreshing()
 {
     if (!std::exchange(refreshing, false))
         return;
-    closing = Tween::Property(this, viewport, SpinnerRoom, 0, GlideTime);
+    closing = Tween::Property(this, viewport, SpinnerRoom, 0, GlideTime).OnComplete([this] {
+        // After a quick answer the content is still springing back, to where the spinner's room used to end.
+        if (ScrollPosition() < 0 && !IsDragging())
+            QMetaObject::invokeMethod(viewport, "returnToBounds");
+    });
     Q_EMIT refreshingChanged();
 }
 

@@ -73,7 +73,7 @@ TEST_F(TournamentDetails, AFullTournamentIsRefused)
     EXPECT_EQ(Text("messageText"), "This tournament is full. Please join another tournament.");
     Answer("yesButton");
     WaitUntilGone(Details);
-    EXPECT_EQ(Panels(), QStringList{Lobby});
+    EXPECT_EQ(OwnPanels(), QStringList{Lobby});
 }
 
 TEST_F(TournamentDetails, AJoinThatIsGivenUpCanBeTriedUntilRegistrationCloses)
@@ -107,7 +107,7 @@ TEST_F(TournamentDetails, TheSharePopupClosesWhenNoPictureCanBeTaken)
 {
     OpenTournaments();
     ASSERT_TRUE(QDir().mkpath(DataPath("Screenshot.png")));
-    Press("KDO_TournamentCardView/shareButton");
+    Press("shareButton[0]");
     WaitForPanel(Share);
     WaitUntilGone(Share, 3);
     EXPECT_EQ(Machine().Clipboard, "");

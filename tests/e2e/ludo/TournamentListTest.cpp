@@ -1,6 +1,7 @@
 #include "e2e/ludo/TournamentPlayer.h"
 #include "games/ludo/tournament/model/KDO_ITournamentModel.h"
 #include "platform/text/Format.h"
+#include "ui/lists/ScrollArea.h"
 
 namespace ostrel::test {
 namespace {
@@ -50,6 +51,7 @@ TEST_F(TournamentList, ShowsThreeSectionsPagesAndRefreshesByPull)
     EXPECT_EQ(Text("startInLabel"), Translated("KDO_TournamentCard_001"));
     EXPECT_EQ(Text("timeText"), Clock(Held()[0].startAt));
     EXPECT_EQ(Text("winnersText"), "1 " + Translated("KDO_TournamentCard_008"));
+    Step(0.5);
     Screenshot("KDO_TournamentLobby");
 
     Drag("KDO_TournamentCardView", QPointF(0, 120));
@@ -68,6 +70,7 @@ TEST_F(TournamentList, ShowsThreeSectionsPagesAndRefreshesByPull)
 
     Press(Joined);
     WaitFor("KDO_TournamentLobby_015");
+    Step(0.5);
     Screenshot("KDO_TournamentLobby-empty");
 
     // These cards were those of upcoming tournaments a moment ago.
@@ -100,6 +103,7 @@ TEST_F(TournamentList, KeepsItsFilterUntilAnotherIsApplied)
     Step(1);
     EXPECT_EQ(sandbox.Count(List), 3);
     EXPECT_EQ(Asked("noPlayersPerGame"), "4");
+    EXPECT_EQ(Find<ScrollArea>("KDO_TournamentLobbyScreenView/listScroller").ScrollPosition(), 0);
 
     Press("openFilterButton");
     WaitForPanel(Filters);
@@ -150,13 +154,32 @@ TEST_F(TournamentList, FollowsChangesAndSaysWhyATournamentWasTerminated)
     OpenCard("Express Cup");
     Press(Details + "/closeButton");
     WaitUntilGone(Details);
-    Press("viewButton");
+    Press("viewButton[0]");
     WaitForPanel(Details);
     sandbox.Control("ludoTournamentTerminate", {{"reason", "Too <i>few players"}});
     WaitUntilGone(Details);
     EXPECT_EQ(Text(Dialog + "/headingText"), Translated("Confirmation_089") + "!");
     EXPECT_EQ(Text(Dialog + "/messageText"), "Too <i>few players");
     EXPECT_EQ(HeldNames().value(0), "Express Cup");
+}
+
+TEST_F(TournamentList, ACardWithoutValuesStaysEmptyAndItsIdIsEscaped)
+{
+    OpenTournaments();
+    sandbox.Intercept(List, {.body = Json::Parse(R"({"items": [{"id": "a/../b", "name": "Bare", "startAt": "soon"}]})")});
+    Press(Joined);
+    WaitFor("Bare");
+    EXPECT_FALSE(IsShown("roundsText"));
+    for (const char* part : {"timeText", "dateText", "prizePoolText", "entryAmountText"})
+        EXPECT_EQ(Find<Label>(part).Text(), "") << part;
+
+    OpenCard("Bare");
+    EXPECT_THAT(Log(), testing::Contains(testing::Truly([](const QString& line) {
+                    return line.contains("/ludo/tournament/a%2F..%2Fb/userStatus");
+                })));
+    Answer("noButton");
+    EXPECT_FALSE(IsShown(Details + "/loader"));
+    EXPECT_FALSE(IsEnabled("joinButton"));
 }
 
 TEST_F(TournamentList, AResultShowsTheRoundsPlayedAndThePrizeTable)
@@ -175,7 +198,7 @@ TEST_F(TournamentList, AResultShowsTheRoundsPlayedAndThePrizeTable)
     Press("winningsButton");
     WaitForPanel(PrizeTable);
     EXPECT_THAT(Texts(PrizeTable + "/rankText"), ElementsAre("1", "2", "3-4"));
-    EXPECT_THAT(Texts(PrizeTable + "/amount"), ElementsAre("₹ 18", "₹ 10.8", "₹ 3.6"));
+    EXPECT_THAT(Texts(PrizeTable + "/amount"), ElementsAre("₹ 18", "₹ 10.80", "₹ 3.60"));
     Screenshot(PrizeTable);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "e2e/ludo/LudoPlayer.h"
+#include "games/ludo/tournament/list/KDO_TournamentCardView.h"
 
 namespace ostrel::test {
 
@@ -28,8 +29,18 @@ protected:
     }
     void OpenCard(const QString& name, const QString& popup = Details)
     {
-        Press(name + "/viewButton");
+        WaitFor(name);
+        const SceneObject* summary = SceneObject::Enclosing(&Find(name));
+        Press(qobject_cast<ludo::KDO_TournamentCardView*>(summary->parentItem())->viewButton);
         WaitForPanel(popup);
+    }
+    /// The open panels, without the two that are always there.
+    QStringList OwnPanels()
+    {
+        QStringList panels = Panels();
+        panels.removeAll("NotificationPopup");
+        panels.removeAll("BlockerScreen");
+        return panels;
     }
     /// Presses a button of the dialog once it has opened.
     void Answer(const QString& button)

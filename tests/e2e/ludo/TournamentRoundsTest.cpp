@@ -72,7 +72,7 @@ TEST_F(TournamentRounds, TwoRoundsLeadFromJoiningToTheWinningScreen)
     WaitForPanel(Dialog, 60);
     Screenshot("ConfirmationPopup-roundWillStart");
     FollowTheCall();
-    EXPECT_EQ(Panels(), QStringList{Waiting});
+    EXPECT_EQ(OwnPanels(), QStringList{Waiting});
     EXPECT_EQ(Text("roundText"), RoundOf(1, 2));
     WaitUntil([this] { return !Text("users[1]/usernameText").isEmpty(); });
     Screenshot(Waiting);
@@ -93,7 +93,7 @@ TEST_F(TournamentRounds, TwoRoundsLeadFromJoiningToTheWinningScreen)
     WaitFor("localCellView");
     Press("closeButton");
     WaitUntilGone(Leaderboard);
-    EXPECT_EQ(Panels(), QStringList{Qualified});
+    EXPECT_EQ(OwnPanels(), QStringList{Qualified});
 
     WaitForPanel(Waiting);
     ExpectToPlayOn();
@@ -133,7 +133,7 @@ TEST_F(TournamentRounds, ALoserWhoseRankPaysSeesThePrize)
     WaitForMatch();
     FinishMatch(false);
     WaitFor("winPanel");
-    EXPECT_EQ(Text("winAmountText"), "₹ 3.6");
+    EXPECT_EQ(Text("winAmountText"), "₹ 3.60");
     Screenshot(Lost + "-prize");
 }
 
@@ -164,8 +164,8 @@ TEST_F(TournamentRounds, TheRoundOpensWithoutItsPreload)
 
 TEST_F(TournamentRounds, APlayerWhoMissesTheCallEntersFromTheDetails)
 {
-    JoinCup();
     OpenTournaments();
+    JoinCup();
     Press(Joined);
     OpenCard("Test Cup");
     WaitForPanel(Dialog);
@@ -212,8 +212,8 @@ TEST_F(TournamentRounds, APlayerInAFuriousMatchIsAskedAndMayStay)
     EXPECT_EQ(sandbox.Last("forceReconnect").body["tableId"].AsText(), tableId);
     WaitUntilGone(Dialog);
 
-    sandbox.Intercept("ignoreTournament", {.drop = true});
     sandbox.Push("Ludo", "ignoreTournament", {{"tournamentId", "T1"}});
+    sandbox.Intercept("ignoreTournament", {.drop = true});
     Answer("noButton");
     EXPECT_EQ(sandbox.Last("ignoreTournament").body["tournamentId"].AsText(), "T1");
     EXPECT_EQ(sandbox.Count("leaveTable"), 0);
@@ -234,6 +234,21 @@ TEST_F(TournamentRounds, WithoutTheVerdictTheBackendIsAskedAndAskedAgain)
     EXPECT_EQ(sandbox.Last(CupPath("checkIfFinished")).query["round"].AsText(), "1");
 }
 
+TEST_F(TournamentRounds, IncompleteEventsAreIgnoredAndAnUnreadablePrizeCountsAsNone)
+{
+    Enter({{"rounds", 1}});
+    WaitForMatch();
+    sandbox.Push("Ludo", "roundWillStart");
+    sandbox.Push("Ludo", "reconnectTournament", {{"isReconnected", true}, {"status", "completed"}});
+    Step();
+    EXPECT_FALSE(IsShown(Dialog));
+    ExpectToPlayOn();
+
+    sandbox.Intercept("tournamentFinished", {.patch = Json{{"prize", "plenty"}}});
+    FinishMatch(true);
+    WaitForPanel(Lost);
+}
+
 TEST_F(TournamentRounds, PlayOnTheQualifiedScreenEntersARoundWhoseCallWasLost)
 {
     WinFirstRound();
@@ -251,7 +266,7 @@ TEST_F(TournamentRounds, ATournamentThatIsTerminatedWhileWaitingSaysWhyAndOpensN
     WaitFor("Called off.");
     Answer("yesButton");
     Step(20);
-    EXPECT_EQ(Panels(), QStringList{Lobby});
+    EXPECT_EQ(OwnPanels(), QStringList{Lobby});
 
     PressTable("classic-2-10");
     ExpectToPlayOn();

@@ -6,15 +6,13 @@ import Ostrel.Ludo
 import Ostrel.Ui
 
 KDO_TournamentDetailsPopupView {
-    id: popup
-
     component Colour: Chip {
         id: choice
 
         property int number
         readonly property alias pawn: figure
 
-        color: Theme.gold
+        color: Theme.info
         implicitHeight: 204
         Accessible.name: objectName
 
@@ -102,6 +100,8 @@ KDO_TournamentDetailsPopupView {
 
                 Card {
                     sunken: true
+                    edgeWidth: 3
+                    edgeColor: Theme.cardLight
                     padding: Theme.gap
                     spacing: Theme.gapSmall
 

@@ -22,11 +22,13 @@ KDO_TournamentDetailsSharePopupView {
 
         Picture { source: Brand.wordmark; Layout.fillWidth: true; Layout.preferredHeight: 108 }
         Podium { Layout.fillWidth: true; Layout.preferredHeight: 564 }
-        Heading { key: "KDO_TournamentDetails_504"; align: Qt.AlignHCenter; fontSize: Theme.fontTitle }
+        Heading { key: "KDO_TournamentDetails_504"; align: Qt.AlignHCenter; fitted: true; fontSize: Theme.fontTitle }
         KDO_TournamentSummary { id: head }
 
         Card {
             sunken: true
+            edgeWidth: 3
+            edgeColor: Theme.cardLight
             spacing: 0
 
             Caption { key: "KDO_TournamentCard_001"; align: Qt.AlignHCenter }

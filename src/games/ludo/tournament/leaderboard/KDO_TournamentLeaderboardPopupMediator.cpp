@@ -1,5 +1,7 @@
 #include "games/ludo/tournament/leaderboard/KDO_TournamentLeaderboardPopupMediator.h"
 
+#include <QScopedValueRollback>
+
 namespace ostrel::ludo {
 namespace {
 constexpr double RowHeight = 100;
@@ -35,6 +37,8 @@ ListCell* KDO_TournamentLeaderboardPopupMediator::GetCellView(RecyclingList& lis
 
 void KDO_TournamentLeaderboardPopupMediator::SelectRound(int round)
 {
+    // Going back to the top is no scrolling of the player's, and asks for no further page.
+    const QScopedValueRollback switching(isSwitchingRound, true);
     selectedRound = round;
     if (!leaderboardModel->TotalRecordCount(round) && !std::exchange(pagingOfRound[round].isLoading, true))
         RequestRound();
@@ -74,7 +78,7 @@ void KDO_TournamentLeaderboardPopupMediator::ShowRound()
 void KDO_TournamentLeaderboardPopupMediator::ScrollerScrolled()
 {
     const auto total = leaderboardModel->TotalRecordCount(selectedRound);
-    if (total && view->ListScroller->IsAtEnd()
+    if (!isSwitchingRound && total && view->ListScroller->IsAtEnd()
         && pagingOfRound[selectedRound].BeginNextPage(GetNumberOfCells(), *total))
         RequestRound();
 }

@@ -28,6 +28,7 @@ private:
 
     /// 0 while there is none.
     int selectedRound = 0;
+    bool isSwitchingRound = false;
     QMap<int, games::LeaderboardPaging> pagingOfRound;
 };
 

@@ -35,15 +35,14 @@ void KDO_BingoScreenMediator::OnRegister()
     const auto tournament = PlayedTournament();
     if (!tournament)
         return;
-    tournamentId = tournament->tournamentId;
-    LeaveWhenTerminated(tournamentId);
+    LeaveWhenTerminated(tournament->tournamentId);
     Listen(gameSignals->TournamentNextRoundDatafetched, &KDO_BingoScreenMediator::OnDataFetched);
     Listen(view->OnClickPlayButton, &KDO_BingoScreenMediator::OnClickPlayButton);
     Listen(gameSignals->GameReconnected, &KDO_BingoScreenMediator::OnHideLoader);
     Listen(gameSignals->ForceReconnectFailed, &KDO_BingoScreenMediator::OnHideLoader);
     ListenToFailure(KDO_BackendConstants::KDO_RequestEndpoints::GET_TOURNAMENT_ROUND,
                     [this] { view->loading->setVisible(false); });
-    gameSignals->GetTournamentRound.Dispatch(tournamentId, tournament->roundInfo.roundNo);
+    gameSignals->GetTournamentRound.Dispatch(tournament->tournamentId, tournament->roundInfo.roundNo);
     view->SetCardData(*tournament);
 }
 
@@ -69,7 +68,7 @@ Routine KDO_BingoScreenMediator::StartTimer(QString startAt)
 void KDO_BingoScreenMediator::OnClickPlayButton()
 {
     view->playButton->SetBusy(true);
-    gameSignals->ForcedJoinTournament.Dispatch(tournamentId);
+    gameSignals->ForcedJoinTournament.Dispatch(tournamentModel->selectedTounrnamentId);
 }
 
 } // namespace ostrel::ludo

@@ -44,7 +44,6 @@ private:
     void OnClickPlayButton();
     void OnHideLoader() { view->playButton->SetBusy(false); }
 
-    QString tournamentId;
     RoutineHandle countdown;
 };
 

@@ -57,6 +57,8 @@ KDO_TournamentRoundWaitingScreenView {
 
         Card {
             sunken: true
+            edgeWidth: 3
+            edgeColor: Theme.gold
             padding: Theme.gap
             spacing: 0
 
