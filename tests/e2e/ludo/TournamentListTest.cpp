@@ -166,7 +166,8 @@ TEST_F(TournamentList, FollowsChangesAndSaysWhyATournamentWasTerminated)
 TEST_F(TournamentList, ACardWithoutValuesStaysEmptyAndItsIdIsEscaped)
 {
     OpenTournaments();
-    sandbox.Intercept(List, {.body = Json::Parse(R"({"items": [{"id": "a/../b", "name": "Bare", "startAt": "soon"}]})")});
+    sandbox.Intercept(List,
+                      {.body = Json::Parse(R"({"items": [{"id": "a/../b", "name": "Bare", "startAt": "soon"}]})")});
     Press(Joined);
     WaitFor("Bare");
     EXPECT_FALSE(IsShown("roundsText"));
