@@ -1,10 +1,10 @@
 import { toHundredths } from '../../frame/ledger.js';
-import { decimalText, satisfying } from '../../frame/shape.js';
+import { satisfying } from '../../frame/shape.js';
 
-/** The shape of the amount of an order. */
+/** The shape of the amount of an order. A payout's arrives as it was typed, so "100." is one. */
 export const orderAmount = satisfying(
   'a decimal text above zero',
-  (value) => typeof value === 'string' && decimalText.test(value) && toHundredths(value) > 0,
+  (value) => typeof value === 'string' && /^\d*\.?\d*$/.test(value) && toHundredths(value) > 0,
 );
 
 export const percentOf = (hundredths, percent) => Math.round((hundredths * Number(percent)) / 100);

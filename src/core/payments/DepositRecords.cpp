@@ -2,6 +2,7 @@
 
 #include "core/extensions/MVK_StringExtensions.h"
 #include "platform/text/Format.h"
+#include "platform/text/Markup.h"
 
 namespace ostrel {
 
@@ -44,7 +45,7 @@ QString MVK_ConversionRateResponseVo::GetConvertedValue(const QString& value) co
 QString MVK_ConversionRateResponseVo::GetConvertedCurrency(const QString& value) const
 {
     const bool isRupee = currencyCode.compare("INR", Qt::CaseInsensitive) == 0;
-    return Format("{0} {1}", isRupee ? currencySymbol : currencyCode, GetConvertedValue(value));
+    return Format("{0} {1}", Markup::Escape(isRupee ? currencySymbol : currencyCode), GetConvertedValue(value));
 }
 
 void MVK_ConversionRateResponseVo::Fields(JsonFields& f)

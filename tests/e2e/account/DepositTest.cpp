@@ -147,6 +147,24 @@ TEST_F(Deposit, AnOrderThatGetsNoAnswerHoldsNothingUp)
     EXPECT_FALSE(Get<MVK_IAppModel>().IsPaying);
 }
 
+TEST_F(Deposit, ALateAnswerAboutAnEarlierOneIsNotShownForTheNext)
+{
+    OpenWallet();
+    sandbox.Intercept("/payment/deposit/order-status/*", {.hold = true});
+    Enter("200");
+    Press("upiButton");
+    WaitUntil([&] { return sandbox.Count("/payment/deposit/order-status/*") == 1; });
+    Dismiss(Status, "closeButton");
+
+    sandbox.Control("paymentOutcome", {{"outcome", "failed"}});
+    Enter("300");
+    Press("upiButton");
+    sandbox.Restore();
+    WaitFor("₹ 300.00");
+    EXPECT_TRUE(Shows("DepositStatus_001"));
+    WaitFor("DepositStatus_004");
+}
+
 TEST_F(Deposit, AFeeAboveTheBalanceLeadsToTheFormWithTheShortfall)
 {
     sandbox.SetWallet({{"main", 1.5}, {"win", 0.25}, {"bonus", 50}});
@@ -179,6 +197,8 @@ TEST_F(Deposit, APlayerOfAnotherCountryBuysCoins)
     Dismiss(Status);
 
     // This one sends the price instead, and offers its last bundle too.
+    for (MVK_Country& country : Get<MVK_IAppModel>().AppConfig.countries)
+        country.coinBundles = "100,200,300,400";
     Get<MVK_PanelSignals>().OpenPanel.Dispatch(std::make_shared<MVK_PopupVo>("InAppPurchasePopup"));
     WaitForPanel("InAppPurchasePopup");
     Step(0.5);

@@ -1,3 +1,4 @@
+#include "core/model/MVK_IAppModel.h"
 #include "core/signals/MVK_AppSignals.h"
 #include "e2e/account/WalletFixture.h"
 #include "support/FakeDevice.h"
@@ -121,6 +122,36 @@ TEST_F(Withdrawal, EachLimitAndRefusalGivesItsText)
     Open("withdrawButton", "WithdrawPopup");
     Open("bankTransferButton", "ConfirmationPopup");
     EXPECT_TRUE(Shows("Confirmation_079"));
+}
+
+TEST_F(Withdrawal, AStatusPopupWhoseAnswerIsLostCanBeClosed)
+{
+    OpenWallet();
+    OpenForm(true);
+    sandbox.Intercept(Payout, {.hold = true});
+    AskForUpiPayout("50");
+    Get<MVK_AppSignals>().ReleaseAllCommands.Dispatch();
+    Step(40);
+    EXPECT_FALSE(IsShown("WithdrawStatusPopup/closeButton"));
+    Step(6);
+    Dismiss("WithdrawStatusPopup", "closeButton");
+    EXPECT_EQ(sandbox.Count(Payout), 1);
+}
+
+TEST_F(Withdrawal, AnIdentityCheckThatFailsDuringPlaySaysSoAndCanBeRepeated)
+{
+    HitIdentityLimit();
+    Get<MVK_IAppModel>().IsPlaying = true;
+    Open("aadhaarCardButton", "AadhaarPopup");
+    Type("aadhaarNumberInputField", "234567890123");
+    Press("sendOtpButton");
+    Type("otpInputField", Sandbox::OneTimePassword);
+    sandbox.Intercept("/users/aadhaar-otp-verify", {.status = 502, .times = 1});
+    Press("verifyButton");
+    WaitFor("KYCStatus_003");
+    Dismiss("KYCStatusPopup");
+    Press("verifyButton");
+    ExpectPayoutGoesThrough();
 }
 
 TEST_F(Withdrawal, WinningsConvertInPartOrAtOnce)

@@ -103,12 +103,12 @@ QList<Requests::Exchange> Requests::Exchanges()
     return {
         {Asking(app.GetWallet), "GET /users/wallet", "{}", "SetWallet", RetryOrHelpDesk, ""},
         {Asking(app.GetCoupons, MVK_MetaVo()), "GET /promo/coupons", R"({"skip":"0","limit":"10"})", "SetCoupons {}",
-         RetryOrCancel, ""},
+         RetryOrCancel, "SetCoupons {}"},
         {Asking(app.GetCouponByCode, "FLAT25", 200), "GET /promo/coupons/FLAT25", "{}", "SetCouponByCode {}", "", ""},
         {Asking(app.GetConversionRate), "GET /payment/conversion-rate", "{}", "SetConversionRate {}", RetryOrCancel,
          "SetConversionRate none"},
         {Asking(app.GetDepositStatus, "DEP100000", false), "GET /payment/deposit/order-status/DEP100000", "{}",
-         "SetDepositStatus success", "", "SetDepositStatus pending"},
+         "SetDepositStatus success DEP100000", "", "SetDepositStatus pending DEP100000"},
         {Asking(app.GetWithdrawOrder, UpiPayout("100")), "POST /payment/payout/create-order",
          R"({"amount":"100","payoutType":"UPI","accountInfo":{"upiId":"asha@bank"}})", "SetWithdrawStatus {}", "",
          "SetWithdrawStatus {}"},
@@ -265,7 +265,7 @@ TEST_F(Deposits, APendingOrderIsFollowedUntilItIsPaidAndCreditedOnce)
     Ask(Signals().GetDepositStatus, orderId, false);
     Step(25);
     EXPECT_THAT(TakeAnswers(),
-                ElementsAre("SetDepositStatus processing " + orderId + " 200", "SetDepositStatus pending"));
+                ElementsAre("SetDepositStatus processing " + orderId + " 200", "SetDepositStatus pending " + orderId));
     EXPECT_THAT(PendingIds(), ElementsAre(orderId));
     EXPECT_THAT(TakeEvents(), ElementsAre("deposit_processing"));
 
