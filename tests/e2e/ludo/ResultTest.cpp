@@ -1,0 +1,129 @@
+#include "e2e/ludo/LudoPlayer.h"
+
+#include "core/panels/MVK_PanelSignals.h"
+#include "core/panels/MVK_RecordPanelVo.h"
+#include "games/ludo/match/model/KDO_IGameplayModel.h"
+#include "support/FakeDevice.h"
+
+namespace ostrel::test {
+namespace {
+
+using namespace ludo;
+using testing::ElementsAre;
+using LudoResult = LudoPlayer;
+using LudoInMatch = LudoPlayer;
+
+MATCHER_P(Wins, amount, "")
+{
+    return arg.endsWith(amount);
+}
+
+TEST_F(LudoResult, TheWinnerSeesTheStandingsAndPlaysAgainWhenTheTimeIsUp)
+{
+    sandbox.SetConfig({{"features", Json{{"playAgainTimer", 5}}}}, "Ludo");
+    StartMatch("furious4-4-10");
+    FinishMatch(true);
+    WaitForPanel(KDO_ScreenNames::WINNER_SCREEN);
+    Step(1.2);
+    EXPECT_THAT(Texts("resultPlayersData"), ElementsAre(Wins("₹ 36.00"), Wins("₹ 0"), Wins("₹ 0"), Wins("₹ 0")));
+    EXPECT_TRUE(IsShown("scoreHeading"));
+    Screenshot(KDO_ScreenNames::WINNER_SCREEN);
+
+    WaitForPanel(KDO_ScreenNames::JOINWAITING_SCREEN, 5);
+    EXPECT_EQ(sandbox.Count("Ludo joinTable"), 2);
+    EXPECT_EQ(sandbox.Last("Ludo joinTable").body["tableTypeId"].AsText(), "furious4-4-10");
+}
+
+TEST_F(LudoResult, AScreenThatIsOpenedOverItselfKeepsTheNewResult)
+{
+    StartMatch();
+    FinishMatch(false);
+    WaitForPanel(KDO_ScreenNames::LOST_SCREEN);
+    Step(1);
+    EXPECT_FALSE(IsShown("scoreHeading"));
+    Screenshot(KDO_ScreenNames::LOST_SCREEN);
+
+    auto& result = Get<KDO_IGameplayModel>().gameCompletedResVo;
+    result = std::make_shared<KDO_GameCompletedResVo>(*result);
+    Get<MVK_PanelSignals>().OpenPanel.Dispatch(std::make_shared<MVK_ScreenVo>(KDO_ScreenNames::LOST_SCREEN));
+    Step();
+    EXPECT_THAT(Texts("resultPlayersData"), ElementsAre(Wins("₹ 18.00"), Wins("₹ 0")));
+
+    Press("homeButton");
+    Step(Patience);
+    EXPECT_EQ(result, nullptr);
+    EXPECT_EQ(sandbox.Count("Ludo joinTable"), 1);
+}
+
+TEST_F(LudoResult, TheHistoryShowsTheServersTextsAsWritten)
+{
+    const Json game{{"tableId", "<b>T1"}, {"gameType", "quick<i>"}, {"joinFee", "0"}, {"roomSize", 2}};
+    sandbox.Intercept("GET /history/*", {.patch = Json{{"history", Json::Array({game})}}});
+    StartSignedIn();
+    OpenLink("osg://Account/GameHistory");
+    WaitFor("KDO_GameHistoryCellView");
+    EXPECT_TRUE(Text("tableIdText").startsWith("<b>T1\nQuick<i> (2 "));
+    EXPECT_EQ(Text("entryAmountText"), Translated("Lobby_505"));
+}
+
+TEST_F(LudoInMatch, LeavingAsksFirstAndShowsTheLostFee)
+{
+    sandbox.SetConfig({{"features", Json{{"playAgainTimer", 0}}}}, "Ludo");
+    StartMatch();
+    Press("backButton");
+    Press("noButton");
+    EXPECT_EQ(sandbox.Count("Ludo leaveTable"), 0);
+
+    Press("backButton");
+    Press("yesButton");
+    WaitForPanel(KDO_ScreenNames::LOST_SCREEN);
+    EXPECT_EQ(Text("amountText"), "₹ 10");
+    EXPECT_FALSE(IsShown("playAgainButton"));
+    Screenshot(KDO_ScreenNames::LOST_SCREEN + "-left");
+}
+
+TEST_F(LudoInMatch, SendsOneBugReport)
+{
+    StartMatch();
+    Press("settingsButton");
+    Step(0.5);
+    Screenshot(KDO_ScreenNames::GAMEPLAY_SCREEN + "-settings");
+    Press("reportButton");
+    WaitForPanel("InputPopup");
+    Type("inputField", "The die stuck");
+    Press("KDO_Hud_505");
+
+    const Json report = sandbox.Last("POST /bug-reports").body;
+    EXPECT_EQ(report["tableId"], Table()["tableId"]);
+    EXPECT_EQ(report["description"].AsText(), "The die stuck");
+    EXPECT_TRUE(report["trace"].AsText().startsWith(R"({"logs":[)"));
+    Press("settingsButton");
+    EXPECT_FALSE(IsEnabled("reportButton"));
+}
+
+TEST_F(LudoInMatch, JudgesThePing)
+{
+    StartMatch();
+    for (const auto& [ping, key] : {std::pair{149, "KDO_Hud_501"}, {150, "KDO_Hud_502"}, {0, "KDO_Hud_502"}}) {
+        Machine().PingTime = ping;
+        Step(2.2);
+        EXPECT_EQ(Text("pingText"), QString("%1 (%2ms)").arg(Translated(key)).arg(ping));
+    }
+}
+
+TEST_F(LudoInMatch, APlayersCardShowsTheirTextsAsWritten)
+{
+    StartMatch();
+    auto card = std::make_shared<MVK_PlayeInfoPopupVo>(KDO_PopupNames::PLAYER_INFO_POPUP);
+    card->playerInfoVo = Get<KDO_IGameplayModel>().CurrentTable->players.last().playerInfo;
+    card->playerInfoVo.name = "<b>Asha</b>";
+    card->playerInfoVo.rank = 0;
+    Get<MVK_PanelSignals>().OpenPanel.Dispatch(card);
+    WaitForPanel(KDO_PopupNames::PLAYER_INFO_POPUP);
+    EXPECT_EQ(Text("nameText"), "<b>Asha</b>");
+    EXPECT_EQ(Text("rankText"), Translated("Player_Info_005") + " " + Translated("Symbol_009"));
+    Screenshot(KDO_PopupNames::PLAYER_INFO_POPUP);
+}
+
+} // namespace
+} // namespace ostrel::test
