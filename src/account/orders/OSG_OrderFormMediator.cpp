@@ -4,7 +4,6 @@
 #include "core/extensions/MVK_CurrencyExtensions.h"
 #include "core/model/MVK_IAppModel.h"
 #include "core/services/MVK_ILocalizationService.h"
-#include "platform/text/Markup.h"
 #include "services/dialogs/Notice.h"
 
 namespace ostrel::account {
@@ -16,8 +15,8 @@ bool OSG_OrderFormMediator::PassesIdentityGate(double amount, const QString& lim
         return true;
 
     auto dialog = services::Notice("Common_005",
-                                   Format("{0} {1} {2}", localizationService->GetText(leadKey),
-                                          ToCurrency(Markup::Escape(limit)), localizationService->GetText(tailKey)));
+                                   Format("{0} {1} {2}", localizationService->GetText(leadKey), ToCurrency(limit),
+                                          localizationService->GetText(tailKey)));
     dialog.IsMessageKey = false;
     dialog.YesButtonText = "Confirmation_044";
     dialog.NoButtonText = "Common_004";

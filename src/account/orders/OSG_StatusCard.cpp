@@ -59,7 +59,7 @@ void OSG_StatusCard::ShowDetails(const QString& status, const QString& newOrderI
 
     QStringList lines;
     if (!amount.isEmpty())
-        lines.append("Amount\t:\t" + ToCurrency(Markup::Escape(amount)));
+        lines.append("Amount\t:\t" + ToCurrency(amount));
     if (!status.isEmpty())
         lines.append("Status\t:\t" + Markup::Escape(status.left(1).toUpper() + status.mid(1)));
     if (!orderId.isEmpty())

@@ -31,7 +31,7 @@ void OSG_ReferAndEarnPopupView::LocalizeTexts()
 {
     const MVK_ConfigResponseVo& config = appModel->AppConfig;
     const QString get = localizationService->GetText("ReferAndEarn_007");
-    const QString bonus = localizationService->LocalizeNumber(ToCurrency(Markup::Escape(config.bonuses.referralBonus)));
+    const QString bonus = localizationService->LocalizeNumber(ToCurrency(config.bonuses.referralBonus));
     const QString commission = Markup::Escape(config.commissions.referralCommission);
     const QString percent = localizationService->GetText("Symbol_004");
     localizationService->LocalizeText(referralBonusText, Format("{0}  {1}", get, bonus), false);

@@ -5,7 +5,6 @@
 #include "core/model/MVK_IAppModel.h"
 #include "core/services/MVK_ILocalizationService.h"
 #include "core/signals/MVK_AppSignals.h"
-#include "platform/text/Markup.h"
 #include "services/dialogs/Notice.h"
 
 namespace ostrel::account {
@@ -54,8 +53,7 @@ void OSG_WithdrawPopupMediator::OpenPayout(const QString& popupName, const QStri
     auto dialog = services::Notice("Common_005",
                                    Format(INSUFFICIENT_AMOUNT_POPUP_FORMAT, texts.GetText("Confirmation_077"),
                                           texts.GetText(methodKey), texts.GetText("Confirmation_078"),
-                                          texts.LocalizeNumber(ToCurrency(Markup::Escape(minimum))),
-                                          texts.GetText("Symbol_005")));
+                                          texts.LocalizeNumber(ToCurrency(minimum)), texts.GetText("Symbol_005")));
     dialog.IsMessageKey = false;
     OpenPanel(std::move(dialog));
 }

@@ -2,12 +2,14 @@
 
 #include "core/build/MVK_Constants.h"
 #include "platform/text/Format.h"
+#include "platform/text/Markup.h"
 
 namespace ostrel {
 
 QString MVK_CurrencyExtensions::ToCurrency(const QString& amount)
 {
-    return Format("{0} {1}", MVK_Constants::CURRENCY_SYMBOL(), amount);
+    // Amounts that are texts come from the server.
+    return Format("{0} {1}", MVK_Constants::CURRENCY_SYMBOL(), Markup::Escape(amount));
 }
 
 QString MVK_CurrencyExtensions::ToCurrency(int amount)

@@ -25,7 +25,7 @@ QString WithCurrencySymbol(const QString& text)
 QString CashbackText(const Coupon& coupon, double deposit, bool isCapped)
 {
     if (coupon.bonusType == "rupees")
-        return ToCurrency(Markup::Escape(coupon.bonusAmount));
+        return ToCurrency(coupon.bonusAmount);
     // Narrowed only at the end: in single precision 15% of 100 would show as 15.000001.
     const double share = ToDouble(coupon.bonusAmount) / 100 * deposit;
     return ToCurrency(ToText(static_cast<float>(isCapped ? std::min(share, ToDouble(coupon.maxAmount)) : share)));
@@ -62,8 +62,8 @@ QString MVK_CouponsCellResponseVo::GetCouponInfoText() const
                   "    Minimum Deposit\t\t:\t<color=#FCEE22>{3}</color>\n"
                   "    Maximum Cashback\t\t:\t<color=#FCEE22>{4}</color> ({5})\n"
                   "    Expires on\t\t\t:\t<color=#FCEE22>{2}</color></align></size>",
-                  GetNameText(), WithCurrencySymbol(description), ToLocalDateTime(expireAt, " "),
-                  ToCurrency(Markup::Escape(minAmount)), CashbackText(*this, cap, false), WalletName(*this));
+                  GetNameText(), WithCurrencySymbol(description), ToLocalDateTime(expireAt, " "), ToCurrency(minAmount),
+                  CashbackText(*this, cap, false), WalletName(*this));
 }
 
 QString MVK_CouponsCellResponseVo::GetFooterMessage(const QString& textColor, const QString& highlightColor) const

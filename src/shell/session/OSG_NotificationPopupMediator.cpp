@@ -7,7 +7,6 @@
 #include "core/session/SessionRecords.h"
 #include "core/signals/MVK_AppSignals.h"
 #include "core/socket/MVK_SocketSignals.h"
-#include "platform/text/Markup.h"
 
 namespace ostrel::shell {
 
@@ -64,7 +63,7 @@ void OSG_NotificationPopupMediator::LocalizeTexts()
 {
     const QString titleKey = KeyOf(deeplink, TITLES);
     const QString modeKey = titleKey == LUDO_TITLE ? KeyOf(deeplink, LUDO_MODES) : QString();
-    QString message = ToCurrency(Markup::Escape(localizationService->LocalizeNumber(deeplink.section(u'=', -1))));
+    QString message = ToCurrency(localizationService->LocalizeNumber(deeplink.section(u'=', -1)));
     if (!modeKey.isEmpty())
         message += u' ' + localizationService->GetText(modeKey);
     view->LocalizeTexts(localizationService->GetText(titleKey), message);

@@ -1,4 +1,5 @@
 #include "core/model/MVK_IAppModel.h"
+#include "core/signals/MVK_AppSignals.h"
 #include "driver/EndToEnd.h"
 #include "support/FakeDevice.h"
 
@@ -83,6 +84,19 @@ TEST_F(Home, TheFootersTabsSwitchBetweenTheirPopups)
     EXPECT_FALSE(IsShown("LeaderboardPopup"));
 }
 
+TEST_F(Home, LinksOpenTheFootersPopupsInAnyLetterCase)
+{
+    StartSignedIn();
+    for (const auto& [word, popup] : {std::pair{"account", "ProfilePopup"},
+                                      {"LEADERBOARD", "LeaderboardPopup"},
+                                      {"ReferAndEarn", "ReferAndEarnPopup"}}) {
+        OpenLink(QString("ostrel://") + word);
+        WaitForPanel(popup);
+        Step(2);
+        EXPECT_EQ(Panels().count(popup), 1);
+    }
+}
+
 TEST_F(Home, AGameThatIsComingSoonOnlySaysSo)
 {
     sandbox.SetConfig({{"tag", "Coming soon"}}, "Ludo/entry");
@@ -98,7 +112,7 @@ TEST_F(Home, ATileDownloadsItsGameOnce)
     StartSignedIn();
     sandbox.Intercept(LudoBundle, {.hold = true});
     Press("Ludo/gameButton");
-    WaitFor("Home_017");
+    WaitFor("Home_018");
     Screenshot("HomeScreen-launcher");
     sandbox.Restore();
     WaitForPanel(LudoLobby);
@@ -107,6 +121,20 @@ TEST_F(Home, ATileDownloadsItsGameOnce)
     WaitForPanel("HomeScreen");
     ExpectLudoLaunches();
     EXPECT_EQ(sandbox.Count(LudoBundle), 1);
+}
+
+TEST_F(Home, ASecondGameDoesNotDisturbTheLaunchUnderWay)
+{
+    StartSignedIn();
+    sandbox.Intercept(LudoBundle, {.hold = true});
+    Press("Ludo/gameButton");
+    WaitFor("Home_018");
+
+    Get<MVK_AppSignals>().GetDeeplinking.Dispatch("rummy");
+    EXPECT_EQ(Get<MVK_IAppModel>().CurrentLoadedGame, "Ludo");
+    EXPECT_EQ(Text("gameNameText"), Translated("Game_001"));
+    sandbox.Restore();
+    WaitForPanel(LudoLobby);
 }
 
 TEST_F(Home, ACutDownloadShowsItsProgressAndCanBeRetried)

@@ -7,6 +7,7 @@
 #include "core/extensions/MVK_ValidationExtensions.h"
 #include "core/logging/MVK_Debug.h"
 #include "platform/signals/Owner.h"
+#include "platform/text/Markup.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -51,6 +52,8 @@ TEST_F(Extensions, ShortensTexts)
 TEST_F(Extensions, ShowsMoneyRanksAndDates)
 {
     EXPECT_EQ(ToCurrency(1500), "₹ 1500");
+    const QString hostile = "<size=200><link=https://example.com>5";
+    EXPECT_EQ(Markup::ToPlainText(ToCurrency(hostile)), "₹ " + hostile);
     MVK_Constants::Reset();
     EXPECT_EQ(ToCurrency(1234.5), "<sprite=0> 1,234.50");
 

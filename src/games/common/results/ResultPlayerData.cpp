@@ -1,7 +1,6 @@
 #include "games/common/results/ResultPlayerData.h"
 
 #include "core/extensions/MVK_CurrencyExtensions.h"
-#include "platform/text/Markup.h"
 
 namespace ostrel::games {
 
@@ -12,7 +11,7 @@ void ResultPlayerData::Show(const Standing& standing)
     PlayerProfilePic->SetSource(standing.avatar);
     TotalScore->setVisible(standing.score.has_value());
     TotalScore->SetPlainText(standing.score.value_or(QString()));
-    TotalWinnings->SetText(ToCurrency(standing.isWinner ? Markup::Escape(standing.winAmount) : "0"));
+    TotalWinnings->SetText(ToCurrency(standing.isWinner ? standing.winAmount : "0"));
     LeadingPlayerStrip->setVisible(standing.isWinner);
     for (Label* label : {PlayerName, TotalScore, TotalWinnings})
         label->SetColor(standing.isWinner ? Qt::black : Qt::white);

@@ -2,7 +2,6 @@
 
 #include "core/extensions/MVK_CurrencyExtensions.h"
 #include "core/logging/MVK_Debug.h"
-#include "platform/text/Markup.h"
 
 namespace ostrel::games {
 namespace {
@@ -22,7 +21,7 @@ std::optional<QDateTime> ReadTime(const QString& isoTime)
 
 QString AmountText(const QString& amount)
 {
-    return amount.isEmpty() ? QString() : ToCurrency(Markup::Escape(amount));
+    return amount.isEmpty() ? QString() : ToCurrency(amount);
 }
 
 QString LocalTimeText(const QString& isoTime, const QString& pattern)

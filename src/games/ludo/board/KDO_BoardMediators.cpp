@@ -7,7 +7,6 @@
 #include "games/ludo/match/KDO_Constants.h"
 #include "games/ludo/match/KDO_GameSignals.h"
 #include "games/ludo/match/model/KDO_IGameplayModel.h"
-#include "platform/text/Markup.h"
 
 namespace ostrel::ludo {
 
@@ -33,9 +32,9 @@ void KDO_BoardMediator::SetWinningAmount()
 {
     const auto& tournament = gameplayModel->CurrentTournamentData;
     if (IsTournament() && tournament)
-        view->winAmountText->SetText(ToCurrency(Markup::Escape(tournament->totalAmount)));
+        view->winAmountText->SetText(ToCurrency(tournament->totalAmount));
     else if (gameplayModel->CurrentTable)
-        view->winAmountText->SetText(ToCurrency(Markup::Escape(gameplayModel->CurrentTable->winningAmount)));
+        view->winAmountText->SetText(ToCurrency(gameplayModel->CurrentTable->winningAmount));
 }
 
 bool KDO_BoardMediator::IsTournament() const

@@ -2,7 +2,6 @@
 
 #include "core/extensions/MVK_CurrencyExtensions.h"
 #include "games/ludo/lobby/KDO_LobbyModes.h"
-#include "platform/text/Markup.h"
 
 namespace ostrel::ludo {
 
@@ -17,7 +16,7 @@ void KDO_LobbyAmountCellView::Initialize(const KDO_TableTypeVo& table)
     if (IsFreeTable())
         joinAmountText->SetKey("KDO_PlayClassic_009");
     else
-        joinAmountText->SetText(ToCurrency(Markup::Escape(table.amount)));
+        joinAmountText->SetText(ToCurrency(table.amount));
     numberOfPlayersText->SetText(PlayersText(table));
     freeGameAvailability->SetTable(IsFreeTable());
     button->SetInteractable(!freeGameAvailability->IsUsedUp());

@@ -4,7 +4,6 @@
 #include "core/model/MVK_IAppModel.h"
 #include "games/ludo/match/protocol/KDO_TableRecords.h"
 #include "platform/scene/Transform.h"
-#include "platform/text/Markup.h"
 
 namespace ostrel::ludo {
 namespace {
@@ -26,7 +25,7 @@ void KDO_ResultScreenView::SetPlayerResultData(const QList<Players>& players, KD
     standingsObject->setVisible(!players.isEmpty());
     scoreHeading->setVisible(keepsScore);
     amountObject->setVisible(players.isEmpty());
-    amountText->SetText(ToCurrency(Markup::Escape(amount)));
+    amountText->SetText(ToCurrency(amount));
 
     for (qsizetype row = 0; row < std::min(players.size(), resultPlayersData.size()); ++row) {
         const Players& player = players[row];
