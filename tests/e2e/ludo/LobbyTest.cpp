@@ -93,5 +93,15 @@ TEST_F(LudoLobby, MaintenanceLeadsHomeWithoutConnecting)
     EXPECT_EQ(sandbox.Count("Ludo connect"), 0);
 }
 
+TEST_F(LudoLobby, TheFooterOpensTheHelpDeskAndTheLeaderboard)
+{
+    OpenLobby();
+    Press("KDO_FooterView/helpDeskButton");
+    WaitForPanel("HelpDeskPopup");
+    Press("HelpDeskPopup/closeButton");
+    Press("KDO_FooterView/leaderboardButton");
+    WaitForPanel("LeaderboardPopup");
+}
+
 } // namespace
 } // namespace ostrel::test

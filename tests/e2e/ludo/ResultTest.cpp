@@ -64,6 +64,8 @@ TEST_F(LudoResult, TheHistoryShowsTheServersTextsAsWritten)
     WaitFor("KDO_GameHistoryCellView");
     EXPECT_TRUE(Text("tableIdText").startsWith("<b>T1\nQuick<i> (2 "));
     EXPECT_EQ(Text("entryAmountText"), Translated("Lobby_505"));
+    Step(1);
+    Screenshot("GameHistoryPopup-ludo");
 }
 
 TEST_F(LudoInMatch, LeavingAsksFirstAndShowsTheLostFee)
@@ -109,6 +111,7 @@ TEST_F(LudoInMatch, JudgesThePing)
         Step(2.2);
         EXPECT_EQ(Text("pingText"), QString("%1 (%2ms)").arg(Translated(key)).arg(ping));
     }
+    Screenshot(KDO_ScreenNames::GAMEPLAY_SCREEN);
 }
 
 TEST_F(LudoInMatch, APlayersCardShowsTheirTextsAsWritten)

@@ -94,5 +94,49 @@ TEST_F(LudoSearch, AHighFeeLeadsToOtherSearchesAndJoinsAtTheChosenStake)
     EXPECT_EQ(sandbox.Count("Ludo unsubscribeMatchingTableList"), 1);
 }
 
+TEST_F(LudoSearch, AResumedSearchShowsTheServersStakeAndAsksForNoTable)
+{
+    OpenLobby();
+    WaitFor("KDO_LobbyTableCellView");
+    const auto resume = [&](int secondsLeft) {
+        sandbox.Push("Ludo", "reconnectedWaiting",
+                     {{"timeout", ToIsoTime(Clock::Get().UtcNow().addSecs(secondsLeft))},
+                      {"type", "quick"},
+                      {"winningAmount", "72"},
+                      {"betAmount", "20"},
+                      {"roomSize", 4}});
+        Step(1);
+    };
+    resume(-10);
+    EXPECT_TRUE(IsShown("KDO_LobbyTableCellView"));
+
+    resume(20);
+    WaitForPanel(KDO_ScreenNames::JOINWAITING_SCREEN);
+    EXPECT_EQ(Text("winningAmount"), Rupees(72));
+    EXPECT_EQ(Text("betAmount"), Rupees(20));
+    EXPECT_TRUE(Text("searchTimerText").startsWith("00:2"));
+    EXPECT_EQ(sandbox.Count("Ludo joinTable"), 0);
+
+    // No table type is known that trying again could ask for.
+    WaitFor("Confirmation_064", SearchPatience);
+    Press("yesButton");
+    WaitForPanel(KDO_ScreenNames::LOBBY_SCREEN);
+    EXPECT_EQ(sandbox.Count("Ludo joinTable"), 0);
+}
+
+TEST_F(LudoSearch, ARefusedLeaveKeepsTheSearchAndCanBeAskedAgain)
+{
+    SearchAlone("classic-2-10");
+    sandbox.Intercept("Ludo leaveWaitingTableRes", {.body = Json{{"status", false}}});
+    Press("backButton");
+    Press("yesButton");
+    Step(1);
+    EXPECT_TRUE(Get<KDO_IGameplayModel>().IsMatching());
+
+    Press("backButton");
+    Press("yesButton");
+    EXPECT_EQ(sandbox.Count("Ludo leaveWaitingTable"), 2);
+}
+
 } // namespace
 } // namespace ostrel::test

@@ -6,6 +6,7 @@
 #include "core/services/MVK_ILocalizationService.h"
 #include "platform/text/Format.h"
 #include "platform/text/Markup.h"
+#include "ui/theme/Theme.h"
 
 namespace ostrel::ludo {
 
@@ -31,7 +32,7 @@ void KDO_GameHistoryCellView::RefreshCellView()
                                 Markup::Escape(game.GameType()), players));
     entryAmountText->SetText(fee > 0 ? ToCurrency(fee) : localizationService->GetText("Lobby_505"));
     winOrLossText->SetText(ToCurrency(game.winLoseAmount));
-    winOrLossText->SetColor(game.IsWon() ? Qt::green : Qt::red);
+    winOrLossText->SetColor(game.IsWon() ? Theme::Success : Theme::Danger);
 }
 
 } // namespace ostrel::ludo

@@ -5,6 +5,7 @@
 #include "core/signals/MVK_AppSignals.h"
 #include "games/ludo/lobby/KDO_LobbyModes.h"
 #include "platform/text/Format.h"
+#include "ui/theme/Theme.h"
 
 namespace ostrel::ludo {
 namespace {
@@ -59,7 +60,7 @@ void KDO_GameplayScreenView::OnPingDetection(bool /*isConnected*/, int pingValue
 {
     const bool isStable = pingValue > 0 && pingValue < UnstablePing;
     const QString verdict = localizationService->GetText(isStable ? "KDO_Hud_501" : "KDO_Hud_502");
-    pingText->SetColor(isStable ? Qt::green : Qt::red);
+    pingText->SetColor(isStable ? Theme::Success : Theme::Danger);
     localizationService->LocalizeText(pingText, Format("{0} ({1}ms)", verdict, pingValue), false);
 }
 
