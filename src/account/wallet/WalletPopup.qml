@@ -58,8 +58,8 @@ OSG_WalletPopupView {
                 note.key: "Wallet_503"
                 color: Theme.mix(Theme.cardLight, Theme.accent, 0.6)
 
-                Button { id: addCash; key: "Wallet_504"; icon: "plus" }
-                Button { id: addCoins; key: "Wallet_505"; icon: "plus" }
+                Button { id: addCash; key: "Wallet_504"; icon: "plus"; Layout.topMargin: Theme.gapSmall }
+                Button { id: addCoins; key: "Wallet_505"; icon: "plus"; Layout.topMargin: Theme.gapSmall }
             }
             BalanceCard {
                 id: win
