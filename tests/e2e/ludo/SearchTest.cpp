@@ -124,6 +124,27 @@ TEST_F(LudoSearch, AResumedSearchShowsTheServersStakeAndAsksForNoTable)
     EXPECT_EQ(sandbox.Count("Ludo joinTable"), 0);
 }
 
+TEST_F(LudoSearch, OutlivesACutAndARestartWithoutJoiningTwice)
+{
+    SearchAlone("classic-4-25");
+    Step(2);
+    sandbox.Drop("Ludo");
+    Step(6);
+    WaitForPanel(KDO_ScreenNames::JOINWAITING_SCREEN);
+    EXPECT_TRUE(Get<KDO_IGameplayModel>().IsMatching());
+
+    Kill();
+    Start();
+    WaitForPanel(KDO_ScreenNames::JOINWAITING_SCREEN);
+    EXPECT_EQ(Text("betAmount"), Rupees(25));
+    EXPECT_EQ(Text("winningAmount"), Rupees(90));
+    EXPECT_EQ(sandbox.Count("Ludo joinTable"), 1);
+
+    Press("backButton");
+    Press("yesButton");
+    WaitForPanel(KDO_ScreenNames::LOBBY_SCREEN);
+}
+
 TEST_F(LudoSearch, ARefusedLeaveKeepsTheSearchAndCanBeAskedAgain)
 {
     SearchAlone("classic-2-10");
