@@ -7,7 +7,8 @@ RowLayout {
     spacing: Theme.gap
     Layout.fillHeight: false
 
-    Component.onCompleted: {
+    // As they arrive: once complete, the layout can miss a change of a child's preferred width.
+    onChildrenChanged: {
         for (let i = 0; i < children.length; ++i) {
             children[i].Layout.fillWidth = true
             children[i].Layout.preferredWidth = Theme.target
