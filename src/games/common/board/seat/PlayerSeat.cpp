@@ -91,7 +91,7 @@ void PlayerSeat::ShowTimer()
     const double elapsed = std::ceil(timer.ElapsedShare() * RingSteps) / RingSteps;
     card->timerImage->SetFillAmount(elapsed);
     card->timerImage->SetTint(changeTimer ? TimerColor(elapsed) : Theme::Highlight);
-    card->timerText->SetColor(timer.IsQuick() ? QColor(Qt::red) : Theme::Text);
+    card->timerText->SetColor(timer.IsQuick() ? Theme::Danger : Theme::Text);
     if (const QString text = Format("{0:F0}s", timer.Remaining()); text != card->timerText->Text())
         card->timerText->SetText(text);
 }
