@@ -48,6 +48,7 @@ void AppRun::Frame()
     // What the test itself has just set off goes out at the old time.
     lockstep.Settle();
     lockstep.Advance(1.0 / FrameRate);
+    Stepping.Dispatch();
     Clock::Get().Step(1.0 / FrameRate);
     if (lockstep.Settle() || Clock::Get().Frame() % FramesPerPolish == 0)
         PolishScreen();

@@ -9,6 +9,8 @@ namespace ostrel::test {
 class AppRun : QObject {
 public:
     static constexpr int FrameRate = 60;
+    /// Just before the clock steps: where the driver's work in a frame ends and the application's begins.
+    static inline Signal<> Stepping;
 
     /// `clockError` is the seconds by which the device's clock is ahead of the sandbox's.
     AppRun(Lockstep& lockstep, app::Application::Options options, double clockError);

@@ -1,0 +1,110 @@
+#include "e2e/ludo/LudoPlayer.h"
+#include "games/ludo/match/KDO_GameSignals.h"
+#include "scenarios/FrameMeter.h"
+
+namespace ostrel::bench {
+namespace {
+
+constexpr int FramesPerDrawing = 120;
+constexpr int WarmMatches = 5;
+constexpr int AllMatches = 25;
+
+/// Samples the work of each frame in which an event arrives, or is taken from the game's queue.
+class EventFrames : public FrameMeter {
+public:
+    EventFrames(const std::string& name, const NetworkTraffic& traffic)
+        : received(traffic.framesReceived)
+    {
+        Listen(Measured, [this, name, &traffic](double work) {
+            const bool hasArrived = std::exchange(received, traffic.framesReceived) != traffic.framesReceived;
+            if (std::exchange(isPlaying, false) || hasArrived)
+                Sample(name, work);
+        });
+    }
+
+    template <class... Signals>
+    void Watch(Signals&... signals)
+    {
+        (Listen(signals, [this] { isPlaying = true; }), ...);
+    }
+
+private:
+    qint64 received;
+    bool isPlaying = false;
+};
+
+class Ludo : public test::LudoPlayer {
+protected:
+    static inline const std::string Game = "Ludo";
+
+    void Begin() { StartMatch("quick-4-20"); }
+    void WatchEvents(EventFrames& meter)
+    {
+        auto& game = Get<ludo::KDO_GameSignals>();
+        meter.Watch(game.Next, game.RollDice, game.MovePawn);
+    }
+    void Play() { won = PlayToTheEnd(); }
+    void AwaitResult()
+    {
+        WaitForPanel(won ? ludo::KDO_ScreenNames::WINNER_SCREEN : ludo::KDO_ScreenNames::LOST_SCREEN);
+    }
+    void BeginAgain()
+    {
+        Press("playAgainButton");
+        WaitForMatch();
+    }
+
+private:
+    bool won = false;
+};
+
+using Games = testing::Types<Ludo>;
+
+template <class Player>
+class Matches : public Scenario<Player> {
+protected:
+    /// Draws now and then, so that the caches of drawing fill as they do in real use.
+    void BeginDrawn()
+    {
+        this->sandbox.SetWallet({{"main", 5000}});
+        this->StartSignedIn();
+        painter.Listen(test::AppRun::Stepping, [this] {
+            if (Clock::Get().Frame() % FramesPerDrawing != 0)
+                return;
+            Draw();
+            mostResident = std::max(mostResident, ResidentMegabytes());
+        });
+        this->Begin();
+    }
+
+    Owner painter;
+    double mostResident = 0;
+};
+TYPED_TEST_SUITE(Matches, Games);
+
+TYPED_TEST(Matches, Frames)
+{
+    this->BeginDrawn();
+    EventFrames meter("frame_ms/" + this->Game, this->template Get<NetworkTraffic>());
+    this->WatchEvents(meter);
+    this->Play();
+    Sample("match_rss_mb/" + this->Game, this->mostResident);
+}
+
+TYPED_TEST(Matches, Growth)
+{
+    this->BeginDrawn();
+    double warm = 0;
+    for (int match = 1; match <= AllMatches; ++match) {
+        if (match > 1)
+            this->BeginAgain();
+        this->Play();
+        this->AwaitResult();
+        if (match == WarmMatches)
+            warm = ResidentMegabytes();
+    }
+    Sample("growth_mb/" + this->Game, ResidentMegabytes() - warm);
+}
+
+} // namespace
+} // namespace ostrel::bench
