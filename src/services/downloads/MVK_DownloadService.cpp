@@ -66,11 +66,14 @@ void MVK_DownloadService::OnBannerDownloaded(const MVK_Banner& banner, const Htt
 
 void MVK_DownloadService::DecodeBanner(const MVK_Banner& banner, const QByteArray& bytes)
 {
-    const QImage image = QImage::fromData(bytes);
+    const QImage* known = decodedBanners.object(bytes);
+    const QImage image = known ? *known : QImage::fromData(bytes);
     if (image.isNull()) {
         Report("LoadBanner", std::runtime_error(Format("'{0}' is not a picture", banner.name).toStdString()));
         if (const QString path = PathOf(BannerFolder, banner.name); QFile::remove(path))
             MVK_Debug::LogFormat("<MVK_DownloadService/LoadBanner> Banner Deleted: {0}", path);
+    } else if (!known) {
+        decodedBanners.insert(bytes, new QImage(image), image.sizeInBytes() + bytes.size());
     }
     OnBannerLoaded.Dispatch(image, banner.name);
 }

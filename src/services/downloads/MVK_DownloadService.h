@@ -3,6 +3,8 @@
 #include "core/services/MVK_IDownloadService.h"
 #include "platform/injection/Inject.h"
 
+#include <QCache>
+#include <QImage>
 #include <QSet>
 
 namespace ostrel {
@@ -26,6 +28,8 @@ public:
     void ClearDownloads() override;
 
 private:
+    static constexpr qsizetype DecodedBannerBytes = 12 * 1024 * 1024;
+
     void OnBannerDownloaded(const MVK_Banner& banner, const HttpResponse& response);
     void DecodeBanner(const MVK_Banner& banner, const QByteArray& bytes);
     void OnJsonDownloaded(const MVK_Json& json, const HttpResponse& response);
@@ -51,6 +55,8 @@ private:
     Inject<Device> device{this};
     /// File names, of all three kinds.
     QSet<QString> currentDownloads;
+    /// By the file's content. The home screen asks for all its pictures each time it opens.
+    QCache<QByteArray, QImage> decodedBanners{DecodedBannerBytes};
 };
 
 } // namespace ostrel::services
