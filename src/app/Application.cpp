@@ -9,6 +9,7 @@
 #include "ui/theme/Theme.h"
 
 #include <QQuickWindow>
+#include <malloc.h>
 
 namespace ostrel::app {
 namespace {
@@ -34,6 +35,8 @@ Application::Application(Options options)
     , httpClient(traffic)
     , device(DeviceOptions(options, dataFolder))
 {
+    // Workers are rare and brief here. With heaps of their own, what they free is never used again.
+    mallopt(M_ARENA_MAX, 1);
     MVK_Debug::isDebugLogsEnabled = config.debugLogs;
     device.SetWindow(&stage.Window());
     device.Translate = [this](const QString& key) { return Get<MVK_ILocalizationService>().GetText(key); };
