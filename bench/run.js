@@ -13,7 +13,7 @@ const { values: options } = parseArgs({
   options: { rounds: { type: 'string', default: '3' }, only: { type: 'string', default: '*' } },
 });
 const PATIENCE_MS = 900_000;
-/** Their samples do not depend on the machine's mood, and one of them takes long. */
+/** Twenty-five matches take long, and the list of panels is the same each time. */
 const RUN_ONCE = /Growth|Coverage/;
 
 const samples = new Map();

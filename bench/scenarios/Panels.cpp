@@ -1,5 +1,5 @@
-#include "core/panels/MVK_DialogVo.h"
 #include "core/panels/MVK_PanelSignals.h"
+#include "core/panels/MVK_PanelVo.h"
 #include "driver/Finder.h"
 #include "platform/scene/Templates.h"
 #include "scenarios/FrameMeter.h"
@@ -51,6 +51,14 @@ const Way Ways[] = {
     {"WithdrawPopup", {"walletButton", "@WithdrawPopup"}},
     {"BankTransferPopup", {"walletButton", "@BankTransferPopup"}},
     {"UPITransferPopup", {"walletButton", "@UPITransferPopup"}},
+    {"ScrollablePopup", {"walletButton", "tdsDetailsButton"}},
+    {"ConvertToMainStatusPopup", {"walletButton", "convertButton", "ConfirmationPopup/yesButton"}},
+    {"WithdrawStatusPopup",
+     {"walletButton", "withdrawButton", "bankTransferButton", "enterAmountInputField=200",
+      "accountNumberInputField=123456789012", "ifscCodeInputField=ABCD0123456", "BankTransferPopup/withdrawButton"}},
+    {"KYCStatusPopup",
+     {"@KYCPopup", "aadhaarCardButton", "aadhaarNumberInputField=234567890123", "sendOtpButton",
+      "otpInputField=" + test::Sandbox::OneTimePassword, "verifyButton"}},
     {"KYCPopup", {"@KYCPopup"}},
     {"AadhaarPopup", {"@KYCPopup", "aadhaarCardButton"}},
     {"KYCUploadPopup", {"@KYCPopup", "voterIdButton"}},
