@@ -30,7 +30,7 @@ TEST_F(RestFailures, EachKindGivesOneRetryPopupThatNamesTheCommand)
         WaitForPanel("ConfirmationPopup");
         EXPECT_TRUE(Shows("Error Code: MVK_GetProfileCommand"));
         EXPECT_TRUE(Shows(interference.message));
-        Screenshot(QString("retry after ") + kind);
+        Screenshot("ConfirmationPopup-retry" + QString(kind).remove(QRegularExpression("\\W")));
 
         Step(20);
         EXPECT_EQ(Failures(), before + 1);
