@@ -4,6 +4,7 @@
 #include "core/session/SessionRecords.h"
 #include "core/socket/MVK_SocketConstants.h"
 #include "core/socket/MVK_SocketSignals.h"
+#include "core/socket/ReadEvent.h"
 #include "platform/net/SocketIoClient.h"
 #include "platform/signals/Log.h"
 
@@ -207,7 +208,10 @@ void MVK_SocketConnection::OnSocketException(const MVK_SocketVo& vo)
 
 void MVK_SocketConnection::OnUsersCount(const MVK_SocketVo& vo)
 {
-    usersCount = vo.GetData<MVK_OnlineUsersCountResponseVo>().count;
+    const auto users = ReadEvent<MVK_OnlineUsersCountResponseVo>(vo);
+    if (!users)
+        return;
+    usersCount = users->count;
     socketSignals->UsersCountReceived.Dispatch(vo);
 }
 
