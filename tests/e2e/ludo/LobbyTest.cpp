@@ -1,3 +1,4 @@
+#include "core/model/MVK_IAppModel.h"
 #include "e2e/ludo/LudoPlayer.h"
 
 #include "platform/storage/PreferenceFile.h"
@@ -91,6 +92,15 @@ TEST_F(LudoLobby, MaintenanceLeadsHomeWithoutConnecting)
     Press("yesButton");
     WaitForPanel("HomeScreen");
     EXPECT_EQ(sandbox.Count("Ludo connect"), 0);
+}
+
+TEST_F(LudoLobby, InvitationsAreStillShownAfterGoingBackHome)
+{
+    OpenLobby();
+    Press("backButton");
+    WaitForPanel("HomeScreen");
+    Step(1);
+    EXPECT_TRUE(Get<MVK_IAppModel>().CanShowNotifications);
 }
 
 TEST_F(LudoLobby, TheFooterOpensTheHelpDeskAndTheLeaderboard)
