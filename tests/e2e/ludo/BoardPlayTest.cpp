@@ -215,6 +215,23 @@ TEST_F(LudoBoard, APawnThatComesHomeJoinsTheOthersInItsTriangle)
     EXPECT_EQ(Transform::WorldPosition(Pawn("PW4-2")) - home.WorldPosition(), QPointF(15, -70));
 }
 
+TEST_F(LudoBoard, AnOpponentWhoLeavesIsMarkedForAWhileAndThenTakenOffTheBoard)
+{
+    StartMatch("quick-4-20");
+    PlacePawns({{"PW3-1", "20"}, {"PW3-2", "Home"}});
+    sandbox.Control("ludoLeave", {{"seat", "PL3"}});
+    Step(1);
+    EXPECT_TRUE(Seat("PL3")->card->playerLeft->isVisible());
+    EXPECT_TRUE(Pawn("PW3-1")->isVisible());
+
+    Step(4.5);
+    EXPECT_FALSE(Seat("PL3")->isVisible());
+    for (const char* pawn : {"PW3-1", "PW3-2"})
+        EXPECT_FALSE(Pawn(pawn)->isVisible()) << pawn;
+    EXPECT_THAT(Get<KDO_IBoardModel>().FindCell("20")->PawnIds(), testing::IsEmpty());
+    EXPECT_TRUE(BoardMatches());
+}
+
 TEST_F(LudoBoard, SkippingAsksFirstAndCostsALife)
 {
     StartMatch();

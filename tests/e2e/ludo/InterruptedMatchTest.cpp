@@ -152,6 +152,21 @@ TEST_F(InterruptedMatch, WhoLeftDuringACutIsGoneAfterIt)
     }
 }
 
+TEST_F(InterruptedMatch, ATableThatWasDiscardedDuringACutSaysSoAndLeadsToTheLobby)
+{
+    SetUpTables({{"botsReady", false}});
+    OpenLobby();
+    PressTable("quick-2-5");
+    WaitFor("waitingForPlayersScreen");
+    // Only the reconnection can tell.
+    sandbox.Intercept("discardGame", {.drop = true});
+    Cut(40);
+    WaitFor("KDO_Match_503");
+    Press("KDO_Match_504");
+    WaitForPanel(KDO_ScreenNames::LOBBY_SCREEN);
+    EXPECT_FALSE(IsBoardShown());
+}
+
 TEST_F(InterruptedMatch, AMatchThatEndedDuringACutShowsItsResult)
 {
     StartMatch("furious4-4-10");

@@ -1,7 +1,12 @@
 #include "e2e/ludo/LudoPlayer.h"
 #include "games/ludo/match/KDO_GameSignals.h"
 #include "games/ludo/match/protocol/KDO_TurnRecords.h"
+#include "platform/device/CallLog.h"
+#include "platform/device/Device.h"
+#include "platform/device/OutsideServices.h"
 #include "platform/signals/Owner.h"
+
+#include <QRegularExpression>
 
 namespace ostrel::test {
 namespace {
@@ -51,6 +56,18 @@ protected:
         return won;
     }
 
+    /// The names of the analytics events that tell of a game played, in the order sent.
+    QStringList PlayedEvents()
+    {
+        const QRegularExpression played(R"(^usage Event\(ab_(\w+_played)\b)");
+        QStringList names;
+        for (const QString& line : Get<Device>().Outside().log->Lines()) {
+            if (const auto match = played.match(line); match.hasMatch())
+                names.append(match.captured(1));
+        }
+        return names;
+    }
+
 private:
     QStringList EventsSentTo(const Json& tableId)
     {
@@ -83,6 +100,7 @@ struct Match {
     double pace;
     int fee;
     int prize;
+    const char* playedEvent;
 };
 
 void PrintTo(const Match& match, std::ostream* out)
@@ -102,6 +120,7 @@ TEST_P(EachMode, IsPlayedToItsResultWhichTheBalanceAndTheHistoryShow)
     const Json table = Table();
     EXPECT_EQ(table["mySeat"].AsText(), match.seat);
     EXPECT_EQ(table["lives"][match.seat].AsInt(), 3);
+    EXPECT_THAT(PlayedEvents(), testing::ElementsAre("game_played", "ludo_played", match.playedEvent));
 
     const double winnings = won ? double(match.prize) / double(table["winners"].Items().size()) : 0;
     Press("homeButton");
@@ -118,14 +137,15 @@ TEST_P(EachMode, IsPlayedToItsResultWhichTheBalanceAndTheHistoryShow)
     EXPECT_TRUE(Text("KDO_GameHistoryCellView/tableIdText").startsWith(table["tableId"].AsText()));
 }
 
-INSTANTIATE_TEST_SUITE_P(Ludo, EachMode,
-                         testing::Values(Match{"ClassicForTwo", "classic-2-10", "PL1", 1, 10, 18},
-                                         Match{"ClassicForFour", "classic-4-25", "PL4", 0, 25, 90},
-                                         Match{"QuickForTwo", "quick-2-5", "PL2", 0, 5, 9},
-                                         Match{"QuickForFour", "quick-4-20", "PL3", 1, 20, 72},
-                                         Match{"FuriousForTwo", "furious4-2-25", "PL4", 1, 25, 45},
-                                         Match{"FuriousForFour", "furious4-4-10", "PL2", 1, 10, 36}),
-                         testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(
+    Ludo, EachMode,
+    testing::Values(Match{"ClassicForTwo", "classic-2-10", "PL1", 1, 10, 18, "ludo_classic_played"},
+                    Match{"ClassicForFour", "classic-4-25", "PL4", 0, 25, 90, "ludo_classic_played"},
+                    Match{"QuickForTwo", "quick-2-5", "PL2", 0, 5, 9, "ludo_quick_played"},
+                    Match{"QuickForFour", "quick-4-20", "PL3", 1, 20, 72, "ludo_quick_played"},
+                    Match{"FuriousForTwo", "furious4-2-25", "PL4", 1, 25, 45, "ludo_furious_played"},
+                    Match{"FuriousForFour", "furious4-4-10", "PL2", 1, 10, 36, "ludo_furious_played"}),
+    testing::PrintToStringParamName());
 
 TEST_F(WholeMatch, PlayingAgainHearsNoEventTwice)
 {
