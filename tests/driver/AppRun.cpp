@@ -27,6 +27,10 @@ AppRun::AppRun(Lockstep& lockstep, app::Application::Options options, double clo
     Clock::Get().SetUtcNow(lockstep.Now().addMSecs(qRound64(clockError * 1000)));
     if (!qEnvironmentVariableIsSet("OSTREL_TEST_DISPLAY"))
         Stage::Get().Window().installEventFilter(this);
+    // Presses aim by the items' places, so a test plays the same in any window.
+    const QStringList size = qEnvironmentVariable("OSTREL_TEST_WINDOW").split('x');
+    if (size.size() == 2 && size[0].toInt() > 0 && size[1].toInt() > 0)
+        Stage::Get().Window().resize(size[0].toInt(), size[1].toInt());
 }
 
 void AppRun::Start()

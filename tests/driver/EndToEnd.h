@@ -55,7 +55,8 @@ struct Name {
 /// Qt or QML warning, logged exception, missing text, and request that the sandbox refused for its shape.
 ///
 /// From the environment: OSTREL_SHOTS=<folder> saves screenshots, also of failures; OSTREL_TEST_LANGUAGE=hi plays in
-/// Hindi; OSTREL_TEST_LOG=1 prints the application's log; OSTREL_TEST_SEED=<n> gives the sandbox other dice.
+/// Hindi; OSTREL_TEST_LOG=1 prints the application's log; OSTREL_TEST_SEED=<n> gives the sandbox other dice;
+/// OSTREL_TEST_WINDOW=360x640 plays in a window of that size rather than 540 x 960.
 class EndToEnd : public testing::Test {
 protected:
     /// How long a wait lasts unless it says otherwise.

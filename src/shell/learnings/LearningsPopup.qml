@@ -21,6 +21,15 @@ OSG_LearningsPopupView {
         backdrop.opacity: popup.reveal
 
         Label { key: "Learnings_502"; visible: !list.emptyLabel.visible; color: Theme.textMuted; align: Qt.AlignHCenter }
-        RecyclingList { id: list; spacing: Theme.gap; emptyKey: "Learnings_503"; cellTemplate: LearningsCell { } }
+        RecyclingList {
+            id: list
+
+            spacing: Theme.gap
+            emptyKey: "Learnings_503"
+            emptyIcon: "book-open"
+            cellTemplate: LearningsCell { }
+            // Room for the empty look's picture, which a list shorter than twice its size leaves out.
+            Layout.minimumHeight: emptyLabel.visible ? 480 : 0
+        }
     }
 }

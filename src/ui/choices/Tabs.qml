@@ -8,7 +8,26 @@ TabsBase {
     property color color: Theme.accent
     readonly property int count: Math.max(keys.length, texts.length)
     readonly property real inset: 9
-    readonly property real tabWidth: (width - 2 * inset) / Math.max(1, count)
+    // Equal tabs, unless a long caption would then shrink: each then gets what its caption needs and a share of the rest.
+    readonly property var edges: {
+        const room = width - 2 * inset;
+        const needs = [];
+        let total = 0;
+        for (let i = 0; i < count; ++i) {
+            const tab = i < captions.count ? captions.itemAt(i) : null;
+            needs.push(tab ? tab.need : 0);
+            total += needs[i];
+        }
+        const equal = room / Math.max(1, count);
+        const fitsEqually = needs.every(need => need <= equal);
+        const result = [inset];
+        for (let i = 0; i < count; ++i) {
+            const share = fitsEqually ? equal
+                        : total <= room ? needs[i] + (room - total) / count : needs[i] * room / total;
+            result.push(result[i] + share);
+        }
+        return result;
+    }
     property real position: current
 
     implicitWidth: count * 300
@@ -22,10 +41,16 @@ TabsBase {
     Well { anchors.fill: parent; radius: Theme.radius; edgeColor: Theme.cardLight }
 
     Surface {
-        x: tabs.inset + tabs.position * tabs.tabWidth
+        readonly property int before: Math.max(0, Math.min(tabs.count - 1, Math.floor(tabs.position)))
+        readonly property int after: Math.min(tabs.count - 1, before + 1)
+        readonly property real along: tabs.position - before
+
+        function span(index) { return (tabs.edges[index + 1] ?? 0) - (tabs.edges[index] ?? 0) }
+
+        x: (tabs.edges[before] ?? 0) + along * ((tabs.edges[after] ?? 0) - (tabs.edges[before] ?? 0))
         y: tabs.inset
-        visible: tabs.current >= 0
-        width: tabs.tabWidth
+        visible: tabs.current >= 0 && tabs.count > 0
+        width: span(before) + along * (span(after) - span(before))
         height: parent.height - 2 * y
         radius: Theme.radius - tabs.inset
         color: tabs.color
@@ -34,16 +59,19 @@ TabsBase {
     }
 
     Repeater {
+        id: captions
+
         model: tabs.count
 
         TapArea {
             id: tab
 
             required property int index
+            readonly property real need: caption.implicitWidth + 2 * Theme.gap
 
             objectName: "tab" + index
-            x: tabs.inset + index * width
-            width: tabs.tabWidth
+            x: tabs.edges[index] ?? 0
+            width: (tabs.edges[index + 1] ?? 0) - x
             height: tabs.height
             interactable: tabs.interactable
             disabledOpacity: 1

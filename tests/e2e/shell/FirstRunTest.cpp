@@ -39,7 +39,6 @@ TEST_F(FirstRun, LeadsThroughEveryStepToHomeAndARestartGoesStraightThere)
     const bool isHindi = qEnvironmentVariable("OSTREL_TEST_LANGUAGE") == "hi";
     Start();
     WaitForPanel("LoadingScreen");
-    Screenshot("LoadingScreen");
     WaitForPanel("LanguagePopup");
     Press("hindiToggle");
     EXPECT_EQ(Text("selectButton"), "चुनें");
@@ -72,7 +71,12 @@ TEST_F(FirstRun, LeadsThroughEveryStepToHomeAndARestartGoesStraightThere)
     EXPECT_EQ(sandbox.Last("/users/create-referral").body["referralCode"], "WELCOME1");
     EXPECT_EQ(sandbox.Profile()["address"]["state"], "Maharashtra") << "taken from the location check";
 
+    // Held at the loading screen, to take its picture in the chosen language.
+    sandbox.Intercept("GET /users/me", {.hold = true});
     Restart();
+    WaitForPanel("LoadingScreen");
+    Screenshot("LoadingScreen");
+    sandbox.Restore();
     WaitForPanel("HomeScreen");
     EXPECT_EQ(sandbox.Count("/auth/init"), 1);
     EXPECT_EQ(Translated("Language_503"), isHindi ? "चुनें" : "Select");

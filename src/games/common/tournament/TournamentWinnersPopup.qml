@@ -19,7 +19,8 @@ TournamentWinnersPopupView {
         id: frame
 
         titleKey: "Tournament_501"
-        panelHeight: 1380
+        // As high as its rows, up to a long table of prizes.
+        panelHeight: Math.min(naturalHeight, 1380)
         spacing: Theme.gapSmall
         backdrop.opacity: popup.reveal
 
