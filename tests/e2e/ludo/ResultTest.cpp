@@ -27,6 +27,7 @@ TEST_F(LudoResult, TheWinnerSeesTheStandingsAndPlaysAgainWhenTheTimeIsUp)
     Step(1.2);
     EXPECT_THAT(Texts("resultPlayersData"), ElementsAre(Wins("₹ 36.00"), Wins("₹ 0"), Wins("₹ 0"), Wins("₹ 0")));
     EXPECT_TRUE(IsShown("scoreHeading"));
+    EXPECT_EQ(Text("secondsText"), "4");
     Screenshot(KDO_ScreenNames::WINNER_SCREEN);
 
     WaitForPanel(KDO_ScreenNames::JOINWAITING_SCREEN, 5);

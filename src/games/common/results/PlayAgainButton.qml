@@ -6,6 +6,7 @@ import Ostrel.Ui
 PlayAgainCountdown {
     playAgainButton: again
     playAgainFiller: filler
+    secondsText: seconds
 
     implicitWidth: 600
     implicitHeight: 144
@@ -27,6 +28,6 @@ PlayAgainCountdown {
             tint: Theme.text
         }
 
-        Icon { anchors.centerIn: filler; side: 42; weight: 3; name: "rotate-ccw"; color: again.label.color }
+        Heading { id: seconds; anchors.centerIn: filler; color: again.label.color; fontSize: Theme.fontBody }
     }
 }

@@ -3,6 +3,7 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/tween/Tween.h"
 #include "ui/buttons/Button.h"
+#include "ui/text/Label.h"
 
 namespace ostrel::games {
 
@@ -13,6 +14,8 @@ class PlayAgainCountdown : public SceneObject {
     SCENE_REF(ostrel::Button, playAgainButton)
     /// A picture whose `fillAmount` shows the time that is left.
     SCENE_REF(QQuickItem, playAgainFiller)
+    /// The whole seconds that are left, since the match that follows costs a fee.
+    SCENE_REF(ostrel::Label, secondsText)
 
 public:
     /// Raised once, by a press or by the end of the time; never after the button has been hidden or destroyed.
@@ -29,6 +32,7 @@ protected:
 
 private:
     void OnTimeUp();
+    void ShowSecondsLeft(double seconds);
 
     Tween playAgainTween;
 };
