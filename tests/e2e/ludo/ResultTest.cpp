@@ -85,6 +85,22 @@ TEST_F(LudoInMatch, LeavingAsksFirstAndShowsTheLostFee)
     Screenshot(KDO_ScreenNames::LOST_SCREEN + "-left");
 }
 
+TEST_F(LudoInMatch, APlayerWhoIsAwayIsNotSeatedAgainByTheCountdown)
+{
+    sandbox.SetConfig({{"features", Json{{"playAgainTimer", 5}}}}, "Ludo");
+    StartMatch();
+    // Three missed turns cost the seat.
+    WaitForPanel(KDO_ScreenNames::LOST_SCREEN, 300);
+    EXPECT_EQ(Text("amountText"), "₹ 10");
+    Step(10);
+    EXPECT_EQ(sandbox.Count("Ludo joinTable"), 1);
+    Screenshot(KDO_ScreenNames::LOST_SCREEN + "-away");
+
+    Press("playAgainButton");
+    WaitForPanel(KDO_ScreenNames::JOINWAITING_SCREEN);
+    EXPECT_EQ(sandbox.Count("Ludo joinTable"), 2);
+}
+
 TEST_F(LudoInMatch, SendsOneBugReport)
 {
     StartMatch();

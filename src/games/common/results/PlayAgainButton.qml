@@ -7,6 +7,7 @@ PlayAgainCountdown {
     playAgainButton: again
     playAgainFiller: filler
     secondsText: seconds
+    waitingIcon: waiting
 
     implicitWidth: 600
     implicitHeight: 144
@@ -29,5 +30,6 @@ PlayAgainCountdown {
         }
 
         Heading { id: seconds; anchors.centerIn: filler; color: again.label.color; fontSize: Theme.fontBody }
+        Icon { id: waiting; visible: false; anchors.centerIn: filler; side: 42; weight: 3; name: "rotate-ccw"; color: again.label.color }
     }
 }

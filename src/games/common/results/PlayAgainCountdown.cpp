@@ -4,14 +4,21 @@ namespace ostrel::games {
 
 void PlayAgainCountdown::OnCreate()
 {
-    Listen(playAgainButton->Clicked, [this] { playAgainTween.Kill(true); });
+    Listen(playAgainButton->Clicked, [this] {
+        if (playAgainTween.IsActive())
+            playAgainTween.Kill(true);
+        else if (playAgainButton->IsInteractable())
+            OnTimeUp();
+    });
 }
 
-void PlayAgainCountdown::Begin(double seconds)
+void PlayAgainCountdown::Begin(double seconds, bool pressesItself)
 {
     playAgainTween.Kill();
     setVisible(seconds > 0);
-    if (seconds <= 0)
+    secondsText->SetText({});
+    waitingIcon->setVisible(!pressesItself);
+    if (seconds <= 0 || !pressesItself)
         return;
     const double fullFill = playAgainFiller->property("fillAmount").toDouble();
     ShowSecondsLeft(seconds);

@@ -16,6 +16,8 @@ class PlayAgainCountdown : public SceneObject {
     SCENE_REF(QQuickItem, playAgainFiller)
     /// The whole seconds that are left, since the match that follows costs a fee.
     SCENE_REF(ostrel::Label, secondsText)
+    /// Shown in their place while nothing counts down.
+    SCENE_REF(QQuickItem, waitingIcon)
 
 public:
     /// Raised once, by a press or by the end of the time; never after the button has been hidden or destroyed.
@@ -23,8 +25,8 @@ public:
 
     using SceneObject::SceneObject;
 
-    /// Hides itself unless `seconds` is above 0.
-    void Begin(double seconds);
+    /// Hides itself unless `seconds` is above 0. Unless `pressesItself`, it waits for the player instead of counting.
+    void Begin(double seconds, bool pressesItself = true);
 
 protected:
     void OnCreate() override;
