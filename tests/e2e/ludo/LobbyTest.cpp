@@ -13,8 +13,12 @@ using LudoLobby = LudoPlayer;
 TEST_F(LudoLobby, FiltersTheTablesAndKeepsTheChosenPawn)
 {
     sandbox.SetConfig({{"onlineUsersCount", Json{{"totalUserCountOffset", 380}}}}, "Ludo");
+    StartSignedIn();
+    // A choice that no colour answers to, as a damaged settings file might hold.
+    Get<MVK_IAppModel>().PersistentData.selectedPawnId = 7;
     OpenLobby();
     WaitFor("KDO_LobbyTableCellView");
+    EXPECT_EQ(Get<PreferenceFile>().GetString(KDO_PreferenceKeys::PAWN_COLOR), "0");
     sandbox.Push("Ludo", "onlineUserCountRes", {{"count", 120}});
     EXPECT_EQ(Text("onlineCountText"), Translated("Home_011") + " 500");
     Screenshot(KDO_ScreenNames::LOBBY_SCREEN);
@@ -30,6 +34,11 @@ TEST_F(LudoLobby, FiltersTheTablesAndKeepsTheChosenPawn)
     Screenshot(KDO_PopupNames::PAWN_SELECTION_POPUP);
     Press("okayButton");
     EXPECT_EQ(Get<PreferenceFile>().GetString(KDO_PreferenceKeys::PAWN_COLOR), "2");
+
+    // The server tells the count only now and then: a lobby that opens again keeps the last one.
+    Press("KDO_FooterView/homeButton");
+    WaitFor("KDO_LobbyTableCellView");
+    EXPECT_EQ(Text("onlineCountText"), Translated("Home_011") + " 500");
 }
 
 TEST_F(LudoLobby, RefusesAUsedUpFreeTableAndAFeeThatOnlyTheBonusCouldPay)

@@ -27,6 +27,7 @@ TEST_F(LudoResult, TheWinnerSeesTheStandingsAndPlaysAgainWhenTheTimeIsUp)
     Step(1.2);
     EXPECT_THAT(Texts("resultPlayersData"), ElementsAre(Wins("₹ 36.00"), Wins("₹ 0"), Wins("₹ 0"), Wins("₹ 0")));
     EXPECT_TRUE(IsShown("scoreHeading"));
+    EXPECT_EQ(Text("secondsText"), "4");
     Screenshot(KDO_ScreenNames::WINNER_SCREEN);
 
     WaitForPanel(KDO_ScreenNames::JOINWAITING_SCREEN, 5);
@@ -82,6 +83,22 @@ TEST_F(LudoInMatch, LeavingAsksFirstAndShowsTheLostFee)
     EXPECT_EQ(Text("amountText"), "₹ 10");
     EXPECT_FALSE(IsShown("playAgainButton"));
     Screenshot(KDO_ScreenNames::LOST_SCREEN + "-left");
+}
+
+TEST_F(LudoInMatch, APlayerWhoIsAwayIsNotSeatedAgainByTheCountdown)
+{
+    sandbox.SetConfig({{"features", Json{{"playAgainTimer", 5}}}}, "Ludo");
+    StartMatch();
+    // Three missed turns cost the seat.
+    WaitForPanel(KDO_ScreenNames::LOST_SCREEN, 300);
+    EXPECT_EQ(Text("amountText"), "₹ 10");
+    Step(10);
+    EXPECT_EQ(sandbox.Count("Ludo joinTable"), 1);
+    Screenshot(KDO_ScreenNames::LOST_SCREEN + "-away");
+
+    Press("playAgainButton");
+    WaitForPanel(KDO_ScreenNames::JOINWAITING_SCREEN);
+    EXPECT_EQ(sandbox.Count("Ludo joinTable"), 2);
 }
 
 TEST_F(LudoInMatch, SendsOneBugReport)

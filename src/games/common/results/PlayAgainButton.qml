@@ -6,6 +6,8 @@ import Ostrel.Ui
 PlayAgainCountdown {
     playAgainButton: again
     playAgainFiller: filler
+    secondsText: seconds
+    waitingIcon: waiting
 
     implicitWidth: 600
     implicitHeight: 144
@@ -27,6 +29,7 @@ PlayAgainCountdown {
             tint: Theme.text
         }
 
-        Icon { anchors.centerIn: filler; side: 42; weight: 3; name: "rotate-ccw"; color: again.label.color }
+        Heading { id: seconds; anchors.centerIn: filler; color: again.label.color; fontSize: Theme.fontBody }
+        Icon { id: waiting; visible: false; anchors.centerIn: filler; side: 42; weight: 3; name: "rotate-ccw"; color: again.label.color }
     }
 }

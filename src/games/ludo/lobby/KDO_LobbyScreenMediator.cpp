@@ -62,8 +62,10 @@ void KDO_LobbyScreenMediator::SetConfig(const MVK_BackendResponseVo& response)
         return OpenUnderMaintenanceConfirmationPopup(MVK_PopupNames::CONFIRMATION_POPUP);
 
     config.Initialize();
-    if (config.onlineUsersCount.isUserCountEnabled)
+    if (config.onlineUsersCount.isUserCountEnabled) {
         view->InitializeUserCount();
+        ShowOnlineCount();
+    }
     if (!config.features.isAmountSelectionEnabled)
         view->SetDelegate(this);
     RefreshProfile("KDO_Lobby");
@@ -138,7 +140,15 @@ void KDO_LobbyScreenMediator::OnDeeplinking(const QString& location)
 
 void KDO_LobbyScreenMediator::OnUsersCountReceived(const MVK_SocketVo& socketVo)
 {
-    const std::optional<int> count = OnlineCountOf(socketVo);
+    if (const std::optional<int> count = OnlineCountOf(socketVo)) {
+        gameModel->OnlineUsersCount = count;
+        ShowOnlineCount();
+    }
+}
+
+void KDO_LobbyScreenMediator::ShowOnlineCount()
+{
+    const std::optional<int>& count = gameModel->OnlineUsersCount;
     if (count && gameModel->Config)
         view->SetOnlineCount(qint64(*count) + gameModel->Config->onlineUsersCount.totalUserCountOffset);
 }

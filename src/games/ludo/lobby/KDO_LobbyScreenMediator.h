@@ -32,6 +32,7 @@ private:
     void JoinTable(const KDO_TableTypeVo& table);
     void OnDeeplinking(const QString& location);
     void OnUsersCountReceived(const MVK_SocketVo& socketVo);
+    void ShowOnlineCount();
 
     Inject<KDO_GameSignals> gameSignals{this};
     Inject<KDO_IGameModel> gameModel{this};

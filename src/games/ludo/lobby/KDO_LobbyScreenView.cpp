@@ -1,6 +1,7 @@
 #include "games/ludo/lobby/KDO_LobbyScreenView.h"
 
 #include "core/extensions/MVK_CurrencyExtensions.h"
+#include "core/logging/MVK_Debug.h"
 #include "core/model/MVK_IAppModel.h"
 #include "core/signals/MVK_AppSignals.h"
 #include "games/ludo/lobby/KDO_LobbyAmountCellView.h"
@@ -87,7 +88,11 @@ void KDO_LobbyScreenView::OnBetAmountClick(const KDO_TableTypeVo& table)
 
 void KDO_LobbyScreenView::SetSelectedPawnImage()
 {
-    const int color = std::max(0, appModel->PersistentData.selectedPawnId);
+    const int stored = appModel->PersistentData.selectedPawnId;
+    const bool isKnown = stored >= 0 && stored < pawnSprites.size();
+    if (!isKnown && stored != -1)
+        MVK_Debug::LogErrorFormat("<KDO_LobbyScreenView/SetSelectedPawnImage> There is no pawn colour {0}", stored);
+    const int color = isKnown ? stored : 0;
     selectedPawnImage->SetSource(QUrl(pawnSprites.value(color)));
     preferences->SetString(KDO_PreferenceKeys::PAWN_COLOR, QString::number(color));
 }

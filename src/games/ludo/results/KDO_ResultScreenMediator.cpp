@@ -28,11 +28,11 @@ void KDO_ResultScreenMediator::OnRemove()
         gameplayModel->gameCompletedResVo.reset();
 }
 
-void KDO_ResultScreenMediator::ShowResult(const QString& sound, const QString& amount)
+void KDO_ResultScreenMediator::ShowResult(const QString& sound, const QString& amount, bool playsAgainByItself)
 {
     audioService->PlaySFX(sound);
     screen->SetPlayerResultData(result ? result->players : QList<Players>(), gameplayModel->gameMode(), amount);
-    screen->playAgain->Begin(gameModel->Config ? gameModel->Config->features.playAgainTimer : 0);
+    screen->playAgain->Begin(gameModel->Config ? gameModel->Config->features.playAgainTimer : 0, playsAgainByItself);
 }
 
 void KDO_ResultScreenMediator::OnPlayAgainClick()
@@ -50,7 +50,10 @@ void KDO_ResultScreenMediator::OnHomeClick()
 
 void KDO_LostScreenMediator::OnStart()
 {
-    ShowResult(KDO_AudioConstants::LOSING_SOUND, ToText(gameplayModel->EntryAmount));
+    // Without standings the player left the table, or lost the seat to missed turns: one who is away would
+    // otherwise pay for one table after another.
+    const bool hasStandings = result && !result->players.isEmpty();
+    ShowResult(KDO_AudioConstants::LOSING_SOUND, ToText(gameplayModel->EntryAmount), hasStandings);
 }
 
 void KDO_WinnerScreenMediator::OnRegister()

@@ -15,8 +15,8 @@ protected:
     void OnRegister() override;
     void OnRemove() override;
 
-    /// Fills the screen and starts the play-again countdown.
-    void ShowResult(const QString& sound, const QString& amount);
+    /// Fills the screen and starts the play-again countdown, which plays again by itself only if `playsAgainByItself`.
+    void ShowResult(const QString& sound, const QString& amount, bool playsAgainByItself = true);
     virtual void OnHomeClick();
 
     Inject<KDO_IGameplayModel> gameplayModel{this};

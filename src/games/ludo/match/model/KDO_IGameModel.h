@@ -12,6 +12,9 @@ public:
     /// None until the lobby has fetched it.
     std::optional<KDO_ConfigResponseVo> Config;
     KDO_TableType TableType = KDO_TableType::All;
+    /// The last count of players online that the lobby heard, without the configuration's offset. The server only
+    /// tells it now and then, so a lobby that opens again shows this one until the next.
+    std::optional<int> OnlineUsersCount;
 };
 
 class KDO_GameModel : public KDO_IGameModel { };
