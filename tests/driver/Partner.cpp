@@ -117,6 +117,9 @@ Partner::Partner(Sandbox& sandbox, Lockstep& lockstep, const QString& mobileNumb
     environment.insert(NumberVariable, mobileNumber);
     if (const QString shots = qEnvironmentVariable("OSTREL_SHOTS"); !shots.isEmpty())
         environment.insert("OSTREL_SHOTS", QDir(shots).filePath("partner"));
+    // The copy runs the one test, and its report would overwrite this one's.
+    for (const char* variable : {"GTEST_OUTPUT", "GTEST_TOTAL_SHARDS", "GTEST_SHARD_INDEX"})
+        environment.remove(variable);
     copy->process.setProcessEnvironment(environment);
     // A file, since a pipe that nobody reads while this side waits could fill and stop the copy.
     copy->process.setProcessChannelMode(QProcess::MergedChannels);
@@ -252,13 +255,15 @@ void HostLink::Serve(const Partner::Roles& roles, Lockstep& lockstep, const std:
             Reply(reply);
     }
     isEnded = true;
-    channel->socket.disconnectFromServer();
+    channel.reset();
 }
 
 QDateTime HostLink::NextFrame()
 {
     if (stepping)
         return *std::exchange(stepping, std::nullopt);
+    if (isEnded)
+        throw DriverError("The host has ended the partnership");
     Reply({{"frame", true}});
     const QDateTime time = TimeOf(Receive("step")["step"]);
     Reply({{"stepped", true}});
@@ -268,8 +273,6 @@ QDateTime HostLink::NextFrame()
 
 Json HostLink::Receive(const QString& expected)
 {
-    if (isEnded)
-        throw DriverError("The host has ended the partnership");
     Json message = Read(channel->socket);
     if (message.Contains("quit")) {
         isEnded = true;
