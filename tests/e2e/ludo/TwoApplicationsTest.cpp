@@ -30,7 +30,9 @@ constexpr double Prize = 9;
 /// The host sits at PL1 and begins, the guest opposite. The host's three dice of a turn take a pawn 17 steps, so it
 /// brings two pawns home in seven turns, while the guest's ones never land where a pawn of the host's stands.
 const QList<int> HostDice{6, 6, 5, 6, 6, 5, 6, 6, 5, 5, 6, 6, 5, 6, 6, 5, 6, 6, 5, 5};
-const QList<int> GuestDice(10, 1);
+constexpr int GuestTurns = 6;
+/// No match comes near it; it ends a test whose presses have no effect.
+constexpr int MostActions = 200;
 
 Json ToJson(const QStringList& texts)
 {
@@ -145,7 +147,7 @@ protected:
     {
         bool hasGuestTapped = false;
         bool hasHostTapped = false;
-        for (int actions = 0; actions < 200; ++actions) {
+        for (int actions = 0; actions < MostActions; ++actions) {
             WaitUntil([&] { return !IsBoardShown() || IsMyTurn() || guest.Run("isAsked").AsBool(); }, RoundPatience);
             if (!IsBoardShown())
                 return;
@@ -170,8 +172,7 @@ TEST_F(TwoApplications, PlayAMatchAgainstEachOther)
 {
     Partner& guest = StartPartner(GuestNumber);
     ScriptDice(HostDice);
-    sandbox.Control("ludoDice",
-                    {{"mine", Json::Array({GuestDice.begin(), GuestDice.end()})}, {"mobileNo", GuestNumber}});
+    sandbox.Control("ludoDice", {{"mine", Json::Array(QList<Json>(GuestTurns, 1))}, {"mobileNo", GuestNumber}});
     guest.Run("signIn");
 
     OpenLobby();
@@ -183,14 +184,20 @@ TEST_F(TwoApplications, PlayAMatchAgainstEachOther)
     EXPECT_EQ(table["names"], (Json{{"PL1", HostName}, {"PL2", GuestName}}));
 
     PlayEachOther(guest);
-    EXPECT_EQ(sandbox.Count("Ludo rollDice"), HostDice.size() + 6) << "the guest rolls a one in each of its six turns";
-    EXPECT_EQ(sandbox.Count("Ludo movePawn"), HostDice.size() + 6);
-    WaitForPanel(KDO_ScreenNames::WINNER_SCREEN);
-    EXPECT_TRUE(Shows(table["tableId"].AsText()));
-    const Json seen = guest.Run("result");
-    EXPECT_EQ(seen["screen"].AsText(), KDO_ScreenNames::LOST_SCREEN);
-    EXPECT_THAT(ToTexts(seen["standings"]), ElementsAre(Holds(Rupees(Prize)), Holds("₹ 0")));
+    // A roll and a move for each die, and not one more.
+    EXPECT_EQ(sandbox.Count("Ludo rollDice"), HostDice.size() + GuestTurns);
+    EXPECT_EQ(sandbox.Count("Ludo movePawn"), HostDice.size() + GuestTurns);
     EXPECT_EQ(Table()["winners"], Json::Array({"PL1"}));
+
+    const auto standings = ElementsAre(testing::AllOf(Holds(HostName), Holds(Rupees(Prize))),
+                                       testing::AllOf(Holds(GuestName), Holds("₹ 0")));
+    const Json won = Result();
+    EXPECT_EQ(won["screen"].AsText(), KDO_ScreenNames::WINNER_SCREEN);
+    EXPECT_THAT(ToTexts(won["standings"]), standings);
+    EXPECT_TRUE(Shows(table["tableId"].AsText()));
+    const Json lost = guest.Run("result");
+    EXPECT_EQ(lost["screen"].AsText(), KDO_ScreenNames::LOST_SCREEN);
+    EXPECT_THAT(ToTexts(lost["standings"]), standings);
 
     const Json hostAfter = AfterTheMatch(Rupees(MoneyAtFirst - Fee + Prize));
     EXPECT_THAT(ToTexts(hostAfter["amounts"]), ElementsAre(Rupees(Prize)));
