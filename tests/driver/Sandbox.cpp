@@ -53,9 +53,11 @@ struct Sandbox::Process {
         if (control.state() == QAbstractSocket::ConnectedState)
             return;
         // A sandbox that another process started is known by its port already.
-        const QString greeting = port == 0 ? QString::fromUtf8(ReadLine(node)) : QString::number(port);
-        if (port == 0)
+        QString greeting = QString("the port %1").arg(port);
+        if (port == 0) {
+            greeting = QString::fromUtf8(ReadLine(node));
             port = QRegularExpression(R"(127\.0\.0\.1:(\d+))").match(greeting).captured(1).toUShort();
+        }
         control.setProxy(QNetworkProxy::NoProxy);
         control.connectToHost(QHostAddress::LocalHost, port);
         if (!control.waitForConnected(PatienceMilliseconds))
