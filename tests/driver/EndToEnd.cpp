@@ -345,6 +345,9 @@ Partner& EndToEnd::StartPartner(const QString& mobileNumber)
 {
     if (parts->partner)
         throw DriverError("A partner plays already");
+    // Or each copy would start another.
+    if (HostLink::OfThisProcess())
+        throw DriverError("This is a partner, whose fixture must call ServeAsPartner in its SetUp");
     if (sandbox.mobileNumber.isEmpty())
         sandbox.mobileNumber = Sandbox::MobileNumber;
     parts->partner = std::make_unique<Partner>(sandbox, parts->lockstep, mobileNumber, [this] { parts->Frame(); });
