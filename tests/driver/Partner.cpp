@@ -126,13 +126,21 @@ Partner::Partner(Sandbox& sandbox, Lockstep& lockstep, const QString& mobileNumb
     copy->process.setStandardOutputFile(copy->folder.filePath("output.txt"));
     copy->process.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=" + CurrentTest()});
 
-    for (const QDeadlineTimer deadline(PatienceMilliseconds); !copy->server.waitForNewConnection(PollMilliseconds);) {
-        if (copy->process.error() == QProcess::FailedToStart || copy->process.waitForFinished(PollMilliseconds)
-            || deadline.hasExpired())
-            throw DriverError("The partner did not start:\n" + copy->Output());
+    try {
+        for (const QDeadlineTimer deadline(PatienceMilliseconds);
+             !copy->server.waitForNewConnection(PollMilliseconds);) {
+            if (copy->process.error() == QProcess::FailedToStart || copy->process.waitForFinished(PollMilliseconds)
+                || deadline.hasExpired())
+                throw DriverError("The partner did not start");
+        }
+        copy->socket = copy->server.nextPendingConnection();
+        Receive();
+    } catch (const DriverError& error) {
+        if (!copy->process.waitForFinished(PatienceMilliseconds))
+            copy->process.kill();
+        copy->process.waitForFinished();
+        throw DriverError(QString::fromUtf8(error.what()) + ". It said:\n" + copy->Output());
     }
-    copy->socket = copy->server.nextPendingConnection();
-    Receive();
 }
 
 Partner::~Partner()
