@@ -180,7 +180,7 @@ void Partner::End()
     } catch (const DriverError&) {
         // Gone already: how it ended tells why.
     }
-    if (!copy->process.waitForFinished(PatienceMilliseconds)) {
+    if (copy->process.state() != QProcess::NotRunning && !copy->process.waitForFinished(PatienceMilliseconds)) {
         copy->process.kill();
         copy->process.waitForFinished();
         ADD_FAILURE() << "The partner did not end:\n" << copy->Output().toStdString();
