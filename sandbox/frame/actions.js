@@ -65,18 +65,20 @@ export function addControlActions(sandbox) {
     if (seconds > 0) clock.advanceTo(clock.now() + seconds * 1000);
     return clock.now();
   });
-  control.add('step', async ({ now }) => {
+  control.add('step', async ({ now, ...who }) => {
     clock.advanceTo(now);
     wire.step();
     // Socket.IO finishes a handshake a tick later.
     await setImmediate();
-    const transports = sockets.all.flatMap((server) => server.transports);
+    // A named player's connections alone, so that each of several applications can settle on its own.
+    const player = who.mobileNo ? players.named(who) : undefined;
+    const transports = sockets.all.flatMap((server) => server.transportsOf(player));
     return {
       nextTimer: clock.nextTimer,
       busy: wire.waiting > 0 || transports.some(({ writeBuffer }) => writeBuffer.length > 0),
       withheld: http.withheld,
       connections: transports.length,
-      messagesSent: sockets.all.reduce((sum, server) => sum + server.messagesSent, 0),
+      messagesSent: sockets.all.reduce((sum, server) => sum + server.messagesSentTo(player), 0),
     };
   });
 }

@@ -23,6 +23,8 @@ class SocketServer {
   refusing = false;
   /** Every message that has left, heartbeats aside. */
   messagesSent = 0;
+  /** The same, for each player. */
+  #messagesTo = new Map();
   #sandbox;
   #io;
   /** Never listens: the sandbox's one port hands it the upgrades on its path. */
@@ -74,6 +76,15 @@ class SocketServer {
     return Object.values(this.#io?.engine.clients ?? {});
   }
 
+  /** Those of one player, or all when no player is named. */
+  transportsOf(player) {
+    return this.transports.filter((transport) => !player || this.#ownerOf(transport) === player);
+  }
+
+  messagesSentTo(player) {
+    return player ? (this.#messagesTo.get(player) ?? 0) : this.messagesSent;
+  }
+
   /** Cuts the connections as a lost network would, so that clients come back by themselves. */
   drop() {
     for (const transport of this.transports) {
@@ -87,6 +98,11 @@ class SocketServer {
     this.#host.emit('upgrade', request, socket, head);
   }
 
+  /** The player whose token opened it, which the handshake checks later. */
+  #ownerOf(transport) {
+    return this.#sandbox.players.fromAuthorization(transport.request.headers.authorization);
+  }
+
   get #sockets() {
     return [...(this.#io?.of(NAMESPACE).sockets.values() ?? [])];
   }
@@ -95,7 +111,12 @@ class SocketServer {
     const { players, wire } = this.#sandbox;
     const io = new Server(this.#host, { path: this.path, transports: ['websocket'], serveClient: false });
     io.engine.on('connection', (transport) => {
-      transport.on('packetCreate', ({ type }) => type === 'message' && this.messagesSent++);
+      const owner = this.#ownerOf(transport);
+      transport.on('packetCreate', ({ type }) => {
+        if (type !== 'message') return;
+        this.messagesSent++;
+        if (owner) this.#messagesTo.set(owner, (this.#messagesTo.get(owner) ?? 0) + 1);
+      });
     });
     for (const name of ['/', NAMESPACE]) {
       io.of(name).use((socket, next) => {

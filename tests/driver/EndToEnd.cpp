@@ -93,6 +93,16 @@ struct EndToEnd::Parts {
 
     MVK_BuildConfig Config() { return installation.Configure(test.sandbox.Url(), test.buildConfig); }
 
+    /// Without the application, time passes all the same.
+    void Frame()
+    {
+        if (run)
+            return run->Frame();
+        lockstep.Settle();
+        lockstep.Advance(1.0 / AppRun::FrameRate);
+        lockstep.Settle();
+    }
+
     AppRun& Running()
     {
         if (!run)
@@ -202,6 +212,7 @@ struct EndToEnd::Parts {
     std::shared_ptr<FakeDevice> machine = std::make_shared<FakeDevice>();
     Lockstep lockstep;
     std::unique_ptr<AppRun> run;
+    std::unique_ptr<Partner> partner;
     QStringList tolerated;
     QHash<QString, QByteArray> standIns;
 };
@@ -218,6 +229,10 @@ void EndToEnd::TearDown()
     const QString report = parts->Report();
     if (parts->run && HasFailure())
         Screenshot(QString("failed-") + testing::UnitTest::GetInstance()->current_test_info()->name());
+    if (parts->partner) {
+        parts->lockstep.Lead(nullptr);
+        parts->partner->End();
+    }
     parts->run.reset();
 
     QStringList problems = parts->log.Problems();
@@ -272,7 +287,7 @@ void EndToEnd::RememberSignIn()
     sandbox.SetProfile({{"referral", Json{{"canBeReferred", false}}}});
     if (sandbox.Profile()["address"]["state"].IsNull())
         sandbox.SetProfile({{"address", Json{{"state", "Maharashtra"}}}});
-    const QString token = sandbox.Control("token").AsText();
+    const QString token = sandbox.Control("token", sandbox.Player()).AsText();
     parts->installation.EditPreferences(parts->Config(), [&](MVK_IPreferencesService& preferences) {
         preferences.SetString(MVK_AuthConstants::AUTH_TOKEN, token);
     });
@@ -324,6 +339,28 @@ void EndToEnd::OpenLink(const QString& link)
 {
     Get<Device>().LinkActivated.Dispatch(link);
     Step();
+}
+
+Partner& EndToEnd::StartPartner(const QString& mobileNumber)
+{
+    if (parts->partner)
+        throw DriverError("A partner plays already");
+    // Or each copy would start another.
+    if (HostLink::OfThisProcess())
+        throw DriverError("This is a partner, whose fixture must call ServeAsPartner in its SetUp");
+    if (sandbox.mobileNumber.isEmpty())
+        sandbox.mobileNumber = Sandbox::MobileNumber;
+    parts->partner = std::make_unique<Partner>(sandbox, parts->lockstep, mobileNumber, [this] { parts->Frame(); });
+    parts->lockstep.Lead(parts->partner.get());
+    return *parts->partner;
+}
+
+bool EndToEnd::ServeAsPartner(const Partner::Roles& roles)
+{
+    HostLink* host = HostLink::OfThisProcess();
+    if (host)
+        host->Serve(roles, parts->lockstep, [this] { parts->Frame(); });
+    return host != nullptr;
 }
 
 void EndToEnd::Press(const Name& name)

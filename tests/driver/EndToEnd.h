@@ -1,5 +1,6 @@
 #pragma once
 
+#include "driver/Partner.h"
 #include "driver/Sandbox.h"
 #include "platform/injection/Injector.h"
 #include "support/Printers.h"
@@ -94,6 +95,15 @@ protected:
     void Pause(double seconds);
     /// Hands it a link, as a second process would.
     void OpenLink(const QString& link);
+
+    // Another application
+
+    /// Starts a copy of this test in another process, whose application plays as the player of this number, against
+    /// the same sandbox and in step with this one. From then on the calls of `sandbox` mean this test's own player,
+    /// the usual one unless it names another.
+    Partner& StartPartner(const QString& mobileNumber);
+    /// In that copy, plays these roles for the test until it ends, and returns true. Elsewhere returns false at once.
+    bool ServeAsPartner(const Partner::Roles& roles);
 
     // What the player does. Each waits a moment for its target to be shown, usable and uncovered, and scrolls to it.
 

@@ -1,6 +1,7 @@
 #include "driver/Lockstep.h"
 
 #include "driver/DriverError.h"
+#include "driver/Partner.h"
 #include "driver/Sandbox.h"
 #include "platform/net/NetworkTraffic.h"
 
@@ -70,10 +71,31 @@ QDateTime Lockstep::Now()
     return start.addMSecs(qRound64(elapsed * 1000));
 }
 
+void Lockstep::Advance(double seconds)
+{
+    if (HostLink* host = HostLink::OfThisProcess()) {
+        // A frame that this process asks for is one in which the host acts too.
+        isHeeding = isHeeding || !host->IsStepping();
+        Follow(host->NextFrame());
+        return;
+    }
+    elapsed += seconds;
+    if (follower) {
+        follower->Step(Now());
+        isHeeding = true;
+    }
+}
+
+void Lockstep::Follow(const QDateTime& now)
+{
+    start = now;
+    elapsed = 0;
+}
+
 bool Lockstep::Settle()
 {
     DrainEvents();
-    if (IsQuiet() && (!nextTimer || Now().toMSecsSinceEpoch() < *nextTimer))
+    if (!isHeeding && IsQuiet() && (!nextTimer || Now().toMSecsSinceEpoch() < *nextTimer))
         return false;
     SettleFully();
     return true;
@@ -100,7 +122,8 @@ bool Lockstep::Exchange()
 {
     if (traffic && std::exchange(framesDelivered, traffic->framesSent) != traffic->framesSent)
         FlushSockets();
-    const Json state = sandbox.Call("step", {{"now", Now().toMSecsSinceEpoch()}});
+    isHeeding = false;
+    const Json state = sandbox.Call("step", sandbox.Player({{"now", Now().toMSecsSinceEpoch()}}));
     nextTimer = state["nextTimer"].TryInt64();
     const bool isBusy = state["busy"].AsBool();
     if (!traffic)

@@ -1,12 +1,14 @@
 #include "driver/Sandbox.h"
 
 #include "driver/DriverError.h"
+#include "driver/Partner.h"
 #include "support/Paths.h"
 
 #include <QNetworkProxy>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTcpSocket>
+#include <QUrl>
 
 namespace ostrel::test {
 namespace {
@@ -48,10 +50,14 @@ struct Sandbox::Process {
 
     void Connect()
     {
-        if (port != 0)
+        if (control.state() == QAbstractSocket::ConnectedState)
             return;
-        const QString greeting = QString::fromUtf8(ReadLine(node));
-        port = QRegularExpression(R"(127\.0\.0\.1:(\d+))").match(greeting).captured(1).toUShort();
+        // A sandbox that another process started is known by its port already.
+        QString greeting = QString("the port %1").arg(port);
+        if (port == 0) {
+            greeting = QString::fromUtf8(ReadLine(node));
+            port = QRegularExpression(R"(127\.0\.0\.1:(\d+))").match(greeting).captured(1).toUShort();
+        }
         control.setProxy(QNetworkProxy::NoProxy);
         control.connectToHost(QHostAddress::LocalHost, port);
         if (!control.waitForConnected(PatienceMilliseconds))
@@ -83,6 +89,11 @@ struct Sandbox::Process {
 Sandbox::Sandbox()
     : process(std::make_unique<Process>())
 {
+    if (const HostLink* host = HostLink::OfThisProcess()) {
+        process->port = QUrl(host->SandboxUrl()).port();
+        mobileNumber = host->MobileNumber();
+        return;
+    }
     process->node.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     process->node.start(OSTREL_NODE,
                         {SourcePath("sandbox/server.js"), "--port", "0", "--manual-clock", "--attached", "--seed",
@@ -91,6 +102,8 @@ Sandbox::Sandbox()
 
 Sandbox::~Sandbox()
 {
+    if (process->node.state() == QProcess::NotRunning)
+        return;
     process->node.kill();
     process->node.waitForFinished();
 }
@@ -119,19 +132,26 @@ Json Sandbox::Control(const QString& action, const Json& arguments)
     return result;
 }
 
+Json Sandbox::Player(Json arguments) const
+{
+    if (!mobileNumber.isEmpty())
+        arguments.Set("mobileNo", mobileNumber);
+    return arguments;
+}
+
 Json Sandbox::Profile()
 {
-    return Control("player");
+    return Control("player", Player());
 }
 
 void Sandbox::SetProfile(const Json& patch)
 {
-    Control("player", {{"profile", patch}});
+    Control("player", Player({{"profile", patch}}));
 }
 
 void Sandbox::SetWallet(const Json& balances)
 {
-    Control("player", {{"wallet", balances}});
+    Control("player", Player({{"wallet", balances}}));
 }
 
 void Sandbox::SetConfig(const Json& patch, const QString& game)

@@ -35,7 +35,8 @@ struct Interference {
     int times = 0;
 };
 
-/// A sandbox of the test's own, in a child process that ends with the test, however that ends.
+/// A sandbox of the test's own, in a child process that ends with the test, however that ends. A partner (Partner.h)
+/// uses its host's.
 ///
 /// A target is a path ("/users/me"), a method and a path ("PUT /users/me"), an event ("joinTable") or a connection
 /// and an event ("Ludo joinTable"). A final "*" matches any rest.
@@ -50,6 +51,11 @@ public:
     ~Sandbox();
 
     QString Url(const QString& path = {});
+
+    /// The mobile number of the player whom the calls here mean; the sandbox's first player while it is empty.
+    QString mobileNumber;
+    /// Names that player to a control action: `Control("ludoTable", sandbox.Player())`.
+    Json Player(Json arguments = Json::Object()) const;
 
     /// Runs any control action, a flow's own too, and returns its result. See sandbox/README.md.
     Json Control(const QString& action, const Json& arguments = Json::Object());

@@ -49,7 +49,9 @@ int LivesShown(const games::PlayerSeat& seat)
 
 LudoPlayer::LudoPlayer()
 {
-    SetUpTables({{"seat", "PL1"}, {"first", "PL1"}});
+    // A partner finds the tables as its host has set them.
+    if (!HostLink::OfThisProcess())
+        SetUpTables({{"seat", "PL1"}, {"first", "PL1"}});
 }
 
 QString LudoPlayer::Rupees(double amount)
@@ -64,12 +66,12 @@ void LudoPlayer::SetUpTables(const Json& settings)
 
 void LudoPlayer::ScriptDice(const QList<int>& mine, const QList<int>& bots)
 {
-    sandbox.Control("ludoDice", {{"mine", ToJson(mine)}, {"bots", ToJson(bots)}});
+    sandbox.Control("ludoDice", sandbox.Player({{"mine", ToJson(mine)}, {"bots", ToJson(bots)}}));
 }
 
 void LudoPlayer::PlacePawns(const Json& pawnsToCells, const QString& turn)
 {
-    Json arguments{{"pawns", pawnsToCells}};
+    Json arguments = sandbox.Player({{"pawns", pawnsToCells}});
     if (!turn.isEmpty())
         arguments.Set("turn", turn);
     sandbox.Control("ludoPawns", arguments);
@@ -79,12 +81,12 @@ void LudoPlayer::PlacePawns(const Json& pawnsToCells, const QString& turn)
 
 void LudoPlayer::FinishMatch(bool won)
 {
-    sandbox.Control("ludoFinish", {{"won", won}});
+    sandbox.Control("ludoFinish", sandbox.Player({{"won", won}}));
 }
 
 Json LudoPlayer::Table()
 {
-    return sandbox.Control("ludoTable");
+    return sandbox.Control("ludoTable", sandbox.Player());
 }
 
 void LudoPlayer::OpenLobby()
