@@ -90,6 +90,19 @@ void ScrollArea::componentComplete()
     QQmlProperty(viewport, "dragging").connectNotifySignal(this, SLOT(OnDraggingChanged()));
 }
 
+void ScrollArea::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry)
+{
+    SceneObject::geometryChange(newGeometry, oldGeometry);
+    QQuickItem* content = viewport ? Content() : nullptr;
+    if (!content || newGeometry.size() == oldGeometry.size())
+        return;
+    // Qt 6.4 skips laying out a layout that is resized while it waits to be laid out, and may then never do it.
+    for (QQuickItem* child : content->childItems()) {
+        if (child->inherits("QQuickLayout"))
+            child->polish();
+    }
+}
+
 bool ScrollArea::eventFilter(QObject*, QEvent* event)
 {
     // Qt turns a notch of the wheel into a flick, whose length is hard to foresee.

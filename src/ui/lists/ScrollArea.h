@@ -64,6 +64,7 @@ protected:
 
     void OnCreate() override;
     void componentComplete() override;
+    void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private Q_SLOTS:

@@ -48,6 +48,8 @@ void Label::componentComplete()
     connect(&Texts::Of(*qmlEngine(this)), &Texts::changed, this, &Label::Refresh);
     connect(glyphs, &QQuickItem::implicitWidthChanged, this, &Label::Measure);
     connect(glyphs, &QQuickItem::implicitHeightChanged, this, &Label::Arrange);
+    connect(this, &QQuickItem::implicitWidthChanged, this, &Label::RelayParent);
+    connect(this, &QQuickItem::implicitHeightChanged, this, &Label::RelayParent);
     Refresh();
 }
 
@@ -109,6 +111,13 @@ void Label::Arrange()
     const double spare = height() - textHeight * shrink;
     const double top = align.testFlag(Qt::AlignTop) ? 0 : align.testFlag(Qt::AlignBottom) ? spare : spare / 2;
     glyphs->setY(top + (Theme::HasDevanagari(text) ? DevanagariDrop * fontSize * shrink : 0));
+}
+
+void Label::RelayParent()
+{
+    // Qt re-lays a layout nested in another only when its own size changes, so our new size could go unseen.
+    if (QQuickItem* layout = parentItem(); layout && layout->inherits("QQuickLayout"))
+        layout->polish();
 }
 
 void Label::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry)

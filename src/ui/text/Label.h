@@ -61,6 +61,7 @@ private:
     void ShowText();
     void Measure();
     void Arrange();
+    void RelayParent();
     QString LinkAt(const QPointF& position) const;
 
     QQuickItem* glyphs = nullptr;

@@ -262,6 +262,17 @@ TEST_F(ListsTest, AnAreaFollowsTheWheelAndTheKeyboardsFocus)
     EXPECT_EQ(area->ScrollPosition(), 2000);
 }
 
+TEST_F(ListsTest, AnAreaLaysItsContentOutWhenItGetsItsSizeLate)
+{
+    // As in a dialog: the area has no width until the popup around it is laid out.
+    Show("Item { objectName: 'holder'; ScrollArea { anchors.fill: parent; padding: 24;"
+         "Column { objectName: 'paragraphs'; Layout.fillWidth: true; Label { width: parent.width; text: 'Tax' } } } }");
+    Find<QQuickItem>("holder")->setSize({800, 600});
+    Draw();
+    EXPECT_EQ(Find<QQuickItem>("paragraphs")->width(), 752);
+    EXPECT_GT(Find<QQuickItem>("paragraphs")->height(), 0);
+}
+
 } // namespace
 } // namespace ostrel::test
 
