@@ -28,6 +28,8 @@ struct Way {
     QStringList hides;
     /// The player's balances, where they matter.
     Json wallet;
+    /// Panels that open in the same frame and have figures of their own, left empty so as not to count them twice.
+    QStringList standIns;
 
     QString Opened() const { return opens ? opens : panel; }
 };
@@ -41,7 +43,7 @@ const QString Lobby = "Ludo/gameButton";
 const QString Tournaments = "modeTabs/KDO_Lobby_004";
 
 const Way Ways[] = {
-    {"HomeScreen", {}},
+    {.panel = "HomeScreen", .standIns = {"NotificationPopup", "BlockerScreen", "BannerPopup"}},
     {"LoadingScreen", {"#LoadingScreen"}},
     {"SecurityChecksScreen", {"#SecurityChecksScreen"}, false},
     {"LoginScreen", {}, false},
@@ -211,6 +213,8 @@ TEST_P(Opening, Panel)
     sandbox.Control("sampleHistories");
     if (!way.wallet.IsNull())
         sandbox.SetWallet(way.wallet);
+    for (const QString& name : way.standIns)
+        StandIn(name);
     way.isSignedIn ? RememberSignIn() : RememberLanguage();
     Start();
     Draw();
