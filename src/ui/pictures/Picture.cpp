@@ -86,19 +86,12 @@ QImage Picture::Render()
     QString key;
     if (!image.isNull() || IsResource(file))
         key = QString::asprintf("picture|%llx|%d|%x|", image.cacheKey(), int(fit), color.rgba()) + file;
-    const QImage whole = Paint(key, [this](QPainter& painter) { PaintPicture(painter); });
-    if (tint == Qt::white && radius <= 0 && fillAmount >= 1)
-        return whole;
-    // Tinting and cutting cost as much as painting, and lists show one picture many times, so the result is kept too.
-    const QString finished =
-        key.isEmpty() ? key : key + QString::asprintf("|%x|%g|%d|%g", tint.rgba(), radius, int(fill), fillAmount);
-    return Paint(finished, [&](QPainter& painter) { painter.drawImage(boundingRect(), Finish(whole)); });
-}
-
-QImage Picture::Finish(QImage whole) const
-{
+    QImage whole = Paint(key, [this](QPainter& painter) { PaintPicture(painter); });
     if (tint != Qt::white)
         Multiply(whole, tint);
+    if (radius <= 0 && fillAmount >= 1)
+        return whole;
+
     // Filling a path has smooth edges, which clipping to it has not.
     const auto cut = [this](const QImage& from, const QPainterPath& shape) {
         return Paint({}, [&](QPainter& painter) { painter.fillPath(shape, Spread(from, boundingRect())); });

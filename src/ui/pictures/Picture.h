@@ -51,8 +51,6 @@ private:
     void OnPictureChanged();
     void PaintPicture(QPainter& painter) const;
     QPainterPath FilledPart() const;
-    /// The painted picture tinted and cut to its corners and its filled part.
-    QImage Finish(QImage whole) const;
 
     QUrl source;
     QString file;
