@@ -298,12 +298,12 @@ const QList<Json::Member>& Json::Members() const
 const Json* Json::Find(QAnyStringView key) const
 {
     const QList<Member>& members = Members();
-    const QString wanted = key.toString();
+    // Compared as it is, since a record reads every one of its fields by name.
     for (const Qt::CaseSensitivity sensitivity : {Qt::CaseSensitive, Qt::CaseInsensitive}) {
         // From the end: of a key that a document repeats, the last one counts.
         for (const Member* member = members.constData() + members.size(); member != members.constData();) {
             --member;
-            if (member->first.size() == wanted.size() && member->first.compare(wanted, sensitivity) == 0)
+            if (QAnyStringView::compare(member->first, key, sensitivity) == 0)
                 return &member->second;
         }
     }
