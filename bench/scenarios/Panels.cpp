@@ -1,6 +1,9 @@
+#include "core/model/MVK_IAppModel.h"
 #include "core/panels/MVK_PanelSignals.h"
 #include "core/panels/MVK_PanelVo.h"
+#include "core/panels/MVK_RecordPanelVo.h"
 #include "driver/Finder.h"
+#include "e2e/ludo/LudoPlayer.h"
 #include "platform/scene/Templates.h"
 #include "scenarios/FrameMeter.h"
 
@@ -12,11 +15,23 @@ constexpr int Reopenings = 5;
 constexpr int OpeningFrames = 2;
 
 /// The player's way to a panel. Each step is a link to follow, a control to press, or "field=text" to type.
-/// "@Name" opens a popup whose request holds nothing but its name.
+/// "@Name" and "#Name" open a popup or a screen whose request holds nothing but its name; "!action" does what
+/// `Opening::Act` says. Those that open while the application starts are opened so, as there they are gone at once.
 struct Way {
     const char* panel;
     QStringList steps;
     bool isSignedIn = true;
+    /// The panel that opens, where a game's panel skins this template.
+    const char* opens = nullptr;
+    /// For a panel that is always open: the part that the last step shows, and the steps that hide it again.
+    const char* shows = nullptr;
+    QStringList hides;
+    /// The player's balances, where they matter.
+    Json wallet;
+    /// Panels that open in the same frame and have figures of their own, left empty so as not to count them twice.
+    QStringList standIns;
+
+    QString Opened() const { return opens ? opens : panel; }
 };
 
 void PrintTo(const Way& way, std::ostream* out)
@@ -24,13 +39,26 @@ void PrintTo(const Way& way, std::ostream* out)
     *out << way.panel;
 }
 
+const QString Lobby = "Ludo/gameButton";
+const QString Tournaments = "modeTabs/KDO_Lobby_004";
+
 const Way Ways[] = {
-    {"HomeScreen", {}},
+    {.panel = "HomeScreen", .standIns = {"NotificationPopup", "BlockerScreen", "BannerPopup"}},
+    {"LoadingScreen", {"#LoadingScreen"}},
+    {"SecurityChecksScreen", {"#SecurityChecksScreen"}, false},
     {"LoginScreen", {}, false},
     {"OtpScreen", {"phoneInput=" + test::Sandbox::MobileNumber, "loginButton"}, false},
     {"LanguagePopup", {"@LanguagePopup"}},
     {"StatePopup", {"@StatePopup"}},
     {"HelpDeskPopup", {"@HelpDeskPopup"}},
+    {"FeedbackPopup", {"@FeedbackPopup"}},
+    {"InputPopup",
+     {"phoneInput=" + test::Sandbox::MobileNumber, "loginButton", "otpInputField=" + test::Sandbox::OneTimePassword,
+      "verifyOtpButton", "ConfirmationPopup/Common_014"},
+     false},
+    {"BannerPopup", {"!banner"}},
+    {.panel = "BlockerScreen", .steps = {"!disconnect"}, .shows = "blockerObject", .hides = {"!reconnect"}},
+    {.panel = "NotificationPopup", .steps = {"!invite"}, .shows = "toastObject"},
     {"LearningsPopup", {"learningsButton"}},
     {"LeaderboardPopup", {"osg://Leaderboard"}},
     {"ProfilePopup", {"profileButton"}},
@@ -45,6 +73,7 @@ const Way Ways[] = {
     {"ReferralLeaderboardPopup", {"osg://ReferAndEarn/ReferralLeaderboard"}},
     {"WalletPopup", {"walletButton"}},
     {"DepositPopup", {"walletButton", "addCashButton"}},
+    {"DepositStatusPopup", {"walletButton", "addCashButton", "amountInputField=200", "upiButton"}},
     {"DepositCoinsPopup", {"@DepositCoinsPopup"}},
     {"InAppPurchasePopup", {"@InAppPurchasePopup"}},
     {"ConvertToMainPopup", {"walletButton", "@ConvertToMainPopup"}},
@@ -62,9 +91,23 @@ const Way Ways[] = {
     {"KYCPopup", {"@KYCPopup"}},
     {"AadhaarPopup", {"@KYCPopup", "aadhaarCardButton"}},
     {"KYCUploadPopup", {"@KYCPopup", "voterIdButton"}},
+    // Game panels that skin a built-in template, or are built on one.
+    {.panel = "PawnSelectionPopup", .steps = {Lobby, "selectPawnButton"}, .opens = "KDO_PawnSelectionPopup_Bundle"},
+    {.panel = "LowBalancePopup",
+     .steps = {"osg://Ludo/Ludo_Classic/ClassicJoin=10"},
+     .opens = "KDO_LowBalancePopup_Bundle",
+     .wallet = Json{{"main", 1.5}, {"win", 0.25}, {"bonus", 50}}},
+    {.panel = "TournamentFilterPopup",
+     .steps = {Lobby, Tournaments, "openFilterButton"},
+     .opens = "KDO_TournamentFilterPopup_Bundle"},
+    {.panel = "TournamentWinnersPopup",
+     .steps = {Lobby, Tournaments, "KDO_TournamentLobby_003", "viewButton[1]", "winningsButton"},
+     .opens = "KDO_TournamentWinnersPopup_Bundle"},
+    {.panel = "KDO_TournamentScreen", .steps = {Lobby, "!round"}, .opens = "KDO_TournamentRoundWaitingScreen_Bundle"},
+    {.panel = "PlayerInfoPopup", .steps = {"!match", "!opponent"}, .opens = "KDO_PlayerInfoPopup_Bundle"},
 };
 
-class Opening : public Scenario<>, public testing::WithParamInterface<Way> {
+class Opening : public Scenario<test::LudoPlayer>, public testing::WithParamInterface<Way> {
 protected:
     /// From the event loop, as a press would.
     static void Post(const std::function<void()>& action)
@@ -81,6 +124,10 @@ protected:
     {
         if (step.startsWith(u'@'))
             Open(std::make_shared<MVK_PopupVo>(step.mid(1)));
+        else if (step.startsWith(u'#'))
+            Open(std::make_shared<MVK_ScreenVo>(step.mid(1)));
+        else if (step.startsWith(u'!'))
+            Act(step.mid(1));
         else if (step.contains("://"))
             Post([=, this] { Get<Device>().LinkActivated.Dispatch(step); });
         else if (step.contains(u'='))
@@ -89,31 +136,63 @@ protected:
             Press(step);
     }
 
+    /// What no press on the screen leads to here, or what takes a wait on the way.
+    void Act(const QString& action)
+    {
+        if (action == u"banner") {
+            const MVK_IAppModel& model = Get<MVK_IAppModel>();
+            auto request = std::make_shared<MVK_BannerPopupVo>();
+            request->Banner = model.AppConfig.assets.GetBannersByTags(model, {"inapp"}).at(0);
+            Open(request);
+        } else if (action == u"disconnect") {
+            sandbox.Disconnect(test::Sandbox::Shell);
+        } else if (action == u"reconnect") {
+            sandbox.Reconnect(test::Sandbox::Shell);
+        } else if (action == u"invite") {
+            sandbox.Push(test::Sandbox::Shell, "matchMakingNotification", {{"deeplink", "osg://Ludo/QuickJoin=5"}});
+        } else if (action == u"round") {
+            sandbox.Control("ludoTournament", {{"joined", true}, {"startsIn", 22}});
+            WaitForPanel("ConfirmationPopup", 60);
+            Press("ConfirmationPopup/yesButton");
+        } else if (action == u"match") {
+            StartMatch();
+        } else if (action == u"opponent") {
+            Press("profile[0]");
+        } else {
+            throw std::logic_error("No such action: " + action.toStdString());
+        }
+    }
+
     /// The opening frames with their layout, and a first drawing. That is made once the panel is at rest, since one
-    /// that slides in has nothing to draw at first.
+    /// that slides in has nothing to draw at first. A part that is shown is measured from the frame that shows it.
     double Measure(const std::function<void()>& cause)
     {
+        const Way& way = GetParam();
         FrameMeter meter;
         int framesLeft = 0;
         double cost = 0;
+        const QPointer<QQuickItem> part = way.shows ? &Find(way.shows) : nullptr;
         meter.Listen(Get<MVK_PanelSignals>().OpenPanel, [&](const std::shared_ptr<MVK_IPanelVo>& panelVo) {
-            if (panelVo->Name != GetParam().panel)
+            if (panelVo->Name != way.Opened() || way.shows)
                 return;
             request = panelVo;
             framesLeft = OpeningFrames;
         });
+        bool isShown = false;
         meter.Listen(meter.Measured, [&](double work) {
+            if (part && !isShown && part->isVisible())
+                isShown = true, framesLeft = OpeningFrames;
             if (framesLeft-- > 0)
                 cost += work + CpuMilliseconds([] { test::Polish(Stage::Get().Window().contentItem()); });
         });
         cause();
         Step(double(OpeningFrames) / test::AppRun::FrameRate);
-        WaitForPanel(GetParam().panel);
+        way.shows ? WaitFor(way.shows) : WaitForPanel(way.Opened());
         Step();
         if (cost == 0)
             throw std::runtime_error("The panel's opening was not seen");
         const double drawing = CpuMilliseconds(Draw);
-        Sample(std::string(isFirst ? "panel_first_drawing_ms/" : "panel_drawing_ms/") + GetParam().panel, drawing);
+        Sample(std::string(isFirst ? "panel_first_drawing_ms/" : "panel_drawing_ms/") + way.panel, drawing);
         isFirst = false;
         return cost + drawing;
     }
@@ -132,6 +211,10 @@ TEST_P(Opening, Panel)
 {
     const Way& way = GetParam();
     sandbox.Control("sampleHistories");
+    if (!way.wallet.IsNull())
+        sandbox.SetWallet(way.wallet);
+    for (const QString& name : way.standIns)
+        StandIn(name);
     way.isSignedIn ? RememberSignIn() : RememberLanguage();
     Start();
     Draw();
@@ -150,6 +233,14 @@ TEST_P(Opening, Panel)
     Sample(std::string("panel_first_open_ms/") + way.panel, Measure(takeLastStep));
 
     for (int again = 0; again < Reopenings; ++again) {
+        if (way.shows) {
+            for (const QString& step : way.hides)
+                Take(step);
+            WaitUntilGone(way.shows);
+            Rest();
+            Sample(std::string("panel_open_ms/") + way.panel, Measure(takeLastStep));
+            continue;
+        }
         Get<MVK_PanelSignals>().ClearLayer.Dispatch(request->LayerIndex);
         Rest();
         Sample(std::string("panel_open_ms/") + way.panel, Measure([this] { Open(request); }));

@@ -177,13 +177,18 @@ void MVK_SocketConnection::Receive(const QString& space, const QString& event, c
     if (space != SOCKET_NAMESPACE || listeners.isEmpty())
         return;
 
-    const MVK_SocketVo vo(socketID, argument.Dump());
-    if (!ignoredLogsList.contains(event))
-        MVK_Debug::LogFormat("<MVK_SocketConnection/Receive/{0}> [RES] '{1}' < {2}", socketID, event, vo.rawData);
-    const QByteArray where = Format("MVK_SocketConnection/Receive/{0}/{1}", socketID, event).toUtf8();
+    const MVK_SocketVo vo = MVK_SocketVo::Received(socketID, argument);
+    if (!ignoredLogsList.contains(event)) {
+        // "<MVK_SocketConnection/Receive/{0}> [RES] '{1}' < {2}", put together at once, as it comes with every event.
+        QString line;
+        line.reserve(64 + socketID.size() + event.size() + vo.rawData.size());
+        line.append(u"<MVK_SocketConnection/Receive/").append(socketID).append(u"> [RES] '").append(event);
+        MVK_Debug::Log(line.append(u"' < ").append(vo.rawData));
+    }
+    const auto where = [&] { return Format("MVK_SocketConnection/Receive/{0}/{1}", socketID, event); };
     for (const Listener& listener : listeners) {
         if (listener.owner.IsAlive())
-            Log::Contain(where.constData(), [&] { listener.call(vo); });
+            Log::Contain(where, [&] { listener.call(vo); });
     }
 }
 

@@ -3,11 +3,37 @@
 #include "core/build/MVK_Constants.h"
 
 namespace ostrel {
+namespace {
+
+/// The payload that was parsed last, and the text it was read from or written to. Each listener of an event reads
+/// the same text, so keying by the text's own buffer costs nothing and cannot match another text.
+struct Parsed {
+    QString text;
+    Json payload;
+};
+
+thread_local Parsed lastParsed;
+
+} // namespace
 
 MVK_SocketVo::MVK_SocketVo(const QString& socketID, const QString& rawData)
     : socketID(socketID)
     , rawData(rawData)
 {
+}
+
+MVK_SocketVo MVK_SocketVo::Received(const QString& socketID, const Json& payload)
+{
+    MVK_SocketVo event(socketID, payload.Dump());
+    lastParsed = {event.rawData, payload};
+    return event;
+}
+
+Json MVK_SocketVo::Payload() const
+{
+    if (rawData.isEmpty() || !rawData.isSharedWith(lastParsed.text))
+        lastParsed = {rawData, Json::Parse(rawData)};
+    return lastParsed.payload;
 }
 
 QString MVK_SocketVo::ToJson() const

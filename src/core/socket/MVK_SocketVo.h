@@ -14,6 +14,8 @@ struct MVK_SocketVo {
     MVK_SocketVo() = default;
     explicit MVK_SocketVo(const QString& socketID, const QString& rawData = {});
     virtual ~MVK_SocketVo() = default;
+    /// A received event, with `rawData` the payload written out. Its listeners read the payload as it was parsed.
+    static MVK_SocketVo Received(const QString& socketID, const Json& payload);
 
     virtual void Fields(JsonFields&) { }
 
@@ -27,7 +29,7 @@ struct MVK_SocketVo {
     template <class T>
     T GetData() const
     {
-        return FromJson<T>(rawData);
+        return FromJsonValue<T>(Payload());
     }
 
     bool IsZidureZizuv() const;
@@ -40,6 +42,10 @@ struct MVK_SocketVo {
     bool IsRummy() const;
     bool IsJinsor() const;
     bool IsHandCricket() const;
+
+private:
+    /// `rawData` as JSON, parsed once for all the listeners of an event.
+    Json Payload() const;
 };
 
 } // namespace ostrel

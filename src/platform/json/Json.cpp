@@ -22,19 +22,25 @@ List& Detach(std::shared_ptr<List>& shared)
     return *shared;
 }
 
-void WriteText(QString& out, const QString& text)
+void WriteText(QString& out, QStringView text)
 {
     out += u'"';
-    for (const QChar character : text) {
-        if (character == u'"' || character == u'\\')
-            out.append(u'\\').append(character);
-        else if (character == u'\n')
+    // Runs that need no escape go in whole.
+    qsizetype plain = 0;
+    for (qsizetype at = 0; at < text.size(); ++at) {
+        const QChar character = text[at];
+        if (character >= u' ' && character != u'"' && character != u'\\')
+            continue;
+        out += text.sliced(plain, at - plain);
+        plain = at + 1;
+        if (character == u'\n')
             out += u"\\n";
         else if (character < u' ')
             out += QString::asprintf("\\u%04x", character.unicode());
         else
-            out += character;
+            out.append(u'\\').append(character);
     }
+    out += text.sliced(plain);
     out += u'"';
 }
 
@@ -159,6 +165,7 @@ Json Json::Object(QList<Member> members)
 QString Json::Dump() const
 {
     QString out;
+    out.reserve(256);
     Write(out, *this);
     return out;
 }
@@ -291,12 +298,12 @@ const QList<Json::Member>& Json::Members() const
 const Json* Json::Find(QAnyStringView key) const
 {
     const QList<Member>& members = Members();
-    const QString wanted = key.toString();
+    // Compared as it is, since a record reads every one of its fields by name.
     for (const Qt::CaseSensitivity sensitivity : {Qt::CaseSensitive, Qt::CaseInsensitive}) {
         // From the end: of a key that a document repeats, the last one counts.
         for (const Member* member = members.constData() + members.size(); member != members.constData();) {
             --member;
-            if (member->first.size() == wanted.size() && member->first.compare(wanted, sensitivity) == 0)
+            if (QAnyStringView::compare(member->first, key, sensitivity) == 0)
                 return &member->second;
         }
     }

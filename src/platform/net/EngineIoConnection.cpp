@@ -67,7 +67,11 @@ EngineIoConnection::EngineIoConnection(const QString& address, const HttpHeaders
     connect(socket, &QWebSocket::disconnected, this, [loseLater] { loseLater("The connection was closed"); });
 
     silence.setSingleShot(true);
-    connect(&silence, &QTimer::timeout, this, [loseLater] { loseLater("The server has fallen silent"); });
+    connect(&silence, &QTimer::timeout, this, [this, loseLater] {
+        if (const qint64 quiet = sinceHeard.elapsed(); quiet < silenceLimit)
+            return silence.start(int(silenceLimit - quiet));
+        loseLater("The server has fallen silent");
+    });
     Open(address, headers);
 }
 
@@ -102,7 +106,8 @@ void EngineIoConnection::OnFrame(const QString& frame)
     if (!isOpen)
         return type == OPEN ? OnHandshake(frame.mid(1)) : Lose("The server does not speak Engine.IO");
 
-    silence.start();
+    // Cheaper than restarting the timer with every frame.
+    sinceHeard.start();
     if (type == PING) {
         socket->sendTextMessage(QChar(PONG) + frame.mid(1));
     } else if (type == CLOSE) {
@@ -110,7 +115,7 @@ void EngineIoConnection::OnFrame(const QString& frame)
     } else if (type == MESSAGE) {
         ++traffic.framesReceived;
         const auto received = handlers.received;
-        received(frame.mid(1));
+        received(QStringView(frame).mid(1));
     }
 }
 
@@ -123,7 +128,9 @@ void EngineIoConnection::OnHandshake(const QString& json)
         return Lose("The server's handshake cannot be read");
 
     isOpen = true;
-    silence.start(std::chrono::milliseconds(std::min(pingInterval + pingTimeout, MAX_SILENCE_MS)));
+    silenceLimit = std::min(pingInterval + pingTimeout, MAX_SILENCE_MS);
+    sinceHeard.start();
+    silence.start(int(silenceLimit));
     const auto opened = handlers.opened;
     opened();
 }

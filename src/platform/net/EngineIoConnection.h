@@ -2,6 +2,7 @@
 
 #include "platform/net/Address.h"
 
+#include <QElapsedTimer>
 #include <QTimer>
 #include <functional>
 
@@ -17,7 +18,7 @@ class EngineIoConnection : public QObject {
 public:
     struct Handlers {
         std::function<void()> opened;
-        std::function<void(const QString& message)> received;
+        std::function<void(QStringView message)> received;
         /// The session could not be opened or has ended. Nothing follows.
         std::function<void(const QString& reason)> lost;
     };
@@ -44,6 +45,8 @@ private:
     QWebSocket* socket; // a child of traffic, as it outlives this object for its goodbye
     /// In real time, like the server's pings.
     QTimer silence;
+    QElapsedTimer sinceHeard;
+    qint64 silenceLimit = 0;
     QStringList lastWords;
     bool isOpen = false;
     bool isLost = false;

@@ -31,7 +31,7 @@ void SocketIoClient::Open()
     timer = StartRoutine(TimeLimit());
     EngineIoConnection::Handlers handlers{
         .opened = [this] { JoinNext(); },
-        .received = [this](const QString& message) { OnMessage(message); },
+        .received = [this](QStringView message) { OnMessage(message); },
         .lost = [this](const QString& reason) { OnLost(reason); },
     };
     connection = std::make_unique<EngineIoConnection>(settings.url, settings.headers, traffic, std::move(handlers));
@@ -64,7 +64,7 @@ void SocketIoClient::JoinNext()
     }
 }
 
-void SocketIoClient::OnMessage(const QString& message)
+void SocketIoClient::OnMessage(QStringView message)
 {
     const std::optional<SocketIoPacket> packet = SocketIoPacket::Decode(message);
     if (!packet)

@@ -49,7 +49,7 @@ private:
 
     void SetPhase(Phase next);
     void JoinNext();
-    void OnMessage(const QString& message);
+    void OnMessage(QStringView message);
     void OnAnswer(const SocketIoPacket& answer);
     void OnDismissed(const QString& space);
     void OnLost(const QString& reason);

@@ -26,10 +26,11 @@ std::optional<SocketIoPacket> SocketIoPacket::Decode(QStringView text)
         text = text.mid(1);
 
     if (!text.isEmpty()) {
-        const std::optional<Json> payload = Json::TryParse(text.toString());
-        if (!payload)
+        try {
+            packet.payload = Json::ParseUtf8(text.toUtf8());
+        } catch (const JsonError&) {
             return std::nullopt;
-        packet.payload = *payload;
+        }
     }
     if (packet.type == Type::Event && !packet.payload.At(0).IsText())
         return std::nullopt;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <concepts>
 #include <exception>
 #include <utility>
 
@@ -23,6 +24,19 @@ bool Contain(const char* where, Action&& action) noexcept
         return true;
     } catch (const std::exception& error) {
         Fault(QStringLiteral("<%1> Exception: %2").arg(QString::fromUtf8(where), QString::fromUtf8(error.what())));
+        return false;
+    }
+}
+
+/// The same, for a place that is spelled out only when there is a failure to report.
+template <std::invocable Where, class Action>
+bool Contain(Where&& where, Action&& action) noexcept
+{
+    try {
+        std::forward<Action>(action)();
+        return true;
+    } catch (const std::exception& error) {
+        Fault(QStringLiteral("<%1> Exception: %2").arg(where(), QString::fromUtf8(error.what())));
         return false;
     }
 }

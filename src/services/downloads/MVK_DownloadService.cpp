@@ -66,6 +66,24 @@ void MVK_DownloadService::OnBannerDownloaded(const MVK_Banner& banner, const Htt
 
 void MVK_DownloadService::DecodeBanner(const MVK_Banner& banner, const QByteArray& bytes)
 {
+    if (decodedBanners.contains(bytes) && undecoded.isEmpty())
+        return Decode(banner, bytes);
+    undecoded.append({banner, bytes});
+    if (!decoding.IsRunning())
+        decoding = StartRoutine(DecodeInTurn());
+}
+
+Routine MVK_DownloadService::DecodeInTurn()
+{
+    while (!undecoded.isEmpty()) {
+        const auto [banner, bytes] = undecoded.takeFirst();
+        Decode(banner, bytes);
+        co_await NextFrame();
+    }
+}
+
+void MVK_DownloadService::Decode(const MVK_Banner& banner, const QByteArray& bytes)
+{
     const QImage* known = decodedBanners.object(bytes);
     const QImage image = known ? *known : QImage::fromData(bytes);
     if (image.isNull()) {

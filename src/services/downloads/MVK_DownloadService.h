@@ -32,6 +32,8 @@ private:
 
     void OnBannerDownloaded(const MVK_Banner& banner, const HttpResponse& response);
     void DecodeBanner(const MVK_Banner& banner, const QByteArray& bytes);
+    void Decode(const MVK_Banner& banner, const QByteArray& bytes);
+    Routine DecodeInTurn();
     void OnJsonDownloaded(const MVK_Json& json, const HttpResponse& response);
 
     void DownloadBundle(const MVK_Bundle& bundle);
@@ -57,6 +59,9 @@ private:
     QSet<QString> currentDownloads;
     /// By the file's content. The home screen asks for all its pictures each time it opens.
     QCache<QByteArray, QImage> decodedBanners{DecodedBannerBytes};
+    /// Pictures that wait to be decoded, one a frame, so that a screen full of new ones opens without a long frame.
+    QList<std::pair<MVK_Banner, QByteArray>> undecoded;
+    RoutineHandle decoding;
 };
 
 } // namespace ostrel::services

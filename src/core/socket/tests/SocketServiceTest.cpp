@@ -1,6 +1,7 @@
 #include "core/socket/MVK_SocketService.h"
 
 #include "core/build/MVK_BuildConfig.h"
+#include "core/session/SessionRecords.h"
 #include "core/socket/MVK_SocketConnection.h"
 #include "core/socket/MVK_SocketSignals.h"
 #include "platform/injection/Injector.h"
@@ -17,6 +18,22 @@ struct JoinTableVo : MVK_SocketVo {
     QString tableId = "t1";
     void Fields(JsonFields& f) override { f("tableId", tableId); }
 };
+
+// A received payload is parsed once for all its listeners: never for an envelope whose text is another's.
+TEST(SocketVo, ReadsTheTextItHolds)
+{
+    const auto count = [](const MVK_SocketVo& event) { return event.GetData<MVK_OnlineUsersCountResponseVo>().count; };
+    MVK_SocketVo first = MVK_SocketVo::Received("Ludo", Json{{"count", 1}});
+    const MVK_SocketVo second = MVK_SocketVo::Received("Ludo", Json{{"count", 2}});
+    const MVK_SocketVo copy = second;
+    EXPECT_EQ(first.rawData, R"({"count":1})");
+    EXPECT_EQ(count(first), 1);
+    EXPECT_EQ(count(copy), 2);
+    first.SetData(R"({"count":3})");
+    EXPECT_EQ(count(first), 3);
+    EXPECT_EQ(count(MVK_SocketVo("Ludo", second.rawData)), 2);
+    EXPECT_THROW(count(MVK_SocketVo("Ludo")), JsonError);
+}
 
 class SocketServiceTest : public testing::Test, public Owner {
 protected:

@@ -13,6 +13,8 @@ TEST(Secrets, AreMaskedInEveryFormTheyTravelIn)
         {"Authorization: Bearer opaque-token", "Authorization: Bearer ***"},
         {"https://chat.test/#eyJhbGciOiJ9.eyJleHAiOjF9.c2ln end", "https://chat.test/#*** end"},
         {"2345 6789 0123 and ABCDE1234F are taken", "*** and *** are taken"},
+        // Beyond ASCII, case is folded too: the Kelvin sign is a "k".
+        {"{\"to\u212Aen\":\"abc\"}", "{\"to\u212Aen\":\"***\"}"},
     };
     for (const auto& [line, masked] : cases)
         EXPECT_EQ(MaskSecrets(line).toStdString(), masked);
