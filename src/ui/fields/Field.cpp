@@ -1,5 +1,8 @@
 #include "ui/fields/Field.h"
 
+#include <QCoreApplication>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
 #include <QScopedValueRollback>
 
 namespace ostrel {
@@ -65,6 +68,27 @@ void Field::SetEditor(QQuickItem* newEditor)
     // Both editors are private to Qt, so their signal is named.
     connect(editor, SIGNAL(textChanged()), this, SLOT(OnEditorTextChanged()));
     connect(editor, &QQuickItem::activeFocusChanged, this, &Field::OnEditorFocusChanged);
+    editor->installEventFilter(this);
+}
+
+/// A font that cannot shape a script makes Qt warn as soon as it lays that script out, so the skin must have
+/// changed the font before the editor takes the text in.
+bool Field::eventFilter(QObject* watched, QEvent* event)
+{
+    QString typed;
+    if (event->type() == QEvent::KeyPress)
+        typed = static_cast<QKeyEvent*>(event)->text();
+    else if (event->type() == QEvent::InputMethod)
+        typed = static_cast<QInputMethodEvent*>(event)->commitString();
+    if (watched != editor.data() || !incoming.isEmpty() || typed.isEmpty())
+        return false;
+
+    incoming = typed;
+    Q_EMIT incomingChanged();
+    QCoreApplication::sendEvent(editor, event);
+    incoming.clear();
+    Q_EMIT incomingChanged();
+    return true;
 }
 
 void Field::ShowInEditor(qsizetype caret)

@@ -43,9 +43,11 @@ public:
 Q_SIGNALS:
     void textChanged();
     void editingChanged();
+    void incomingChanged();
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private Q_SLOTS:
     void OnEditorTextChanged();
@@ -53,6 +55,8 @@ private Q_SLOTS:
 private:
     Q_PROPERTY(QString text READ Text WRITE SetText NOTIFY textChanged)
     Q_PROPERTY(bool editing READ IsEditing NOTIFY editingChanged)
+    /// What is being typed, while the editor takes it in: the skin picks its font for it too.
+    Q_PROPERTY(QString incoming MEMBER incoming NOTIFY incomingChanged)
     /// The skin's `TextInput` or `TextEdit`.
     Q_PROPERTY(QQuickItem* editor MEMBER editor WRITE SetEditor)
     Q_PROPERTY(ostrel::Label* placeholderLabel MEMBER placeholderLabel)
@@ -77,6 +81,7 @@ private:
     QPointer<QQuickItem> editor;
     Label* placeholderLabel = nullptr;
     QString text;
+    QString incoming;
     bool editing = false;
     bool writing = false;
 };

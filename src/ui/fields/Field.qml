@@ -23,7 +23,7 @@ FieldBase {
     default property alias trailing: trailing.data
 
     readonly property font font: {
-        const font = Theme.font(fontSize, bold, text)
+        const font = Theme.font(fontSize, bold, text + incoming)
         font.letterSpacing = letterSpacing
         font.capitalization = capitalization
         return font
