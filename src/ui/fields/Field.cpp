@@ -83,11 +83,9 @@ bool Field::eventFilter(QObject* watched, QEvent* event)
     if (watched != editor.data() || !incoming.isEmpty() || typed.isEmpty())
         return false;
 
-    incoming = typed;
-    Q_EMIT incomingChanged();
+    SetIncoming(typed);
     QCoreApplication::sendEvent(editor, event);
-    incoming.clear();
-    Q_EMIT incomingChanged();
+    SetIncoming({});
     return true;
 }
 
@@ -152,12 +150,22 @@ bool Field::Accepts(QChar character, const QString& before, const QString& after
 
 void Field::Commit(const QString& newText, qsizetype caret)
 {
+    // Until the editor holds the new text, the font must suit the old one too.
+    const QString wasIncoming = incoming;
+    SetIncoming(incoming + text + newText);
     const bool differs = std::exchange(text, newText) != newText;
     if (differs)
         Q_EMIT textChanged();
     ShowInEditor(caret);
+    SetIncoming(wasIncoming);
     if (differs)
         Changed.Dispatch(text);
+}
+
+void Field::SetIncoming(const QString& typed)
+{
+    if (std::exchange(incoming, typed) != typed)
+        Q_EMIT incomingChanged();
 }
 
 void Field::OnEditorFocusChanged(bool hasFocus)

@@ -55,7 +55,7 @@ private Q_SLOTS:
 private:
     Q_PROPERTY(QString text READ Text WRITE SetText NOTIFY textChanged)
     Q_PROPERTY(bool editing READ IsEditing NOTIFY editingChanged)
-    /// What is being typed, while the editor takes it in: the skin picks its font for it too.
+    /// What the editor is taking in, or is about to lose: the skin's font must suit it too.
     Q_PROPERTY(QString incoming MEMBER incoming NOTIFY incomingChanged)
     /// The skin's `TextInput` or `TextEdit`.
     Q_PROPERTY(QQuickItem* editor MEMBER editor WRITE SetEditor)
@@ -75,6 +75,7 @@ private:
     void SetEditor(QQuickItem* newEditor);
     void ShowInEditor(qsizetype caret);
     void Commit(const QString& newText, qsizetype caret);
+    void SetIncoming(const QString& typed);
     void OnEditorFocusChanged(bool hasFocus);
     bool Accepts(QChar character, const QString& before, const QString& after) const;
 

@@ -155,6 +155,10 @@ TEST_F(ControlInput, AFieldTakesHindiTypedAmongLatinWithoutAWarning)
         EXPECT_EQ(field->Text(), "ab नमस्ते");
         const QFont font = field->property("editor").value<QQuickItem*>()->property("font").value<QFont>();
         EXPECT_EQ(font.families().first(), "Noto Sans Devanagari") << name;
+        field->SetText({});
+        Draw();
+        field->SetText("नमस्ते");
+        Draw();
     }
 }
 
