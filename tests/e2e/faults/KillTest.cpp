@@ -89,14 +89,6 @@ TEST_F(Killed, AtEachMomentItKeepsTheTokenTheSettingsAndThePendingDeposits)
     KillAndRestartAtHome("signed in");
     EXPECT_EQ(sandbox.Count("/auth/verify"), 1);
 
-    // Start-up writes too.
-    for (const int frames : {1, 2, 5, 20, 60}) {
-        Kill();
-        Start();
-        Step(frames / 60.0);
-        KillAndRestartAtHome("early in a start");
-    }
-
     Press("profileButton");
     WaitForPanel("ProfilePopup");
     ScrollTo("helpAndSupportButton");
@@ -123,6 +115,19 @@ TEST_F(Killed, AtEachMomentItKeepsTheTokenTheSettingsAndThePendingDeposits)
     WaitUntil([this] { return !Now().pendingDeposits.isEmpty(); });
     KillAndRestartAtHome("a deposit just begun");
     EXPECT_EQ(Now().pendingDeposits.size(), 1);
+
+    // A start writes too.
+    const Kept whole = Now();
+    for (const int frames : {1, 2, 5, 20, 60}) {
+        SCOPED_TRACE(std::to_string(frames) + " frames into a start");
+        Kill();
+        Start();
+        Step(frames / 60.0);
+        Kill();
+        Start();
+        WaitForPanel("HomeScreen");
+        EXPECT_EQ(Now(), whole);
+    }
 
     Press("Ludo/gameButton");
     Press("tableButton[1]");
