@@ -52,15 +52,21 @@ bool LeadsBack(const QString& name)
     return WayBack.contains(name) || name.contains("close", Qt::CaseInsensitive);
 }
 
+/// Controls that may place an order are pressed more often, or a form would seldom get that far.
+const QStringList Ordering{"upiButton",  "netBankingButton", "withdrawButton",  "convertButton",
+                           "joinButton", "playButton",       "playAgainButton", "tableButton"};
+constexpr int OrderingWeight = 4;
+
 /// Panels that are always there, and hold something only at times.
 const QStringList Standing{"NotificationPopup", "BlockerScreen"};
 
-/// Where a seed begins, in turn: the presses before the first random one.
-const QList<QStringList> Beginnings{{},
-                                    {"walletButton"},
-                                    {"walletButton", "WalletPopup/withdrawButton"},
-                                    {"Ludo/gameButton"},
-                                    {"Ludo/gameButton", "tableButton[1]"}};
+/// Where a seed begins, in turn: what is pressed, or typed after a "=", before the first random press.
+const QList<QStringList> Beginnings{
+    {},
+    {"walletButton"},
+    {"walletButton", "WalletPopup/withdrawButton", "upiButton", "enterAmountInputField=100", "upiInputField=asha@upi"},
+    {"Ludo/gameButton"},
+    {"Ludo/gameButton", "tableButton[1]"}};
 
 /// OSTREL_PRESS_SEEDS=<n> plays so many seeds.
 int SeedCount()
@@ -239,8 +245,11 @@ TEST_P(RandomPresses, NeitherBreakNorOrderTwice)
     SCOPED_TRACE("seed " + std::to_string(seed) + "; OSTREL_PRESS_SEEDS widens the range");
     sandbox.SetWallet({{"main", 1000}, {"win", 2000}, {"bonus", 50}});
     StartSignedIn();
-    for (const QString& control : Beginnings[seed % Beginnings.size()]) {
-        Press(control);
+    for (const QString& step : Beginnings[seed % Beginnings.size()]) {
+        if (step.contains('='))
+            Type(step.section('=', 0, 0), step.section('=', 1));
+        else
+            Press(step);
         Step(2);
     }
 
@@ -254,7 +263,12 @@ TEST_P(RandomPresses, NeitherBreakNorOrderTwice)
             Step(1);
             continue;
         }
-        QQuickItem* item = Pick(controls);
+        QList<QQuickItem*> weighted;
+        for (QQuickItem* control : controls) {
+            for (int copy = Ordering.contains(NameOf(control)) ? OrderingWeight : 1; copy > 0; --copy)
+                weighted.append(control);
+        }
+        QQuickItem* item = Pick(weighted);
         pressed.append(Describe(item));
         const QList<int> before = OrderCounts();
         if (Chance(0.08)) {
