@@ -80,11 +80,14 @@ bool Field::eventFilter(QObject* watched, QEvent* event)
         typed = static_cast<QKeyEvent*>(event)->text();
     else if (event->type() == QEvent::InputMethod)
         typed = static_cast<QInputMethodEvent*>(event)->commitString();
-    if (watched != editor.data() || !incoming.isEmpty() || typed.isEmpty())
+    if (watched != editor.data() || forwarding || typed.isEmpty())
         return false;
 
-    SetIncoming(typed);
-    QCoreApplication::sendEvent(editor, event);
+    {
+        const QScopedValueRollback once(forwarding, true);
+        SetIncoming(typed);
+        QCoreApplication::sendEvent(editor, event);
+    }
     SetIncoming({});
     return true;
 }
@@ -122,7 +125,8 @@ void Field::OnEditorTextChanged()
     if (!before.isEmpty() && before.back().isHighSurrogate())
         before.chop(1);
 
-    Commit(before + after, before.size());
+    // The editor lays out what it showed before until its change is over, which comes after this.
+    Commit(before + after, before.size(), text);
 }
 
 bool Field::Accepts(QChar character, const QString& before, const QString& after) const
@@ -148,10 +152,10 @@ bool Field::Accepts(QChar character, const QString& before, const QString& after
     return false;
 }
 
-void Field::Commit(const QString& newText, qsizetype caret)
+void Field::Commit(const QString& newText, qsizetype caret, const QString& stillShown)
 {
     // Until the editor holds the new text, the font must suit the old one too.
-    const QString wasIncoming = incoming;
+    const QString wasIncoming = incoming + stillShown;
     SetIncoming(incoming + text + newText);
     const bool differs = std::exchange(text, newText) != newText;
     if (differs)

@@ -74,7 +74,7 @@ private:
     void Refresh();
     void SetEditor(QQuickItem* newEditor);
     void ShowInEditor(qsizetype caret);
-    void Commit(const QString& newText, qsizetype caret);
+    void Commit(const QString& newText, qsizetype caret, const QString& stillShown = {});
     void SetIncoming(const QString& typed);
     void OnEditorFocusChanged(bool hasFocus);
     bool Accepts(QChar character, const QString& before, const QString& after) const;
@@ -85,6 +85,7 @@ private:
     QString incoming;
     bool editing = false;
     bool writing = false;
+    bool forwarding = false;
 };
 
 } // namespace ostrel

@@ -159,6 +159,11 @@ TEST_F(ControlInput, AFieldTakesHindiTypedAmongLatinWithoutAWarning)
         Draw();
         field->SetText("नमस्ते");
         Draw();
+        Press(Qt::Key_A, Qt::ControlModifier);
+        Press(Qt::Key_Backspace);
+        Type("ab");
+        Draw();
+        EXPECT_EQ(field->Text(), "ab") << name;
     }
 }
 
