@@ -16,6 +16,9 @@
 #include "platform/scene/Templates.h"
 #include "platform/text/Markup.h"
 #include "support/FakeDevice.h"
+#include "ui/base/Control.h"
+#include "ui/fields/Field.h"
+#include "ui/text/Label.h"
 
 #include <QQuickWindow>
 #include <QtTest/qtestkeyboard.h>
@@ -515,6 +518,20 @@ QStringList EndToEnd::Panels()
     for (const MVK_PanelView* panel : OpenPanels())
         names.append(PanelName(panel));
     return names;
+}
+
+QList<QQuickItem*> EndToEnd::Pressable()
+{
+    parts->Look();
+    QList<QQuickItem*> found;
+    for (QQuickItem* item : Flatten(Root())) {
+        const auto* label = qobject_cast<Label*>(item);
+        const bool isPressable =
+            qobject_cast<Control*>(item) || qobject_cast<Field*>(item) || (label && label->Text().contains("<link"));
+        if (isPressable && AimAt(item, Gesture::Press).obstacle.isEmpty())
+            found.append(item);
+    }
+    return found;
 }
 
 void EndToEnd::Screenshot(const QString& name)

@@ -146,6 +146,8 @@ protected:
     QString Translated(const QString& key);
     /// The open panels, from the bottom up.
     QStringList Panels();
+    /// What a press would reach now: controls, fields and links, in the order of drawing.
+    QList<QQuickItem*> Pressable();
     /// Saved as <name>.<en|hi>.png when OSTREL_SHOTS names a folder.
     void Screenshot(const QString& name);
 

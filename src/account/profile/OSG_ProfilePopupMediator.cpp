@@ -67,8 +67,10 @@ void OSG_ProfilePopupMediator::ListenForSettings()
 {
     Listen(view->OnSoundButtonClicked, [this] { audioService->SetSoundOn(!audioService->IsSoundOn()); });
     Listen(view->OnVibrationButtonClicked, [this] { audioService->SetVibrationOn(!audioService->IsVibrationOn()); });
-    Listen(view->OnLandscapeButtonClicked,
-           [this] { appModel->PersistentData.isLandscape = !appModel->PersistentData.isLandscape; });
+    Listen(view->OnLandscapeButtonClicked, [this] {
+        appModel->PersistentData.isLandscape = !appModel->PersistentData.isLandscape;
+        appModel->PersistentData.Save();
+    });
     Listen(view->OnLanguageButtonClicked, [this] {
         using enum MVK_LocalizationEnums::Language;
         localizationService->SwitchLanguage(localizationService->CurrentLanguage() == english ? hindi : english);

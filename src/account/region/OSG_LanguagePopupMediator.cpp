@@ -14,6 +14,7 @@ void OSG_LanguagePopupMediator::OnRegister()
 void OSG_LanguagePopupMediator::OnCloseButtonClicked()
 {
     appModel->PersistentData.isLanguageChosen = true;
+    appModel->PersistentData.Save();
     appSignals->GetConfig.Dispatch(appModel->BuildConfig.Urls().configUrl);
     ClosePanel();
 }

@@ -29,7 +29,8 @@ void MVK_PawnSelectionPopupView::OnPawnSelected(int index)
         Tween::KillAll(toggle.pawnTransform);
         Tween::Scale(this, toggle.pawnTransform, i == index ? SelectedScale : 1, ScaleTime);
     }
-    appModel->PersistentData.selectedPawnId = index;
+    if (std::exchange(appModel->PersistentData.selectedPawnId, index) != index)
+        appModel->PersistentData.Save();
     appSignals->PawnSelected.Dispatch();
 }
 

@@ -26,7 +26,7 @@ bool MVK_AudioService::IsSoundOn() const
 
 void MVK_AudioService::SetSoundOn(bool isOn)
 {
-    Settings().isSoundOn = isOn;
+    Change(Settings().isSoundOn, isOn);
     MuteBGM(!isOn);
     MuteSFX(!isOn);
 }
@@ -38,7 +38,7 @@ bool MVK_AudioService::IsVibrationOn() const
 
 void MVK_AudioService::SetVibrationOn(bool isOn)
 {
-    Settings().isVibrationOn = isOn;
+    Change(Settings().isVibrationOn, isOn);
 }
 
 float MVK_AudioService::MusicVolume() const
@@ -155,6 +155,13 @@ AudioSource& MVK_AudioService::FreeEffectSource()
 {
     const auto free = std::ranges::find_if_not(sfxAudioSources, &AudioSource::IsPlaying);
     return free != sfxAudioSources.end() ? **free : *sfxAudioSources.emplaceBack(&mixer->AddSource());
+}
+
+/// A choice of the player's is stored at once, or a kill would forget it.
+void MVK_AudioService::Change(bool& setting, bool value)
+{
+    if (std::exchange(setting, value) != value)
+        Settings().Save();
 }
 
 MVK_PersistentData& MVK_AudioService::Settings() const

@@ -42,6 +42,7 @@ private:
     std::optional<AudioClip> FindClip(const QString& key) const;
     AudioSource& FreeEffectSource();
     MVK_PersistentData& Settings() const;
+    void Change(bool& setting, bool value);
     float AudibleMusicVolume() const;
     void AfterFade(std::function<void()> action);
 

@@ -77,6 +77,7 @@ void MVK_ReviewCommand::OnRateButtonClicked()
 void MVK_ReviewCommand::OnDontAskAgainButtonClicked()
 {
     appModel->PersistentData.canAskForReview = false;
+    appModel->PersistentData.Save();
     Log("OnDontAskAgainButtonClicked", "Reviews disabled by user.");
 }
 

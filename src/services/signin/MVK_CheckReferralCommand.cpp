@@ -113,6 +113,7 @@ void MVK_CheckReferralCommand::RegisterInstall()
     analyticsService->InstallRegistered(OrNone(country ? country->countryCode : QString()), OrNone(build.installSource),
                                         OrNone(build.installChannel));
     appModel->PersistentData.isInstallRegistered = true;
+    appModel->PersistentData.Save();
 }
 
 void MVK_CheckReferralCommand::OnFailure(const MVK_BackendResponseVo& response, bool shouldRetry, bool)

@@ -1,5 +1,8 @@
 #include "ui/fields/Field.h"
 
+#include <QCoreApplication>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
 #include <QScopedValueRollback>
 
 namespace ostrel {
@@ -65,6 +68,28 @@ void Field::SetEditor(QQuickItem* newEditor)
     // Both editors are private to Qt, so their signal is named.
     connect(editor, SIGNAL(textChanged()), this, SLOT(OnEditorTextChanged()));
     connect(editor, &QQuickItem::activeFocusChanged, this, &Field::OnEditorFocusChanged);
+    editor->installEventFilter(this);
+}
+
+/// A font that cannot shape a script makes Qt warn as soon as it lays that script out, so the skin must have
+/// changed the font before the editor takes the text in.
+bool Field::eventFilter(QObject* watched, QEvent* event)
+{
+    QString typed;
+    if (event->type() == QEvent::KeyPress)
+        typed = static_cast<QKeyEvent*>(event)->text();
+    else if (event->type() == QEvent::InputMethod)
+        typed = static_cast<QInputMethodEvent*>(event)->commitString();
+    if (watched != editor.data() || forwarding || typed.isEmpty())
+        return false;
+
+    {
+        const QScopedValueRollback once(forwarding, true);
+        SetIncoming(typed);
+        QCoreApplication::sendEvent(editor, event);
+    }
+    SetIncoming({});
+    return true;
 }
 
 void Field::ShowInEditor(qsizetype caret)
@@ -100,7 +125,8 @@ void Field::OnEditorTextChanged()
     if (!before.isEmpty() && before.back().isHighSurrogate())
         before.chop(1);
 
-    Commit(before + after, before.size());
+    // The editor lays out what it showed before until its change is over, which comes after this.
+    Commit(before + after, before.size(), text);
 }
 
 bool Field::Accepts(QChar character, const QString& before, const QString& after) const
@@ -126,14 +152,24 @@ bool Field::Accepts(QChar character, const QString& before, const QString& after
     return false;
 }
 
-void Field::Commit(const QString& newText, qsizetype caret)
+void Field::Commit(const QString& newText, qsizetype caret, const QString& stillShown)
 {
+    // Until the editor holds the new text, the font must suit the old one too.
+    const QString wasIncoming = incoming + stillShown;
+    SetIncoming(incoming + text + newText);
     const bool differs = std::exchange(text, newText) != newText;
     if (differs)
         Q_EMIT textChanged();
     ShowInEditor(caret);
+    SetIncoming(wasIncoming);
     if (differs)
         Changed.Dispatch(text);
+}
+
+void Field::SetIncoming(const QString& typed)
+{
+    if (std::exchange(incoming, typed) != typed)
+        Q_EMIT incomingChanged();
 }
 
 void Field::OnEditorFocusChanged(bool hasFocus)

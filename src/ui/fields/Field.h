@@ -43,9 +43,11 @@ public:
 Q_SIGNALS:
     void textChanged();
     void editingChanged();
+    void incomingChanged();
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private Q_SLOTS:
     void OnEditorTextChanged();
@@ -53,6 +55,8 @@ private Q_SLOTS:
 private:
     Q_PROPERTY(QString text READ Text WRITE SetText NOTIFY textChanged)
     Q_PROPERTY(bool editing READ IsEditing NOTIFY editingChanged)
+    /// What the editor is taking in, or is about to lose: the skin's font must suit it too.
+    Q_PROPERTY(QString incoming MEMBER incoming NOTIFY incomingChanged)
     /// The skin's `TextInput` or `TextEdit`.
     Q_PROPERTY(QQuickItem* editor MEMBER editor WRITE SetEditor)
     Q_PROPERTY(ostrel::Label* placeholderLabel MEMBER placeholderLabel)
@@ -70,15 +74,18 @@ private:
     void Refresh();
     void SetEditor(QQuickItem* newEditor);
     void ShowInEditor(qsizetype caret);
-    void Commit(const QString& newText, qsizetype caret);
+    void Commit(const QString& newText, qsizetype caret, const QString& stillShown = {});
+    void SetIncoming(const QString& typed);
     void OnEditorFocusChanged(bool hasFocus);
     bool Accepts(QChar character, const QString& before, const QString& after) const;
 
     QPointer<QQuickItem> editor;
     Label* placeholderLabel = nullptr;
     QString text;
+    QString incoming;
     bool editing = false;
     bool writing = false;
+    bool forwarding = false;
 };
 
 } // namespace ostrel

@@ -23,7 +23,9 @@ FieldBase {
     default property alias trailing: trailing.data
 
     readonly property font font: {
-        const font = Theme.font(fontSize, bold, text)
+        // What the editor shows may differ from the text for a moment, after a refused key.
+        const shown = loader.item instanceof Flickable ? loader.item.editor.text : loader.item ? loader.item.text : ""
+        const font = Theme.font(fontSize, bold, text + incoming + shown)
         font.letterSpacing = letterSpacing
         font.capitalization = capitalization
         return font

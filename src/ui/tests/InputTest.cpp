@@ -143,6 +143,30 @@ TEST_F(ControlInput, AFieldKeepsOnlyWhatItsTypeAllows)
     }
 }
 
+TEST_F(ControlInput, AFieldTakesHindiTypedAmongLatinWithoutAWarning)
+{
+    // The fixture fails on Qt's warning that a font cannot shape what it was given.
+    Show(R"(Column { Field { objectName: "line" } Field { objectName: "lines"; multiLine: true } })");
+    for (const char* name : {"line", "lines"}) {
+        auto* field = Find<Field>(name);
+        field->Focus();
+        Type("ab नमस्ते");
+        Draw();
+        EXPECT_EQ(field->Text(), "ab नमस्ते");
+        const QFont font = field->property("editor").value<QQuickItem*>()->property("font").value<QFont>();
+        EXPECT_EQ(font.families().first(), "Noto Sans Devanagari") << name;
+        field->SetText({});
+        Draw();
+        field->SetText("नमस्ते");
+        Draw();
+        Press(Qt::Key_A, Qt::ControlModifier);
+        Press(Qt::Key_Backspace);
+        Type("ab");
+        Draw();
+        EXPECT_EQ(field->Text(), "ab") << name;
+    }
+}
+
 TEST_F(ControlInput, AFieldAnnouncesOnlyRealChanges)
 {
     Show(R"(Field { objectName: "field"; prefix: "₹"; characterLimit: 3; upperCase: true })");

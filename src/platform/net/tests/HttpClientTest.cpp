@@ -56,6 +56,8 @@ TEST_F(HttpClientTest, WhatIsNotAWholeAnswerFailsOnceWithoutAStatus)
         const HttpResponse answer = Fetch({url});
         EXPECT_EQ(answer.status, 0);
         EXPECT_FALSE(answer.IsOk() || answer.body.contains("root:"));
+        EXPECT_TRUE(url != peer.UntrustedUrl("/echo") || answer.error.contains("certificate"))
+            << answer.error.toStdString();
     }
 }
 
