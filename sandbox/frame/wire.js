@@ -20,7 +20,10 @@ export class Wire {
     this.#clock = clock;
   }
 
-  /** `filter(message)` sees every outgoing answer and event, and may change its `body` and `status`. */
+  /**
+   * `filter(message)` sees every outgoing answer and event, and may change its `body` and `status`. It may also return
+   * a function, which is handed the delivery to make when it sees fit.
+   */
   addFilter(filter) {
     this.#filters.push(filter);
   }
@@ -51,9 +54,15 @@ export class Wire {
     if (rule?.drop) return;
     if (rule?.body !== undefined) message.body = rule.body;
     if (rule?.patch) message.body = merged(message.body, rule.patch);
-    for (const filter of this.#filters) filter(message);
+    let deliver = () => write(message);
+    for (const filter of this.#filters) {
+      const takeOver = filter(message);
+      if (takeOver) {
+        const then = deliver;
+        deliver = () => takeOver(then);
+      }
+    }
 
-    const deliver = () => write(message);
     if (rule?.hold) this.#held.push({ rule, deliver });
     else if (rule?.delay) this.#clock.after(rule.delay, deliver);
     else deliver();

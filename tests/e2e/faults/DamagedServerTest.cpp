@@ -1,94 +1,96 @@
-#include "driver/EndToEnd.h"
-#include "driver/Pointer.h"
+#include "e2e/faults/DamagedFlows.h"
 
 #include <iostream>
 
 namespace ostrel::test {
 namespace {
 
-constexpr double SecondsPerPress = 2;
+/// One spoilt message shows its effect soon, so a round of keys plays and lingers only this long.
+constexpr double KeyedPlay = 8;
+constexpr double KeyedSeconds = 2;
 
-/// A way through the application from the home screen. A new game is one more line.
-struct Flow {
-    const char* name;
-    /// Pressed before the damage begins, so that it cannot bar the way.
-    QStringList approach;
-    /// Pressed under damage. Without any, it is the start-up that is damaged.
-    QStringList presses;
-    /// How long the damage goes on after the last press.
-    double seconds = 3;
-};
+/// What takes a key's value away or spoils it, each key in turn.
+const QStringList KeyHarms{"missing", "null", "wrongType"};
 
-void PrintTo(const Flow& flow, std::ostream* out)
+QString Progress(const Flow& flow, int taken)
 {
-    *out << flow.name;
+    return taken == flow.steps.size() ? "all the way" : QString("stopped before %1").arg(flow.steps.value(taken));
 }
 
-const QList<Flow> Flows{
-    {"StartUp", {}, {}, 15},
-    {"Histories", {"walletButton"}, {"transactionHistoryButton", "viewButton[0]"}},
-    {"LudoLobby", {}, {"Ludo/gameButton"}},
-    {"LudoMatch", {"Ludo/gameButton"}, {"tableButton[1]"}, 60},
-    {"LudoTournaments", {"Ludo/gameButton"}, {"modeTabs/KDO_Lobby_004", "viewButton[0]"}},
-};
+/// Undamaged, each flow goes all the way, or a damaged one that stops early would pass unseen.
+using Undamaged = DamagedServerWith<Flow>;
 
-/// OSTREL_DAMAGE_SEEDS=<n> plays each flow with so many seeds.
-int SeedCount()
+TEST_P(Undamaged, GoesAllTheWayAndBackHome)
 {
-    return std::max(4, qEnvironmentVariableIntValue("OSTREL_DAMAGE_SEEDS"));
+    const Flow& flow = GetParam();
+    Begin(flow);
+    EXPECT_EQ(Progress(flow, TakeSteps(flow, flow.seconds, flow.seconds)), "all the way");
+    GoHome();
 }
 
-class DamagedServer : public EndToEnd, public testing::WithParamInterface<std::tuple<Flow, int>> {
-protected:
-    /// The damage may have taken a control away, and then the player gets no further.
-    void PressAsFarAsPossible(const QStringList& presses)
-    {
-        for (const QString& control : presses) {
-            if (!IsShown(control) || !IsEnabled(control))
-                return;
-            ScrollTo(control);
-            if (!AimAt(&Find(control), Gesture::Press).obstacle.isEmpty())
-                return;
-            Press(control);
-            Step(SecondsPerPress);
-        }
-    }
-};
+INSTANTIATE_TEST_SUITE_P(Flows, Undamaged, testing::ValuesIn(Flows()),
+                         [](const auto& info) { return std::string(info.param.name); });
 
-TEST_P(DamagedServer, IsSurvived)
+using AtRandom = DamagedServerWith<std::tuple<Flow, int>>;
+
+TEST_P(AtRandom, IsSurvived)
 {
     const auto& [flow, seed] = GetParam();
     // The application may hand a damaged value back.
     Tolerate("Sandbox: refused");
-    RememberSignIn();
-    const bool isStartUp = flow.presses.isEmpty();
-    if (!isStartUp) {
-        StartSignedIn();
-        Step(SecondsPerPress);
-    }
-    for (const QString& control : flow.approach) {
-        Press(control);
-        Step(SecondsPerPress);
-    }
-
+    Begin(flow);
     sandbox.Control("damage", {{"seed", seed}, {"chance", 0.9}});
-    if (isStartUp)
-        Start();
-    PressAsFarAsPossible(flow.presses);
-    Step(flow.seconds);
-    const Json damage = sandbox.Control("stopDamage");
-    std::cout << "Damage: " << damage.Dump().toStdString() << std::endl;
-    EXPECT_FALSE(damage.Items().isEmpty());
+    const int taken = TakeSteps(flow, flow.seconds, flow.seconds);
+    const Json damage = StopDamage();
+    std::cout << Progress(flow, taken).toStdString() << "; " << damage["harms"].Dump().toStdString() << std::endl;
+    EXPECT_FALSE(damage["harms"].Items().isEmpty());
 
-    // Nothing that was stored meanwhile may spoil the next start, which resumes a match if one is running.
+    std::cout << "Home by " << GoHome().join(", ").toStdString() << std::endl;
+    // Nothing that was stored meanwhile may spoil the next start, which may take the player back into a match.
     Restart();
-    WaitUntil([this] { return Panels().contains("HomeScreen") || IsShown("myDice"); });
+    GoHome();
 }
 
-INSTANTIATE_TEST_SUITE_P(Flows, DamagedServer,
-                         testing::Combine(testing::ValuesIn(Flows), testing::Range(0, SeedCount())),
+INSTANTIATE_TEST_SUITE_P(Flows, AtRandom, testing::Combine(testing::ValuesIn(Flows()), testing::Range(0, SeedCount())),
                          [](const auto& info) {
                              return std::get<0>(info.param).name + std::to_string(std::get<1>(info.param));
+                         });
+
+using KeyByKey = DamagedServerWith<std::tuple<Flow, QString>>;
+
+TEST_P(KeyByKey, IsSurvived)
+{
+    const auto& [flow, harm] = GetParam();
+    Tolerate("Sandbox: refused");
+    Begin(flow);
+    bool isApproached = true;
+    for (const QString& target : flow.keyed) {
+        for (int index = 0;; ++index) {
+            if (!std::exchange(isApproached, false))
+                Again(flow);
+            sandbox.Control("damageKey", {{"target", target}, {"index", index}, {"harm", harm}});
+            const int taken = TakeSteps(flow, std::min(flow.seconds, KeyedPlay), KeyedSeconds);
+            const Json damage = StopDamage();
+            if (damage["places"].IsNull()) {
+                ADD_FAILURE() << target.toStdString() << " never came; the flow "
+                              << Progress(flow, taken).toStdString();
+                return;
+            }
+            const QStringList presses = GoHome();
+            std::cout << damage["harms"].Dump().toStdString() << ": " << Progress(flow, taken).toStdString()
+                      << "; home by " << presses.join(", ").toStdString() << std::endl;
+            if (HasFailure())
+                return;
+            if (index + 1 >= damage["places"].AsInt())
+                break;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Flows, KeyByKey,
+                         testing::Combine(testing::ValuesIn(KeyedFlows()), testing::ValuesIn(KeyHarms)),
+                         [](const auto& info) {
+                             return std::get<0>(info.param).name + ("_" + std::get<1>(info.param)).toStdString();
                          });
 
 } // namespace

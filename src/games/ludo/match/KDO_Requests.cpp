@@ -1,8 +1,14 @@
 #include "games/ludo/match/KDO_Requests.h"
 
+#include "core/session/SessionRecords.h"
+#include "core/socket/MVK_SocketSignals.h"
+#include "core/socket/ReadEvent.h"
+#include "games/ludo/match/protocol/KDO_TableRecords.h"
+
 namespace ostrel::ludo {
 
 namespace Request = KDO_SocketConstants::KDO_RequestEndpoints;
+namespace Response = KDO_SocketConstants::KDO_ResponseEndpoints;
 
 void KDO_SendFindTableCommand::Execute()
 {
@@ -44,7 +50,39 @@ void KDO_SkipTurnReqCommand::Execute()
 void KDO_LeaveTableReqCommand::Execute()
 {
     MVK_Debug::Log("<KDO_LeaveTableReqCommand/Execute>Leave Table Req Command");
+    Retain();
+    Listen(socketSignals->Exception, &KDO_LeaveTableReqCommand::OnException);
+    Listen(gameSignals->CloseGame, &KDO_LeaveTableReqCommand::Release);
+    Connection().AddListener(Response::LeaveTableRes, this, &KDO_LeaveTableReqCommand::OnLeft);
     SendForTable(Request::LeaveTableReq);
+}
+
+void KDO_LeaveTableReqCommand::Release()
+{
+    StopListening(socketSignals->Exception);
+    StopListening(gameSignals->CloseGame);
+    Connection().RemoveListener(Response::LeaveTableRes, this);
+    KDO_MatchCommand::Release();
+}
+
+void KDO_LeaveTableReqCommand::OnException(const MVK_SocketVo& socketVo)
+{
+    if (!socketVo.IsLudo())
+        return;
+    const auto refusal = ReadEvent<MVK_SocketExceptionResponseVo>(socketVo);
+    if (!refusal || refusal->cause != Request::LeaveTableReq || refusal->tableId != gameplayModel->TableId())
+        return;
+    MVK_Debug::LogWarning("<KDO_LeaveTableReqCommand/OnException> The server no longer seats the player at table "
+                          + refusal->tableId);
+    // Released first: the leave closes the game, and with it this command's listeners.
+    const KDO_LeaveTableResVo left(gameplayModel->MyPlayerId());
+    Release();
+    gameSignals->LeaveTable.Dispatch(left, false);
+}
+
+void KDO_LeaveTableReqCommand::OnLeft(const MVK_SocketVo&)
+{
+    Release();
 }
 
 void KDO_ChangeTableCommand::Execute()

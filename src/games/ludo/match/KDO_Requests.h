@@ -32,9 +32,16 @@ public:
     void Execute() override;
 };
 
+/// Asks to leave the table. Should the server refuse, as it does once it no longer seats the player there, no
+/// "playerLeftTable" follows, so the refusal takes the player out instead of leaving them on a dead table.
 class KDO_LeaveTableReqCommand : public KDO_MatchCommand {
 public:
     void Execute() override;
+    void Release() override;
+
+private:
+    void OnException(const MVK_SocketVo& socketVo);
+    void OnLeft(const MVK_SocketVo& socketVo);
 };
 
 /// Asks to hear the current table again, after an event of another.

@@ -139,6 +139,9 @@ void KDO_JoinWaitingScreenMediator::OnJoinTableResponse(const MVK_SocketVo& sock
     const auto table = ReadEvent<KDO_TableVo>(socketVo);
     if (!table)
         return;
+    // Every request of the match names its table, so a table without an id could never be played or left.
+    if (table->tableId.isEmpty())
+        return MVK_Debug::LogError("<JoinWaitingScreenMediator/OnJoinTableResponse> Ignoring a table without an id");
     if (gameplayModel->CurrentTable && gameplayModel->TableId() == table->tableId) {
         return MVK_Debug::LogFormat("<JoinWaitingScreenMediator/OnJoinTableResponse> Ignoring this as we have already "
                                     "received 'joinTableRes' response. tableID {0}",

@@ -2,6 +2,7 @@
 
 #include "core/model/MVK_IAppModel.h"
 #include "core/services/MVK_IAudioService.h"
+#include "core/session/SessionRecords.h"
 #include "core/socket/MVK_SocketSignals.h"
 #include "core/socket/ReadEvent.h"
 #include "games/ludo/match/protocol/KDO_ChatRecords.h"
@@ -69,8 +70,22 @@ void KDO_GameManagerMediator::AddListener()
     for (const auto& [name, handler] : Handlers().asKeyValueRange())
         Connection().AddListener(name, this, handler);
     Listen(socketSignals->ForceLogout, &Manager::CloseGameToLobby);
+    Listen(socketSignals->Exception, &Manager::OnException);
     gameSignals->CheckForPlayerLeftTable.Dispatch();
     RequestLastEvent();
+}
+
+void KDO_GameManagerMediator::OnException(const MVK_SocketVo& event)
+{
+    if (!event.IsLudo())
+        return;
+    const auto refusal = ReadEvent<MVK_SocketExceptionResponseVo>(event);
+    if (!refusal || refusal->cause != KDO_SocketConstants::KDO_RequestEndpoints::RequestLastEvent
+        || refusal->tableId != gameplayModel->TableId())
+        return;
+    MVK_Debug::LogError("<KDO_GameManagerMediator/OnException> The server does not seat the player at table "
+                        + refusal->tableId);
+    CloseGameToLobby();
 }
 
 void KDO_GameManagerMediator::OnMissedEvent(const QString& name, const MVK_SocketVo& event)

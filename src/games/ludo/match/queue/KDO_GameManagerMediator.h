@@ -27,6 +27,9 @@ private:
 
     void AddListener();
     void OnMissedEvent(const QString& name, const MVK_SocketVo& event);
+    /// The server refuses the table's last event when it does not seat the player there, as for a table id that came
+    /// spoilt; nothing else would ever come for that table, and its screen would have no way out.
+    void OnException(const MVK_SocketVo& event);
     Routine WaitForPlayers();
 
     void OnNext(const MVK_SocketVo& event);

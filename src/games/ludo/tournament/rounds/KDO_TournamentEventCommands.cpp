@@ -31,7 +31,9 @@ void KDO_TournamentRoundWillStartCommand::Execute()
     Retain();
     MVK_Debug::Log("TournamentRoundWillStartCommand");
     const auto payload = ReadPayload<KDO_TournamentRoundWillStartVo>(data);
-    if (!payload || !payload->table || !payload->tournamentData) {
+    // Every request of the round names its table and its tournament, so neither may be without an id.
+    if (!payload || !payload->table || payload->table->tableId.isEmpty() || !payload->tournamentData
+        || payload->tournamentData->tournamentId.isEmpty()) {
         LogError("Execute", "Ignoring a round without its table or its tournament.");
         return Fail();
     }

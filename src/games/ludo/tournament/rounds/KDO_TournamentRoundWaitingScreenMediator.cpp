@@ -25,8 +25,11 @@ void KDO_TournamentRoundWaitingScreenMediator::OnRegister()
 
     players = gameplayModel->CurrentTable.value_or(KDO_TableVo()).players;
     const auto me = std::ranges::find(players, appModel->Profile.userId, &KDO_BoardPlayerVo::userId);
-    if (me == players.end())
-        return MVK_Debug::LogError("BoardModel my player is not avaiable");
+    if (me == players.end()) {
+        MVK_Debug::LogError("BoardModel my player is not avaiable");
+        // No round can start here without the player's seat, and the screen has no way out of its own.
+        return OpenScreen(KDO_ScreenNames::LOBBY_SCREEN);
+    }
     view->SetSeat(0, me->playerInfo);
     RevealOpponents(me - players.begin(), appModel->ServerTime.GetTimeSpan(tournament->roundInfo.startAt));
     view->bottomText->SetKey(bottomStringText[QRandomGenerator::global()->bounded(bottomStringText.size())]);

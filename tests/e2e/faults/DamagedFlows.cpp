@@ -1,0 +1,442 @@
+#include "e2e/faults/DamagedFlows.h"
+
+#include "driver/DriverError.h"
+#include "driver/Finder.h"
+#include "driver/Pointer.h"
+#include "games/common/board/input/DiceChooser.h"
+#include "games/ludo/board/KDO_IBoardModel.h"
+#include "games/ludo/match/model/KDO_IGameplayModel.h"
+#include "games/ludo/tournament/list/KDO_TournamentCardView.h"
+#include "platform/scene/Stage.h"
+
+#include <QQuickWindow>
+#include <iostream>
+
+namespace ostrel::test {
+namespace {
+
+using namespace ludo;
+
+constexpr double SecondsPerStep = 0.5;
+/// A control that damage has hidden or covered stays so.
+constexpr double ControlPatience = 5;
+/// A tournament's call to its round comes this long before the start.
+constexpr double PanelPatience = 60;
+/// How long a screen may hold its way out back, as the identity check's code does for a minute, or take to move on.
+constexpr double ScreenPatience = 90;
+/// Enough for the deepest stack of panels, and few enough to end a loop soon.
+constexpr int MostWaysOut = 24;
+/// Pressed more often than this, a control is taken for one that leads nowhere.
+constexpr int MostPressesOfOne = 2;
+
+const QString Lobby = "KDO_LobbyScreen_Bundle";
+const QString Gameplay = "KDO_GameplayScreen_Bundle";
+const QString ToLobby = "Ludo/gameButton";
+const QString ToTable = "tableButton[1]";
+
+/// What a player presses to leave a panel, the likeliest first. A dialog's "no" comes before its "yes", which may be
+/// what leaves a match.
+const QStringList WaysOut{"closeButton",  "backButton", "homeButton", "okayButton",
+                          "cancelButton", "noButton",   "yesButton"};
+/// Screens that a player leaves by filling them in.
+const QHash<QString, QStringList> WaysThrough{
+    {"LoginScreen", {"phoneInput=" + Sandbox::MobileNumber, "loginButton"}},
+    {"OtpScreen", {"otpInputField=" + Sandbox::OneTimePassword, "verifyOtpButton"}},
+    {"LanguagePopup", {"selectButton"}},
+};
+
+/// Where the server's configuration, as the application read it, stops the player on purpose, and a new start is the
+/// only way on.
+const QHash<QString, QString> Gates{
+    {"Confirmation_032", "an update is demanded, and nothing but the store leads past that"},
+    {"Confirmation_021", "the player's region is refused"},
+};
+
+void HoldWallet(Sandbox& sandbox)
+{
+    sandbox.SetWallet({{"main", 100}, {"win", 2000}, {"bonus", 50}});
+}
+
+void SampleHistories(Sandbox& sandbox)
+{
+    sandbox.Control("sampleHistories");
+}
+
+} // namespace
+
+void PrintTo(const Flow& flow, std::ostream* out)
+{
+    *out << flow.name;
+}
+
+const QList<Flow>& Flows()
+{
+    static const QList<Flow> flows{
+        {"StartUp",
+         {},
+         {"@HomeScreen", "walletButton", "@WalletPopup"},
+         {"GET /users/me"},
+         10,
+         true,
+         {},
+         false,
+         {"GET /config/app.json"}},
+        {"SignIn",
+         {"profileButton", "@ProfilePopup", "logoutButton", "Common_014", "@LoginScreen"},
+         {"phoneInput=" + Sandbox::MobileNumber, "loginButton", "@OtpScreen",
+          "otpInputField=" + Sandbox::OneTimePassword, "verifyOtpButton", "@HomeScreen"},
+         {"POST /auth/init", "POST /auth/verify"}},
+        {"HomeLinks",
+         {},
+         {"link:ostrel://ReferAndEarn", "@ReferAndEarnPopup", "link:ostrel://account", "@ProfilePopup",
+          "link:ostrel://ReferAndEarn/ReferralHistory", "@ReferralHistoryPopup"},
+         {"GET /promo/referral/history"},
+         3,
+         false,
+         SampleHistories},
+        {"Histories",
+         {"walletButton", "@WalletPopup"},
+         {"transactionHistoryButton", "@TransactionHistoryPopup", "viewButton[0]"},
+         {"GET /payment/payout/history"},
+         3,
+         false,
+         SampleHistories},
+        {"Deposit",
+         {"walletButton", "@WalletPopup"},
+         {"addCashButton", "@DepositPopup", "amountInputField=250", "upiButton", "@DepositStatusPopup"},
+         {"GET /promo/coupons", "POST /payment/deposit/create-order", "GET /payment/deposit/order-status/*"},
+         6,
+         false,
+         HoldWallet},
+        {"Withdrawal",
+         {"walletButton", "@WalletPopup"},
+         {"WalletPopup/withdrawButton", "@WithdrawPopup", "upiButton", "@UPITransferPopup", "enterAmountInputField=50",
+          "upiInputField=asha@upi", "UPITransferPopup/withdrawButton", "@WithdrawStatusPopup"},
+         {"GET /payment/payout/verified-accounts", "POST /payment/payout/create-order"},
+         6,
+         false,
+         HoldWallet},
+        {"Identity",
+         {"walletButton", "@WalletPopup", "WalletPopup/withdrawButton", "@WithdrawPopup", "upiButton",
+          "@UPITransferPopup"},
+         {"enterAmountInputField=1000.5", "upiInputField=asha@upi", "UPITransferPopup/withdrawButton",
+          "Confirmation_044", "@KYCPopup", "aadhaarCardButton", "@AadhaarPopup", "aadhaarNumberInputField=234567890123",
+          "sendOtpButton", "otpInputField=" + Sandbox::OneTimePassword, "verifyButton", "@KYCStatusPopup"},
+         {"POST /users/aadhaar-kyc", "POST /users/aadhaar-otp-verify"},
+         3,
+         false,
+         [](Sandbox& sandbox) {
+             HoldWallet(sandbox);
+             sandbox.SetProfile({{"isKycVerified", false}});
+         },
+         true},
+        {"Profile",
+         {},
+         {"profileButton", "@ProfilePopup", "editButton", "@EditProfilePopup", "nameInput=Ravi Kumar",
+          "EditProfilePopup/saveButton"},
+         {"PUT /users/me"}},
+        {"Leaderboards",
+         {},
+         {"profileButton", "@ProfilePopup", "ProfilePopup/leaderboardButton", "@LeaderboardPopup", "Leaderboard_504",
+          "link:ostrel://ReferAndEarn/ReferralLeaderboard/Monthly", "@ReferralLeaderboardPopup"},
+         {"GET /history/leaderboard", "GET /promo/referral/leaderboard"}},
+        {"LudoLobby", {}, {ToLobby, "@" + Lobby}, {"GET /config/ludo.json"}},
+        {"LudoMatch",
+         {ToLobby, "@" + Lobby},
+         {ToTable, "@" + Gameplay, "play"},
+         {"Ludo joinTableRes", "Ludo next", "Ludo rollDiceRes", "Ludo movePawnRes"},
+         60,
+         false,
+         // A six at once, so that a short match has a move too.
+         [](Sandbox& sandbox) {
+             sandbox.Control("ludoDice", {{"mine", Json::Array({6, 3, 5})}});
+         }},
+        {"LudoWon",
+         {ToLobby, "@" + Lobby},
+         {ToTable, "@" + Gameplay, "finish:won", "@KDO_WinnerScreen_Bundle"},
+         {"Ludo gameFinished"}},
+        {"LudoLost",
+         {ToLobby, "@" + Lobby},
+         {ToTable, "@" + Gameplay, "finish:lost", "@KDO_LostScreen_Bundle"},
+         {"Ludo gameFinished"}},
+        {"LudoTournaments",
+         {ToLobby, "@" + Lobby},
+         {"modeTabs/KDO_Lobby_004", "viewButton[0]", "@KDO_TournamentDetailsPopup_Bundle"},
+         {"GET /ludo/tournament"},
+         3,
+         false,
+         {},
+         true},
+        {"LudoTournamentPlay",
+         {ToLobby, "@" + Lobby, "modeTabs/KDO_Lobby_004"},
+         {"card:Test Cup", "@KDO_TournamentDetailsPopup_Bundle", "Green", "joinButton", "@ConfirmationPopup",
+          "ConfirmationPopup/yesButton", "@" + Gameplay, "play"},
+         {"Ludo roundWillStart"},
+         20,
+         false,
+         [](Sandbox& sandbox) {
+             HoldWallet(sandbox);
+             // A fresh cup for each round of keys, and none of the last one's rounds to call the player away.
+             try {
+                 sandbox.Control("ludoTournamentTerminate");
+             } catch (const DriverError&) {
+             }
+             sandbox.Control("ludoTournament", {{"startsIn", 40}});
+         },
+         true},
+    };
+    return flows;
+}
+
+bool IsWiderRun()
+{
+    return qEnvironmentVariableIsSet("OSTREL_DAMAGE_SEEDS");
+}
+
+int SeedCount()
+{
+    return std::max(3, qEnvironmentVariableIntValue("OSTREL_DAMAGE_SEEDS"));
+}
+
+QList<Flow> KeyedFlows()
+{
+    QList<Flow> keyed = Flows();
+    for (Flow& flow : keyed) {
+        if (IsWiderRun())
+            flow.keyed += flow.alsoKeyed;
+    }
+    keyed.removeIf([](const Flow& flow) { return flow.keyed.isEmpty(); });
+    return keyed;
+}
+
+void DamagedServer::Begin(const Flow& flow)
+{
+    if (flow.prepare)
+        flow.prepare(sandbox);
+    RememberSignIn();
+    if (flow.isStart)
+        return;
+    StartSignedIn();
+    Step(SecondsPerStep);
+    Approach(flow);
+}
+
+void DamagedServer::Again(const Flow& flow)
+{
+    if (flow.prepare)
+        flow.prepare(sandbox);
+    if (flow.restartsEachRound && !flow.isStart) {
+        // The start may take the player back into a round of the last one.
+        Restart();
+        GoHome();
+    }
+    Approach(flow);
+}
+
+void DamagedServer::Approach(const Flow& flow)
+{
+    for (const QString& step : flow.approach) {
+        if (!Take(step, flow.seconds))
+            throw DriverError("Undamaged, the approach of " + QString(flow.name) + " stops at " + step);
+    }
+}
+
+int DamagedServer::TakeSteps(const Flow& flow, double playing, double lingering)
+{
+    if (flow.isStart)
+        IsRunning() ? Restart() : Start();
+    int taken = 0;
+    for (const QString& step : flow.steps) {
+        if (!Take(step, playing)) {
+            Screenshot(QString("stopped-%1-%2").arg(flow.name).arg(taken));
+            break;
+        }
+        ++taken;
+    }
+    Step(lingering);
+    return taken;
+}
+
+Json DamagedServer::StopDamage()
+{
+    return sandbox.Control("stopDamage");
+}
+
+QStringList DamagedServer::GoHome()
+{
+    QStringList presses;
+    QHash<QString, int> pressed;
+    const auto wayOutOf = [&](const QString& panel) {
+        for (const QString& candidate : WaysOut) {
+            const QString name = panel + "/" + candidate;
+            // A dialog's "no" may keep the player where they are, so it gets one chance.
+            const int most = candidate == "noButton" ? 1 : MostPressesOfOne;
+            if (pressed.value(name) < most && IsReachable(name))
+                return name;
+        }
+        return QString();
+    };
+    for (int move = 0; move < MostWaysOut; ++move) {
+        // What was on its way settles first: a closing panel, a late answer.
+        Step(SecondsPerStep);
+        const QStringList panels = OwnPanels();
+        const QString top = panels.value(panels.size() - 1);
+        if (top == "HomeScreen")
+            return presses;
+
+        if (const QStringList through = WaysThrough.value(top);
+            !through.isEmpty() && pressed[top]++ < MostPressesOfOne) {
+            for (const QString& step : through)
+                Take(step, 0);
+            presses.append(top + ": " + through.join(", "));
+            continue;
+        }
+        if (const QString way = wayOutOf(top); !way.isEmpty()) {
+            ++pressed[way];
+            presses.append(way);
+            Press(&Find(way));
+            continue;
+        }
+        // Nothing leads away yet: the screen may move on, or show a way out, by itself.
+        presses.append("(waited on " + top + ")");
+        if (!Await([&] { return OwnPanels() != panels || !wayOutOf(top).isEmpty(); }, ScreenPatience, 1))
+            break;
+    }
+    for (const auto& [text, why] : Gates.asKeyValueRange()) {
+        if (Shows(text)) {
+            // Only a new start asks the server again.
+            std::cout << "Restarted, since " << why.toStdString() << std::endl;
+            presses.append("(restarted)");
+            Restart();
+            WaitForPanel("HomeScreen");
+            return presses;
+        }
+    }
+    Screenshot("dead-end");
+    ADD_FAILURE() << "No way home from what is on the screen, after " << presses.join(", ").toStdString()
+                  << "\nOn the screen, from the bottom up:\n"
+                  << DescribeScreen(Stage::Get().Window().contentItem()).toStdString();
+    return presses;
+}
+
+bool DamagedServer::IsReachable(const QString& name)
+{
+    if (!IsShown(name))
+        return false;
+    QQuickItem* item = &Find(name);
+    ScrollIntoView(item);
+    return IsReachable(item);
+}
+
+bool DamagedServer::IsReachable(QQuickItem* item)
+{
+    return item && test::IsShown(item) && TakesInput(item) && AimAt(item, Gesture::Press).obstacle.isEmpty();
+}
+
+bool DamagedServer::Await(const std::function<bool()>& condition, double seconds, double secondsPerLook)
+{
+    for (double waited = 0; !condition(); waited += secondsPerLook) {
+        if (waited >= seconds)
+            return false;
+        Step(secondsPerLook);
+    }
+    return true;
+}
+
+QStringList DamagedServer::OwnPanels()
+{
+    QStringList panels = Panels();
+    panels.removeAll("NotificationPopup");
+    panels.removeAll("BlockerScreen");
+    return panels;
+}
+
+bool DamagedServer::Take(const QString& step, double seconds)
+{
+    if (step.startsWith('@'))
+        return Await([&] { return OwnPanels().contains(step.mid(1)); }, PanelPatience);
+    if (step.startsWith("link:")) {
+        OpenLink(step.mid(5));
+        Step(SecondsPerStep);
+        return true;
+    }
+    if (step == "play")
+        return Play(seconds);
+    if (step.startsWith("card:")) {
+        // A card's button lies beside its summary, which is the view that holds the name.
+        const QString name = step.mid(5);
+        if (!Await([&] { return bool(IsShown(name)); }, ControlPatience))
+            return false;
+        const SceneObject* summary = SceneObject::Enclosing(&Find(name));
+        const auto* card = summary ? qobject_cast<KDO_TournamentCardView*>(summary->parentItem()) : nullptr;
+        if (!card || !IsReachable(card->viewButton))
+            return false;
+        Press(card->viewButton);
+        Step(SecondsPerStep);
+        return true;
+    }
+    if (step.startsWith("finish:")) {
+        try {
+            FinishMatch(step.endsWith("won"));
+        } catch (const DriverError&) {
+            return false; // the damage has already ended the match for the player
+        }
+        return true;
+    }
+
+    const qsizetype equals = step.indexOf(u'=');
+    const QString control = equals < 0 ? step : step.left(equals);
+    if (!Await([&] { return IsReachable(control); }, ControlPatience))
+        return false;
+    if (equals < 0)
+        Press(&Find(control));
+    else
+        Type(control, step.mid(equals + 1));
+    Step(SecondsPerStep);
+    return true;
+}
+
+bool DamagedServer::Play(double seconds)
+{
+    constexpr double SecondsPerTurn = 0.25;
+    int acts = 0;
+    for (double played = 0; played < seconds; played += SecondsPerTurn) {
+        if (IsBoardShown() && IsMyTurn() && ActOnScreen())
+            ++acts;
+        Step(SecondsPerTurn);
+    }
+    return acts > 0;
+}
+
+bool DamagedServer::ActOnScreen()
+{
+    if (Get<KDO_IGameplayModel>().CurrentState() == KDO_GameState::rollDice) {
+        if (!IsReachable("myDice"))
+            return false;
+        Press(&Find("myDice"));
+        return true;
+    }
+    Json moves;
+    try {
+        moves = Table()["moves"];
+    } catch (const DriverError&) {
+        return false;
+    }
+    auto& board = Get<KDO_IBoardModel>();
+    for (const Json& move : moves.Items()) {
+        const games::Pawn* pawn = board.FindPawn(move["pawn"].AsText());
+        if (!pawn || !IsReachable(pawn->pawnButton))
+            continue;
+        Press(pawn->pawnButton);
+        if (board.DiceValueContainer->isVisible()) {
+            for (games::DiceOption* option : std::as_const(board.DiceValueContainer->options)) {
+                if (IsReachable(option))
+                    return Press(option), true;
+            }
+        }
+        return true;
+    }
+    return false;
+}
+
+} // namespace ostrel::test
