@@ -64,8 +64,11 @@ TEST_P(KeyByKey, IsSurvived)
     Tolerate("Sandbox: refused");
     Begin(flow);
     bool isApproached = true;
+    // Each harm takes every third key, so that together they spoil each key once; a wider run gives each key all.
+    const int stride = IsWiderRun() ? 1 : int(KeyHarms.size());
+    const int first = IsWiderRun() ? 0 : int(KeyHarms.indexOf(harm));
     for (const QString& target : flow.keyed) {
-        for (int index = 0;; ++index) {
+        for (int index = first;; index += stride) {
             if (!std::exchange(isApproached, false))
                 Again(flow);
             sandbox.Control("damageKey", {{"target", target}, {"index", index}, {"harm", harm}});
@@ -81,7 +84,7 @@ TEST_P(KeyByKey, IsSurvived)
                       << "; home by " << presses.join(", ").toStdString() << std::endl;
             if (HasFailure())
                 return;
-            if (index + 1 >= damage["places"].AsInt())
+            if (index + stride >= damage["places"].AsInt())
                 break;
         }
     }

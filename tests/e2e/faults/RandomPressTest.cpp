@@ -8,12 +8,6 @@
 #include <QQuickWindow>
 #include <random>
 
-// Presses open web pages too, and the web engine frees some of its own objects with the wrong size.
-extern "C" const char* __asan_default_options()
-{
-    return "new_delete_type_mismatch=0";
-}
-
 namespace ostrel::test {
 namespace {
 
