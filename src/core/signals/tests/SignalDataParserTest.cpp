@@ -23,7 +23,9 @@ TEST(SignalDataParser, ReadsByPositionAndGivesDefaultsWithoutAPayload)
 TEST(SignalDataParser, RefusesAWrongIndexOrType)
 {
     const std::vector<std::any> data{1, {}};
-    EXPECT_THROW(Parse<int>(data, 2), std::out_of_range);
+    // Known only at run time, or an optimising GCC 12 warns of the access that at() refuses.
+    volatile std::size_t beyond = data.size();
+    EXPECT_THROW(Parse<int>(data, beyond), std::out_of_range);
     EXPECT_THROW(Parse<bool>(data, 0), std::bad_any_cast);
     EXPECT_THROW(Parse<bool>(data, 1), std::bad_any_cast);
 }
