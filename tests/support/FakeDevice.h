@@ -28,7 +28,7 @@ public:
     // What the program did.
     QStringList RequestedPermissions;
     QStringList OpenedLinks;
-    QStringList PingedAddresses;
+    QSet<QString> PingedAddresses;
     QString Clipboard;
     int Vibrations = 0;
 

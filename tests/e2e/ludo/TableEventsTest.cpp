@@ -1,3 +1,4 @@
+#include "driver/AppRun.h"
 #include "e2e/ludo/LudoPlayer.h"
 #include "games/ludo/match/KDO_GameSignals.h"
 #include "games/ludo/match/model/KDO_IGameplayModel.h"
@@ -70,6 +71,18 @@ TEST_F(TableEvents, ThoseOfAnotherTableChangeNothing)
     EXPECT_FALSE(Get<KDO_IGameplayModel>().gameCompletedResVo);
     EXPECT_EQ(sandbox.Count("changeTable"), 6);
     EXPECT_EQ(sandbox.Last("changeTable").body["tableId"], Table()["tableId"]);
+}
+
+TEST_F(TableEvents, AMatchWhoseFirstTurnHasComeShowsNoWaitingCard)
+{
+    OpenLobby();
+    Owner watch;
+    bool isCardShown = false;
+    watch.Listen(AppRun::Stepping, [&] { isCardShown = isCardShown || IsShown("waitingForPlayersScreen"); });
+    PressTable("quick-2-5");
+    WaitForMatch();
+    Step(1);
+    EXPECT_FALSE(isCardShown);
 }
 
 TEST_F(TableEvents, OneThatMakesNoSenseIsSkippedAndCompletesOnce)

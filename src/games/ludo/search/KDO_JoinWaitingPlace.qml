@@ -24,6 +24,8 @@ KDO_JoinWaitingUser {
         visible: false
         radius: width / 2
         fit: Picture.Cover
+        // The avatar's own ground, so that each face is painted and kept once for both.
+        color: reel.empty ? "transparent" : Theme.cardLight
         tint: Theme.mix(Theme.edge, Theme.text, 0.4)
 
         Spinner { anchors.centerIn: parent; side: 300; visible: !avatar.visible; tint: Theme.info }

@@ -95,6 +95,8 @@ void KDO_GameManagerMediator::OnMissedEvent(const QString& name, const MVK_Socke
 
 Routine KDO_GameManagerMediator::WaitForPlayers()
 {
+    // The first turn has usually come in while the scene loaded, and is handed on in the next frame.
+    co_await NextFrame();
     view->WaitingForPlayersScreen->setVisible(true);
     view->timerText->SetText(ToText(CountdownSeconds));
     for (int left = CountdownSeconds - 1; left >= 0; --left) {
