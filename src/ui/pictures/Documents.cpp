@@ -9,8 +9,9 @@
 namespace ostrel {
 namespace {
 
-/// Kilobytes of source text. A parsed document takes a few times its text, so this stays near a megabyte.
-constexpr int CachedKilobytes = 256;
+/// Kilobytes of source text: about ten avatars. A parsed document takes about eight times its text, and more kept
+/// made memory grow over a run of matches.
+constexpr int CachedKilobytes = 48;
 
 } // namespace
 
