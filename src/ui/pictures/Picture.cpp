@@ -45,11 +45,14 @@ void Multiply(QImage& image, const QColor& tint)
 /// How much larger than its item a picture's art may be and still be painted whole, to be shared.
 constexpr double SharedArtReach = 1.25;
 
-/// The part of an image in `rect`, which shares its pixels.
+/// The part of an image in `rect`, which shares its pixels when it takes whole rows.
 QImage Part(const QImage& image, const QRect& rect)
 {
     if (rect == image.rect())
         return image;
+    // Rows with a gap between them are not taken by every backend.
+    if (rect.x() != 0 || rect.width() != image.width())
+        return image.copy(rect);
     // The part keeps the whole alive until its last copy goes.
     auto* whole = new QImage(image);
     return {whole->constScanLine(rect.y()) + rect.x() * sizeof(QRgb),
