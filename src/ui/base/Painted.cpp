@@ -6,6 +6,7 @@
 #include <QSGImageNode>
 
 #include <algorithm>
+#include <cstring>
 
 namespace ostrel {
 namespace {
@@ -49,6 +50,15 @@ QSize Painted::PixelSize() const
     return {pixels(area.width()), pixels(area.height())};
 }
 
+QImage Painted::Blank(const QSize& pixels)
+{
+    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+    // Clear is all zeros. The image's own fill hands large images to other threads and waits for them.
+    if (!image.isNull())
+        std::memset(image.bits(), 0, image.sizeInBytes());
+    return image;
+}
+
 QImage Painted::Paint(const QString& key, const Painting& painting) const
 {
     const QSize pixels = PixelSize();
@@ -57,8 +67,9 @@ QImage Painted::Paint(const QString& key, const Painting& painting) const
     if (QPixmap cached; !key.isEmpty() && QPixmapCache::find(cacheKey, &cached))
         return cached.toImage();
 
-    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
+    QImage image = Blank(pixels);
+    if (image.isNull())
+        return image;
     const QRectF area = PaintedArea();
     QPainter painter(&image);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);

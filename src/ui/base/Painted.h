@@ -28,6 +28,10 @@ protected:
     /// Runs a painting in the item's own coordinates. Items of one size that give the same key share the result.
     QImage Paint(const QString& key, const Painting& painting) const;
     virtual void Refresh();
+    /// The size of the painting in pixels.
+    QSize PixelSize() const;
+    /// A clear image to paint on.
+    static QImage Blank(const QSize& pixels);
 
     void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
     void itemChange(ItemChange change, const ItemChangeData& data) override;
@@ -35,7 +39,6 @@ protected:
 
 private:
     QRectF PaintedArea() const;
-    QSize PixelSize() const;
     void OnWindowResized();
 
     QSize shownPixels;

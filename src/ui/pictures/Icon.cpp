@@ -1,5 +1,7 @@
 #include "ui/pictures/Icon.h"
 
+#include "ui/pictures/Documents.h"
+
 #include <QFile>
 #include <QPainter>
 #include <QPainterPath>
@@ -15,15 +17,28 @@ constexpr QSizeF FlagShape(4, 3);
 /// The shapes of one icon of the sheet; empty when there is no such icon.
 QString Shapes(const QString& name)
 {
+    // The sheet holds thousands of icons, so each is found once through an index of where they lie.
     static const QByteArray sheet = [] {
         QFile file(":/ui/icons/sprite.svg");
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }();
-    const qsizetype symbol = sheet.indexOf("<symbol id=\"" + name.toUtf8() + '"');
-    if (symbol < 0)
-        return {};
-    const qsizetype start = sheet.indexOf('>', symbol) + 1;
-    const QString shapes = QString::fromUtf8(sheet.mid(start, sheet.indexOf("</symbol>", start) - start));
+    static const QHash<QByteArrayView, QByteArrayView> symbols = [] {
+        static constexpr QByteArrayView opening = "<symbol id=\"";
+        QHash<QByteArrayView, QByteArrayView> found;
+        for (qsizetype at = sheet.indexOf(opening); at >= 0; at = sheet.indexOf(opening, at)) {
+            at += opening.size();
+            const qsizetype nameEnd = sheet.indexOf('"', at);
+            const qsizetype start = sheet.indexOf('>', nameEnd) + 1;
+            const qsizetype end = sheet.indexOf("</symbol>", start);
+            if (nameEnd < 0 || start <= 0 || end < 0)
+                break;
+            found.insert(QByteArrayView(sheet).sliced(at, nameEnd - at),
+                         QByteArrayView(sheet).sliced(start, end - start));
+            at = end;
+        }
+        return found;
+    }();
+    const QString shapes = QString::fromUtf8(symbols.value(name.toUtf8()));
     // An icon's older name only points to it.
     return shapes.contains("<use ") ? Shapes(shapes.section(u'#', 1).section(u'"', 0, 0)) : shapes;
 }
@@ -82,7 +97,7 @@ void Icon::PaintFlag(QPainter& painter) const
     QPainterPath outline;
     outline.addRoundedRect(rect, rect.height() / 6, rect.height() / 6);
     painter.setClipPath(outline);
-    QSvgRenderer(file).render(&painter, rect);
+    DrawSvg(file, painter, rect);
 }
 
 } // namespace ostrel

@@ -1,12 +1,14 @@
 #include "ui/pictures/Picture.h"
 
+#include "ui/pictures/Documents.h"
+
 #include <QImageReader>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPixmapCache>
 #include <QQmlContext>
 #include <QQmlFile>
 #include <QQmlInfo>
-#include <QSvgRenderer>
 
 #include <span>
 
@@ -38,6 +40,28 @@ void Multiply(QImage& image, const QColor& tint)
         pixel = qRgba(part(qRed(pixel), qRed(by)), part(qGreen(pixel), qGreen(by)), part(qBlue(pixel), qBlue(by)),
                       part(qAlpha(pixel), qAlpha(by)));
     }
+}
+
+/// How much larger than its item a picture's art may be and still be painted whole, to be shared.
+constexpr double SharedArtReach = 1.25;
+
+/// The part of an image in `rect`, which shares its pixels when it takes whole rows.
+QImage Part(const QImage& image, const QRect& rect)
+{
+    if (rect == image.rect())
+        return image;
+    // Rows with a gap between them are not taken by every backend.
+    if (rect.x() != 0 || rect.width() != image.width())
+        return image.copy(rect);
+    // The part keeps the whole alive until its last copy goes.
+    auto* whole = new QImage(image);
+    return {whole->constScanLine(rect.y()) + rect.x() * sizeof(QRgb),
+            rect.width(),
+            rect.height(),
+            whole->bytesPerLine(),
+            whole->format(),
+            [](void* kept) { delete static_cast<QImage*>(kept); },
+            whole};
 }
 
 /// A brush that paints the image over the whole of `rect`.
@@ -82,22 +106,31 @@ QImage Picture::Render()
 {
     if ((IsEmpty() && color.alpha() == 0) || !(fillAmount > 0))
         return {};
-    // A file on disk may be replaced, so only resources are known by their name.
-    QString key;
-    if (!image.isNull() || IsResource(file))
-        key = QString::asprintf("picture|%llx|%d|%x|", image.cacheKey(), int(fit), color.rgba()) + file;
-    QImage whole = Paint(key, [this](QPainter& painter) { PaintPicture(painter); });
+    const double corner = std::max(0.0, std::min({radius, width() / 2, height() / 2}));
+    QImage whole = Art();
+    bool isRounded = false;
+    if (whole.isNull()) {
+        // A file on disk may be replaced, so only resources are known by their name.
+        QString key;
+        if (!image.isNull() || IsResource(file))
+            key = QString::asprintf("picture|%llx|%d|%x|%g|", image.cacheKey(), int(fit), color.rgba(), corner) + file;
+        whole = Paint(key, [this, corner](QPainter& painter) {
+            PaintPicture(painter);
+            if (corner > 0)
+                RoundOff(painter, corner);
+        });
+        isRounded = true;
+    }
     if (tint != Qt::white)
         Multiply(whole, tint);
-    if (radius <= 0 && fillAmount >= 1)
+    if ((isRounded || corner <= 0) && fillAmount >= 1)
         return whole;
 
     // Filling a path has smooth edges, which clipping to it has not.
     const auto cut = [this](const QImage& from, const QPainterPath& shape) {
         return Paint({}, [&](QPainter& painter) { painter.fillPath(shape, Spread(from, boundingRect())); });
     };
-    if (radius > 0) {
-        const double corner = std::min({radius, width() / 2, height() / 2});
+    if (!isRounded && corner > 0) {
         QPainterPath outline;
         outline.addRoundedRect(boundingRect(), corner, corner);
         whole = cut(whole, outline);
@@ -105,16 +138,65 @@ QImage Picture::Render()
     return fillAmount < 1 ? cut(whole, FilledPart()) : whole;
 }
 
+void Picture::RoundOff(QPainter& painter, double corner) const
+{
+    // Clearing what lies outside the outline keeps its edge smooth, which clipping to it would not.
+    QPainterPath outside;
+    outside.addRect(boundingRect());
+    outside.addRoundedRect(boundingRect(), corner, corner);
+    painter.setCompositionMode(QPainter::CompositionMode_DestinationOut);
+    painter.fillPath(outside, Qt::black);
+}
+
+QRectF Picture::Target() const
+{
+    static constexpr std::array modes{Qt::KeepAspectRatio, Qt::KeepAspectRatioByExpanding, Qt::IgnoreAspectRatio};
+    QRectF target({}, naturalSize.scaled(size(), modes.at(size_t(fit))));
+    target.moveCenter(boundingRect().center());
+    return target;
+}
+
+/// The art of a resource on a clear ground, painted on its own: items of many sizes show the same art when they crop
+/// it, as the ground of every screen and popup does. Null where that does not hold.
+QImage Picture::Art() const
+{
+    if (!image.isNull() || !IsResource(file) || !file.endsWith(u".svg") || color.alpha() > 0 || IsEmpty())
+        return {};
+    const QSize pixels = PixelSize();
+    const QTransform toPixels = QTransform::fromScale(pixels.width() / width(), pixels.height() / height());
+    const QRectF shown = toPixels.mapRect(Target());
+    if (shown.width() * shown.height() > SharedArtReach * pixels.width() * pixels.height())
+        return {};
+    const QPoint origin(qFloor(shown.x()), qFloor(shown.y()));
+    const QRectF bounds(shown.topLeft() - origin, shown.size());
+    const QRect reach = bounds.toAlignedRect();
+    if (!reach.contains(QRect(-origin, pixels)))
+        return {};
+
+    const QString key = QString::asprintf("art|%g|%g|%g|%g|", bounds.x(), bounds.y(), bounds.width(), bounds.height());
+    QPixmap cached;
+    if (!QPixmapCache::find(key + file, &cached)) {
+        QImage art = Blank(reach.size());
+        if (art.isNull())
+            return {};
+        QPainter painter(&art);
+        painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+        DrawSvg(file, painter, bounds);
+        painter.end();
+        cached = QPixmap::fromImage(art, Qt::NoFormatConversion);
+        QPixmapCache::insert(key + file, cached);
+    }
+    return Part(cached.toImage(), QRect(-origin, pixels));
+}
+
 void Picture::PaintPicture(QPainter& painter) const
 {
     painter.fillRect(boundingRect(), color);
     if (IsEmpty())
         return;
-    static constexpr std::array modes{Qt::KeepAspectRatio, Qt::KeepAspectRatioByExpanding, Qt::IgnoreAspectRatio};
-    QRectF target({}, naturalSize.scaled(size(), modes.at(size_t(fit))));
-    target.moveCenter(boundingRect().center());
+    const QRectF target = Target();
     if (image.isNull() && file.endsWith(u".svg"))
-        return QSvgRenderer(file).render(&painter, target);
+        return DrawSvg(file, painter, target);
 
     // The painter's own filter drops pixels when it shrinks an image by more than half.
     QImage pixels = image.isNull() ? QImage(file) : image;

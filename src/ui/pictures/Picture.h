@@ -49,7 +49,10 @@ private:
     CONTROL_PROPERTY(double, fillAmount, FillAmount, 1)
 
     void OnPictureChanged();
+    QRectF Target() const;
+    QImage Art() const;
     void PaintPicture(QPainter& painter) const;
+    void RoundOff(QPainter& painter, double corner) const;
     QPainterPath FilledPart() const;
 
     QUrl source;

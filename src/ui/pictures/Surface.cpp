@@ -3,6 +3,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <numbers>
+
 namespace ostrel {
 namespace {
 
@@ -45,10 +47,15 @@ QImage Surface::Render()
     });
 }
 
-QPainterPath Surface::Outline(const QRectF& rect, double cornerRadius) const
+double Surface::Diameter(const QRectF& rect, double cornerRadius) const
 {
     const int roundEnds = std::max(1, !squareTop + !squareBottom);
-    const double diameter = std::max(0.0, std::min({2 * cornerRadius, rect.width(), 2 * rect.height() / roundEnds}));
+    return std::max(0.0, std::min({2 * cornerRadius, rect.width(), 2 * rect.height() / roundEnds}));
+}
+
+QPainterPath Surface::Outline(const QRectF& rect, double cornerRadius) const
+{
+    const double diameter = Diameter(rect, cornerRadius);
     const double top = squareTop ? 0 : diameter;
     const double bottom = squareBottom ? 0 : diameter;
     QPainterPath path({rect.left(), rect.top() + top / 2});
@@ -66,17 +73,46 @@ QPainterPath Surface::Outline(const QRectF& rect, double cornerRadius) const
     return path;
 }
 
+QList<QRectF> Surface::Hidden() const
+{
+    if (color.alpha() < 255 || (colorEnd.isValid() && colorEnd.alpha() < 255))
+        return {};
+    const QRectF face = boundingRect().adjusted(0, 0, 0, -lip);
+    const double corner = Diameter(face, radius) / 2;
+    // Between the rounded corners, and within a round plate.
+    const double roundInset = corner * (1 - 1 / std::numbers::sqrt2);
+    return {face.adjusted(corner, 0, -corner, 0), face.adjusted(0, corner, 0, -corner), Grown(face, -roundInset)};
+}
+
 void Surface::PaintShadow(QPainter& painter) const
 {
+    // An opaque face hides the shadow beneath it, which is most of the shadow's pixels.
+    const QList<QRectF> hidden = Hidden();
+    const auto clipOut = [&hidden](QPainter& on, const QPointF& shift, int margin) {
+        const QTransform toPixels = on.transform();
+        QRegion shown(0, 0, on.device()->width(), on.device()->height());
+        for (const QRectF& rect : hidden) {
+            const QRectF pixels = toPixels.mapRect(rect.translated(shift));
+            // Only pixels that lie whole inside, away from the smoothed edge and from what smoothing reads.
+            shown -= QRect(QPoint(qCeil(pixels.left()) + margin, qCeil(pixels.top()) + margin),
+                           QPoint(qFloor(pixels.right()) - margin - 1, qFloor(pixels.bottom()) - margin - 1));
+        }
+        on.resetTransform();
+        on.setClipRegion(shown);
+        on.setTransform(toPixels);
+    };
+
     // Layers on a coarse image, smoothed by enlarging it: a blur at a fraction of the cost.
-    const QRectF area = Grown(boundingRect(), shadow).translated(0, shadow * ShadowDrop);
+    const QPointF drop(0, shadow * ShadowDrop);
+    const QRectF area = Grown(boundingRect(), shadow).translated(drop);
     const double density = std::min(0.5, 4 / shadow);
-    QImage coarse((area.size() * density).toSize().expandedTo({1, 1}), QImage::Format_ARGB32_Premultiplied);
-    coarse.fill(Qt::transparent);
+    QImage coarse = Blank((area.size() * density).toSize().expandedTo({1, 1}));
     QPainter layers(&coarse);
     layers.setRenderHint(QPainter::Antialiasing);
     layers.scale(coarse.width() / area.width(), coarse.height() / area.height());
     layers.translate(shadow, shadow);
+    if (!hidden.isEmpty())
+        clipOut(layers, -drop, 3);
     for (int layer = 1; layer <= ShadowLayers; ++layer) {
         const double depth = double(layer) / ShadowLayers;
         const double spread = shadow * (1 - 1.25 * depth);
@@ -84,7 +120,12 @@ void Surface::PaintShadow(QPainter& painter) const
                         Theme::alpha(shadowColor, shadowColor.alphaF() * depth * 2.4 / ShadowLayers));
     }
     layers.end();
+
+    painter.save();
+    if (!hidden.isEmpty())
+        clipOut(painter, {}, 1);
     painter.drawImage(area, coarse);
+    painter.restore();
 }
 
 void Surface::PaintFace(QPainter& painter) const

@@ -34,7 +34,10 @@ protected:
     double Bleed() const override;
 
 private:
+    double Diameter(const QRectF& rect, double cornerRadius) const;
     QPainterPath Outline(const QRectF& rect, double cornerRadius) const;
+    /// The parts that an opaque face covers whole.
+    QList<QRectF> Hidden() const;
     void PaintShadow(QPainter& painter) const;
     void PaintFace(QPainter& painter) const;
 };

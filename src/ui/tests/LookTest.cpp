@@ -96,6 +96,62 @@ TEST_F(ControlLook, APictureIsTintedAndFilled)
     EXPECT_EQ(quarters(Picture::Fill::Upwards, 0.5), "-xx-");
 }
 
+TEST_F(ControlLook, ArtThatCoversItsItemShowsTheSamePartAtEverySize)
+{
+    Show(R"(Picture {
+        objectName: "ground"; width: 1080; height: 1920; fit: Picture.Cover
+        source: "qrc:/qt/qml/Ostrel/Ui/frames/art/ground.svg"
+    })");
+    auto* ground = Find<Picture>("ground");
+    const QImage whole = Draw();
+    ground->setY(84);
+    ground->setHeight(1752);
+    const QImage cropped = Draw();
+    const QRect shown(At(ground, 0, 0), At(ground, 1, 1) - QPoint(1, 1));
+    EXPECT_EQ(cropped.copy(shown), whole.copy(shown));
+}
+
+/// The largest difference of any channel between two equal parts of the window.
+int Difference(const QImage& drawn, const QRect& part, const QPoint& other)
+{
+    int most = 0;
+    for (int y = part.top(); y <= part.bottom(); ++y) {
+        for (int x = part.left(); x <= part.right(); ++x) {
+            const QRgb a = drawn.pixel(x, y);
+            const QRgb b = drawn.pixel(x + other.x() - part.x(), y + other.y() - part.y());
+            most = std::max(
+                {most, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
+        }
+    }
+    return most;
+}
+
+TEST_F(ControlLook, AnOpaquePlateCastsAllOfItsShadow)
+{
+    // What lies under an opaque face is left out of its shadow, so it must cast the same as one that lets light
+    // through.
+    const QByteArray plates[] = {"radius: 48", "radius: 150", "radius: 90; squareBottom: true; lip: 24", "radius: 0"};
+    QByteArray items;
+    for (int row = 0; row < 4; ++row) {
+        for (const QByteArray color : {"#4030a0", "#fe4030a0"}) {
+            items += "Surface { objectName: '" + QByteArray::number(row) + color
+                + "'; width: 300; height: 300; shadow: 40; ";
+            items +=
+                "x: " + QByteArray(color.size() > 7 ? "600" : "100") + "; y: " + QByteArray::number(100 + 450 * row);
+            items += "; color: '" + color + "'; edgeWidth: 3; " + plates[row] + " }\n";
+        }
+    }
+    Show(items);
+    const QImage drawn = Draw();
+    for (int row = 0; row < 4; ++row) {
+        const QQuickItem* opaque = Find<QQuickItem>(QString::number(row) + "#4030a0");
+        const QQuickItem* clear = Find<QQuickItem>(QString::number(row) + "#fe4030a0");
+        const QPoint reach(30, 30);
+        const QRect around(At(opaque, 0, 0) - reach, At(opaque, 1, 1) + reach);
+        EXPECT_LE(Difference(drawn, around, At(clear, 0, 0) - reach), 3) << plates[row].constData();
+    }
+}
+
 TEST_F(ControlLook, AToastStaysForItsTimeAndThenAllIsIdle)
 {
     Show(R"(DialogFrame { Button { text: "A" } Field {} Spinner { visible: false } } Toast { objectName: "toast" })");
