@@ -8,6 +8,7 @@
 #   tests/       the program <name>_tests, with the folder's name as its CTest label
 #   standins/    left out of production builds
 #   tool/        left to the module's own CMakeLists.txt
+#   plugin/      a library loaded at run time, left to the module's own CMakeLists.txt
 function(ostrel_module name)
     cmake_parse_arguments(PARSE_ARGV 1 arg "" "QML" "DEPENDS;PRIVATE")
     set(target ostrel_${name})
@@ -15,7 +16,7 @@ function(ostrel_module name)
 
     file(GLOB_RECURSE files CONFIGURE_DEPENDS RELATIVE ${root} *)
     _ostrel_take(files tests "(^|/)tests/")
-    _ostrel_take(files unused "(^|/)(tool|bundle)/|^main\\.cpp$")
+    _ostrel_take(files unused "(^|/)(tool|bundle|plugin)/|^main\\.cpp$")
     if(OSTREL_PRODUCTION)
         _ostrel_take(files unused "(^|/)standins/")
     endif()
@@ -26,6 +27,8 @@ function(ostrel_module name)
 
     add_library(${target} SHARED ${sources})
     set_target_properties(${target} PROPERTIES AUTOMOC ON DEFINE_SYMBOL "")
+    # Calls inside a module need no lookup when it loads.
+    target_link_options(${target} PRIVATE LINKER:-Bsymbolic-functions)
     target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src)
     target_link_libraries(${target} PUBLIC Qt6::Quick ${arg_DEPENDS} PRIVATE ${arg_PRIVATE})
     target_precompile_headers(${target} REUSE_FROM ostrel_pch)
