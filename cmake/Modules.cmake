@@ -25,10 +25,20 @@ function(ostrel_module name)
     _ostrel_take(files templates "\\.qml$")
     _ostrel_take(files sources "\\.(h|cpp)$")
 
-    add_library(${target} SHARED ${sources})
+    if(OSTREL_STATIC_MODULES)
+        # The loader then has ten fewer libraries to map, and no lookups between modules or inside one.
+        add_library(${target} STATIC ${sources})
+        # Nothing calls a module's QML registration, and a module may hold nothing else that is called. It is
+        # void qml_register_types_<uri>(), as the linker names it.
+        string(REPLACE "." "_" registration qml_register_types_${arg_QML})
+        string(LENGTH ${registration} length)
+        target_link_options(${target} INTERFACE LINKER:--undefined=_Z${length}${registration}v)
+    else()
+        add_library(${target} SHARED ${sources})
+        # Calls inside a module need no lookup when it loads.
+        target_link_options(${target} PRIVATE LINKER:-Bsymbolic-functions)
+    endif()
     set_target_properties(${target} PROPERTIES AUTOMOC ON DEFINE_SYMBOL "")
-    # Calls inside a module need no lookup when it loads.
-    target_link_options(${target} PRIVATE LINKER:-Bsymbolic-functions)
     target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src)
     target_link_libraries(${target} PUBLIC Qt6::Quick ${arg_DEPENDS} PRIVATE ${arg_PRIVATE})
     target_precompile_headers(${target} REUSE_FROM ostrel_pch)

@@ -3,27 +3,32 @@
 #include "platform/signals/Log.h"
 
 #include <QFileInfo>
-#include <QLibrary>
 #include <dlfcn.h>
 
 namespace ostrel {
 namespace {
 
-/// It lies beside this library, wherever the build or the installation put them.
-QString MediaLibraryPath()
+constexpr char FileName[] = "libostrel_media.so";
+
+/// Beside the library that holds this code; a program that holds the modules itself finds it on its own search path.
+void* Open()
 {
-    Dl_info info{};
-    if (dladdr(reinterpret_cast<const void*>(&LoadMediaLibrary), &info) == 0 || !info.dli_fname)
-        return "libostrel_media.so";
-    return QFileInfo(QString::fromLocal8Bit(info.dli_fname)).absolutePath() + "/libostrel_media.so";
+    QByteArrayList files{FileName};
+    if (Dl_info info{}; dladdr(reinterpret_cast<const void*>(&LoadMediaLibrary), &info) != 0 && info.dli_fname)
+        files.prepend(QFileInfo(QString::fromLocal8Bit(info.dli_fname)).absolutePath().toLocal8Bit() + '/' + FileName);
+    for (const QByteArray& file : files) {
+        if (void* library = dlopen(file.constData(), RTLD_NOW | RTLD_LOCAL))
+            return library;
+    }
+    return nullptr;
 }
 
 const MediaFunctions* Load()
 {
-    QLibrary library(MediaLibraryPath());
-    const auto entry = reinterpret_cast<MediaEntryPoint>(library.resolve("ostrel_media_functions"));
+    void* library = Open();
+    const auto entry = library ? reinterpret_cast<MediaEntryPoint>(dlsym(library, "ostrel_media_functions")) : nullptr;
     if (!entry) {
-        Log::Write(Log::Level::Warning, "<LoadMediaLibrary> " + library.errorString());
+        Log::Write(Log::Level::Warning, QString("<LoadMediaLibrary> ") + dlerror());
         return nullptr;
     }
     return entry();
