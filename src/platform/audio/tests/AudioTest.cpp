@@ -1,3 +1,4 @@
+#include "platform/audio/MediaLibrary.h"
 #include "platform/audio/VoiceMix.h"
 
 #include <QDataStream>
@@ -118,6 +119,17 @@ TEST(AudioClip, ReadsInPlaceOnlyWhereTheSamplesAreAligned)
         const bool isInPlace = reinterpret_cast<const char*>(clip->samples.constData()) == expected;
         EXPECT_EQ(isInPlace, quintptr(expected) % alignof(qint16) == 0) << "shifted by " << shift;
     }
+}
+
+TEST(MediaLibrary, IsFoundAndOpensTheDeviceOnlyWhereThereIsOne)
+{
+    const MediaFunctions* media = LoadMediaLibrary();
+    ASSERT_TRUE(media);
+    EXPECT_EQ(LoadMediaLibrary(), media);
+    QString failure;
+    const std::unique_ptr<QObject> output(media->openSoundOutput([](std::span<float>, int) {}, failure));
+    EXPECT_TRUE(output || failure.isEmpty()) << failure.toStdString();
+    media->hasVideoInput();
 }
 
 } // namespace ostrel
