@@ -8,6 +8,7 @@
 #   tests/       the program <name>_tests, with the folder's name as its CTest label
 #   standins/    left out of production builds
 #   tool/        left to the module's own CMakeLists.txt
+#   plugin/      a library loaded at run time, left to the module's own CMakeLists.txt
 function(ostrel_module name)
     cmake_parse_arguments(PARSE_ARGV 1 arg "" "QML" "DEPENDS;PRIVATE")
     set(target ostrel_${name})
@@ -15,7 +16,7 @@ function(ostrel_module name)
 
     file(GLOB_RECURSE files CONFIGURE_DEPENDS RELATIVE ${root} *)
     _ostrel_take(files tests "(^|/)tests/")
-    _ostrel_take(files unused "(^|/)(tool|bundle)/|^main\\.cpp$")
+    _ostrel_take(files unused "(^|/)(tool|bundle|plugin)/|^main\\.cpp$")
     if(OSTREL_PRODUCTION)
         _ostrel_take(files unused "(^|/)standins/")
     endif()
@@ -24,7 +25,19 @@ function(ostrel_module name)
     _ostrel_take(files templates "\\.qml$")
     _ostrel_take(files sources "\\.(h|cpp)$")
 
-    add_library(${target} SHARED ${sources})
+    if(OSTREL_STATIC_MODULES)
+        # The loader then has ten fewer libraries to map, and no lookups between modules or inside one.
+        add_library(${target} STATIC ${sources})
+        # Nothing calls a module's QML registration, and a module may hold nothing else that is called. It is
+        # void qml_register_types_<uri>(), as the linker names it.
+        string(REPLACE "." "_" registration qml_register_types_${arg_QML})
+        string(LENGTH ${registration} length)
+        target_link_options(${target} INTERFACE LINKER:--undefined=_Z${length}${registration}v)
+    else()
+        add_library(${target} SHARED ${sources})
+        # Calls inside a module need no lookup when it loads.
+        target_link_options(${target} PRIVATE LINKER:-Bsymbolic-functions)
+    endif()
     set_target_properties(${target} PROPERTIES AUTOMOC ON DEFINE_SYMBOL "")
     target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src)
     target_link_libraries(${target} PUBLIC Qt6::Quick ${arg_DEPENDS} PRIVATE ${arg_PRIVATE})
@@ -73,6 +86,10 @@ function(ostrel_tests target)
     cmake_parse_arguments(PARSE_ARGV 1 arg "" "LABEL" "SOURCES;DEPENDS")
     add_executable(${target} ${arg_SOURCES})
     set_target_properties(${target} PROPERTIES AUTOMOC ON RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/tests/bin)
+    if(OSTREL_STATIC_MODULES)
+        # Where the media library is, for a program that links no library of ours to lead there.
+        set_target_properties(${target} PROPERTIES BUILD_RPATH "\$ORIGIN/../../lib")
+    endif()
     target_link_libraries(${target} PRIVATE ${arg_DEPENDS} ostrel_test_support)
     target_precompile_headers(${target} REUSE_FROM ostrel_test_pch)
     _ostrel_rescan_on_new_files(${target} ${arg_SOURCES})

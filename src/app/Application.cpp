@@ -61,8 +61,12 @@ void Application::Start()
     stage.Window().setTitle("Ostrel");
     stage.Window().setColor(Theme::Ground);
     stage.Window().show();
-    if (!clock.IsManual())
-        mixer.OpenOutput();
+    // The sound device, and the media library that opens it, can wait for the frame after the first.
+    if (!clock.IsManual()) {
+        QObject::connect(
+            &stage.Window(), &QQuickWindow::frameSwapped, &stage.Window(), [this] { mixer.OpenOutput(); },
+            Qt::SingleShotConnection);
+    }
 }
 
 void Application::Quit()

@@ -46,11 +46,15 @@ QString MVK_CryptographyService::Decrypt(const QString& encryptedText)
     }
 }
 
-AesCbc MVK_CryptographyService::Cipher() const
+AesCbc MVK_CryptographyService::Cipher()
 {
     const MVK_CryptographyConstants& keys = buildConfig->cryptography;
-    return {DeriveKey(keys.PASSWORD_HASH.toUtf8(), keys.SALT_KEY.toLatin1(), KEY_ITERATIONS, AesCbc::KEY_SIZE),
-            keys.VI_KEY.toLatin1()};
+    if (!derivedKey || derivedKey->password != keys.PASSWORD_HASH || derivedKey->salt != keys.SALT_KEY) {
+        const QByteArray key =
+            DeriveKey(keys.PASSWORD_HASH.toUtf8(), keys.SALT_KEY.toLatin1(), KEY_ITERATIONS, AesCbc::KEY_SIZE);
+        derivedKey = DerivedKey{keys.PASSWORD_HASH, keys.SALT_KEY, key};
+    }
+    return {derivedKey->key, keys.VI_KEY.toLatin1()};
 }
 
 } // namespace ostrel

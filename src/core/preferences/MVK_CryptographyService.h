@@ -14,9 +14,16 @@ public:
     QString Decrypt(const QString& encryptedText) override;
 
 private:
-    AesCbc Cipher() const;
+    AesCbc Cipher();
 
     Inject<MVK_BuildConfig> buildConfig{this};
+    /// Deriving the key takes a thousand rounds, so it is done again only for another password or salt.
+    struct DerivedKey {
+        QString password;
+        QString salt;
+        QByteArray key;
+    };
+    std::optional<DerivedKey> derivedKey;
 };
 
 } // namespace ostrel

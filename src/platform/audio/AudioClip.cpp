@@ -3,6 +3,7 @@
 #include "platform/signals/Log.h"
 
 #include <QDir>
+#include <QSysInfo>
 #include <QtEndian>
 
 namespace ostrel {
@@ -30,6 +31,21 @@ QByteArrayView FindChunk(QByteArrayView wav, QByteArrayView id)
     return {};
 }
 
+/// The samples of a data chunk, read once and never cleared first.
+QList<qint16> ReadSamples(QByteArrayView data, AudioClip::Storage storage)
+{
+    const qsizetype count = data.size() / qsizetype(sizeof(qint16));
+    constexpr bool isLittleEndian = QSysInfo::ByteOrder == QSysInfo::LittleEndian;
+    if (const void* at = data.data(); storage == AudioClip::Storage::InPlace && isLittleEndian
+        && reinterpret_cast<quintptr>(at) % alignof(qint16) == 0) {
+        return QList<qint16>({nullptr, static_cast<qint16*>(const_cast<void*>(at)), count});
+    }
+    QArrayDataPointer<qint16> samples(QTypedArrayData<qint16>::allocate(count));
+    qFromLittleEndian<qint16>(data.data(), count, samples.data());
+    samples.size = count;
+    return QList<qint16>(samples);
+}
+
 QList<qint16> MixDown(const QList<qint16>& interleaved, int channels)
 {
     QList<qint16> mono(interleaved.size() / channels);
@@ -47,7 +63,7 @@ double AudioClip::Length() const
     return sampleRate > 0 ? double(samples.size()) / sampleRate : 0;
 }
 
-std::optional<AudioClip> AudioClip::FromWav(const QString& name, const QByteArray& wav)
+std::optional<AudioClip> AudioClip::FromWav(const QString& name, QByteArrayView wav, Storage storage)
 {
     const QByteArrayView format = FindChunk(wav, "fmt ");
     const QByteArrayView data = FindChunk(wav, "data");
@@ -61,18 +77,25 @@ std::optional<AudioClip> AudioClip::FromWav(const QString& name, const QByteArra
     if (encoding != PcmFormat || bits != SampleBits || channels == 0 || rate == 0 || rate > MaxSampleRate)
         return std::nullopt;
 
-    QList<qint16> samples(data.size() / qsizetype(sizeof(qint16)));
-    qFromLittleEndian<qint16>(data.data(), samples.size(), samples.data());
+    const QList<qint16> samples = ReadSamples(data, channels == 1 ? storage : Storage::Copied);
     return AudioClip{name, int(rate), channels == 1 ? samples : MixDown(samples, channels)};
 }
 
-QList<AudioClip> AudioClip::LoadAll(const QString& folder)
+QList<AudioClip> AudioClip::LoadAll(const QString& folder, Storage storage)
 {
     QList<AudioClip> clips;
+    // A file on disk is mapped only while it is open.
+    const Storage kept = folder.startsWith(u':') ? storage : Storage::Copied;
     for (const QFileInfo& info : QDir(folder).entryInfoList({"*.wav"}, QDir::Files, QDir::Name)) {
         QFile file(info.filePath());
-        const auto clip =
-            file.open(QIODevice::ReadOnly) ? FromWav(info.completeBaseName(), file.readAll()) : std::nullopt;
+        std::optional<AudioClip> clip;
+        if (file.open(QIODevice::ReadOnly)) {
+            // An uncompressed resource is read where it lies, without a copy.
+            const uchar* mapped = file.map(0, file.size());
+            const QByteArray read = mapped ? QByteArray() : file.readAll();
+            const QByteArrayView wav = mapped ? QByteArrayView(mapped, file.size()) : QByteArrayView(read);
+            clip = FromWav(info.completeBaseName(), wav, mapped ? kept : Storage::Copied);
+        }
         if (clip)
             clips.append(*clip);
         else

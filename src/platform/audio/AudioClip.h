@@ -15,10 +15,17 @@ struct AudioClip {
     /// In seconds.
     double Length() const;
 
+    /// Where the samples of a loaded clip are kept.
+    enum class Storage {
+        Copied,
+        /// Where they lie, for a resource compiled into the program: it lasts as long as the program.
+        InPlace,
+    };
+
     /// Reads 16-bit PCM; several channels are mixed into one. Nothing for anything else.
-    static std::optional<AudioClip> FromWav(const QString& name, const QByteArray& wav);
+    static std::optional<AudioClip> FromWav(const QString& name, QByteArrayView wav, Storage storage = Storage::Copied);
     /// Every WAV file of a folder, named after its file. One that cannot be read is logged and left out.
-    static QList<AudioClip> LoadAll(const QString& folder);
+    static QList<AudioClip> LoadAll(const QString& folder, Storage storage = Storage::Copied);
 };
 
 } // namespace ostrel

@@ -3,8 +3,6 @@
 #include "platform/audio/AudioOutput.h"
 #include "platform/routines/Clock.h"
 
-#include <QMediaDevices>
-
 namespace ostrel {
 
 AudioSource::AudioSource(AudioMixer& mixer)
@@ -19,7 +17,7 @@ void AudioSource::Play(const AudioClip& newClip, double from, Repeat newRepeat)
     repeat = newRepeat;
     offset = from > 0 ? std::min(from, clip.Length()) : 0;
     startedAt = Clock::Get().Time();
-    if (mixer.output) {
+    if (mixer.output && mixer.output->IsOpen()) {
         voice = std::make_shared<Voice>();
         voice->clip = clip;
         voice->loops = repeat == Repeat::Loop;
@@ -89,8 +87,8 @@ AudioMixer::~AudioMixer() = default;
 
 void AudioMixer::OpenOutput()
 {
-    if (const QAudioDevice device = QMediaDevices::defaultAudioOutput(); !device.isNull())
-        output = std::make_unique<AudioOutput>(device);
+    if (!output)
+        output = std::make_unique<AudioOutput>();
 }
 
 void AudioMixer::SetPaused(bool isPaused)

@@ -57,7 +57,8 @@ public:
     /// The name of each clip as it starts.
     Signal<QString> ClipStarted;
 
-    /// Opens the machine's default sound device, if it has one.
+    /// Opens the machine's default sound device, if it has one, in the background. Clips that start before it is open
+    /// are not heard.
     void OpenOutput();
     /// Holds the output while the application, and with it frame time, is paused.
     void SetPaused(bool isPaused);

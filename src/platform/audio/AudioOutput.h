@@ -2,24 +2,26 @@
 
 #include "platform/audio/VoiceMix.h"
 
-#include <QAudioDevice>
 #include <QThread>
 
 namespace ostrel {
 
-/// Feeds a mix to a sound device from a thread of its own, so that a slow frame is never heard.
+/// Feeds a mix to the default sound device from a thread of its own, so that a slow frame is never heard. The thread
+/// also loads the media library and opens the device, so neither delays the first frame.
 class AudioOutput : public QThread {
 public:
-    explicit AudioOutput(QAudioDevice device);
+    AudioOutput();
     ~AudioOutput() override;
 
     VoiceMix& Mix() { return mix; }
+    /// Whether a device has been opened. Until then, and on a machine without one, nothing is mixed.
+    bool IsOpen() const { return isOpen; }
 
 private:
     void run() override;
 
-    QAudioDevice device;
     VoiceMix mix;
+    std::atomic<bool> isOpen = false;
 };
 
 } // namespace ostrel

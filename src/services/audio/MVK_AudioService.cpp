@@ -55,7 +55,8 @@ void MVK_AudioService::SetMusicVolume(float volume)
 void MVK_AudioService::Initialize(MVK_PersistentData& data)
 {
     persistentData = &data;
-    AddClips(appAudioClipsDictonary, AudioClip::LoadAll(AppClipsFolder));
+    // They are compiled in, so they stay where they are.
+    AddClips(appAudioClipsDictonary, AudioClip::LoadAll(AppClipsFolder, AudioClip::Storage::InPlace));
     SetMusicVolume(DefaultMusicVolume);
 }
 

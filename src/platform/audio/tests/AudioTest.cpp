@@ -1,3 +1,4 @@
+#include "platform/audio/MediaLibrary.h"
 #include "platform/audio/VoiceMix.h"
 
 #include <QDataStream>
@@ -100,6 +101,35 @@ TEST(AudioClip, ReadsPcmAndRefusesTheRest)
     EXPECT_FALSE(AudioClip::FromWav("clip", Wav(0, 16, {1})));
     for (qsizetype size = 0; size < stereo.size(); ++size)
         EXPECT_FALSE(AudioClip::FromWav("clip", stereo.left(size))) << "cut at " << size;
+}
+
+TEST(AudioClip, ReadsInPlaceOnlyWhereTheSamplesAreAligned)
+{
+    const QList<qint16> samples{1, -2, 300, -32768};
+    const QByteArray wav = Wav(1, 16, samples);
+    const qsizetype samplesAt = wav.indexOf("data") + 8;
+    // One byte in front puts the samples at an odd address in one of the two.
+    for (const int shift : {0, 1}) {
+        const QByteArray shifted = QByteArray(shift, '\0') + wav;
+        const char* expected = shifted.constData() + shift + samplesAt;
+        const auto clip =
+            AudioClip::FromWav("clip", QByteArrayView(shifted).sliced(shift), AudioClip::Storage::InPlace);
+        ASSERT_TRUE(clip);
+        EXPECT_EQ(clip->samples, samples);
+        const bool isInPlace = reinterpret_cast<const char*>(clip->samples.constData()) == expected;
+        EXPECT_EQ(isInPlace, quintptr(expected) % alignof(qint16) == 0) << "shifted by " << shift;
+    }
+}
+
+TEST(MediaLibrary, IsFoundAndOpensTheDeviceOnlyWhereThereIsOne)
+{
+    const MediaFunctions* media = LoadMediaLibrary();
+    ASSERT_TRUE(media);
+    EXPECT_EQ(LoadMediaLibrary(), media);
+    QString failure;
+    const std::unique_ptr<QObject> output(media->openSoundOutput([](std::span<float>, int) {}, failure));
+    EXPECT_TRUE(output || failure.isEmpty()) << failure.toStdString();
+    media->hasVideoInput();
 }
 
 } // namespace ostrel

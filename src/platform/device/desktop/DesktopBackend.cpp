@@ -1,15 +1,14 @@
 #include "platform/device/desktop/DesktopBackend.h"
 
+#include "platform/audio/MediaLibrary.h"
 #include "platform/device/desktop/PictureDialogs.h"
 #include "platform/device/desktop/SystemPositionSource.h"
 #include "platform/device/desktop/TcpPing.h"
 
-#include <QCameraDevice>
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QDir>
 #include <QGuiApplication>
-#include <QMediaDevices>
 #include <QStandardPaths>
 #include <QWindow>
 
@@ -57,9 +56,12 @@ void DesktopBackend::PickImage(QWindow* window, PathCallback picked)
 
 bool DesktopBackend::HasCamera() const
 {
-    // Asking Qt starts its media back end, which is slow, and fragile on a machine without devices.
-    const bool hasVideoNode = !QDir("/dev").entryList({"video*"}, QDir::System).isEmpty();
-    return hasVideoNode && !QMediaDevices::videoInputs().isEmpty();
+    // Asking Qt loads the media library and starts its back end, which is slow, and fragile on a machine without
+    // devices.
+    if (QDir("/dev").entryList({"video*"}, QDir::System).isEmpty())
+        return false;
+    const MediaFunctions* media = LoadMediaLibrary();
+    return media && media->hasVideoInput();
 }
 
 void DesktopBackend::TakePicture(QWindow* window, const QString& path, PathCallback taken)
