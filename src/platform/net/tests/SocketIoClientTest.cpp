@@ -24,9 +24,10 @@ protected:
             Record("failed");
             failure = reason;
         });
-        Listen(client->EventReceived, [this](const QString&, const QString& event, const Json& argument) {
-            events[event].append(argument.Dump());
-        });
+        Listen(client->EventReceived,
+               [this](const QString&, const QString& event, const Json& argument, const QString&) {
+                   events[event].append(argument.Dump());
+               });
         client->Open();
     }
 
