@@ -3,6 +3,7 @@
 #include <QRegularExpression>
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <string_view>
 
 namespace ostrel {
@@ -39,11 +40,12 @@ bool CannotHoldSecrets(QStringView text)
     static constexpr auto Lower = [](char16_t character) {
         return character >= u'A' && character <= u'Z' ? char16_t(character + 32) : character;
     };
-    static constexpr auto Begins = [] {
-        std::array<bool, 128> begins{};
+    // For each letter, the letters that may follow it at the start of a mark: most letters end the search at once.
+    static constexpr auto Followers = [] {
+        std::array<std::uint32_t, 128> followers{};
         for (const std::string_view mark : Marks)
-            begins[std::size_t(mark.front())] = true;
-        return begins;
+            followers[std::size_t(mark[0])] |= 1u << (mark[1] - 'a');
+        return followers;
     }();
     const char16_t* const end = text.utf16() + text.size();
     int digitsInARow = 0;
@@ -55,10 +57,11 @@ bool CannotHoldSecrets(QStringView text)
         digitsInARow = character >= u'0' && character <= u'9' ? digitsInARow + 1 : 0;
         if (digitsInARow == 4)
             return false;
-        if (!Begins[character])
+        const char16_t next = at + 1 != end ? Lower(at[1]) : 0;
+        if (next < u'a' || next > u'z' || !(Followers[character] >> (next - u'a') & 1))
             continue;
         const auto isHere = [&](std::string_view mark) {
-            return mark.front() == character && end - at >= std::ssize(mark)
+            return mark[0] == character && end - at >= std::ssize(mark)
                 && std::equal(mark.begin() + 1, mark.end(), at + 1,
                               [](char letter, char16_t other) { return char16_t(letter) == Lower(other); });
         };
