@@ -99,6 +99,8 @@ public:
 
     Json Document()
     {
+        // A byte order mark may lead a text that was decoded from a file or a body, as it may lead their bytes.
+        Take(u'\uFEFF');
         Json value = Value(0);
         SkipSpace();
         if (at != end)

@@ -151,7 +151,7 @@ TEST(Json, ReadsTextAndBytesAlike)
         R"({"big":9223372036854775807,"bigger":9223372036854775808,"least":-9223372036854775809})",
         R"({"escaped":"\"\\\/\b\f\n\r\t\u00e9\u0000\ud83c\udfb2","plain":"पासा 🎲","empty":"","none":null})",
         R"({"twice":1,"twice":2,"flags":[true,false]})",
-        R"("alone")",
+        u"\uFEFF\"alone\""_s,
         "12345678901234567890",
     };
     for (const QString& document : documents) {
