@@ -204,5 +204,23 @@ TEST_F(SocketIoClientTest, MayBeDestroyedByItsOwnListenersAndStillDeliversItsLas
     EXPECT_GE(SecondsToNextAttempt(), 60);
 }
 
+// Frames that arrive together are handled together: none may reach a client that an earlier one's listener ended.
+TEST_F(SocketIoClientTest, FramesThatCameTogetherEndWithTheClient)
+{
+    Open(peer.Url());
+    Settle();
+    QStringList heard;
+    Listen(client->EventReceived, [&](const QString&, const QString& event, const Json&, const QString& text) {
+        if (event.startsWith(u"order"))
+            heard.append(event + u' ' + text);
+        if (event == u"order1")
+            client.reset();
+    });
+    for (const char* event : {"order1", "order2", "order3"})
+        Order({"emit", event, Json{{"n", 1}}});
+    ASSERT_TRUE(Eventually([&] { return !client && traffic.IsSettled(); }));
+    EXPECT_EQ(heard, QStringList{R"(order1 {"n":1})"});
+}
+
 } // namespace
 } // namespace ostrel::test
