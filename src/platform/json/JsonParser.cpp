@@ -1,7 +1,6 @@
 #include "platform/json/Json.h"
 
 #include <QVarLengthArray>
-#include <array>
 #include <charconv>
 #include <cmath>
 #include <nlohmann/json.hpp>
@@ -229,8 +228,9 @@ private:
         const char16_t* start = ++at;
         while (at != end && *at != u'"' && *at != u'\\' && *at >= u' ')
             ++at;
+        // A view into the text is never null, so neither is an empty text that it gives.
         if (at != end && *at == u'"')
-            return Plain(QStringView(start, at++));
+            return QStringView(start, at++).toString();
 
         QString text(reinterpret_cast<const QChar*>(start), at - start);
         for (;;) {
@@ -320,23 +320,6 @@ private:
             unit = char16_t(unit * 16 + value);
         }
         return unit;
-    }
-
-    /// The same keys and short values come with every event, so the last ones are kept and shared.
-    static QString Plain(QStringView text)
-    {
-        constexpr qsizetype Longest = 32;
-        // A view into the text is never null, so neither is what it gives.
-        if (text.isEmpty() || text.size() > Longest)
-            return text.toString();
-        static thread_local std::array<QString, 256> recent;
-        const std::size_t slot = std::size_t(text.size() * 131 + text.front().unicode() * 31 + text.back().unicode() * 7
-                                             + text[text.size() / 2].unicode())
-            % recent.size();
-        QString& kept = recent[slot];
-        if (QStringView(kept) != text)
-            kept = text.toString();
-        return kept;
     }
 
     Json Number()
