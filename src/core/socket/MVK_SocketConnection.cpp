@@ -170,14 +170,15 @@ void MVK_SocketConnection::OnSocketError(const QString& message)
     socketSignals->Error.Dispatch(MVK_SocketVo(socketID, Json{{ERROR_MESSAGE_KEY, message}}.Dump()));
 }
 
-void MVK_SocketConnection::Receive(const QString& space, const QString& event, const Json& argument)
+void MVK_SocketConnection::Receive(const QString& space, const QString& event, const Json& argument,
+                                   const QString& text)
 {
     // A copy, so that what the listeners add or remove takes effect from the next event.
     const QList<Listener> listeners = responseToListenersDictionary.value(event);
     if (space != SOCKET_NAMESPACE || listeners.isEmpty())
         return;
 
-    const MVK_SocketVo vo = MVK_SocketVo::Received(socketID, argument);
+    const MVK_SocketVo vo = MVK_SocketVo::Received(socketID, argument, text);
     if (!ignoredLogsList.contains(event)) {
         // "<MVK_SocketConnection/Receive/{0}> [RES] '{1}' < {2}", put together at once, as it comes with every event.
         QString line;

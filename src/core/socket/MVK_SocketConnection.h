@@ -40,7 +40,7 @@ private:
     void OnConnected(const QString& space);
     void OnDisconnected(const QString& space);
     void OnSocketError(const QString& message);
-    void Receive(const QString& space, const QString& event, const Json& argument);
+    void Receive(const QString& space, const QString& event, const Json& argument, const QString& text);
 
     void OnSocketException(const MVK_SocketVo& vo);
     void OnUsersCount(const MVK_SocketVo& vo);

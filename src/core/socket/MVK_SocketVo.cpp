@@ -22,9 +22,9 @@ MVK_SocketVo::MVK_SocketVo(const QString& socketID, const QString& rawData)
 {
 }
 
-MVK_SocketVo MVK_SocketVo::Received(const QString& socketID, const Json& payload)
+MVK_SocketVo MVK_SocketVo::Received(const QString& socketID, const Json& payload, const QString& text)
 {
-    MVK_SocketVo event(socketID, payload.Dump());
+    MVK_SocketVo event(socketID, text.isEmpty() || text.contains(u'\\') ? payload.Dump() : text);
     lastParsed = {event.rawData, payload};
     return event;
 }

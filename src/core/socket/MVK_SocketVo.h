@@ -14,8 +14,9 @@ struct MVK_SocketVo {
     MVK_SocketVo() = default;
     explicit MVK_SocketVo(const QString& socketID, const QString& rawData = {});
     virtual ~MVK_SocketVo() = default;
-    /// A received event, with `rawData` the payload written out. Its listeners read the payload as it was parsed.
-    static MVK_SocketVo Received(const QString& socketID, const Json& payload);
+    /// A received event. Its listeners read the payload as it was parsed. `rawData` is the payload's text as it came,
+    /// unless that is not given or holds an escape, whose secrets only show once it is written out again.
+    static MVK_SocketVo Received(const QString& socketID, const Json& payload, const QString& text = {});
 
     virtual void Fields(JsonFields&) { }
 

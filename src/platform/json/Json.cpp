@@ -2,6 +2,7 @@
 
 #include "platform/text/Format.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -295,12 +296,50 @@ const QList<Json::Member>& Json::Members() const
     return IsObject() ? *std::get<SharedMembers>(value) : none;
 }
 
+namespace {
+
+/// Whether a name in ASCII, as records spell theirs, is exactly this key.
+bool IsSameName(QStringView key, QUtf8StringView name)
+{
+    if (key.size() != name.size())
+        return false;
+    for (qsizetype at = 0; at < name.size(); ++at) {
+        if (key[at].unicode() != char16_t(name[at]))
+            return false;
+    }
+    return true;
+}
+
+bool IsAscii(QUtf8StringView name)
+{
+    return std::ranges::all_of(name, [](char letter) { return uchar(letter) < 0x80; });
+}
+
+} // namespace
+
 const Json* Json::Find(QAnyStringView key) const
 {
     const QList<Member>& members = Members();
-    // Compared as it is, since a record reads every one of its fields by name.
+    // From the end: of a key that a document repeats, the last one counts. Records read every field by a name in
+    // ASCII, which is matched exactly here without a general comparison.
+    bool isPlainName = false;
+    const Json* found = key.visit([&](auto name) -> const Json* {
+        if constexpr (std::is_same_v<decltype(name), QUtf8StringView>) {
+            if ((isPlainName = IsAscii(name))) {
+                for (const Member* member = members.constData() + members.size(); member != members.constData();) {
+                    --member;
+                    if (IsSameName(member->first, name))
+                        return &member->second;
+                }
+            }
+        }
+        return nullptr;
+    });
+    if (found)
+        return found;
     for (const Qt::CaseSensitivity sensitivity : {Qt::CaseSensitive, Qt::CaseInsensitive}) {
-        // From the end: of a key that a document repeats, the last one counts.
+        if (isPlainName && sensitivity == Qt::CaseSensitive)
+            continue;
         for (const Member* member = members.constData() + members.size(); member != members.constData();) {
             --member;
             if (QAnyStringView::compare(member->first, key, sensitivity) == 0)

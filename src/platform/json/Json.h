@@ -58,6 +58,8 @@ public:
 
     /// Throws `JsonError`.
     static Json Parse(const QString& text);
+    /// For an array, `itemTexts` gets each item's text as it stands in `text`.
+    static Json Parse(QStringView text, QList<QStringView>* itemTexts = nullptr);
     static Json ParseUtf8(QByteArrayView utf8);
     static std::optional<Json> TryParse(const QString& text);
 

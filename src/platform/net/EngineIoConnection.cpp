@@ -5,6 +5,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QNetworkProxy>
+#include <QPointer>
 #include <QUrlQuery>
 #include <QWebSocket>
 
@@ -56,9 +57,17 @@ EngineIoConnection::EngineIoConnection(const QString& address, const HttpHeaders
     socket->setMaxAllowedIncomingFrameSize(MAX_MESSAGE_BYTES);
     socket->setMaxAllowedIncomingMessageSize(MAX_MESSAGE_BYTES);
 
-    // Queued, so that no handler runs inside the socket's own code or inside a call of ours.
-    connect(socket, &QWebSocket::textMessageReceived, this, &EngineIoConnection::OnFrame, Qt::QueuedConnection);
+    // Handled later, so that no handler runs inside the socket's own code or inside a call of ours. Frames that come
+    // together are handled by one call; what comes after a loss is dropped, as it would be once the loss is handled.
+    connect(socket, &QWebSocket::textMessageReceived, this, [this](const QString& frame) {
+        if (isLosing)
+            return;
+        if (pendingFrames.isEmpty())
+            QMetaObject::invokeMethod(this, &EngineIoConnection::OnFrames, Qt::QueuedConnection);
+        pendingFrames.append(frame);
+    });
     const auto loseLater = [this](const QString& reason) {
+        isLosing = true;
         QMetaObject::invokeMethod(
             this, [this, reason] { Lose(reason); }, Qt::QueuedConnection);
     };
@@ -96,6 +105,14 @@ void EngineIoConnection::Open(const QString& address, const HttpHeaders& headers
     const QNetworkRequest request = RequestFor(HandshakeUrl(address), headers);
     socket->setProxy(ProxyFor(QUrl(address)));
     socket->open(request);
+}
+
+/// One at a time from the front, so that frames that arrive in a handler's own event loop wait for those before them.
+void EngineIoConnection::OnFrames()
+{
+    const QPointer<EngineIoConnection> alive(this);
+    while (alive && !pendingFrames.isEmpty())
+        OnFrame(pendingFrames.takeFirst());
 }
 
 void EngineIoConnection::OnFrame(const QString& frame)

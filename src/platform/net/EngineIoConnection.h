@@ -35,6 +35,7 @@ public:
 
 private:
     void Open(const QString& address, const HttpHeaders& headers);
+    void OnFrames();
     void OnFrame(const QString& frame);
     void OnHandshake(const QString& json);
     void Lose(const QString& reason);
@@ -48,7 +49,9 @@ private:
     QElapsedTimer sinceHeard;
     qint64 silenceLimit = 0;
     QStringList lastWords;
+    QStringList pendingFrames;
     bool isOpen = false;
+    bool isLosing = false;
     bool isLost = false;
 };
 

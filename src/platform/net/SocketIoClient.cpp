@@ -77,7 +77,8 @@ void SocketIoClient::OnMessage(QStringView message)
         if (packet->type == Type::Disconnect)
             OnDismissed(packet->space);
         else
-            EventReceived.Dispatch(packet->space, packet->payload.At(0).AsText(), packet->payload.At(1));
+            EventReceived.Dispatch(packet->space, packet->payload.At(0).AsText(), packet->payload.At(1),
+                                   packet->argumentText);
     }
 }
 

@@ -36,8 +36,9 @@ public:
     Signal<QString> Disconnected;
     /// An attempt to connect has failed, or the server has refused a namespace. Carries the reason.
     Signal<QString> Failed;
-    /// The namespace, the event's name, and its first argument (null without one).
-    Signal<QString, QString, Json> EventReceived;
+    /// The namespace, the event's name, its first argument (null without one), and that argument's text as the
+    /// server wrote it (empty without one).
+    Signal<QString, QString, Json, QString> EventReceived;
 
     void Open();
     /// Waits while the namespace is being joined, and is dropped when it is not there: nothing stale is ever sent

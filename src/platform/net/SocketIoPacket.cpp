@@ -19,18 +19,26 @@ std::optional<SocketIoPacket> SocketIoPacket::Decode(QStringView text)
 
     if (text.startsWith(u'/')) {
         const QStringView space = text.left(text.indexOf(u','));
-        packet.space = space.toString();
+        // The same one or two come with every packet.
+        static thread_local QString last;
+        if (QStringView(last) != space)
+            last = space.toString();
+        packet.space = last;
         text = text.mid(space.size() + 1);
     }
     while (!text.isEmpty() && text.front().isDigit())
         text = text.mid(1);
 
     if (!text.isEmpty()) {
+        QList<QStringView> items;
+        items.reserve(4);
         try {
-            packet.payload = Json::ParseUtf8(text.toUtf8());
+            packet.payload = Json::Parse(text, &items);
         } catch (const JsonError&) {
             return std::nullopt;
         }
+        if (items.size() > 1)
+            packet.argumentText = items[1].toString();
     }
     if (packet.type == Type::Event && !packet.payload.At(0).IsText())
         return std::nullopt;

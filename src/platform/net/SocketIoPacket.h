@@ -9,8 +9,10 @@ struct SocketIoPacket {
     enum class Type { Connect = 0, Disconnect = 1, Event = 2, ConnectError = 4 };
 
     Type type = Type::Event;
-    QString space = "/";
+    QString space = QStringLiteral("/");
     Json payload;
+    /// Of a received event, its first argument as the server wrote it.
+    QString argumentText;
 
     QString Encode() const;
     /// Nothing for a malformed packet, or one of a kind that we never ask for (acknowledgements, binary data).

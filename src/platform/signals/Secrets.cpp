@@ -1,8 +1,10 @@
 #include "platform/signals/Secrets.h"
 
 #include <QRegularExpression>
+#include <algorithm>
 #include <array>
-#include <string>
+#include <cstdint>
+#include <string_view>
 
 namespace ostrel {
 
@@ -29,30 +31,44 @@ QRegularExpression SecretPattern()
 }
 
 /// Whether no pattern can match, found without the expression, which costs more than a socket event's whole way.
-/// Only for plain ASCII, since the expression folds the case of other letters too.
+/// Only for plain ASCII, since the expression folds the case of other letters too. One pass, as every line comes here.
 bool CannotHoldSecrets(QStringView text)
 {
     // What each name or mark begins with.
     static constexpr std::string_view Marks[] = {"token",   "otp",     "password", "secret", "key",    "session",
                                                  "aadhaar", "account", "upi",      "pan",    "bearer", "eyj"};
-    std::array<char, 2048> room;
-    std::string spare;
-    if (std::size_t(text.size()) > room.size())
-        spare.resize(text.size());
-    char* lower = spare.empty() ? room.data() : spare.data();
+    static constexpr auto Lower = [](char16_t character) {
+        return character >= u'A' && character <= u'Z' ? char16_t(character + 32) : character;
+    };
+    // For each letter, the letters that may follow it at the start of a mark: most letters end the search at once.
+    static constexpr auto Followers = [] {
+        std::array<std::uint32_t, 128> followers{};
+        for (const std::string_view mark : Marks)
+            followers[std::size_t(mark[0])] |= 1u << (mark[1] - 'a');
+        return followers;
+    }();
+    const char16_t* const end = text.utf16() + text.size();
     int digitsInARow = 0;
-    for (qsizetype at = 0; at < text.size(); ++at) {
-        const char16_t character = text[at].unicode();
+    for (const char16_t* at = text.utf16(); at != end; ++at) {
+        const char16_t character = Lower(*at);
         if (character >= 0x80)
             return false;
-        digitsInARow = character >= u'0' && character <= u'9' ? digitsInARow + 1 : 0;
         // Both numbers that stand alone are four digits or more in a row.
+        digitsInARow = character >= u'0' && character <= u'9' ? digitsInARow + 1 : 0;
         if (digitsInARow == 4)
             return false;
-        lower[at] = char(character >= u'A' && character <= u'Z' ? character + 32 : character);
+        const char16_t next = at + 1 != end ? Lower(at[1]) : 0;
+        if (next < u'a' || next > u'z' || !(Followers[character] >> (next - u'a') & 1))
+            continue;
+        const auto isHere = [&](std::string_view mark) {
+            return mark[0] == character && end - at >= std::ssize(mark)
+                && std::equal(mark.begin() + 1, mark.end(), at + 1,
+                              [](char letter, char16_t other) { return char16_t(letter) == Lower(other); });
+        };
+        if (std::ranges::any_of(Marks, isHere))
+            return false;
     }
-    const std::string_view all(lower, text.size());
-    return std::ranges::none_of(Marks, [&](std::string_view mark) { return all.find(mark) != all.npos; });
+    return true;
 }
 
 } // namespace

@@ -35,6 +35,15 @@ TEST(SocketVo, ReadsTheTextItHolds)
     EXPECT_THROW(count(MVK_SocketVo("Ludo")), JsonError);
 }
 
+// The payload's text is kept as it came, unless an escape in it could hide a secret's name from the log.
+TEST(SocketVo, KeepsTheTextAsItCameUnlessItHoldsAnEscape)
+{
+    const QString plain = R"({ "count" : 1 })";
+    EXPECT_EQ(MVK_SocketVo::Received("Ludo", Json::Parse(plain), plain).rawData, plain);
+    const QString escaped = R"({"to\u006ben":"abc"})";
+    EXPECT_EQ(MVK_SocketVo::Received("Ludo", Json::Parse(escaped), escaped).rawData, R"({"token":"abc"})");
+}
+
 class SocketServiceTest : public testing::Test, public Owner {
 protected:
     SocketServiceTest()

@@ -5,6 +5,7 @@
 namespace ostrel {
 namespace {
 
+using namespace Qt::StringLiterals;
 using testing::StrEq;
 using testing::ThrowsMessage;
 
@@ -111,9 +112,72 @@ TEST(Json, RefusesHostileTexts)
                                      QByteArray("{}\0x", 4),
                                      QByteArray(200'000, '[') + QByteArray(200'000, ']'),
                                      QByteArray(R"({"a":)").repeated(200'000)};
-    for (const QByteArray& text : texts)
+    for (const QByteArray& text : texts) {
         EXPECT_THROW(Json::ParseUtf8(text), JsonError) << text.left(20).constData();
+        // Bytes that are no UTF-8 become a replacement character in Qt's text, which is valid there.
+        if (!text.contains('\xff')) {
+            EXPECT_THROW(Json::Parse(QString::fromUtf8(text)), JsonError) << text.left(20).constData();
+        }
+    }
+    const QStringList ofText = {"-",
+                                "01",
+                                "1.",
+                                "1e",
+                                "tru",
+                                R"("open)",
+                                R"("\x")",
+                                R"("\u12")",
+                                R"("\udc00")",
+                                "\"\t\"",
+                                R"("\ud800\u0041")",
+                                "[1 2]",
+                                R"({"a" 1})",
+                                R"({1:2})",
+                                "nul",
+                                "+1",
+                                ".5",
+                                "[-]"};
+    for (const QString& text : ofText)
+        EXPECT_THROW(Json::Parse(text), JsonError) << text.toStdString();
     EXPECT_TRUE(Json::TryParse(QString(Json::MaxDepth, u'[') + QString(Json::MaxDepth, u']')));
+    EXPECT_FALSE(Json::TryParse(QString(Json::MaxDepth + 1, u'[') + QString(Json::MaxDepth + 1, u']')));
+}
+
+// Qt's text is read by a parser of our own and bytes by another: both must read every document alike.
+TEST(Json, ReadsTextAndBytesAlike)
+{
+    const QStringList documents = {
+        R"( { "a" : [ 1 , -2, 3.5, -0, 1E2, 2e-3, 1e-999 ] , "b" : { } , "c" : [ ] } )",
+        R"({"big":9223372036854775807,"bigger":9223372036854775808,"least":-9223372036854775809})",
+        R"({"escaped":"\"\\\/\b\f\n\r\t\u00e9\u0000\ud83c\udfb2","plain":"पासा 🎲","empty":"","none":null})",
+        R"({"twice":1,"twice":2,"flags":[true,false]})",
+        u"\uFEFF\"alone\""_s,
+        "12345678901234567890",
+    };
+    for (const QString& document : documents) {
+        const Json fromText = Json::Parse(document);
+        EXPECT_EQ(fromText.Dump(), Json::ParseUtf8(document.toUtf8()).Dump()) << document.toStdString();
+        EXPECT_EQ(Json::Parse(fromText.Dump()).Dump(), fromText.Dump()) << document.toStdString();
+    }
+    const Json read = Json::Parse(documents[2]);
+    EXPECT_EQ(read["escaped"].AsText(), QString::fromUtf8("\"\\/\b\f\n\r\t\u00e9") + QChar(0) + u"\U0001F3B2"_s);
+    EXPECT_TRUE(read["empty"].IsText());
+    EXPECT_TRUE(read["none"].IsNull());
+    EXPECT_EQ(Json::Parse(documents[3])["twice"].AsInt(), 2);
+    EXPECT_EQ(Json::Parse(documents[1])["bigger"].AsDouble(), 9223372036854775808.0);
+}
+
+TEST(Json, GivesTheTextOfEachItem)
+{
+    QList<QStringView> items;
+    const QString text = R"(["move", {"pawn" : "P1", "to": [1,2]} ,null,"a\"b"])";
+    const Json read = Json::Parse(text, &items);
+    EXPECT_EQ(read.Items().size(), 4);
+    ASSERT_EQ(items.size(), 4);
+    EXPECT_EQ(items[0], uR"("move")");
+    EXPECT_EQ(items[1], uR"({"pawn" : "P1", "to": [1,2]})");
+    EXPECT_EQ(items[2], u"null");
+    EXPECT_EQ(items[3], uR"("a\"b")");
 }
 
 TEST(Json, AnErrorDoesNotQuoteTheText)

@@ -24,9 +24,10 @@ protected:
             Record("failed");
             failure = reason;
         });
-        Listen(client->EventReceived, [this](const QString&, const QString& event, const Json& argument) {
-            events[event].append(argument.Dump());
-        });
+        Listen(client->EventReceived,
+               [this](const QString&, const QString& event, const Json& argument, const QString&) {
+                   events[event].append(argument.Dump());
+               });
         client->Open();
     }
 
@@ -201,6 +202,24 @@ TEST_F(SocketIoClientTest, MayBeDestroyedByItsOwnListenersAndStillDeliversItsLas
     Order({"drop"});
     EXPECT_THAT(AwaitLoss(), ElementsAre("disconnected /"));
     EXPECT_GE(SecondsToNextAttempt(), 60);
+}
+
+// Frames that arrive together are handled together: none may reach a client that an earlier one's listener ended.
+TEST_F(SocketIoClientTest, FramesThatCameTogetherEndWithTheClient)
+{
+    Open(peer.Url());
+    Settle();
+    QStringList heard;
+    Listen(client->EventReceived, [&](const QString&, const QString& event, const Json&, const QString& text) {
+        if (event.startsWith(u"order"))
+            heard.append(event + u' ' + text);
+        if (event == u"order1")
+            client.reset();
+    });
+    for (const char* event : {"order1", "order2", "order3"})
+        Order({"emit", event, Json{{"n", 1}}});
+    ASSERT_TRUE(Eventually([&] { return !client && traffic.IsSettled(); }));
+    EXPECT_EQ(heard, QStringList{R"(order1 {"n":1})"});
 }
 
 } // namespace

@@ -13,6 +13,7 @@ TEST(Secrets, AreMaskedInEveryFormTheyTravelIn)
         {"Authorization: Bearer opaque-token", "Authorization: Bearer ***"},
         {"https://chat.test/#eyJhbGciOiJ9.eyJleHAiOjF9.c2ln end", "https://chat.test/#*** end"},
         {"2345 6789 0123 and ABCDE1234F are taken", "*** and *** are taken"},
+        {R"({"UPI_ID":"a@b"})", R"({"UPI_ID":"***"})"},
         // Beyond ASCII, case is folded too: the Kelvin sign is a "k".
         {"{\"to\u212Aen\":\"abc\"}", "{\"to\u212Aen\":\"***\"}"},
     };
