@@ -6,12 +6,20 @@
 #include "platform/scene/Templates.h"
 #include "platform/signals/Log.h"
 
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQmlIncubator>
 #include <QScopedValueRollback>
 
 namespace ostrel {
 namespace {
 
 Stage* current = nullptr;
+/// Each spare is a whole panel, so only a few are kept.
+constexpr int MaxSpares = 4;
+/// What the spares may take of each frame.
+constexpr int SpareMillisecondsAFrame = 2;
 
 QQuickItem* AddLayer(QQuickItem* canvas)
 {
@@ -31,6 +39,48 @@ void Collect(QQuickItem* item, QList<QPointer<SceneObject>>& objects)
 
 } // namespace
 
+/// A template built bit by bit outside the scene.
+class SpareBuild : public QQmlIncubator {
+public:
+    SpareBuild(QQmlComponent* component, QQuickItem* parent)
+        : QQmlIncubator(Asynchronous)
+        , component(component)
+        , parent(parent)
+    {
+    }
+
+    ~SpareBuild() override
+    {
+        // One that is still being built is freed by the incubator, one that is finished is ours.
+        if (!taken && isReady())
+            delete object();
+        clear();
+    }
+
+    QObject* Take()
+    {
+        taken = true;
+        return object();
+    }
+
+    const QPointer<QQmlComponent> component;
+
+protected:
+    void setInitialState(QObject* object) override
+    {
+        QQmlEngine::setObjectOwnership(object, QQmlEngine::CppOwnership);
+        // Parented before its bindings run, as Templates::Build does.
+        if (auto* item = qobject_cast<QQuickItem*>(object))
+            item->setParentItem(parent);
+    }
+
+private:
+    QQuickItem* parent;
+    bool taken = false;
+};
+
+class SpareBuilder : public QQmlIncubationController { };
+
 void FillParent(QQuickItem* item)
 {
     QQuickItem* parent = item->parentItem();
@@ -46,11 +96,20 @@ Stage::Stage()
     , sideLayer(AddLayer(Canvas()))
     , mainLayer(AddLayer(Canvas()))
     , limbo(AddLayer(Canvas()))
+    , spareParent(std::make_unique<QQuickItem>())
+    , spareBuilder(std::make_unique<SpareBuilder>())
 {
     if (current)
         throw std::logic_error("There is a Stage already");
     current = this;
     limbo->setVisible(false);
+    templates->Engine().setIncubationController(spareBuilder.get());
+    // Hidden, so that no animation of a spare runs before it is shown.
+    spareParent->setVisible(false);
+    const auto fit = [this] { spareParent->setSize(Canvas()->size()); };
+    QObject::connect(Canvas(), &QQuickItem::widthChanged, spareParent.get(), fit);
+    QObject::connect(Canvas(), &QQuickItem::heightChanged, spareParent.get(), fit);
+    fit();
 
     Listen(Clock::Get().Updating, [this](double deltaTime) {
         StartQueued();
@@ -59,11 +118,16 @@ Stage::Stage()
     Listen(Clock::Get().FrameEnding, [this] {
         StartQueued();
         FreeDestroyed();
+        BuildSpares();
     });
 }
 
 Stage::~Stage()
 {
+    // What is freed below asks for no more spares.
+    spares.clear();
+    templates->Engine().setIncubationController(nullptr);
+    spareBuilder.reset();
     StopAllRoutines();
     for (QQuickItem* scene : sideLayer->childItems())
         Destroy(scene);
@@ -104,10 +168,11 @@ QQuickItem* Stage::Instantiate(QQmlComponent* component, QQuickItem* parent, con
 {
     if (!component || !parent)
         throw std::logic_error("Instantiating takes a template and a parent");
-    QQuickItem* item = [&] {
+    QQuickItem* item = TakeSpare(component, parent);
+    if (!item) {
         const QScopedValueRollback depth(building, building + 1);
-        return Templates::Build(*component, parent);
-    }();
+        item = Templates::Build(*component, parent);
+    }
     if (prepare)
         prepare(*item);
     Adopt(item);
@@ -147,6 +212,55 @@ void Stage::Destroy(QQuickItem* item)
         item->setParentItem(limbo);
         item->setParent(limbo);
     }
+}
+
+void Stage::BuildSpare(QQmlComponent* component)
+{
+    if (!spareBuilder || !component || !component->isReady())
+        return;
+    const auto it =
+        std::ranges::find_if(spares, [component](const auto& spare) { return spare->component == component; });
+    if (it != spares.end()) {
+        spares.move(it - spares.begin(), spares.size() - 1);
+        return;
+    }
+    auto spare = std::make_shared<SpareBuild>(component, spareParent.get());
+    QQmlContext* context = component->creationContext();
+    component->create(*spare, context ? context : component->engine()->rootContext());
+    spares.append(spare);
+    while (spares.size() > MaxSpares)
+        spares.removeFirst();
+}
+
+QQuickItem* Stage::TakeSpare(QQmlComponent* component, QQuickItem* parent)
+{
+    const auto it =
+        std::ranges::find_if(spares, [component](const auto& spare) { return spare->component == component; });
+    if (it == spares.end())
+        return nullptr;
+    const std::shared_ptr<SpareBuild> spare = *it;
+    spares.erase(it);
+    if (spare->isLoading()) {
+        const QScopedValueRollback depth(building, building + 1);
+        spare->forceCompletion();
+    }
+    // One that failed is built again, which reports why.
+    auto* item = spare->isReady() ? qobject_cast<QQuickItem*>(spare->object()) : nullptr;
+    if (!item)
+        return nullptr;
+    spare->Take();
+    item->setParentItem(parent);
+    item->setParent(parent);
+    return item;
+}
+
+void Stage::BuildSpares()
+{
+    if (std::ranges::none_of(spares, &SpareBuild::isLoading))
+        return;
+    const QScopedValueRollback depth(building, building + 1);
+    spareBuilder->incubateFor(SpareMillisecondsAFrame);
+    spares.removeIf([](const auto& spare) { return spare->isError() || !spare->component; });
 }
 
 void Stage::LoadMainScene(const QString& name)
