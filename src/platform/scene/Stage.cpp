@@ -10,6 +10,7 @@
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQmlIncubator>
+#include <QScopeGuard>
 #include <QScopedValueRollback>
 
 namespace ostrel {
@@ -18,8 +19,10 @@ namespace {
 Stage* current = nullptr;
 /// Each spare is a whole panel, so only a few are kept.
 constexpr int MaxSpares = 4;
-/// What the spares may take of each frame.
+/// What the spares may take of a frame.
 constexpr int SpareMillisecondsAFrame = 2;
+/// Spares wait for this many frames without a new scene object, so that they never slow an opening or a scroll.
+constexpr int QuietFramesBeforeSpares = 3;
 
 QQuickItem* AddLayer(QQuickItem* canvas)
 {
@@ -79,7 +82,26 @@ private:
     bool taken = false;
 };
 
-class SpareBuilder : public QQmlIncubationController { };
+/// Drives the spares. The engine has it only while they are built: left there, it would make every other incubation
+/// asynchronous too, such as the rows that a list view builds ahead, and they would wait for the spares' time.
+class SpareBuilder : public QQmlIncubationController {
+public:
+    explicit SpareBuilder(QQmlEngine& engine)
+        : engine(engine)
+    {
+    }
+
+    /// Gives the engine this controller for as long as the returned value lives.
+    auto Lend()
+    {
+        QQmlIncubationController* before = engine.incubationController();
+        engine.setIncubationController(this);
+        return qScopeGuard([this, before] { engine.setIncubationController(before); });
+    }
+
+private:
+    QQmlEngine& engine;
+};
 
 void FillParent(QQuickItem* item)
 {
@@ -97,13 +119,12 @@ Stage::Stage()
     , mainLayer(AddLayer(Canvas()))
     , limbo(AddLayer(Canvas()))
     , spareParent(std::make_unique<QQuickItem>())
-    , spareBuilder(std::make_unique<SpareBuilder>())
+    , spareBuilder(std::make_unique<SpareBuilder>(templates->Engine()))
 {
     if (current)
         throw std::logic_error("There is a Stage already");
     current = this;
     limbo->setVisible(false);
-    templates->Engine().setIncubationController(spareBuilder.get());
     // Hidden, so that no animation of a spare runs before it is shown.
     spareParent->setVisible(false);
     const auto fit = [this] { spareParent->setSize(Canvas()->size()); };
@@ -118,7 +139,8 @@ Stage::Stage()
     Listen(Clock::Get().FrameEnding, [this] {
         StartQueued();
         FreeDestroyed();
-        BuildSpares();
+        if (++quietFrames > QuietFramesBeforeSpares)
+            BuildSpares();
     });
 }
 
@@ -126,7 +148,6 @@ Stage::~Stage()
 {
     // What is freed below asks for no more spares.
     spares.clear();
-    templates->Engine().setIncubationController(nullptr);
     spareBuilder.reset();
     StopAllRoutines();
     for (QQuickItem* scene : sideLayer->childItems())
@@ -181,6 +202,7 @@ QQuickItem* Stage::Instantiate(QQmlComponent* component, QQuickItem* parent, con
 
 void Stage::Adopt(QQuickItem* item)
 {
+    quietFrames = 0;
     if (IsDestroyed(item))
         return;
     SceneObject* enclosing = SceneObject::Enclosing(item->parentItem());
@@ -226,6 +248,7 @@ void Stage::BuildSpare(QQmlComponent* component)
     }
     auto spare = std::make_shared<SpareBuild>(component, spareParent.get());
     QQmlContext* context = component->creationContext();
+    const auto lent = spareBuilder->Lend();
     component->create(*spare, context ? context : component->engine()->rootContext());
     spares.append(spare);
     while (spares.size() > MaxSpares)
@@ -242,6 +265,7 @@ QQuickItem* Stage::TakeSpare(QQmlComponent* component, QQuickItem* parent)
     spares.erase(it);
     if (spare->isLoading()) {
         const QScopedValueRollback depth(building, building + 1);
+        const auto lent = spareBuilder->Lend();
         spare->forceCompletion();
     }
     // One that failed is built again, which reports why.
@@ -259,6 +283,7 @@ void Stage::BuildSpares()
     if (std::ranges::none_of(spares, &SpareBuild::isLoading))
         return;
     const QScopedValueRollback depth(building, building + 1);
+    const auto lent = spareBuilder->Lend();
     spareBuilder->incubateFor(SpareMillisecondsAFrame);
     spares.removeIf([](const auto& spare) { return spare->isError() || !spare->component; });
 }

@@ -106,6 +106,7 @@ private:
     std::unique_ptr<SpareBuilder> spareBuilder;
     /// The most recently asked for last.
     QList<std::shared_ptr<SpareBuild>> spares;
+    int quietFrames = 0;
     int building = 0;
     bool startsRequested = false;
 };
