@@ -238,7 +238,8 @@ void Stage::Destroy(QQuickItem* item)
 
 void Stage::BuildSpare(QQmlComponent* component)
 {
-    if (!spareBuilder || !component || !component->isReady())
+    // A scene beside the main one, a game's, wants the memory more; the main scene's panels wait until it is gone.
+    if (!spareBuilder || !component || !component->isReady() || !scenes.isEmpty())
         return;
     const auto it =
         std::ranges::find_if(spares, [component](const auto& spare) { return spare->component == component; });
@@ -299,6 +300,7 @@ void Stage::LoadMainScene(const QString& name)
 std::shared_ptr<SceneLoad> Stage::LoadScene(const QString& name, bool allowActivation)
 {
     auto load = std::make_shared<SceneLoad>(SceneLoad{name, allowActivation});
+    spares.clear();
     loads[name].Stop();
     loads[name] = StartRoutine(Load(load));
     return load;

@@ -58,7 +58,7 @@ public:
     void Destroy(QQuickItem* item);
     /// Builds a fresh copy of the template, a little at the end of each frame, for its next Instantiate to take
     /// instead of building one then. The copy is out of the scene and has no life until it is taken. The last few
-    /// templates asked for keep theirs.
+    /// templates asked for keep theirs, and none is kept while another scene is loaded beside the main one.
     void BuildSpare(QQmlComponent* component);
 
     /// The scene "X" is the template "XScene". The main one is created at once and fills the canvas.
