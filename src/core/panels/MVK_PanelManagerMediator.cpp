@@ -10,13 +10,18 @@
 namespace ostrel {
 namespace {
 
+bool IsGamePanel(const QString& name)
+{
+    return name.contains("Bundle", Qt::CaseInsensitive);
+}
+
 bool IsScreen(const MVK_IPanelVo& panelVo)
 {
     return dynamic_cast<const MVK_ScreenVo*>(&panelVo);
 }
 
-/// Creates the template or, when that is a skin, the panel that it stands for.
-void InstantiatePanel(QQmlComponent& panelTemplate, QQuickItem* layer, const Stage::Prepare& prepare)
+/// Creates the template or, when that is a skin, the panel that it stands for. Returns the template of the panel.
+QQmlComponent* InstantiatePanel(QQmlComponent& panelTemplate, QQuickItem* layer, const Stage::Prepare& prepare)
 {
     MVK_PanelSkin* skin = nullptr;
     Stage::Get().Instantiate(&panelTemplate, layer, [&](QQuickItem& root) {
@@ -25,15 +30,17 @@ void InstantiatePanel(QQmlComponent& panelTemplate, QQuickItem* layer, const Sta
             prepare(root);
     });
     if (!skin)
-        return;
+        return &panelTemplate;
 
     const QString name = skin->panel;
     const QColor accent = skin->accent;
     Destroy(skin);
-    Stage::Get().Instantiate(name, layer, [&](QQuickItem& root) {
+    QQmlComponent* panel = &Stage::Get().GetTemplates().Get(name);
+    Stage::Get().Instantiate(panel, layer, [&](QQuickItem& root) {
         root.setProperty("accent", accent);
         prepare(root);
     });
+    return panel;
 }
 
 } // namespace
@@ -112,7 +119,7 @@ void MVK_PanelManagerMediator::LoadFromResources(const Request& panelVo)
     const QString& name = panelVo->Name;
     const auto& bundle = panelModel->CurrentContentBundle;
     // A game's templates are compiled in like all others: its bundle only says which of them may be opened.
-    const bool isLocked = name.contains("Bundle", Qt::CaseInsensitive) && !(bundle && bundle->Unlocks(name));
+    const bool isLocked = IsGamePanel(name) && !(bundle && bundle->Unlocks(name));
     Templates& templates = Stage::Get().GetTemplates();
     if (isLocked || !templates.Contains(name))
         LogError("LoadFromResources", "Panel '{0}' not found!", name);
@@ -152,11 +159,19 @@ void MVK_PanelManagerMediator::CreatePanel(const Request& panelVo, QQmlComponent
         panelViews.removeAll(nullptr);
         panelViews.append(panel);
     };
-    InstantiatePanel(panelTemplate, view->Layers()[panelVo->LayerIndex], prepare);
+    QQmlComponent* madeFrom = InstantiatePanel(panelTemplate, view->Layers()[panelVo->LayerIndex], prepare);
 
     // The panel's own hooks may have closed or replaced it.
     if (!panel || panel->IsClosing())
         return;
+    // Once it has gone, a fresh one is built while the player is elsewhere, so that opening it again is quick. Not
+    // a game's, whose texts go with its bundle.
+    if (!IsGamePanel(panelVo->Name)) {
+        QObject::connect(panel.Get(), &QObject::destroyed, madeFrom, [madeFrom] {
+            if (Stage* stage = Stage::Find())
+                stage->BuildSpare(madeFrom);
+        });
+    }
     panel->Show();
     if (panel && IsScreen(*panelVo))
         panelModel->CurrentScreen = panelVo->Name;

@@ -6,12 +6,23 @@
 #include "platform/scene/Templates.h"
 #include "platform/signals/Log.h"
 
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQmlIncubator>
+#include <QScopeGuard>
 #include <QScopedValueRollback>
 
 namespace ostrel {
 namespace {
 
 Stage* current = nullptr;
+/// Each spare is a whole panel, so only a few are kept.
+constexpr int MaxSpares = 4;
+/// What the spares may take of a frame.
+constexpr int SpareMillisecondsAFrame = 2;
+/// Spares wait for this many frames without a new scene object, so that they never slow an opening or a scroll.
+constexpr int QuietFramesBeforeSpares = 3;
 
 QQuickItem* AddLayer(QQuickItem* canvas)
 {
@@ -31,6 +42,67 @@ void Collect(QQuickItem* item, QList<QPointer<SceneObject>>& objects)
 
 } // namespace
 
+/// A template built bit by bit outside the scene.
+class SpareBuild : public QQmlIncubator {
+public:
+    SpareBuild(QQmlComponent* component, QQuickItem* parent)
+        : QQmlIncubator(Asynchronous)
+        , component(component)
+        , parent(parent)
+    {
+    }
+
+    ~SpareBuild() override
+    {
+        // One that is still being built is freed by the incubator, one that is finished is ours.
+        if (!taken && isReady())
+            delete object();
+        clear();
+    }
+
+    QObject* Take()
+    {
+        taken = true;
+        return object();
+    }
+
+    const QPointer<QQmlComponent> component;
+
+protected:
+    void setInitialState(QObject* object) override
+    {
+        QQmlEngine::setObjectOwnership(object, QQmlEngine::CppOwnership);
+        // Parented before its bindings run, as Templates::Build does.
+        if (auto* item = qobject_cast<QQuickItem*>(object))
+            item->setParentItem(parent);
+    }
+
+private:
+    QQuickItem* parent;
+    bool taken = false;
+};
+
+/// Drives the spares. The engine has it only while they are built: left there, it would make every other incubation
+/// asynchronous too, such as the rows that a list view builds ahead, and they would wait for the spares' time.
+class SpareBuilder : public QQmlIncubationController {
+public:
+    explicit SpareBuilder(QQmlEngine& engine)
+        : engine(engine)
+    {
+    }
+
+    /// Gives the engine this controller for as long as the returned value lives.
+    auto Lend()
+    {
+        QQmlIncubationController* before = engine.incubationController();
+        engine.setIncubationController(this);
+        return qScopeGuard([this, before] { engine.setIncubationController(before); });
+    }
+
+private:
+    QQmlEngine& engine;
+};
+
 void FillParent(QQuickItem* item)
 {
     QQuickItem* parent = item->parentItem();
@@ -46,11 +118,19 @@ Stage::Stage()
     , sideLayer(AddLayer(Canvas()))
     , mainLayer(AddLayer(Canvas()))
     , limbo(AddLayer(Canvas()))
+    , spareParent(std::make_unique<QQuickItem>())
+    , spareBuilder(std::make_unique<SpareBuilder>(templates->Engine()))
 {
     if (current)
         throw std::logic_error("There is a Stage already");
     current = this;
     limbo->setVisible(false);
+    // Hidden, so that no animation of a spare runs before it is shown.
+    spareParent->setVisible(false);
+    const auto fit = [this] { spareParent->setSize(Canvas()->size()); };
+    QObject::connect(Canvas(), &QQuickItem::widthChanged, spareParent.get(), fit);
+    QObject::connect(Canvas(), &QQuickItem::heightChanged, spareParent.get(), fit);
+    fit();
 
     Listen(Clock::Get().Updating, [this](double deltaTime) {
         StartQueued();
@@ -59,11 +139,16 @@ Stage::Stage()
     Listen(Clock::Get().FrameEnding, [this] {
         StartQueued();
         FreeDestroyed();
+        if (++quietFrames > QuietFramesBeforeSpares)
+            BuildSpares();
     });
 }
 
 Stage::~Stage()
 {
+    // What is freed below asks for no more spares.
+    spares.clear();
+    spareBuilder.reset();
     StopAllRoutines();
     for (QQuickItem* scene : sideLayer->childItems())
         Destroy(scene);
@@ -104,10 +189,11 @@ QQuickItem* Stage::Instantiate(QQmlComponent* component, QQuickItem* parent, con
 {
     if (!component || !parent)
         throw std::logic_error("Instantiating takes a template and a parent");
-    QQuickItem* item = [&] {
+    QQuickItem* item = TakeSpare(component, parent);
+    if (!item) {
         const QScopedValueRollback depth(building, building + 1);
-        return Templates::Build(*component, parent);
-    }();
+        item = Templates::Build(*component, parent);
+    }
     if (prepare)
         prepare(*item);
     Adopt(item);
@@ -116,6 +202,7 @@ QQuickItem* Stage::Instantiate(QQmlComponent* component, QQuickItem* parent, con
 
 void Stage::Adopt(QQuickItem* item)
 {
+    quietFrames = 0;
     if (IsDestroyed(item))
         return;
     SceneObject* enclosing = SceneObject::Enclosing(item->parentItem());
@@ -149,6 +236,59 @@ void Stage::Destroy(QQuickItem* item)
     }
 }
 
+void Stage::BuildSpare(QQmlComponent* component)
+{
+    // A scene beside the main one, a game's, wants the memory more; the main scene's panels wait until it is gone.
+    if (!spareBuilder || !component || !component->isReady() || !scenes.isEmpty())
+        return;
+    const auto it =
+        std::ranges::find_if(spares, [component](const auto& spare) { return spare->component == component; });
+    if (it != spares.end()) {
+        spares.move(it - spares.begin(), spares.size() - 1);
+        return;
+    }
+    auto spare = std::make_shared<SpareBuild>(component, spareParent.get());
+    QQmlContext* context = component->creationContext();
+    const auto lent = spareBuilder->Lend();
+    component->create(*spare, context ? context : component->engine()->rootContext());
+    spares.append(spare);
+    while (spares.size() > MaxSpares)
+        spares.removeFirst();
+}
+
+QQuickItem* Stage::TakeSpare(QQmlComponent* component, QQuickItem* parent)
+{
+    const auto it =
+        std::ranges::find_if(spares, [component](const auto& spare) { return spare->component == component; });
+    if (it == spares.end())
+        return nullptr;
+    const std::shared_ptr<SpareBuild> spare = *it;
+    spares.erase(it);
+    if (spare->isLoading()) {
+        const QScopedValueRollback depth(building, building + 1);
+        const auto lent = spareBuilder->Lend();
+        spare->forceCompletion();
+    }
+    // One that failed is built again, which reports why.
+    auto* item = spare->isReady() ? qobject_cast<QQuickItem*>(spare->object()) : nullptr;
+    if (!item)
+        return nullptr;
+    spare->Take();
+    item->setParentItem(parent);
+    item->setParent(parent);
+    return item;
+}
+
+void Stage::BuildSpares()
+{
+    if (std::ranges::none_of(spares, &SpareBuild::isLoading))
+        return;
+    const QScopedValueRollback depth(building, building + 1);
+    const auto lent = spareBuilder->Lend();
+    spareBuilder->incubateFor(SpareMillisecondsAFrame);
+    spares.removeIf([](const auto& spare) { return spare->isError() || !spare->component; });
+}
+
 void Stage::LoadMainScene(const QString& name)
 {
     Instantiate(name + "Scene", mainLayer, [this](QQuickItem& root) {
@@ -160,6 +300,7 @@ void Stage::LoadMainScene(const QString& name)
 std::shared_ptr<SceneLoad> Stage::LoadScene(const QString& name, bool allowActivation)
 {
     auto load = std::make_shared<SceneLoad>(SceneLoad{name, allowActivation});
+    spares.clear();
     loads[name].Stop();
     loads[name] = StartRoutine(Load(load));
     return load;

@@ -10,6 +10,8 @@ class QQmlComponent;
 namespace ostrel {
 
 class Injector;
+class SpareBuild;
+class SpareBuilder;
 class Templates;
 
 /// Gives the item the size of its parent, now and whenever that changes.
@@ -54,6 +56,10 @@ public:
     /// Brings to life the scene objects of an item that was made in C++ and has its parent.
     void Adopt(QQuickItem* item);
     void Destroy(QQuickItem* item);
+    /// Builds a fresh copy of the template, a little at the end of each frame, for its next Instantiate to take
+    /// instead of building one then. The copy is out of the scene and has no life until it is taken. The last few
+    /// templates asked for keep theirs, and none is kept while another scene is loaded beside the main one.
+    void BuildSpare(QQmlComponent* component);
 
     /// The scene "X" is the template "XScene". The main one is created at once and fills the canvas.
     void LoadMainScene(const QString& name);
@@ -75,6 +81,8 @@ private:
     void RequestStarts();
     void StartQueued();
     void FreeDestroyed();
+    QQuickItem* TakeSpare(QQmlComponent* component, QQuickItem* parent);
+    void BuildSpares();
 
     struct Destroyed {
         QPointer<QQuickItem> root;
@@ -93,6 +101,12 @@ private:
     QList<Weak<SceneObject>> strays;
     QList<Weak<SceneObject>> unstarted;
     QList<Destroyed> destroyed;
+    /// Spares are built under this item, which is the canvas's size but outside it.
+    std::unique_ptr<QQuickItem> spareParent;
+    std::unique_ptr<SpareBuilder> spareBuilder;
+    /// The most recently asked for last.
+    QList<std::shared_ptr<SpareBuild>> spares;
+    int quietFrames = 0;
     int building = 0;
     bool startsRequested = false;
 };

@@ -32,6 +32,21 @@ class Wired : public Probe {
     SCENE_REF(QQuickItem, needed)
 };
 
+/// Counts how often its template is built.
+class Built : public Probe {
+    Q_OBJECT
+
+public:
+    static inline int count = 0;
+
+protected:
+    void componentComplete() override
+    {
+        Probe::componentComplete();
+        ++count;
+    }
+};
+
 struct ProbeMediator : Mediator {
     ViewOf<Wired> view{this};
 
@@ -67,6 +82,7 @@ struct StageTest : testing::Test {
         qmlRegisterType<Probe>("Probes", 1, 0, "Probe");
         qmlRegisterType<Wired>("Probes", 1, 0, "Wired");
         qmlRegisterType<Root>("Probes", 1, 0, "Root");
+        qmlRegisterType<Built>("Probes", 1, 0, "Built");
         Add("MainScene", "Root { }");
         stage.LoadMainScene("Main");
         trace.clear();
@@ -155,6 +171,36 @@ TEST_F(StageTest, ASceneLoadsInALaterFrameAndCanBeHeld)
     EXPECT_FALSE(stage.IsSceneLoaded("Game"));
     clock.Step();
     EXPECT_EQ(Take(), "v.disable, v.remove, unloaded Game, v.destroy");
+}
+
+TEST_F(StageTest, ASpareIsBuiltOverFramesAndComesToLifeOnlyWhenTaken)
+{
+    Add("Panel",
+        R"(Wired { id: self; objectName: "v"; needed: self; width: parent ? parent.width : 0; Built { objectName: "b" } })");
+    QQmlComponent* panel = &stage.GetTemplates().Get("Panel");
+    auto* narrow = new QQuickItem(stage.Canvas());
+    narrow->setWidth(300);
+    Built::count = 0;
+
+    stage.BuildSpare(panel);
+    for (int frame = 0; frame < 10; ++frame)
+        clock.Step();
+    EXPECT_EQ(Built::count, 1);
+    EXPECT_EQ(Take(), "");
+
+    auto* taken = stage.Instantiate<Wired>(panel, narrow);
+    EXPECT_EQ(Built::count, 1);
+    EXPECT_EQ(Take(), "b.create, b.enable, v.register, v.create, v.enable");
+    EXPECT_EQ(taken->parentItem(), narrow);
+    EXPECT_EQ(taken->width(), 300);
+
+    // One that is asked for at once is finished then; without one, the template is built as ever.
+    stage.BuildSpare(panel);
+    stage.Instantiate(panel, stage.Canvas());
+    stage.Instantiate(panel, stage.Canvas());
+    EXPECT_EQ(Built::count, 3);
+    EXPECT_EQ(Take(),
+              "b.create, b.enable, v.register, v.create, v.enable, b.create, b.enable, v.register, v.create, v.enable");
 }
 
 } // namespace ostrel::stagetest
