@@ -14,7 +14,8 @@ constexpr int Reopenings = 5;
 /// The frame of the request, and the next, in which views start and lists make their rows.
 constexpr int OpeningFrames = 2;
 
-/// The player's way to a panel. Each step is a link to follow, a control to press, or "field=text" to type.
+/// The player's way to a panel. Each step is a link to follow, a control to press, or "field=text" to type. The last
+/// opens the panel alone: a link that opens a panel over another would count both.
 /// "@Name" and "#Name" open a popup or a screen whose request holds nothing but its name; "!action" does what
 /// `Opening::Act` says. Those that open while the application starts are opened so, as there they are gone at once.
 struct Way {
@@ -66,11 +67,11 @@ const Way Ways[] = {
     {"EditProfilePopup", {"profileButton", "editButton"}},
     {"AvatarSelectionPopup", {"profileButton", "editButton", "EditProfilePopup/editButton"}},
     {"AddressPopup", {"@AddressPopup"}},
-    {"GameHistoryPopup", {"osg://Account/GameHistory"}},
+    {"GameHistoryPopup", {"profileButton", "ProfilePopup/gameHistoryButton"}},
     {"TransactionHistoryPopup", {"profileButton", "transactionHistoryButton"}},
     {"ReferAndEarnPopup", {"osg://ReferAndEarn"}},
-    {"ReferralHistoryPopup", {"osg://ReferAndEarn/ReferralHistory"}},
-    {"ReferralLeaderboardPopup", {"osg://ReferAndEarn/ReferralLeaderboard"}},
+    {"ReferralHistoryPopup", {"osg://ReferAndEarn", "ReferAndEarnPopup/referralHistoryButton"}},
+    {"ReferralLeaderboardPopup", {"osg://ReferAndEarn", "ReferAndEarnPopup/leaderboardButton[0]"}},
     {"WalletPopup", {"walletButton"}},
     {"DepositPopup", {"walletButton", "addCashButton"}},
     {"DepositStatusPopup", {"walletButton", "addCashButton", "amountInputField=200", "upiButton"}},
