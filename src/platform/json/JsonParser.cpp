@@ -249,38 +249,20 @@ private:
             }
             if (++at == end)
                 Fail();
-            switch (*at++) {
-            case u'"':
-                text += u'"';
-                break;
-            case u'\\':
-                text += u'\\';
-                break;
-            case u'/':
-                text += u'/';
-                break;
-            case u'b':
-                text += u'\b';
-                break;
-            case u'f':
-                text += u'\f';
-                break;
-            case u'n':
-                text += u'\n';
-                break;
-            case u'r':
-                text += u'\r';
-                break;
-            case u't':
-                text += u'\t';
-                break;
-            case u'u':
+            const char16_t escaped = *at++;
+            if (escaped == u'u') {
                 Escaped(text);
-                break;
-            default:
+                continue;
+            }
+            // Each escape of one letter, beside what it stands for.
+            static constexpr std::u16string_view From = u"\"\\/bfnrt";
+            static constexpr std::u16string_view To = u"\"\\/\b\f\n\r\t";
+            const std::size_t which = From.find(escaped);
+            if (which == std::u16string_view::npos) {
                 --at;
                 Fail();
             }
+            text += QChar(To[which]);
         }
     }
 
