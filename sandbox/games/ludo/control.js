@@ -1,6 +1,6 @@
 import { boolean, check, nullable, number, oneOf, optional } from '../../frame/shape.js';
 import { isHuman } from '../common/bots.js';
-import { SEATS, ownerOf, stepAt } from './board.js';
+import { SEATS, ownerOf, stepAt } from '../common/board.js';
 import * as wire from './wire.js';
 
 const seatId = optional(nullable(oneOf(...SEATS)));

@@ -1,6 +1,6 @@
 import { Refusal } from '../../frame/errors.js';
 import { botMaker } from '../common/bots.js';
-import { SEATS } from './board.js';
+import { SEATS } from '../common/board.js';
 import { Table } from './table.js';
 
 const TABLE_ID_LENGTH = 8;

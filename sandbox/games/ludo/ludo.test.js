@@ -1,12 +1,13 @@
 import assert from 'node:assert/strict';
 import { afterEach, beforeEach, describe, test } from 'node:test';
 import { startSandbox } from '../../frame/sandbox.js';
-import { cellAt, ownerOf, stepAt } from './board.js';
-import { MODES, Position, afterRoll } from './rules.js';
+import { cellAt, ownerOf, stepAt } from '../common/board.js';
+import { afterRoll } from '../common/moves.js';
+import { LudoPosition, MODES } from './rules.js';
 import { Client } from '../common/test-client.js';
 
 function positionOf(mode, pawns) {
-  const position = new Position(MODES[mode], ['PL1', 'PL2']);
+  const position = new LudoPosition(MODES[mode], ['PL1', 'PL2']);
   for (const [pawn, cell] of Object.entries(pawns)) position.steps.set(pawn, stepAt(ownerOf(pawn), cell));
   return position;
 }

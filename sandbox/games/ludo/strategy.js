@@ -1,4 +1,4 @@
-import { HOME, START, isSafe, ownerOf } from './board.js';
+import { HOME, START, isSafe, ownerOf } from '../common/board.js';
 
 /** A bot's choice among `moves`: a kill, else home, else out of the base, else a safe cell, else the foremost pawn. */
 export function chooseMove(position, moves) {

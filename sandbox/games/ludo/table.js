@@ -1,6 +1,7 @@
 import { Malformed, Refusal } from '../../frame/errors.js';
-import { SEATS } from './board.js';
-import { LIVES, MODES, Position, afterRoll } from './rules.js';
+import { SEATS } from '../common/board.js';
+import { afterRoll } from '../common/moves.js';
+import { LIVES, LudoPosition, MODES } from './rules.js';
 import { chooseMove } from './strategy.js';
 import * as wire from './wire.js';
 
@@ -38,7 +39,7 @@ export class Table {
       const player = players[seatId];
       return { id: seatId, player, lives: LIVES, hasLeft: false, isReady: player.isBot && settings.botsReady };
     });
-    this.position = new Position(this.#mode, Object.keys(players));
+    this.position = new LudoPosition(this.#mode, Object.keys(players));
 
     const first = this.seat(settings.first) ?? this.seats[0];
     this.turn = { seat: first, action: '', dice: [], moves: [], timeout: clock.iso() };
