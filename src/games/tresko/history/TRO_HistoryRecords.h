@@ -1,0 +1,78 @@
+#pragma once
+
+#include "core/history/MVK_MetaVo.h"
+#include "games/tresko/table/TRO_TableRecords.h"
+
+namespace ostrel::tresko {
+
+/// One game of the account's game history.
+struct TRO_GameHistoryCellVo {
+    QString tableId;
+    QString startAmount;
+    QString endAmount;
+    QDateTime createdAt;
+    TRO_TableTypeVo tableType;
+
+    void Fields(JsonFields& f)
+    {
+        f("tableId", tableId)("startAmount", startAmount)("endAmount", endAmount)("createdAt", createdAt);
+        f("tableType", tableType);
+    }
+};
+
+/// One player of a past round.
+struct TRO_RoundHistoryPlayerInfoVo {
+    QString userId;
+    QString username;
+    QString outcome; ///< "won" for a winner.
+    QString winLossAmount;
+    QString betAmount;
+    QString playerAmount;
+    QString status; ///< His last state.
+    std::optional<QStringList> handCards;
+    TRO_PlayerCardsInfoVo playerCardsInfo;
+
+    bool IsMe(const QString& myUsername) const { return username == myUsername; }
+    bool IsWinner() const { return outcome == u"won"; }
+    void Fields(JsonFields& f)
+    {
+        f("userId", userId)("username", username)("outcome", outcome)("winLossAmount", winLossAmount);
+        f("betAmount", betAmount)("playerAmount", playerAmount)("status", status)("handCards", handCards);
+        f("playerCardsInfo", playerCardsInfo);
+    }
+};
+
+/// One past round of a table.
+struct TRO_RoundHistoryCellVo {
+    QString _id;
+    QString tableId;
+    QString potAmount;
+    QString tableCard; ///< The common card.
+    int roundNo = 0;
+    QDateTime createdAt;
+    QStringList winners;
+    TRO_TableTypeVo tableType;
+    QList<TRO_RoundHistoryPlayerInfoVo> userInfo;
+
+    void Fields(JsonFields& f)
+    {
+        f("_id", _id)("tableId", tableId)("potAmount", potAmount)("tableCard", tableCard)("roundNo", roundNo);
+        f("createdAt", createdAt)("winners", winners)("tableType", tableType)("userInfo", userInfo);
+    }
+};
+
+/// The rounds loaded so far, five to a page.
+struct TRO_RoundHistoryResponseVo : MVK_BackendResponseVo {
+    QList<TRO_RoundHistoryCellVo> items;
+    MVK_MetaVo meta{5};
+    bool isLoaded = false; ///< Never on the wire.
+
+    void Fields(JsonFields& f) override { f("items", items)("meta", meta); }
+};
+
+/// The address of a page of a table's rounds, with the table's id escaped.
+QString RoundHistoryAddress(const QString& tableId, int skip, int limit);
+/// "green" above 0, "red" below, "white" for nothing won or lost.
+QString GetwinLossColor(float amount);
+
+} // namespace ostrel::tresko
