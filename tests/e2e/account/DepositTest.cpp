@@ -94,6 +94,11 @@ TEST_F(Deposit, TheAmountKeepsToTheLimitsAndACouponToItsAmount)
     EXPECT_FALSE(IsShown("noButton"));
     EXPECT_THAT(Text("messageText").toStdString(), HasSubstr("NOSUCH1"));
     Dismiss("ConfirmationPopup", "yesButton");
+    // The refused code makes way for the next, typed without clearing the field first.
+    Press("couponInputField");
+    for (const Qt::Key key : {Qt::Key_F, Qt::Key_L, Qt::Key_A, Qt::Key_T, Qt::Key_2, Qt::Key_5})
+        PressKey(key);
+    EXPECT_EQ(Find("couponInputField").property("text").toString().toUpper(), "FLAT25");
     TypeCoupon("flat25");
     Dismiss("ConfirmationPopup", "yesButton");
     EXPECT_TRUE(IsShown("appliedCouponCellView"));
