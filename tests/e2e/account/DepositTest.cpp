@@ -132,6 +132,26 @@ TEST_F(Deposit, APendingOneOutlivesAKillAndIsDroppedOnceSettled)
     WaitUntil([&] { return Pending().isEmpty(); }, 400);
 }
 
+TEST_F(Deposit, AnOrderIsRememberedFromItsCreationThroughAKillBeforeAnyStatus)
+{
+    const QString status = "GET /payment/deposit/order-status/*";
+    OpenWallet();
+    sandbox.Intercept(status, {.hold = true});
+    Enter("200");
+    Press("upiButton");
+    WaitUntil([&] { return sandbox.Count(Order) == 1; });
+    Kill();
+    sandbox.Restore(status);
+    const int asked = sandbox.Count(status);
+
+    Start();
+    WaitForPanel("HomeScreen");
+    WaitUntil([&] { return sandbox.Count(status) > asked; });
+    EXPECT_EQ(Pending().size(), 1);
+    sandbox.Control("settleDeposit");
+    WaitUntil([&] { return Pending().isEmpty(); }, 400);
+}
+
 TEST_F(Deposit, AnOrderThatGetsNoAnswerHoldsNothingUp)
 {
     OpenWallet();
