@@ -33,8 +33,15 @@ void OSG_DepositForm::OnCreate()
     });
     ListenToClick(inputCouponButton->Clicked, &OSG_DepositForm::ToggleCouponInput);
     ListenToClick(clearCouponButton->Clicked, [this] { couponInputField->SetText({}); });
-    ListenToClick(applyCouponsButton->Clicked,
-                  [this] { ApplyCouponsButtonClicked.Dispatch(couponInputField->Text()); });
+    ListenToClick(applyCouponsButton->Clicked, [this] {
+        lookedUpCode = couponInputField->Text();
+        ApplyCouponsButtonClicked.Dispatch(lookedUpCode);
+    });
+    Listen(couponInputField->Focused, [this](const QString& typed) {
+        if (!appliedCoupon && !lookedUpCode.isEmpty() && typed == lookedUpCode)
+            couponInputField->SetText({});
+        lookedUpCode.clear();
+    });
     ListenToClick(removeCouponsButton->Clicked, [this] { ApplyCoupon(std::nullopt); });
 
     couponsFrameObject->setVisible(appModel->AppConfig.payments.isCouponsEnabled);

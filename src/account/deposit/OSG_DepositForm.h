@@ -65,6 +65,9 @@ private:
     void ShowAppliedCoupon();
 
     std::optional<MVK_CouponsCellResponseVo> appliedCoupon;
+    /// The typed code last sent to be looked up; refused or declined, it is cleared when the field is entered again,
+    /// so that the next code is not appended to it.
+    QString lookedUpCode;
     Tween showCustomInputSequence;
     bool isCouponInputFieldOpen = false;
     bool isCouponListAvailable = true;

@@ -14,8 +14,14 @@ void OSG_ProfileFormMediator::OnRegister()
 
 void OSG_ProfileFormMediator::Save()
 {
+    // A request holds only the keys that are set: with none, nothing has changed, and it is as good as saved.
+    const MVK_ProfileRequestVo request = BuildRequest();
+    if (request.ToJson() == "{}") {
+        OnSaved();
+        return ClosePanel();
+    }
     form->saveButtonLoader->SetActive(true);
-    appSignals->UpdateProfile.Dispatch(Source(), BuildRequest());
+    appSignals->UpdateProfile.Dispatch(Source(), request);
 }
 
 void OSG_ProfileFormMediator::OnSetProfile(const QString& source, bool isSuccess)

@@ -1,7 +1,7 @@
 #include "core/widgets/MVK_SafeArea.h"
 
+#include "core/logging/MVK_Debug.h"
 #include "platform/scene/Stage.h"
-#include "platform/signals/Log.h"
 
 namespace ostrel {
 
@@ -36,10 +36,10 @@ void MVK_SafeArea::ApplySafeArea(QRectF area)
 
     if (!Logging)
         return;
-    QString line = "New safe area applied to " + objectName() + ": ";
+    QString line = "<MVK_SafeArea/ApplySafeArea> New safe area applied to " + objectName() + ": ";
     line += QString::asprintf("x=%g, y=%g, w=%g, h=%g on full extents w=%g, h=%g", area.x(), area.y(), area.width(),
                               area.height(), screenWidth, screenHeight);
-    Log::Write(Log::Level::Info, line);
+    MVK_Debug::Log(line);
 }
 
 void MVK_SafeArea::FitParent()

@@ -1,6 +1,7 @@
 #include "platform/audio/AudioMixer.h"
 
 #include "platform/audio/AudioOutput.h"
+#include "platform/audio/AudioRecording.h"
 #include "platform/routines/Clock.h"
 
 namespace ostrel {
@@ -17,7 +18,7 @@ void AudioSource::Play(const AudioClip& newClip, double from, Repeat newRepeat)
     repeat = newRepeat;
     offset = from > 0 ? std::min(from, clip.Length()) : 0;
     startedAt = Clock::Get().Time();
-    if (mixer.output && mixer.output->IsOpen()) {
+    if (VoiceMix* mix = mixer.OpenMix()) {
         voice = std::make_shared<Voice>();
         voice->clip = clip;
         voice->loops = repeat == Repeat::Loop;
@@ -25,7 +26,7 @@ void AudioSource::Play(const AudioClip& newClip, double from, Repeat newRepeat)
         // From the middle of a wave, full gain at once would click.
         voice->gain = offset > 0 ? 0 : volume;
         voice->targetGain = volume;
-        mixer.output->Mix().Add(voice);
+        mix->Add(voice);
     }
     mixer.ClipStarted.Dispatch(clip.name);
 }
@@ -89,6 +90,24 @@ void AudioMixer::OpenOutput()
 {
     if (!output)
         output = std::make_unique<AudioOutput>();
+}
+
+void AudioMixer::RecordTo(const QString& path)
+{
+    recording.reset();
+    recording = std::make_unique<AudioRecording>(path);
+}
+
+void AudioMixer::StopRecording()
+{
+    recording.reset();
+}
+
+VoiceMix* AudioMixer::OpenMix() const
+{
+    if (recording)
+        return &recording->Mix();
+    return output && output->IsOpen() ? &output->Mix() : nullptr;
 }
 
 void AudioMixer::SetPaused(bool isPaused)

@@ -10,6 +10,8 @@ namespace ostrel {
 
 class AudioMixer;
 class AudioOutput;
+class AudioRecording;
+class VoiceMix;
 struct Voice;
 
 /// Plays one clip at a time. Its position and its fades follow the frame clock, so it behaves the same with a sound
@@ -60,6 +62,10 @@ public:
     /// Opens the machine's default sound device, if it has one, in the background. Clips that start before it is open
     /// are not heard.
     void OpenOutput();
+    /// From now on, writes the mix to a WAV file in place of the device, until `StopRecording`. Clips that are already
+    /// playing are not heard in it. Throws `std::runtime_error` when the file cannot be written.
+    void RecordTo(const QString& path);
+    void StopRecording();
     /// Holds the output while the application, and with it frame time, is paused.
     void SetPaused(bool isPaused);
 
@@ -71,8 +77,12 @@ public:
 private:
     friend class AudioSource;
 
+    /// Where a clip that starts now is mixed; none while nothing is open.
+    VoiceMix* OpenMix() const;
+
     std::deque<AudioSource> sources;
     std::unique_ptr<AudioOutput> output;
+    std::unique_ptr<AudioRecording> recording;
 };
 
 } // namespace ostrel

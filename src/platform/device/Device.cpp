@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QQuickWindow>
 #include <QSaveFile>
+#include <QTemporaryDir>
 #include <QUuid>
 
 namespace ostrel {
@@ -29,6 +30,8 @@ Device::Device(Options deviceOptions)
 {
     const QDir folder(options.dataFolder);
     folder.mkpath(".");
+    // Earlier builds kept the last photo of a document here.
+    QFile::remove(folder.filePath(CameraFile));
     outside = std::make_unique<OutsideServices>(
         OutsideServices::Local(std::make_shared<CallLog>(folder.filePath(CallLogFile))));
     if (!options.backend) {
@@ -131,11 +134,18 @@ bool Device::TakePicture(PathCallback taken)
     if (isCameraBusy || !HasCamera())
         throw std::runtime_error("No camera is free");
 
-    const auto finish = Deferred<const QString&>([this, taken = std::move(taken)](const QString& path) {
+    // A photo of an identity document: made with the owner's rights alone, in a folder of its own (0700), and gone
+    // once read.
+    auto folder = std::make_shared<QTemporaryDir>();
+    if (!folder->isValid())
+        throw std::runtime_error("No private folder for the photo");
+    const auto finish = Deferred<const QString&>([this, folder, taken = std::move(taken)](const QString& path) {
         isCameraBusy = false;
-        taken(path);
+        if (taken)
+            taken(path);
+        folder->remove();
     });
-    options.backend->TakePicture(window, QDir(DataFolder()).absoluteFilePath(CameraFile), finish);
+    options.backend->TakePicture(window, folder->filePath(CameraFile), finish);
     isCameraBusy = true;
     return true;
 }

@@ -72,7 +72,8 @@ public:
     void Vibrate();
 
     /// Both return false, and never call back, when the permission is not granted; both throw
-    /// `std::runtime_error` when the picker or the camera cannot be opened.
+    /// `std::runtime_error` when the picker or the camera cannot be opened. A photo lies in a folder of the owner's
+    /// alone and only while `taken` runs: it is deleted when `taken` returns, so read it there.
     bool PickImage(PathCallback picked);
     bool TakePicture(PathCallback taken);
     bool HasCamera() const;

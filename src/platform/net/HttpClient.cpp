@@ -12,6 +12,7 @@ namespace ostrel {
 namespace {
 
 constexpr int FIRST_ERROR_STATUS = 400;
+const QString TooLong = "The answer is too long";
 
 class ProxyChooser : public QNetworkProxyFactory {
     QList<QNetworkProxy> queryProxy(const QNetworkProxyQuery& query) override { return {ProxyFor(query.url())}; }
@@ -60,8 +61,10 @@ QNetworkReply* Transmit(QNetworkAccessManager& connections, const HttpRequest& r
     return reply;
 }
 
-HttpResponse ResponseOf(QNetworkReply& reply, const QString& requestedUrl)
+HttpResponse ResponseOf(QNetworkReply& reply, const QString& requestedUrl, qint64 maxBytes)
 {
+    if (maxBytes > 0 && reply.bytesAvailable() > maxBytes)
+        return {.error = TooLong, .url = requestedUrl};
     HttpResponse response{
         .status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(),
         .body = reply.isReadable() ? reply.readAll() : QByteArray(),
@@ -99,6 +102,7 @@ struct HttpClient::Exchange : QObject {
     Callback callback;
     std::shared_ptr<QNetworkAccessManager> connections;
     QNetworkReply* reply = nullptr;
+    qint64 maxBytes = 0;
     RoutineHandle timeLimit;
 };
 
@@ -140,9 +144,20 @@ void HttpClient::Start(Exchange& exchange, const HttpRequest& request)
     }
     exchange.connections = connections;
     exchange.reply = Transmit(*connections, request);
+    exchange.maxBytes = request.maxBytes;
 
-    const auto finish = [this, &exchange] { Finish(exchange, ResponseOf(*exchange.reply, exchange.url)); };
+    const auto finish = [this, &exchange] {
+        Finish(exchange, ResponseOf(*exchange.reply, exchange.url, exchange.maxBytes));
+    };
     QObject::connect(exchange.reply, &QNetworkReply::finished, &exchange, finish, Qt::QueuedConnection);
+    if (request.maxBytes > 0) {
+        // Given up as soon as it is known to be too long, before the rest arrives.
+        const auto measure = [this, &exchange](qint64 received, qint64 total) {
+            if (std::max(received, total) > exchange.maxBytes)
+                Finish(exchange, {.error = TooLong, .url = exchange.url});
+        };
+        QObject::connect(exchange.reply, &QNetworkReply::downloadProgress, &exchange, measure, Qt::QueuedConnection);
+    }
     if (request.onProgress) {
         const auto report = [onProgress = request.onProgress](qint64 received, qint64 total) {
             Log::Contain("HttpClient/Progress", [&] { onProgress(received, total); });

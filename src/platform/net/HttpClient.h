@@ -13,6 +13,9 @@ namespace ostrel {
 struct NetworkTraffic;
 
 struct HttpRequest {
+    /// Bigger answers would hold the frame while they are read; a file that is stored rather than read asks for more.
+    static constexpr qint64 MAX_ANSWER_BYTES = 1'000'000;
+
     /// Only http and https are fetched.
     QString url;
     QString method = "GET";
@@ -23,10 +26,12 @@ struct HttpRequest {
     double timeout = 0;
     /// Hears how much of the answer has arrived; `total` is -1 while unknown.
     std::function<void(qint64 received, qint64 total)> onProgress;
+    /// A longer answer is refused unread, as one that did not arrive; 0 for no bound.
+    qint64 maxBytes = MAX_ANSWER_BYTES;
 };
 
 struct HttpResponse {
-    /// 0 when no answer arrived, or when one that promised success did not arrive whole.
+    /// 0 when no answer arrived, when one that promised success did not arrive whole, or when it was too long.
     int status = 0;
     /// What arrived, also with an error status.
     QByteArray body;

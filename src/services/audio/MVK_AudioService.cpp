@@ -83,6 +83,9 @@ void MVK_AudioService::PlayBGM(const QString& key)
     if (!clip->samples.isSharedWith(bgmAudioSource->Clip().samples)) {
         bgmAudioSource->SetVolume(AudibleMusicVolume());
         bgmTimestamp = 0;
+    } else if (!IsSoundOn()) {
+        // Resumed with sound off, it would otherwise fade out from where it was, audibly.
+        bgmAudioSource->SetVolume(0);
     }
     bgmAudioSource->Play(*clip, bgmTimestamp, AudioSource::Repeat::Loop);
     MuteBGM(!IsSoundOn());

@@ -88,6 +88,10 @@ void MVK_GetDepositOrderCommand::OnSuccess(const MVK_BackendResponseVo& response
     if (!order || order->orderId.isEmpty())
         return OnUnreadableAnswer();
 
+    // Remembered before the payment starts: the player may spend minutes in the payment app, and the program may end
+    // before the first status answer.
+    if (appModel->AppConfig.payments.IsPendingIdsStatusCheckEnabled())
+        PendingDeposits(appModel->PersistentData).Add(order->orderId);
     const bool isPayingViaUPI = depositOrderRequestVo.isPayingViaUPI;
     paymentService->Pay(order->gateway, isPayingViaUPI, order->orderId, order->GetSessionData(isPayingViaUPI));
     appSignals->SetDepositStatus.Dispatch(Processing, order->orderId, depositOrderRequestVo.amount);

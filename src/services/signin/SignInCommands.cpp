@@ -107,6 +107,9 @@ void MVK_VerifyOtpCommand::OnSuccess(const MVK_BackendResponseVo& response)
 
 void MVK_VerifyOtpCommand::OnFailure(const MVK_BackendResponseVo& response, bool shouldRetry, bool showQuitOnRetry)
 {
+    // The screen stops waiting once the answer is in, whichever popup follows.
+    if (eventMediator)
+        eventMediator->OnFailure();
     const bool isExplained = ExplainRefusal(response);
     MVK_BackendCommand::OnFailure(response, shouldRetry && !isExplained, showQuitOnRetry);
 }

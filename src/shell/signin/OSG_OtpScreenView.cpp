@@ -50,6 +50,13 @@ void OSG_OtpScreenView::ResetVerifyButton()
 {
     otpInputField->SetText({});
     verifyButtonLoader->SetActive(false);
+    otpInputField->Focus();
+}
+
+void OSG_OtpScreenView::StopVerifying()
+{
+    verifyButtonLoader->SetActive(false);
+    verifyOtpButton->SetInteractable(otpInputField->IsComplete());
 }
 
 void OSG_OtpScreenView::EnableResendButton(bool isEnable)

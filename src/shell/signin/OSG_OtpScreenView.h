@@ -31,7 +31,10 @@ public:
 
     /// Enters and verifies a password that has arrived by SMS.
     void AutoVerify(const QString& otp);
+    /// Empties the boxes and puts the cursor in the first.
     void ResetVerifyButton();
+    /// The answer is in: the loader goes, and the code may be sent again.
+    void StopVerifying();
 
 protected:
     void OnStart() override;

@@ -49,6 +49,12 @@ void OSG_OtpScreenMediator::OnRemove()
     OSG_SignInScreenMediator::OnRemove();
 }
 
+void OSG_OtpScreenMediator::OnFailure()
+{
+    OSG_SignInScreenMediator::OnFailure();
+    view->StopVerifying();
+}
+
 void OSG_OtpScreenMediator::OnRetry()
 {
     OSG_SignInScreenMediator::OnRetry();

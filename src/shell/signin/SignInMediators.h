@@ -29,6 +29,7 @@ public:
     ViewOf<OSG_OtpScreenView> view{this};
 
     /// The password was wrong, and the player wants to enter it again.
+    void OnFailure() override;
     void OnRetry() override;
 
 protected:

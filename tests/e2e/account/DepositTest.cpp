@@ -94,6 +94,11 @@ TEST_F(Deposit, TheAmountKeepsToTheLimitsAndACouponToItsAmount)
     EXPECT_FALSE(IsShown("noButton"));
     EXPECT_THAT(Text("messageText").toStdString(), HasSubstr("NOSUCH1"));
     Dismiss("ConfirmationPopup", "yesButton");
+    // The refused code makes way for the next, typed without clearing the field first.
+    Press("couponInputField");
+    for (const Qt::Key key : {Qt::Key_F, Qt::Key_L, Qt::Key_A, Qt::Key_T, Qt::Key_2, Qt::Key_5})
+        PressKey(key);
+    EXPECT_EQ(Find("couponInputField").property("text").toString().toUpper(), "FLAT25");
     TypeCoupon("flat25");
     Dismiss("ConfirmationPopup", "yesButton");
     EXPECT_TRUE(IsShown("appliedCouponCellView"));
@@ -122,6 +127,26 @@ TEST_F(Deposit, APendingOneOutlivesAKillAndIsDroppedOnceSettled)
     Start();
     WaitForPanel("HomeScreen");
     WaitUntil([&] { return sandbox.Count("/payment/deposit/order-status/*") > asked; });
+    EXPECT_EQ(Pending().size(), 1);
+    sandbox.Control("settleDeposit");
+    WaitUntil([&] { return Pending().isEmpty(); }, 400);
+}
+
+TEST_F(Deposit, AnOrderIsRememberedFromItsCreationThroughAKillBeforeAnyStatus)
+{
+    const QString status = "GET /payment/deposit/order-status/*";
+    OpenWallet();
+    sandbox.Intercept(status, {.hold = true});
+    Enter("200");
+    Press("upiButton");
+    WaitUntil([&] { return sandbox.Count(Order) == 1; });
+    Kill();
+    sandbox.Restore(status);
+    const int asked = sandbox.Count(status);
+
+    Start();
+    WaitForPanel("HomeScreen");
+    WaitUntil([&] { return sandbox.Count(status) > asked; });
     EXPECT_EQ(Pending().size(), 1);
     sandbox.Control("settleDeposit");
     WaitUntil([&] { return Pending().isEmpty(); }, 400);

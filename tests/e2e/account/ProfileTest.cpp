@@ -127,6 +127,14 @@ TEST_F(Profile, NameAndAvatarChangeAtOnceAndAFailedSaveCanBeRepeated)
 
 TEST_F(Profile, ANameThatIsLockedOrUntouchedIsNotSent)
 {
+    // With nothing changed there is nothing to send, and the popup closes as after a save.
+    sandbox.SetProfile({{"name", "Dr. Lakshmi Narayanan"}});
+    OpenEditor();
+    const int saves = sandbox.Count(Save);
+    SaveAndClose("EditProfilePopup");
+    EXPECT_EQ(sandbox.Count(Save), saves);
+    Quit();
+
     for (const bool isVerified : {false, true}) {
         sandbox.SetProfile({{"name", "Dr. Lakshmi Narayanan"}, {"isKycVerified", isVerified}});
         OpenEditor();

@@ -132,7 +132,7 @@ const QList<Flow>& Flows()
          true},
         {"Profile",
          {},
-         {"profileButton", "@ProfilePopup", "editButton", "@EditProfilePopup", "nameInput=Ravi Kumar",
+         {"profileButton", "@ProfilePopup", "editButton", "@EditProfilePopup", "emailInput=ravi@example.com",
           "EditProfilePopup/saveButton"},
          {"PUT /users/me"}},
         {"Leaderboards",

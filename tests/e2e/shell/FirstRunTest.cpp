@@ -153,11 +153,17 @@ TEST_F(FirstRun, AWrongPasswordCanBeEnteredAgain)
     EnterPassword("654321");
     WaitForPanel("ConfirmationPopup");
     Screenshot("ConfirmationPopup");
+    EXPECT_FALSE(IsShown("verifyButtonLoader")) << "the answer is in";
     Press("Common_016");
     EXPECT_EQ(Find("otpInputField").property("text").toString(), "");
     EXPECT_FALSE(IsEnabled("verifyOtpButton"));
 
-    EnterPassword();
+    // The first box has the cursor: keys go there without a press.
+    WaitUntilGone("ConfirmationPopup");
+    for (const QChar digit : Sandbox::OneTimePassword)
+        PressKey(Qt::Key(Qt::Key_0 + digit.digitValue()));
+    EXPECT_EQ(Find("otpInputField").property("text").toString(), Sandbox::OneTimePassword);
+    Press("verifyOtpButton");
     WaitFor("Confirmation_002");
     EXPECT_EQ(sandbox.Count("/auth/verify"), 2);
 }

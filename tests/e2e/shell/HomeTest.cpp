@@ -173,12 +173,28 @@ TEST_F(Home, ALinkThatArrivesDuringSignInWaitsForTheHomeScreen)
     WaitForPanel(LudoLobby);
 }
 
-TEST_F(Home, AGameWithoutABundleForThisVersionOffersTheUpdate)
+TEST_F(Home, AGameWithoutABundleForThisVersionOffersTheUpdateThatHasOne)
 {
     sandbox.SetConfig({{"assets", Json{{"bundles", Json::Array()}}}}, "Ludo/entry");
     StartSignedIn();
     Press("Ludo/gameButton");
+    WaitFor("Home_505");
+    WaitForPanel("ConfirmationPopup");
+    Screenshot("ConfirmationPopup-noBundle");
+    EXPECT_FALSE(IsShown("Confirmation_035")) << "no later version to update to";
+    Press("Common_003");
+    WaitUntilGone("ConfirmationPopup");
+    EXPECT_EQ(Get<MVK_IAppModel>().CurrentLoadedGame, "");
+    Quit();
+
+    sandbox.SetConfig({{"versions", Json{{"currentAndroidVersion", "1.0.0, 1.1.0"}, {"currentAndroidCode", "1, 2"}}}});
+    Start();
+    WaitForPanel("ConfirmationPopup");
+    Press("noButton");
+    WaitForPanel("HomeScreen");
+    Press("Ludo/gameButton");
     WaitFor("Confirmation_035");
+    EXPECT_TRUE(Shows("1.1.0.2"));
     // The screen that opened the dialog is long gone.
     Step(1);
     Press("Confirmation_035");

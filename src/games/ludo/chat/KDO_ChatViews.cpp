@@ -1,8 +1,8 @@
 #include "games/ludo/chat/KDO_ChatViews.h"
 
+#include "core/logging/MVK_Debug.h"
 #include "games/common/board/seat/TurnTimer.h"
 #include "platform/scene/Stage.h"
-#include "platform/signals/Log.h"
 #include "platform/text/Format.h"
 
 namespace ostrel::ludo {
@@ -51,7 +51,7 @@ void KDO_ChatBar::ShowPanel(const QQuickItem* panel)
 
 void KDO_ChatBar::MakeChatPopupButtonInteractable(bool interactable)
 {
-    Log::Write(Log::Level::Info, Format("MakeChatPopupButtonInteractable {0}", interactable ? "True" : "False"));
+    MVK_Debug::LogFormat("<KDO_ChatBar/MakeChatPopupButtonInteractable> {0}", interactable ? "True" : "False");
     messageButton->SetInteractable(interactable);
     emojiButton->SetInteractable(interactable);
 }

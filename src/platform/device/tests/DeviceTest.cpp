@@ -43,13 +43,25 @@ TEST_F(DeviceTest, CameraAnswersLaterAndIsBusyUntilThen)
 {
     machine->CameraPicture = QImage(8, 4, QImage::Format_RGB32);
     machine->CameraPicture.fill(Qt::red);
-    ASSERT_TRUE(device.TakePicture(hear));
+    // The photo can be read while the answer runs, in a folder of the owner's alone, and is gone after it.
+    QSize seen;
+    QFile::Permissions folderRights;
+    const auto look = [&](const QString& path) {
+        heard += path;
+        seen = QImage(path).size();
+        folderRights = QFileInfo(QFileInfo(path).path()).permissions();
+    };
+    ASSERT_TRUE(device.TakePicture(look));
     EXPECT_THAT(heard, IsEmpty());
     EXPECT_THROW(device.TakePicture(hear), std::runtime_error);
 
     QCoreApplication::processEvents();
     ASSERT_EQ(heard.size(), 1);
-    EXPECT_EQ(QImage(heard[0]).size(), QSize(8, 4));
+    EXPECT_EQ(seen, QSize(8, 4));
+    EXPECT_FALSE(heard[0].startsWith(folder.path()));
+    EXPECT_FALSE(folderRights & (QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther));
+    EXPECT_FALSE(QFile::exists(heard[0]));
+    EXPECT_FALSE(QDir(QFileInfo(heard[0]).path()).exists());
     EXPECT_FALSE(device.IsCameraBusy());
 
     machine->MissingPermissions = {Permission::Camera, Permission::ReadStorage};

@@ -61,6 +61,23 @@ TEST_F(HttpClientTest, WhatIsNotAWholeAnswerFailsOnceWithoutAStatus)
     }
 }
 
+TEST_F(HttpClientTest, AnAnswerLongerThanItsBoundIsRefusedUnread)
+{
+    const auto fetch = [&](qint64 bytes, qint64 bound) {
+        return Fetch({.url = peer.Url(Format("/bytes/{0}", bytes)), .maxBytes = bound});
+    };
+    EXPECT_EQ(fetch(1000, 1000).body.size(), 1000);
+    EXPECT_EQ(fetch(2 * HttpRequest::MAX_ANSWER_BYTES, 0).body.size(), 2 * HttpRequest::MAX_ANSWER_BYTES);
+    for (const auto& [bytes, bound] : {std::pair<qint64, qint64>{1001, 1000}, {20'000'000, 0}}) {
+        const HttpResponse refused =
+            bound ? fetch(bytes, bound) : Fetch({.url = peer.Url(Format("/bytes/{0}", bytes))});
+        EXPECT_EQ(refused.status, 0) << bytes;
+        EXPECT_FALSE(refused.IsOk());
+        EXPECT_TRUE(refused.body.isEmpty());
+    }
+    EXPECT_TRUE(traffic.IsSettled());
+}
+
 TEST_F(HttpClientTest, TheTimeLimitCoversAnAnswerThatKeepsTrickling)
 {
     qint64 received = 0;
@@ -99,7 +116,8 @@ TEST_F(HttpClientTest, ADownloadReportsItsProgressBeforeItsEnd)
 {
     std::pair<qint64, qint64> progress;
     const auto onProgress = [&](qint64 received, qint64 total) { progress = {received, total}; };
-    EXPECT_EQ(Fetch({.url = peer.Url("/bytes/3000000"), .onProgress = onProgress}).body.size(), 3'000'000);
+    EXPECT_EQ(Fetch({.url = peer.Url("/bytes/3000000"), .onProgress = onProgress, .maxBytes = 0}).body.size(),
+              3'000'000);
     EXPECT_THAT(progress, testing::Pair(3'000'000, 3'000'000));
 }
 
