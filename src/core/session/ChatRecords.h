@@ -4,6 +4,14 @@
 
 namespace ostrel {
 
+/// The events of a table's chat, the same on every game's connection.
+namespace MVK_ChatEvents {
+inline const QString SEND_MESSAGE = "sendMessage";
+inline const QString DELIVER_MESSAGE = "deliverMessage";
+inline const QString SEND_EMOJI = "sendEmoji";
+inline const QString DELIVER_EMOJI = "deliverEmoji";
+} // namespace MVK_ChatEvents
+
 /// Sent as "sendEmoji".
 struct MVK_EmojiRequestVo : MVK_SocketVo {
     QString sender;

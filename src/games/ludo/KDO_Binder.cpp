@@ -1,6 +1,5 @@
 #include "games/ludo/KDO_Binder.h"
 
-#include "core/socket/MVK_ISocketService.h"
 #include "core/socket/MVK_SocketConstants.h"
 #include "core/socket/MVK_SocketSignals.h"
 #include "games/ludo/board/KDO_IBoardModel.h"
@@ -51,28 +50,8 @@ void KDO_Binder::BindCommands(CommandBinder& commands)
 void KDO_Binder::OnStart()
 {
     MVK_Binder::OnStart();
-    socketService->Ludo().IgnoreLogs(MVK_SocketConstants::MVK_ResponseEndpoints::USERS_COUNT);
-    Listen(socketSignals->Connected, &KDO_Binder::OnConnected);
-    Listen(socketSignals->Disconnected, &KDO_Binder::OnDisconnected);
-}
-
-void KDO_Binder::OnConnected(const MVK_SocketVo& socket)
-{
-    if (!socket.IsLudo())
-        return;
-    for (const auto& [event, relay] : Relays()) {
-        socketService->Ludo().RemoveListener(event, this);
-        socketService->Ludo().AddListener(event, this,
-                                          [signal = relay](const MVK_SocketVo& payload) { signal->Dispatch(payload); });
-    }
-}
-
-void KDO_Binder::OnDisconnected(const MVK_SocketVo& socket)
-{
-    if (!socket.IsLudo())
-        return;
-    for (const auto& [event, relay] : Relays())
-        socketService->Ludo().RemoveListener(event, this);
+    connection.Socket().IgnoreLogs(MVK_SocketConstants::MVK_ResponseEndpoints::USERS_COUNT);
+    connection.Relay(Relays());
 }
 
 QList<std::pair<QString, Signal<MVK_SocketVo>*>> KDO_Binder::Relays() const

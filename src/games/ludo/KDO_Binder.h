@@ -1,10 +1,7 @@
 #pragma once
 
+#include "games/ludo/match/protocol/KDO_Connection.h"
 #include "services/MVK_Binder.h"
-
-namespace ostrel {
-struct MVK_SocketVo;
-}
 
 namespace ostrel::ludo {
 
@@ -26,12 +23,11 @@ protected:
     void OnStart() override;
 
 private:
-    void OnConnected(const MVK_SocketVo& socket);
-    void OnDisconnected(const MVK_SocketVo& socket);
     /// The events of the connection that are handed on as they are, each with its signal.
     QList<std::pair<QString, Signal<MVK_SocketVo>*>> Relays() const;
 
     Inject<KDO_GameSignals> gameSignals{this};
+    KDO_Connection connection{this};
 };
 
 } // namespace ostrel::ludo

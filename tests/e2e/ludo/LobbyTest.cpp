@@ -1,5 +1,7 @@
 #include "core/model/MVK_IAppModel.h"
 #include "e2e/ludo/LudoPlayer.h"
+#include "games/common/connection/GameConnection.h"
+#include "platform/scene/SceneObject.h"
 
 #include "platform/storage/PreferenceFile.h"
 
@@ -39,6 +41,34 @@ TEST_F(LudoLobby, FiltersTheTablesAndKeepsTheChosenPawn)
     Press("KDO_FooterView/homeButton");
     WaitFor("KDO_LobbyTableCellView");
     EXPECT_EQ(Text("onlineCountText"), Translated("Home_011") + " 500");
+}
+
+TEST_F(LudoLobby, AConnectionThatComesUpOnlyAtARetryHearsItsGame)
+{
+    StartSignedIn();
+    sandbox.Disconnect("Ludo");
+    Press("Ludo/gameButton");
+    WaitForPanel(KDO_ScreenNames::LOBBY_SCREEN);
+    WaitFor("ConfirmationPopup/Common_019");
+
+    // Listened to while the connection still tries, as a lobby or a binder does; a retry closes it first.
+    struct Holder : Owner, Injectable {
+    } holder;
+    holder.SetInjector(Find<SceneObject>(KDO_ScreenNames::LOBBY_SCREEN).GetInjector());
+    games::GameConnection connection(&holder, MVK_GameIDs::LUDO);
+    QStringList heard;
+    connection.Listen("news", [&](const MVK_SocketVo& event) { heard.append(event.rawData); });
+
+    Press("ConfirmationPopup/Common_019");
+    WaitFor("ConfirmationPopup/Common_019");
+    sandbox.Reconnect("Ludo");
+    Press("ConfirmationPopup/Common_019");
+    PressTable("classic-2-10");
+    WaitForMatch();
+    PlayMyTurn();
+    sandbox.Push("Ludo", "news", {{"n", 1}});
+    Step();
+    EXPECT_THAT(heard, ElementsAre(R"({"n":1})"));
 }
 
 TEST_F(LudoLobby, RefusesAUsedUpFreeTableAndAFeeThatOnlyTheBonusCouldPay)

@@ -123,7 +123,7 @@ TEST_F(LudoInMatch, SendsOneBugReport)
 TEST_F(LudoInMatch, JudgesThePing)
 {
     StartMatch();
-    for (const auto& [ping, key] : {std::pair{149, "KDO_Hud_501"}, {150, "KDO_Hud_502"}, {0, "KDO_Hud_502"}}) {
+    for (const auto& [ping, key] : {std::pair{149, "Match_501"}, {150, "Match_502"}, {0, "Match_502"}}) {
         Machine().PingTime = ping;
         Step(2.2);
         EXPECT_EQ(Text("pingText"), QString("%1 (%2ms)").arg(Translated(key)).arg(ping));

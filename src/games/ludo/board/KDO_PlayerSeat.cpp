@@ -11,7 +11,6 @@ const QColor FallColor(0xFF0101);
 constexpr double ChangeSeconds = 1.5;
 constexpr double ChangeEndScale = 3;
 constexpr double ChangeEndOpacity = 0.1;
-constexpr double BubbleSeconds = 3;
 
 } // namespace
 
@@ -39,19 +38,13 @@ void KDO_PlayerSeat::SetScore(int newScore)
 void KDO_PlayerSeat::SetMessageText(const QString& text)
 {
     messageText->SetPlainText(text);
-    ShowBubble(messageImage);
+    games::ShowBubble(*this, messageImage);
 }
 
 void KDO_PlayerSeat::SetEmoji(const QString& emoji)
 {
     emojiText->SetPlainText(emoji);
-    ShowBubble(showEmojiImage);
-}
-
-void KDO_PlayerSeat::ShowBubble(QQuickItem* bubble)
-{
-    bubble->setVisible(true);
-    Schedule(BubbleSeconds, [bubble] { bubble->setVisible(false); });
+    games::ShowBubble(*this, showEmojiImage);
 }
 
 void KDO_PlayerSeat::OnDisable()

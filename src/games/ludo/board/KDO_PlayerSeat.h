@@ -1,12 +1,13 @@
 #pragma once
 
 #include "games/common/board/seat/PlayerSeat.h"
+#include "games/common/chat/ChatTable.h"
 #include "platform/tween/Tween.h"
 
 namespace ostrel::ludo {
 
 /// A seat with Ludo's score and its chat bubbles.
-class KDO_PlayerSeat : public games::PlayerSeat {
+class KDO_PlayerSeat : public games::PlayerSeat, public games::ChatSeat {
     Q_OBJECT
     QML_ELEMENT
     SCENE_REF(Label, scoreText)
@@ -23,15 +24,13 @@ public:
     /// A change flies up from the score, in green or in red.
     void SetScore(int newScore);
     /// Each shows for three seconds.
-    void SetMessageText(const QString& text);
-    void SetEmoji(const QString& emoji);
+    void SetMessageText(const QString& text) override;
+    void SetEmoji(const QString& emoji) override;
 
 protected:
     void OnDisable() override;
 
 private:
-    void ShowBubble(QQuickItem* bubble);
-
     int score = 0;
     Tween scoreAnimation;
 };

@@ -1,45 +1,38 @@
 #pragma once
 
-#include "games/ludo/board/KDO_BoardMediators.h"
+#include "games/common/chat/ChatMediators.h"
 #include "games/ludo/chat/KDO_ChatViews.h"
 
 namespace ostrel::ludo {
 
-class KDO_IGameModel;
+class KDO_GameSignals;
+class KDO_IBoardModel;
 
-class KDO_ChatBarMediator : public KDO_SceneMediator {
-public:
-    ViewOf<KDO_ChatBar> view{this};
-
+/// A bar that a new table, or a table seen again, finds closed.
+class KDO_ChatBarMediator : public games::ChatBarMediator {
 protected:
     void OnRegister() override;
 
 private:
-    void OnDelivered(const QString& sender, Picture* filler);
-
-    Inject<KDO_IGameModel> gameModel{this};
+    Inject<KDO_GameSignals> gameSignals{this};
+    Inject<KDO_IBoardModel> boardModel{this};
 };
 
-class MessageMediator : public KDO_SceneMediator {
-public:
-    ViewOf<KDO_MessageView> view{this};
-
+/// The picks travel as the game's signals, whose commands send them.
+class MessageMediator : public games::ChatMessageMediator {
 protected:
-    void OnRegister() override;
+    void Send(const games::ChatMessageRequestVo& request) override;
 
 private:
-    void OnMessageClicked();
+    Inject<KDO_GameSignals> gameSignals{this};
 };
 
-class KDO_EmojiMediator : public KDO_SceneMediator {
-public:
-    ViewOf<KDO_EmojiView> view{this};
-
+class KDO_EmojiMediator : public games::ChatEmojiMediator {
 protected:
-    void OnRegister() override;
+    void Send(const games::ChatEmojiRequestVo& request) override;
 
 private:
-    void OnEmojiClicked();
+    Inject<KDO_GameSignals> gameSignals{this};
 };
 
 } // namespace ostrel::ludo

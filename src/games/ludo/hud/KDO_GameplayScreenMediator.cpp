@@ -3,7 +3,6 @@
 #include "core/model/MVK_IAppModel.h"
 #include "core/panels/MVK_PanelSignals.h"
 #include "core/services/MVK_IAudioService.h"
-#include "core/socket/MVK_ISocketService.h"
 #include "games/common/lobby/LeaveQuestion.h"
 #include "games/ludo/match/KDO_Constants.h"
 #include "games/ludo/match/KDO_GameSignals.h"
@@ -33,11 +32,8 @@ void KDO_GameplayScreenMediator::OnRegister()
 
     Listen(view->BackClick, &KDO_GameplayScreenMediator::OnBackClicked);
     Listen(view->ReportButtonClick, &KDO_GameplayScreenMediator::OnReportClicked);
-    Listen(view->soundToggle->ValueChanged, [this](bool isOn) { audioService->SetSoundOn(isOn); });
-    Listen(view->vibrationToggle->ValueChanged, [this](bool isOn) { audioService->SetVibrationOn(isOn); });
-    Listen(view->modeToggle->ValueChanged, &KDO_GameplayScreenMediator::OnModeClicked);
-    socketService->Ludo().AddListener(KDO_SocketConstants::KDO_ResponseEndpoints::NextRes, this,
-                                      [this] { isGameStarted = true; });
+    Listen(view->settings->ModeChanged, &KDO_GameplayScreenMediator::OnModeClicked);
+    connection.Listen(KDO_SocketConstants::KDO_ResponseEndpoints::NextRes, [this] { isGameStarted = true; });
 }
 
 void KDO_GameplayScreenMediator::OnStart()
@@ -66,9 +62,7 @@ void KDO_GameplayScreenMediator::ShowTable()
 void KDO_GameplayScreenMediator::ShowSettings()
 {
     const bool isDarkMode = preferences->GetInt(KDO_PreferenceKeys::DARK_MODE) != 0;
-    view->soundToggle->SetOnWithoutNotify(audioService->IsSoundOn());
-    view->vibrationToggle->SetOnWithoutNotify(audioService->IsVibrationOn());
-    view->modeToggle->SetOnWithoutNotify(isDarkMode);
+    view->settings->ShowMode(isDarkMode);
     view->IsModeChanged(isDarkMode);
 }
 

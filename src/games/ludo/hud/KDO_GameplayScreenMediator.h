@@ -2,6 +2,7 @@
 
 #include "core/views/MVK_EventMediator.h"
 #include "games/ludo/hud/KDO_GameplayScreenView.h"
+#include "games/ludo/match/protocol/KDO_Connection.h"
 
 namespace ostrel {
 class PreferenceFile;
@@ -33,6 +34,7 @@ private:
     Inject<KDO_GameSignals> gameSignals{this};
     Inject<KDO_IGameplayModel> gameplayModel{this};
     Inject<PreferenceFile> preferences{this};
+    KDO_Connection connection{this};
     /// The first turn has been announced; before it there is no match to leave.
     bool isGameStarted = false;
     Weak<MVK_PanelView> leaveTableConfirmationPopupObject;

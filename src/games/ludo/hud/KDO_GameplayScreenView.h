@@ -1,9 +1,9 @@
 #pragma once
 
 #include "core/panels/MVK_PanelView.h"
+#include "games/common/settings/MatchSettingsView.h"
 #include "games/ludo/match/KDO_Enums.h"
 #include "ui/buttons/Button.h"
-#include "ui/choices/Toggle.h"
 
 namespace ostrel::ludo {
 
@@ -13,16 +13,11 @@ class KDO_GameplayScreenView : public MVK_PanelView {
     QML_ELEMENT
     SCENE_REF(ostrel::Label, tableCodeText)
     SCENE_REF(ostrel::Label, modeTitleText)
-    SCENE_REF(ostrel::Label, pingText)
     SCENE_REF(ostrel::Label, roundDetailsText)
     SCENE_REF(QQuickItem, roundDetailsObject)
     SCENE_REF(ostrel::Button, backButton)
     SCENE_REF(ostrel::Button, settingsButton)
-    SCENE_REF(QQuickItem, settingsPanel)
-    SCENE_LIST(ostrel::Button, settingsCloseButtons)
-    SCENE_REF(ostrel::Toggle, soundToggle)
-    SCENE_REF(ostrel::Toggle, vibrationToggle)
-    SCENE_REF(ostrel::Toggle, modeToggle)
+    SCENE_REF(ostrel::games::MatchSettingsView, settings)
     SCENE_REF(ostrel::Button, reportButton)
     SCENE_REF(QQuickItem, reportSentObject)
     /// The template takes its colours from this.
@@ -37,7 +32,7 @@ public:
     void SetMode(KDO_GameMode gameMode);
     void SetRoundDetails(int currentRound, int totalRounds);
     void IsModeChanged(bool isDarkMode);
-    void HideSettingClick() { settingsPanel->setVisible(false); }
+    void HideSettingClick() { settings->Close(); }
     void DisableReportButton();
 
 Q_SIGNALS:
@@ -48,8 +43,6 @@ protected:
     void OnDisable() override;
 
 private:
-    void OnPingDetection(bool isConnected, int pingValue);
-
     bool dark = false;
 };
 

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Ostrel.Core
+import Ostrel.Games
 import Ostrel.Ludo
 import Ostrel.Ui
 
@@ -11,16 +12,11 @@ KDO_GameplayScreenView {
 
     tableCodeText: code
     modeTitleText: title
-    pingText: ping
     roundDetailsText: round.label
     roundDetailsObject: round
     backButton: back
     settingsButton: gear
-    settingsPanel: settings
-    settingsCloseButtons: [settings.closeButton, settings.backdrop.button]
-    soundToggle: sound
-    vibrationToggle: vibration
-    modeToggle: darkMode
+    settings: settings
     reportButton: report
     reportSentObject: thanks
 
@@ -68,24 +64,12 @@ KDO_GameplayScreenView {
         }
     }
 
-    DialogFrame {
+    MatchSettings {
         id: settings
 
-        visible: false
         accent: KDO_Look.accent
-        titleKey: "Common_029"
-        panelWidth: 840
-
-        Card {
-            sunken: true
-            spacing: 0
-
-            Switch { id: sound; key: "KDO_Hud_506" }
-            Divider { }
-            Switch { id: vibration; key: "KDO_Hud_507" }
-            Divider { }
-            Switch { id: darkMode; key: "KDO_Hud_508" }
-        }
+        modeKey: "KDO_Hud_508"
+        pingText: ping
 
         Button { id: report; kind: Button.Outline; icon: "bug"; key: "KDO_Hud_509" }
         Caption { id: thanks; visible: false; key: "KDO_Hud_510"; align: Qt.AlignHCenter }

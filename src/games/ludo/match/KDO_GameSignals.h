@@ -1,5 +1,6 @@
 #pragma once
 
+#include "games/ludo/match/protocol/KDO_ChatRecords.h"
 #include "platform/signals/Signal.h"
 
 #include <QList>
@@ -13,14 +14,10 @@ struct MVK_SocketVo;
 namespace ostrel::ludo {
 
 struct KDO_CanMovePawnsVo;
-struct KDO_EmojiReqVo;
-struct KDO_EmojiResVo;
 struct KDO_FindTableReqVo;
 struct KDO_GameCompletedResVo;
 struct KDO_LeaveTableResVo;
 struct KDO_LeaveWaitingTableResVo;
-struct KDO_MessgaeReqVo;
-struct KDO_MessgaeResVo;
 struct KDO_MovePawnReqVo;
 struct KDO_MovePawnResVo;
 struct KDO_NextResVo;

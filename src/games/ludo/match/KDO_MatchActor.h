@@ -1,9 +1,11 @@
 #pragma once
 
+#include "core/build/MVK_Constants.h"
 #include "core/commands/MVK_Command.h"
 #include "core/panels/MVK_PanelSignals.h"
 #include "core/signals/MVK_SignalDataParser.h"
 #include "core/socket/MVK_ISocketService.h"
+#include "games/common/events/MatchBase.h"
 #include "games/ludo/match/KDO_Constants.h"
 #include "games/ludo/match/KDO_GameSignals.h"
 #include "games/ludo/match/model/KDO_IGameplayModel.h"
@@ -15,28 +17,13 @@ class KDO_IBoardModel;
 
 /// Gives a command or a mediator what every part of the match needs.
 template <class Base>
-class KDO_MatchActor : public Base {
+class KDO_MatchActor : public games::MatchBase<Base> {
 protected:
-    MVK_ISocketConnection& Connection() const { return this->socketService->Ludo(); }
-
-    /// Sends a request that only names the current table.
-    void SendForTable(const QString& event) const
-    {
-        Connection().Send(event, KDO_TableIdSpecificVo(gameplayModel->TableId()));
-    }
-
-    /// The answer is the table's last "next".
-    void RequestLastEvent() const
-    {
-        SendForTable(KDO_SocketConstants::KDO_RequestEndpoints::RequestLastEvent);
-        MVK_Debug::Log("Last event requested for table ID" + gameplayModel->TableId());
-    }
-
-    void CloseGameToLobby()
-    {
-        gameSignals->CloseGame.Dispatch();
-        this->OpenScreen(KDO_ScreenNames::LOBBY_SCREEN);
-    }
+    QString SocketID() const override { return MVK_GameIDs::LUDO; }
+    QString TableId() const override { return gameplayModel->TableId(); }
+    QString LastEventRequest() const override { return KDO_SocketConstants::KDO_RequestEndpoints::RequestLastEvent; }
+    void CloseGame() override { gameSignals->CloseGame.Dispatch(); }
+    QString LobbyScreen() const override { return KDO_ScreenNames::LOBBY_SCREEN; }
 
     Inject<KDO_GameSignals> gameSignals{this};
     Inject<KDO_IGameplayModel> gameplayModel{this};

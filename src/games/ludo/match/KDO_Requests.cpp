@@ -51,24 +51,22 @@ void KDO_LeaveTableReqCommand::Execute()
 {
     MVK_Debug::Log("<KDO_LeaveTableReqCommand/Execute>Leave Table Req Command");
     Retain();
-    Listen(socketSignals->Exception, &KDO_LeaveTableReqCommand::OnException);
+    connection.ListenOwn(socketSignals->Exception, this, &KDO_LeaveTableReqCommand::OnException);
     Listen(gameSignals->CloseGame, &KDO_LeaveTableReqCommand::Release);
-    Connection().AddListener(Response::LeaveTableRes, this, &KDO_LeaveTableReqCommand::OnLeft);
+    connection.Listen(Response::LeaveTableRes, this, &KDO_LeaveTableReqCommand::OnLeft);
     SendForTable(Request::LeaveTableReq);
 }
 
 void KDO_LeaveTableReqCommand::Release()
 {
-    StopListening(socketSignals->Exception);
+    connection.StopListening(socketSignals->Exception);
     StopListening(gameSignals->CloseGame);
-    Connection().RemoveListener(Response::LeaveTableRes, this);
+    connection.StopListening(Response::LeaveTableRes);
     KDO_MatchCommand::Release();
 }
 
 void KDO_LeaveTableReqCommand::OnException(const MVK_SocketVo& socketVo)
 {
-    if (!socketVo.IsLudo())
-        return;
     const auto refusal = ReadEvent<MVK_SocketExceptionResponseVo>(socketVo);
     if (!refusal || refusal->cause != Request::LeaveTableReq || refusal->tableId != gameplayModel->TableId())
         return;

@@ -44,13 +44,11 @@ void KDO_JoinWaitingScreenMediator::AddListeners()
     Listen(view->OnBackCliked, &Self::OnClickedBackButton);
     Listen(view->SearchTimerEnd, &Self::CheckIfJoined);
     Listen(gameSignals->LeaveWaitingTable, [this] { view->SetBackButtonInteractable(true); });
-    Listen(socketSignals->Exception, &Self::OnExpection);
-
-    MVK_ISocketConnection& ludo = socketService->Ludo();
-    ludo.AddListener(KDO_ResponseEndpoints::TableTimeout, this, &Self::OnTableTimeoutResponse);
-    ludo.AddListener(KDO_ResponseEndpoints::NewUserJoinedTable, this, &Self::OnNewUserJoined);
-    ludo.AddListener(KDO_ResponseEndpoints::NotJoined, this, &Self::NotJoined);
-    ludo.AddListener(KDO_ResponseEndpoints::FindTableRes, this, &Self::OnJoinTableResponse);
+    connection.ListenOwn(socketSignals->Exception, this, &Self::OnExpection);
+    connection.Listen(KDO_ResponseEndpoints::TableTimeout, this, &Self::OnTableTimeoutResponse);
+    connection.Listen(KDO_ResponseEndpoints::NewUserJoinedTable, this, &Self::OnNewUserJoined);
+    connection.Listen(KDO_ResponseEndpoints::NotJoined, this, &Self::NotJoined);
+    connection.Listen(KDO_ResponseEndpoints::FindTableRes, this, &Self::OnJoinTableResponse);
 }
 
 void KDO_JoinWaitingScreenMediator::OnStart()
@@ -159,7 +157,7 @@ void KDO_JoinWaitingScreenMediator::OnJoinTableResponse(const MVK_SocketVo& sock
 
 void KDO_JoinWaitingScreenMediator::OnExpection(const MVK_SocketVo& socketVo)
 {
-    const auto refusal = socketVo.IsLudo() ? ReadEvent<MVK_SocketExceptionResponseVo>(socketVo) : std::nullopt;
+    const auto refusal = ReadEvent<MVK_SocketExceptionResponseVo>(socketVo);
     if (!refusal
         || (refusal->cause != KDO_RequestEndpoints::FindTableReq
             && refusal->cause != KDO_ResponseEndpoints::FindTableRes))

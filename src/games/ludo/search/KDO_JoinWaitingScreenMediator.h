@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/views/MVK_EventMediator.h"
+#include "games/ludo/match/protocol/KDO_Connection.h"
 #include "games/ludo/search/KDO_JoinWaitingScreenView.h"
 
 namespace ostrel {
@@ -47,6 +48,7 @@ private:
 
     Inject<KDO_GameSignals> gameSignals{this};
     Inject<KDO_IGameplayModel> gameplayModel{this};
+    KDO_Connection connection{this};
     /// The time-out or the leave dialog, until it is answered.
     Weak<MVK_PanelView> question;
     RoutineHandle nextCheck;

@@ -1,6 +1,5 @@
 #include "games/ludo/search/KDO_OngoingSearchMediator.h"
 
-#include "core/socket/MVK_ISocketService.h"
 #include "core/socket/MVK_SocketSignals.h"
 #include "core/socket/ReadEvent.h"
 #include "games/ludo/match/KDO_Constants.h"
@@ -15,7 +14,10 @@ void KDO_OngoingSearchMediator::OnRegister()
 {
     MVK_EventMediator::OnRegister();
     Listen(view->closeButtonClicked, [this] { OpenScreen(KDO_ScreenNames::LOBBY_SCREEN); });
-    Listen(socketSignals->Connected, &KDO_OngoingSearchMediator::OnSocketConnected);
+    // The server forgets a subscription with its connection.
+    connection.ListenOwn(socketSignals->Connected, this, &KDO_OngoingSearchMediator::Subscribe);
+    connection.Listen(KDO_SocketConstants::KDO_ResponseEndpoints::GetMatchingTables, this,
+                      &KDO_OngoingSearchMediator::OnMatchingTablesReceived);
     Subscribe();
 }
 
@@ -27,15 +29,6 @@ void KDO_OngoingSearchMediator::OnRemove()
 void KDO_OngoingSearchMediator::Subscribe()
 {
     gameSignals->PubSubMatchingList.Dispatch(true);
-    socketService->Ludo().AddListener(KDO_SocketConstants::KDO_ResponseEndpoints::GetMatchingTables, this,
-                                      &KDO_OngoingSearchMediator::OnMatchingTablesReceived);
-}
-
-void KDO_OngoingSearchMediator::OnSocketConnected(const MVK_SocketVo& socketVo)
-{
-    // The server forgets a subscription with its connection.
-    if (socketVo.IsLudo())
-        Subscribe();
 }
 
 void KDO_OngoingSearchMediator::OnMatchingTablesReceived(const MVK_SocketVo& socketVo)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/views/MVK_EventMediator.h"
+#include "games/ludo/match/protocol/KDO_Connection.h"
 #include "games/ludo/search/KDO_OngoingSearchView.h"
 
 namespace ostrel::ludo {
@@ -19,12 +20,12 @@ protected:
 
 private:
     void Subscribe();
-    void OnSocketConnected(const MVK_SocketVo& socketVo);
     void OnMatchingTablesReceived(const MVK_SocketVo& socketVo);
 
     Inject<KDO_GameSignals> gameSignals{this};
     Inject<KDO_IGameModel> gameModel{this};
     Inject<KDO_IGameplayModel> gameplayModel{this};
+    KDO_Connection connection{this};
 };
 
 } // namespace ostrel::ludo

@@ -75,25 +75,16 @@ void KDO_LeaveWaitingTableReqCommand::Execute()
     MVK_Command::Execute();
     Retain();
     MVK_Debug::Log("LeaveWaitingTableReqCommand");
-    // A connection that is opened anew has lost its listeners.
-    Listen(socketSignals->Connected, &KDO_LeaveWaitingTableReqCommand::ListenToAnswer);
-    Listen(socketSignals->Exception, &KDO_LeaveWaitingTableReqCommand::OnException);
-    ListenToAnswer();
+    connection.ListenOwn(socketSignals->Exception, this, &KDO_LeaveWaitingTableReqCommand::OnException);
+    connection.Listen(KDO_ResponseEndpoints::LeaveWaitingTableRes, this, &KDO_LeaveWaitingTableReqCommand::OnAnswer);
     socketService->Ludo().Send(KDO_RequestEndpoints::LeaveWaitingTableReq, MVK_SocketVo());
 }
 
 void KDO_LeaveWaitingTableReqCommand::Release()
 {
-    StopListening(socketSignals->Connected);
-    StopListening(socketSignals->Exception);
-    socketService->Ludo().RemoveListener(KDO_ResponseEndpoints::LeaveWaitingTableRes, this);
+    connection.StopListening(socketSignals->Exception);
+    connection.StopListening(KDO_ResponseEndpoints::LeaveWaitingTableRes);
     MVK_Command::Release();
-}
-
-void KDO_LeaveWaitingTableReqCommand::ListenToAnswer()
-{
-    socketService->Ludo().AddListener(KDO_ResponseEndpoints::LeaveWaitingTableRes, this,
-                                      &KDO_LeaveWaitingTableReqCommand::OnAnswer);
 }
 
 void KDO_LeaveWaitingTableReqCommand::OnAnswer(const MVK_SocketVo& socketVo)
@@ -103,8 +94,6 @@ void KDO_LeaveWaitingTableReqCommand::OnAnswer(const MVK_SocketVo& socketVo)
 
 void KDO_LeaveWaitingTableReqCommand::OnException(const MVK_SocketVo& socketVo)
 {
-    if (!socketVo.IsLudo())
-        return;
     const auto refusal = ReadEvent<MVK_SocketExceptionResponseVo>(socketVo);
     if (refusal && refusal->cause == KDO_ResponseEndpoints::LeaveWaitingTableRes)
         Finish({.status = false});

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "games/common/lobby/JoinCommand.h"
+#include "games/ludo/match/protocol/KDO_Connection.h"
 
 namespace ostrel {
 struct MVK_SocketVo;
@@ -44,12 +45,12 @@ public:
     void Release() override;
 
 private:
-    void ListenToAnswer();
     void OnAnswer(const MVK_SocketVo& socketVo);
     void OnException(const MVK_SocketVo& socketVo);
     void Finish(const KDO_LeaveWaitingTableResVo& answer);
 
     Inject<KDO_GameSignals> gameSignals{this};
+    KDO_Connection connection{this};
 };
 
 class KDO_LeaveWaitingTableResCommand : public MVK_Command {

@@ -1,35 +1,16 @@
 #pragma once
 
-#include "core/session/ChatRecords.h"
+#include "games/common/chat/ChatTable.h"
 
 namespace ostrel::ludo {
 
 /// Sent as "sendMessage".
-struct KDO_MessgaeReqVo : MVK_MessageRequestVo {
-    QString tableId;
-
-    void Fields(JsonFields& f) override
-    {
-        MVK_MessageRequestVo::Fields(f);
-        f("tableId", tableId);
-    }
-};
-
+using KDO_MessgaeReqVo = games::ChatMessageRequestVo;
 /// Sent as "sendEmoji".
-struct KDO_EmojiReqVo : MVK_EmojiRequestVo {
-    QString tableId;
-
-    void Fields(JsonFields& f) override
-    {
-        MVK_EmojiRequestVo::Fields(f);
-        f("tableId", tableId);
-    }
-};
-
+using KDO_EmojiReqVo = games::ChatEmojiRequestVo;
 /// "deliverMessage".
-struct KDO_MessgaeResVo : MVK_MessageRequestVo { };
-
+using KDO_MessgaeResVo = MVK_MessageResponseVo;
 /// "deliverEmoji". The emoji are numbered from 1.
-struct KDO_EmojiResVo : MVK_EmojiResponseVo { };
+using KDO_EmojiResVo = MVK_EmojiResponseVo;
 
 } // namespace ostrel::ludo

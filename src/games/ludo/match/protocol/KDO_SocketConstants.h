@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QString>
+#include <QStringList>
 
 /// The events of the Ludo connection.
 namespace ostrel::ludo::KDO_SocketConstants {
@@ -50,6 +50,10 @@ inline const QString ReconnectTournamentRes = "reconnectTournament";
 inline const QString TournamentUpdated = "tournamentChanged";
 inline const QString IgnoreTournamentRes = "ignoreTournament";
 inline const QString TournamentFinished = "tournamentFinished";
+
+/// What the match's gate takes, which is kept for the match while its scene loads.
+inline const QStringList TableEvents{RollDiceRes,   NextRes,       MovePawnRes,         GameDiscarded,    LeaveTableRes,
+                                     GameCompleted, RoundFinished, DeliveredMessageRes, DeliveredEmojiRes};
 } // namespace KDO_ResponseEndpoints
 
 } // namespace ostrel::ludo::KDO_SocketConstants

@@ -2,21 +2,14 @@
 
 #include "core/session/MVK_PlayerInfoVo.h"
 #include "core/socket/MVK_SocketVo.h"
+#include "games/common/events/TableIdVo.h"
 #include "games/ludo/match/KDO_Enums.h"
 
 namespace ostrel::ludo {
 
 /// Every request and event that names only the table, and the base of those that say more.
-struct KDO_TableIdSpecificVo : MVK_SocketVo {
-    QString tableId = "";
-
-    KDO_TableIdSpecificVo() = default;
-    /// No id is sent as the empty text, never as null.
-    explicit KDO_TableIdSpecificVo(const QString& id)
-        : tableId(id.isNull() ? "" : id)
-    {
-    }
-    void Fields(JsonFields& f) override { f("tableId", tableId); }
+struct KDO_TableIdSpecificVo : games::TableIdVo {
+    using TableIdVo::TableIdVo;
 };
 
 using KDO_ChangeTableReqVo = KDO_TableIdSpecificVo;

@@ -9,7 +9,6 @@
 
 namespace ostrel::ludo {
 
-using games::EventQueue;
 using Manager = KDO_GameManagerMediator;
 
 namespace {
@@ -19,38 +18,60 @@ constexpr double CheckIfJoinedInterval = 5;
 
 } // namespace
 
-const QMap<QString, Manager::Handler>& KDO_GameManagerMediator::Handlers()
+KDO_GameManagerMediator::KDO_GameManagerMediator()
+    : gate({.name = "KDO_GameManagerMediator",
+            .table = [this] { return gameplayModel->CurrentTable ? std::optional(TableId()) : std::nullopt; },
+            .mismatch = [this] { gameSignals->ChangeTable.Dispatch(); }})
 {
-    using namespace KDO_SocketConstants::KDO_ResponseEndpoints;
-    static const QMap<QString, Handler> handlers{
-        {RollDiceRes, &Manager::OnRollDice},
-        {NextRes, &Manager::OnNext},
-        {MovePawnRes, &Manager::OnMovePawn},
-        {GameDiscarded, &Manager::OnGameDiscarded},
-        {LeaveTableRes, &Manager::OnLeaveTable},
-        {GameCompleted, &Manager::OnGameCompleted},
-        {RoundFinished, &Manager::OnRoundCompleted},
-        {DeliveredMessageRes, &Manager::OnMessageDelivered},
-        {DeliveredEmojiRes, &Manager::OnEmojiDelivered},
-    };
-    return handlers;
+    AddKinds();
 }
 
-QStringList KDO_GameManagerMediator::TableEvents()
+void KDO_GameManagerMediator::AddKinds()
 {
-    return Handlers().keys();
+    using namespace KDO_SocketConstants::KDO_ResponseEndpoints;
+    using Check = games::TableEventGate::Check;
+    gate.On<KDO_RollDiceResVo>(RollDiceRes, Check::Table, [this](const KDO_RollDiceResVo& roll) {
+        StopTurnSounds();
+        gate.Enqueue({[this, roll](int waiting) { gameSignals->RollDice.Dispatch(roll, waiting); },
+                      [roll] { return "Roll Dice Reposne => \n" + roll.ToString(); }});
+    });
+    gate.On<KDO_NextResVo>(NextRes, Check::Table, [this](const KDO_NextResVo& next) { OnNext(next); });
+    gate.On<KDO_MovePawnResVo>(MovePawnRes, Check::Table, [this](const KDO_MovePawnResVo& move) {
+        StopTurnSounds();
+        gate.Enqueue({[this, move](int waiting) { gameSignals->MovePawn.Dispatch(move, waiting); },
+                      [move] { return "Move pawn Reposne => \n" + move.ToString(); }});
+    });
+    gate.On<KDO_TableIdSpecificVo>(GameDiscarded, Check::Table, [this](const KDO_TableIdSpecificVo&) {
+        gameSignals->GameDiscarded.Dispatch();
+        countdown.Stop();
+    });
+    gate.On<KDO_LeaveTableResVo>(LeaveTableRes, Check::Table, [this](const KDO_LeaveTableResVo& leave) {
+        gameSignals->LeaveTable.Dispatch(leave, true);
+    });
+    // Checked even before the table is known.
+    gate.On<KDO_GameCompletedResVo>(GameCompleted, Check::None,
+                                    [this](const KDO_GameCompletedResVo& result) { OnGameCompleted(result); });
+    gate.On<KDO_RoundFinishedVo>(RoundFinished, Check::TableQuietly, [this](const KDO_RoundFinishedVo& result) {
+        panelSignals->ClearLayer.Dispatch(MVK_PanelConstants::POPUP_LAYER);
+        gate.Enqueue({[this, result](int) { gameSignals->RoundCompleted.Dispatch(result); }});
+    });
+    gate.On<KDO_MessgaeResVo>(DeliveredMessageRes, Check::None, [this](const KDO_MessgaeResVo& message) {
+        gameSignals->DeliveredMessgae.Dispatch(message);
+    });
+    gate.On<KDO_EmojiResVo>(DeliveredEmojiRes, Check::None,
+                            [this](const KDO_EmojiResVo& emoji) { gameSignals->DeliveredEmoji.Dispatch(emoji); });
 }
 
 void KDO_GameManagerMediator::OnRegister()
 {
     MVK_EventMediator::OnRegister();
     Listen(gameSignals->TableReady, &Manager::AddListener);
-    Listen(gameSignals->MissedEvent, &Manager::OnMissedEvent);
-    Listen(gameSignals->ResCommandCompleted, &socketResEvents, &EventQueue::Complete);
-    Listen(gameSignals->CloseGame, &socketResEvents, &EventQueue::Close);
+    Listen(gameSignals->MissedEvent, &gate, &games::TableEventGate::HandOver);
+    Listen(gameSignals->ResCommandCompleted, &gate, &games::TableEventGate::Complete);
+    Listen(gameSignals->CloseGame, &gate, &games::TableEventGate::Close);
     // What still waits is older than the state that the reconnection brings.
-    Listen(gameSignals->GameplayEventReceived, &socketResEvents, &EventQueue::Clear);
-    Listen(socketResEvents.Backlogged, &Manager::OnBacklogged);
+    Listen(gameSignals->GameplayEventReceived, &gate, &games::TableEventGate::Clear);
+    Listen(gate.Backlogged(), &Manager::OnBacklogged);
 }
 
 void KDO_GameManagerMediator::OnStart()
@@ -67,18 +88,15 @@ void KDO_GameManagerMediator::OnRemove()
 void KDO_GameManagerMediator::AddListener()
 {
     MVK_Debug::Log("<KDO_GamemanagerMediator/OnRegister> Adding Listeners");
-    for (const auto& [name, handler] : Handlers().asKeyValueRange())
-        Connection().AddListener(name, this, handler);
+    gate.Listen(connection);
     Listen(socketSignals->ForceLogout, &Manager::CloseGameToLobby);
-    Listen(socketSignals->Exception, &Manager::OnException);
+    connection.ListenOwn(socketSignals->Exception, this, &Manager::OnException);
     gameSignals->CheckForPlayerLeftTable.Dispatch();
     RequestLastEvent();
 }
 
 void KDO_GameManagerMediator::OnException(const MVK_SocketVo& event)
 {
-    if (!event.IsLudo())
-        return;
     const auto refusal = ReadEvent<MVK_SocketExceptionResponseVo>(event);
     if (!refusal || refusal->cause != KDO_SocketConstants::KDO_RequestEndpoints::RequestLastEvent
         || refusal->tableId != gameplayModel->TableId())
@@ -86,11 +104,6 @@ void KDO_GameManagerMediator::OnException(const MVK_SocketVo& event)
     MVK_Debug::LogError("<KDO_GameManagerMediator/OnException> The server does not seat the player at table "
                         + refusal->tableId);
     CloseGameToLobby();
-}
-
-void KDO_GameManagerMediator::OnMissedEvent(const QString& name, const MVK_SocketVo& event)
-{
-    (this->*Handlers().value(name))(event);
 }
 
 Routine KDO_GameManagerMediator::WaitForPlayers()
@@ -109,118 +122,36 @@ Routine KDO_GameManagerMediator::WaitForPlayers()
     }
 }
 
-bool KDO_GameManagerMediator::IsOwnTable(const QString& tableId, const char* handler, const char* remark) const
+void KDO_GameManagerMediator::OnNext(const KDO_NextResVo& next)
 {
-    if (!gameplayModel->CurrentTable || tableId == gameplayModel->TableId())
-        return true;
-    MVK_Debug::LogErrorFormat(
-        "<KDO_GameManagerMediator/{0}>event received from different game{1} and current table id {2}{3}", handler,
-        tableId, gameplayModel->TableId(), remark);
-    return false;
-}
-
-template <class Record>
-std::optional<Record> KDO_GameManagerMediator::ReadOwn(const MVK_SocketVo& event, const char* handler,
-                                                       const char* remark)
-{
-    auto record = ReadEvent<Record>(event);
-    if (!record || IsOwnTable(record->tableId, handler, remark))
-        return record;
-    gameSignals->ChangeTable.Dispatch();
-    return std::nullopt;
-}
-
-void KDO_GameManagerMediator::OnNext(const MVK_SocketVo& event)
-{
-    const auto next = ReadOwn<KDO_NextResVo>(event, "OnNext", " , call change table");
-    if (!next)
-        return;
     StopTurnSounds();
     if (!std::exchange(gameStarted, true)) {
         MVK_Debug::Log("Game started");
         countdown.Stop();
         view->WaitingForPlayersScreen->setVisible(false);
     }
-    socketResEvents.Enqueue({[this, next](int) { gameSignals->Next.Dispatch(*next); },
-                             [next] { return "Next Reposne => \n" + next->ToString(); }});
+    gate.Enqueue({[this, next](int) { gameSignals->Next.Dispatch(next); },
+                  [next] { return "Next Reposne => \n" + next.ToString(); }});
 }
 
-void KDO_GameManagerMediator::OnRollDice(const MVK_SocketVo& event)
+void KDO_GameManagerMediator::OnGameCompleted(const KDO_GameCompletedResVo& result)
 {
-    const auto roll = ReadOwn<KDO_RollDiceResVo>(event, "OnRollDice");
-    if (!roll)
-        return;
-    StopTurnSounds();
-    socketResEvents.Enqueue({[this, roll](int waiting) { gameSignals->RollDice.Dispatch(*roll, waiting); },
-                             [roll] { return "Roll Dice Reposne => \n" + roll->ToString(); }});
-}
-
-void KDO_GameManagerMediator::OnMovePawn(const MVK_SocketVo& event)
-{
-    const auto move = ReadOwn<KDO_MovePawnResVo>(event, "OnMovePawn");
-    if (!move)
-        return;
-    StopTurnSounds();
-    socketResEvents.Enqueue({[this, move](int waiting) { gameSignals->MovePawn.Dispatch(*move, waiting); },
-                             [move] { return "Move pawn Reposne => \n" + move->ToString(); }});
-}
-
-void KDO_GameManagerMediator::OnGameCompleted(const MVK_SocketVo& event)
-{
-    const auto result = ReadEvent<KDO_GameCompletedResVo>(event);
-    if (!result)
-        return;
-    if (result->tableId != gameplayModel->TableId()) {
+    if (result.tableId != gameplayModel->TableId()) {
         MVK_Debug::LogErrorFormat("<GameManagerMediator/OnGameCompleted> This 'gameFinished' with id '{0}' is not "
                                   "meant for the current table with id '{1}'",
-                                  result->tableId, gameplayModel->TableId());
+                                  result.tableId, gameplayModel->TableId());
         gameSignals->ChangeTable.Dispatch();
         return;
     }
-    gameplayModel->gameCompletedResVo = std::make_shared<KDO_GameCompletedResVo>(*result);
+    gameplayModel->gameCompletedResVo = std::make_shared<KDO_GameCompletedResVo>(result);
     panelSignals->ClearLayer.Dispatch(MVK_PanelConstants::POPUP_LAYER);
-    socketResEvents.Enqueue({[this, result](int) { gameSignals->GameCompleted.Dispatch(*result); }});
-}
-
-void KDO_GameManagerMediator::OnRoundCompleted(const MVK_SocketVo& event)
-{
-    const auto result = ReadEvent<KDO_RoundFinishedVo>(event);
-    if (!result || !IsOwnTable(result->tableId, "OnRoundCompleted"))
-        return;
-    panelSignals->ClearLayer.Dispatch(MVK_PanelConstants::POPUP_LAYER);
-    socketResEvents.Enqueue({[this, result](int) { gameSignals->RoundCompleted.Dispatch(*result); }});
-}
-
-void KDO_GameManagerMediator::OnGameDiscarded(const MVK_SocketVo& event)
-{
-    if (!ReadOwn<KDO_TableIdSpecificVo>(event, "OnGameDiscarded"))
-        return;
-    gameSignals->GameDiscarded.Dispatch();
-    countdown.Stop();
-}
-
-void KDO_GameManagerMediator::OnLeaveTable(const MVK_SocketVo& event)
-{
-    if (const auto leave = ReadOwn<KDO_LeaveTableResVo>(event, "OnLeaveTable"))
-        gameSignals->LeaveTable.Dispatch(*leave, true);
-}
-
-void KDO_GameManagerMediator::OnMessageDelivered(const MVK_SocketVo& event)
-{
-    if (const auto message = ReadEvent<KDO_MessgaeResVo>(event))
-        gameSignals->DeliveredMessgae.Dispatch(*message);
-}
-
-void KDO_GameManagerMediator::OnEmojiDelivered(const MVK_SocketVo& event)
-{
-    if (const auto emoji = ReadEvent<KDO_EmojiResVo>(event))
-        gameSignals->DeliveredEmoji.Dispatch(*emoji);
+    gate.Enqueue({[this, result](int) { gameSignals->GameCompleted.Dispatch(result); }});
 }
 
 void KDO_GameManagerMediator::StopTurnSounds()
 {
     // This ends the timer's warning. A "next" comes right behind its roll or move, whose own sound must play on.
-    if (socketResEvents.IsIdle())
+    if (gate.IsIdle())
         audioService->StopSFX();
 }
 

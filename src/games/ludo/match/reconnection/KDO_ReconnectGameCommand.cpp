@@ -24,7 +24,7 @@ void KDO_ReconnectGameCommand::Execute()
 {
     MVK_Command::Execute();
     socketVo = MVK_SignalDataParser::Parse<MVK_SocketVo>(data, 0);
-    if (!socketVo.IsLudo())
+    if (!connection.IsOwn(socketVo))
         return;
     reply = ReadEvent<KDO_GameReconnectResVo>(socketVo);
     if (reply && reply->isReconnected)

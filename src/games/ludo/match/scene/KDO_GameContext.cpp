@@ -1,6 +1,7 @@
 #include "games/ludo/match/scene/KDO_GameContext.h"
 
 #include "games/ludo/board/KDO_BoardBindings.h"
+#include "games/ludo/chat/KDO_ChatTable.h"
 #include "games/ludo/match/KDO_Requests.h"
 #include "games/ludo/match/ending/KDO_LeaveCommands.h"
 #include "games/ludo/match/ending/KDO_ResultCommands.h"
@@ -14,6 +15,7 @@ namespace ostrel::ludo {
 
 void KDO_GameContext::SetUpBindings()
 {
+    injector->BindSingleton<games::ChatTable, KDO_ChatTable>();
     BindViews();
     BindCommands();
 }

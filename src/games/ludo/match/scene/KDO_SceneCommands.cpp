@@ -3,7 +3,6 @@
 #include "core/scheduling/MVK_ICoroutineService.h"
 #include "core/socket/MVK_SocketSignals.h"
 #include "games/ludo/board/KDO_IBoardModel.h"
-#include "games/ludo/match/queue/KDO_GameManagerMediator.h"
 #include "games/ludo/tournament/model/KDO_ITournamentModel.h"
 #include "platform/scene/Stage.h"
 
@@ -39,8 +38,8 @@ void KDO_OpenGameCommand::Load(bool isPreload)
 
 void KDO_OpenGameCommand::KeepEvents()
 {
-    for (const QString& name : KDO_GameManagerMediator::TableEvents()) {
-        Connection().AddListener(name, this, [this, name](const MVK_SocketVo& event) {
+    for (const QString& name : KDO_SocketConstants::KDO_ResponseEndpoints::TableEvents) {
+        connection.Listen(name, [this, name](const MVK_SocketVo& event) {
             if (load->allowActivation)
                 missedEvents.append({name, event});
         });

@@ -1,76 +1,71 @@
-#include "games/ludo/chat/KDO_ChatViews.h"
+#include "games/common/chat/ChatViews.h"
 
 #include "core/logging/MVK_Debug.h"
 #include "games/common/board/seat/TurnTimer.h"
 #include "platform/scene/Stage.h"
 #include "platform/text/Format.h"
 
-namespace ostrel::ludo {
-namespace {
+namespace ostrel::games {
 
-constexpr double ChatTimeout = 3;
-
-} // namespace
-
-void KDO_MessageView::SetMessageText(const QString& text)
+void ChatMessageView::SetMessageText(const QString& text)
 {
     message = text;
     messageButton->Caption()->SetPlainText(text);
 }
 
-void KDO_ChatBar::OnCreate()
+void ChatBarView::OnCreate()
 {
     ListenToClick(messageButton->Clicked, [this] { OpenPanel(messageBG); });
     ListenToClick(emojiButton->Clicked, [this] { OpenPanel(emojiBG); });
-    Listen(emptyBG->Clicked, &KDO_ChatBar::Dismiss);
+    Listen(emptyBG->Clicked, &ChatBarView::Dismiss);
 }
 
-void KDO_ChatBar::GenrateMessageView(const QString& message)
+void ChatBarView::GenrateMessageView(const QString& message)
 {
-    Stage::Get().Instantiate<KDO_MessageView>(messageViewTemplate.Get(), messageViewContainer)->SetMessageText(message);
+    Stage::Get().Instantiate<ChatMessageView>(messageViewTemplate.Get(), messageViewContainer)->SetMessageText(message);
 }
 
-void KDO_ChatBar::OpenPanel(QQuickItem* panel)
+void ChatBarView::OpenPanel(QQuickItem* panel)
 {
     MakeChatPopupButtonInteractable(false);
     ShowPanel(panel);
 }
 
-void KDO_ChatBar::Dismiss()
+void ChatBarView::Dismiss()
 {
     ClosePanels();
     MakeChatPopupButtonInteractable(true);
 }
 
-void KDO_ChatBar::ShowPanel(const QQuickItem* panel)
+void ChatBarView::ShowPanel(const QQuickItem* panel)
 {
     messageBG->setVisible(panel == messageBG);
     emojiBG->setVisible(panel == emojiBG);
     emptyBG->setVisible(panel != nullptr);
 }
 
-void KDO_ChatBar::MakeChatPopupButtonInteractable(bool interactable)
+void ChatBarView::MakeChatPopupButtonInteractable(bool interactable)
 {
     MVK_Debug::LogFormat("<KDO_ChatBar/MakeChatPopupButtonInteractable> {0}", interactable ? "True" : "False");
     messageButton->SetInteractable(interactable);
     emojiButton->SetInteractable(interactable);
 }
 
-void KDO_ChatBar::StartCoolDown(Picture* filler)
+void ChatBarView::StartCoolDown(Picture* filler)
 {
     filler->SetFillAmount(1);
     UpdateInternal(0);
 }
 
-void KDO_ChatBar::UpdateInternal(double deltaTime)
+void ChatBarView::UpdateInternal(double deltaTime)
 {
     bool isCooling = false;
     for (Picture* filler : {messageTimeoutFillerImage, emojiTimeoutFillerImage}) {
         if (filler->FillAmount() <= 0)
             continue;
-        const double fill = std::max(0.0, filler->FillAmount() - deltaTime / ChatTimeout);
+        const double fill = std::max(0.0, filler->FillAmount() - deltaTime / coolDown);
         filler->SetFillAmount(fill);
-        filler->SetTint(games::TimerColor(1 - fill));
+        filler->SetTint(TimerColor(1 - fill));
         if (fill > 0)
             isCooling = true;
         else
@@ -79,4 +74,4 @@ void KDO_ChatBar::UpdateInternal(double deltaTime)
     SetUpdating(isCooling);
 }
 
-} // namespace ostrel::ludo
+} // namespace ostrel::games

@@ -1,0 +1,38 @@
+#include "games/common/chat/ChatCommands.h"
+
+#include "core/signals/MVK_SignalDataParser.h"
+#include "core/socket/MVK_ISocketConnection.h"
+
+namespace ostrel::games {
+
+using MVK_SignalDataParser::Parse;
+
+void SendMessageCommand::Execute()
+{
+    MVK_Debug::Log("Send Message Reqest MVK_Command");
+    chatTable->Connection().Send(MVK_ChatEvents::SEND_MESSAGE, Parse<ChatMessageRequestVo>(data, 0));
+}
+
+void SendEmojiCommand::Execute()
+{
+    MVK_Debug::Log("Send Emoji Reqest MVK_Command");
+    chatTable->Connection().Send(MVK_ChatEvents::SEND_EMOJI, Parse<ChatEmojiRequestVo>(data, 0));
+}
+
+void DeliverMessageCommand::Execute()
+{
+    const auto delivery = Parse<MVK_MessageResponseVo>(data, 0);
+    MVK_Debug::Log("Delivered Message Response MVK_Command");
+    MVK_Debug::Log(ToJson(delivery));
+    DeliverMessage(*chatTable, delivery);
+}
+
+void DeliverEmojiCommand::Execute()
+{
+    const auto delivery = Parse<MVK_EmojiResponseVo>(data, 0);
+    MVK_Debug::Log("Delivered Emoji Response MVK_Command");
+    MVK_Debug::Log(ToJson(delivery));
+    DeliverEmoji(*chatTable, delivery);
+}
+
+} // namespace ostrel::games

@@ -1,0 +1,89 @@
+#pragma once
+
+#include "core/session/ChatRecords.h"
+#include "platform/signals/Owner.h"
+#include "platform/signals/Signal.h"
+
+class QQuickItem;
+
+namespace ostrel {
+class MVK_ISocketConnection;
+}
+
+namespace ostrel::games {
+
+class ChatBarView;
+
+/// "sendMessage" at a table.
+struct ChatMessageRequestVo : MVK_MessageRequestVo {
+    QString tableId;
+
+    void Fields(JsonFields& f) override
+    {
+        MVK_MessageRequestVo::Fields(f);
+        f("tableId", tableId);
+    }
+};
+
+/// "sendEmoji" at a table. The emoji are numbered from 1.
+struct ChatEmojiRequestVo : MVK_EmojiRequestVo {
+    QString tableId;
+
+    void Fields(JsonFields& f) override
+    {
+        MVK_EmojiRequestVo::Fields(f);
+        f("tableId", tableId);
+    }
+};
+
+/// A seat that shows what its player says, each in its bubble for a while (`ShowBubble`), a later one in the same
+/// bubble taking over the text but not the time.
+class ChatSeat {
+public:
+    virtual void SetMessageText(const QString& text) = 0;
+    virtual void SetEmoji(const QString& emoji) = 0;
+
+protected:
+    ~ChatSeat() = default;
+};
+
+/// Shows a seat's bubble (`ChatBubble.qml`) for so long.
+void ShowBubble(Owner& seat, QQuickItem* bubble, double seconds = 3);
+
+/// What chat asks of a game: a game gets its chat by answering these, and binding its answer in the match's context:
+///
+///     injector.BindSingleton<games::ChatTable, KDO_ChatTable>();
+///     mediation.Bind<games::ChatBarView, games::ChatBarMediator>();
+///     commands.Bind<games::DeliverMessageCommand>(gameSignals->DeliveredMessage);
+///
+/// What the player sends shows only once the server has delivered it back, as it does to everyone at the table.
+class ChatTable {
+public:
+    virtual ~ChatTable() = default;
+
+    virtual MVK_ISocketConnection& Connection() = 0;
+    virtual QString TableId() const = 0;
+    virtual QString MyPlayerId() const = 0;
+    /// Null for a sender who has no seat at the table.
+    virtual ChatSeat* Seat(const QString& sender) = 0;
+    /// The quick messages, in the order that the bar lists them.
+    virtual QStringList Messages() const = 0;
+
+    /// The bar of the table, while there is one. Its mediator sets it.
+    ChatBarView* Bar() const;
+    void SetBar(ChatBarView* bar);
+
+    /// A delivery has been shown; the sender's seat id. The player's own locks the bar for its cool-down.
+    Signal<QString> MessageDelivered;
+    Signal<QString> EmojiDelivered;
+
+private:
+    ChatBarView* bar = nullptr;
+    Lifetime barLifetime;
+};
+
+/// Each shows the delivery on the sender's seat, or logs it as the sender's, or the emoji, is unknown.
+void DeliverMessage(ChatTable& table, const MVK_MessageResponseVo& delivery);
+void DeliverEmoji(ChatTable& table, const MVK_EmojiResponseVo& delivery);
+
+} // namespace ostrel::games

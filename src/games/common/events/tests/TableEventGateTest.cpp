@@ -1,0 +1,69 @@
+#include "games/common/events/TableEventGate.h"
+
+#include "support/Printers.h"
+
+#include <gmock/gmock.h>
+
+namespace ostrel::games {
+namespace {
+
+using testing::ElementsAre;
+using Check = TableEventGate::Check;
+
+struct MoveVo : MVK_SocketVo {
+    QString tableId;
+    int steps = 0;
+
+    void Fields(JsonFields& f) override { f("tableId", tableId)("steps", steps); }
+};
+
+struct TableEventGateTest : testing::Test {
+    TableEventGateTest()
+    {
+        for (const auto& [event, check] :
+             {std::pair{"move", Check::Table}, {"round", Check::TableQuietly}, {"chat", Check::None}})
+            gate.On<MoveVo>(event, check,
+                            [this, event](const MoveVo& move) { taken.append(Format("{0} {1}", event, move.steps)); });
+    }
+
+    void Arrive(const QString& event, const QString& json) { gate.HandOver(event, MVK_SocketVo("Game", json)); }
+
+    std::optional<QString> table = "T1";
+    int mismatches = 0;
+    QStringList taken;
+    TableEventGate gate{{.name = "Gate", .table = [this] { return table; }, .mismatch = [this] { ++mismatches; }}};
+};
+
+TEST_F(TableEventGateTest, TakesItsOwnTablesAndSaysWhatAnotherTablesDo)
+{
+    struct Case {
+        const char* event;
+        const char* json;
+        const char* taken;
+        int mismatches;
+    };
+    for (const Case& each : {Case{"move", R"({"tableId": "T1", "steps": 3})", "move 3", 0},
+                             Case{"move", R"({"tableId": "T2", "steps": 3})", nullptr, 1},
+                             Case{"round", R"({"tableId": "T2", "steps": 4})", nullptr, 0},
+                             Case{"chat", R"({"tableId": "T2", "steps": 5})", "chat 5", 0},
+                             Case{"move", R"({"steps": "many"})", nullptr, 0}}) {
+        taken.clear();
+        mismatches = 0;
+        Arrive(each.event, each.json);
+        EXPECT_EQ(taken, each.taken ? QStringList{each.taken} : QStringList()) << each.json;
+        EXPECT_EQ(mismatches, each.mismatches) << each.json;
+    }
+    EXPECT_THAT(gate.Events(), ElementsAre("chat", "move", "round"));
+}
+
+TEST_F(TableEventGateTest, TakesEveryTableWhileThereIsNone)
+{
+    table.reset();
+    Arrive("move", R"({"tableId": "T2", "steps": 1})");
+    Arrive("nothing", "{}");
+    EXPECT_THAT(taken, ElementsAre("move 1"));
+    EXPECT_EQ(mismatches, 0);
+}
+
+} // namespace
+} // namespace ostrel::games
