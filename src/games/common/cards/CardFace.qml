@@ -1,0 +1,119 @@
+import QtQuick
+import Ostrel.Ui
+import Ostrel.Games
+
+// A card's two sides. Its marks, given as children, lie over both.
+CardFaceBase {
+    id: face
+
+    default property alias marks: markLayer.data
+    readonly property color ink: face.joker || face.suit === "D" || face.suit === "H" ? "#D92645" : "#1B1433"
+    readonly property url pip: ["C", "D", "H", "S"].indexOf(face.suit) >= 0 && !face.joker
+        ? Qt.resolvedUrl("art/" + face.suit + ".svg") : ""
+    readonly property real corner: width * 0.1
+
+    width: 170
+    height: 236
+
+    Rectangle {
+        x: face.width * 0.03
+        y: face.height * 0.03
+        width: face.width
+        height: face.height
+        radius: face.corner
+        color: "#66000000"
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        radius: face.corner
+        visible: face.faceUp && !face.blank
+        border.color: "#B9B2D6"
+        border.width: 2
+        gradient: Gradient {
+            GradientStop { position: 0; color: "#FFFFFF" }
+            GradientStop { position: 1; color: "#E7E2F5" }
+        }
+
+        Label {
+            id: rank
+
+            x: face.width * 0.07
+            y: face.height * 0.02
+            width: face.width * 0.5
+            height: face.height * 0.24
+            visible: !face.joker
+            text: face.rank
+            color: face.ink
+            bold: true
+            fitted: true
+            fontSize: Theme.fontLarge
+        }
+
+        Picture {
+            x: face.width * 0.1
+            y: face.height * 0.25
+            width: face.width * 0.22
+            height: width
+            visible: !face.joker
+            source: face.pip
+        }
+
+        Picture {
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            anchors.margins: face.width * 0.08
+            width: face.width * 0.52
+            height: width
+            visible: !face.joker
+            source: face.pip
+        }
+
+        Picture {
+            anchors.centerIn: parent
+            anchors.verticalCenterOffset: face.height * 0.06
+            width: face.width * 0.72
+            height: width
+            visible: face.joker
+            source: Qt.resolvedUrl("art/joker.svg")
+        }
+
+        Label {
+            x: face.width * 0.07
+            y: face.height * 0.02
+            width: face.width * 0.86
+            height: face.height * 0.2
+            visible: face.joker
+            text: "JOKER"
+            color: face.ink
+            bold: true
+            fitted: true
+            fontSize: Theme.fontSmall
+        }
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        radius: face.corner
+        visible: !face.faceUp || face.blank
+        border.color: "#FFCE1F"
+        border.width: 3
+        gradient: Gradient {
+            GradientStop { position: 0; color: "#4A2BB0" }
+            GradientStop { position: 1; color: "#22105A" }
+        }
+
+        Picture {
+            anchors.fill: parent
+            anchors.margins: face.width * 0.08
+            fit: Picture.Stretch
+            source: Qt.resolvedUrl("art/back.svg")
+        }
+    }
+
+    Item {
+        id: markLayer
+
+        anchors.fill: parent
+    }
+}

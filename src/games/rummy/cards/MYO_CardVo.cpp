@@ -1,0 +1,59 @@
+#include "games/rummy/cards/MYO_CardVo.h"
+
+#include "core/logging/MVK_Debug.h"
+
+#include <QUuid>
+
+namespace ostrel::rummy {
+
+QString MYO_CardVo::ToString(const QString& format) const
+{
+    return format == Suit_Value ? QStringLiteral("%1,%2").arg(suit).arg(value) : ToString();
+}
+
+bool MYO_CardVo::EqualsCard(const MYO_CardVo* other) const
+{
+    return other && other->deck == deck && other->value == value && other->suit == suit;
+}
+
+int MYO_CardVo::GetSuitValue() const
+{
+    static constexpr std::array suits{u"C", u"H", u"D", u"S"};
+    const auto found = std::ranges::find(suits, QStringView(suit));
+    return found == suits.end() ? -1 : int(found - suits.begin()) + 1;
+}
+
+std::optional<MYO_CardVo> MYO_GameExtensions::ToCardVo(const QString& text)
+{
+    const QStringList pieces = text.split(u',');
+    bool isNumber = false;
+    const int value = pieces.size() >= 3 ? pieces[2].toInt(&isNumber) : 0;
+    if (!isNumber) {
+        MVK_Debug::LogErrorFormat("<MYO_GameExentions/ToCardVo> Not a card: '{0}'", text);
+        return std::nullopt;
+    }
+    return MYO_CardVo{.deck = pieces[0], .value = value, .suit = pieces[1]};
+}
+
+QString MYO_GameExtensions::ToCardString(int value)
+{
+    switch (value) {
+    case 11:
+        return "J";
+    case 12:
+        return "Q";
+    case 13:
+        return "K";
+    case MYO_CardVo::Ace:
+        return "A";
+    default:
+        return QString::number(value);
+    }
+}
+
+QString MYO_Utility::GenerateID()
+{
+    return QUuid::createUuid().toString(QUuid::Id128);
+}
+
+} // namespace ostrel::rummy

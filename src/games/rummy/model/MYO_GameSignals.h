@@ -1,0 +1,53 @@
+#pragma once
+
+#include "games/rummy/cards/MYO_CardVo.h"
+#include "platform/signals/Signal.h"
+
+namespace ostrel::rummy {
+
+/// The messages between Rummy's table, its pieces and its commands. The table screen dispatches most of them from the
+/// server's events; the pieces report the player's actions back.
+class MYO_GameSignals {
+public:
+    // The table
+    Signal<> OnMatchingTable;
+    Signal<> OnJoinedTable;
+    Signal<> OnRoundStarted;
+    Signal<> OnRoundEnded;
+    Signal<> OnDealCards;
+    Signal<> OnTurnChanged;
+    Signal<> EnablePlayerInput;
+    Signal<> DisablePlayerInput;
+    Signal<> CloseGame;
+
+    // The hand
+    Signal<> OnTurnStatusChanged;
+    Signal<> OnSelectCardCountChanged;
+    Signal<> OnBeginCardDrag;
+    Signal<> OnCardDrag;
+    Signal<> OnEndCardDrag;
+    Signal<QList<MYO_Card>> CreateGroup;
+    /// The place drawn from, and the card.
+    Signal<QString, MYO_Card> DrawCard;
+    Signal<> SendDrop;
+    /// The seats after a regrouping, the table after a draw, a throw or a declaration: "groupReq" follows.
+    Signal<> OnGroupCardChanged;
+    /// True to report the new grouping too.
+    Signal<bool> CalcuateGroupValidation;
+    Signal<> SendFinishDeclareCard;
+    /// The player whose time, or bonus time, ran out.
+    Signal<QString> OnTurnInputTimeEnd;
+    Signal<QString> OnBonusTurnInputTimeEnd;
+
+    // Dialogs and popups
+    /// The text, and whether the Declare button shows.
+    Signal<QString, bool> ShowTableDialog;
+    Signal<> HideTableDialog;
+    Signal<QString> ShowPlayerDialog;
+    Signal<> HidePlayerDialog;
+    Signal<> RefreshResultView;
+    Signal<> OnSendMessage;
+    Signal<> OnSendEmoji;
+};
+
+} // namespace ostrel::rummy
