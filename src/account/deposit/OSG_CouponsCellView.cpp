@@ -1,9 +1,9 @@
 #include "account/deposit/OSG_CouponsCellView.h"
 
+#include "core/panels/MVK_Dialogs.h"
 #include "core/panels/MVK_PanelSignals.h"
 #include "core/signals/MVK_AppSignals.h"
 #include "platform/text/Markup.h"
-#include "services/dialogs/Notice.h"
 
 namespace ostrel::account {
 
@@ -29,7 +29,7 @@ QColor GroundOf(const MVK_CouponsCellResponseVo& coupon)
 
 MVK_ConfirmationPopupVo CouponDetails(const MVK_CouponsCellResponseVo& coupon)
 {
-    auto dialog = services::TextNotice(Markup::Escape(coupon.promoCode), coupon.GetCouponInfoText());
+    auto dialog = TextNotice(Markup::Escape(coupon.promoCode), coupon.GetCouponInfoText());
     dialog.Footer = coupon.GetFooterMessage(ValidInks.text, ValidInks.highlight);
     return dialog;
 }

@@ -3,14 +3,12 @@
 #include "core/extensions/MVK_StringExtensions.h"
 #include "core/extensions/MVK_ValidationExtensions.h"
 #include "core/model/MVK_IAppModel.h"
+#include "core/panels/MVK_Dialogs.h"
 #include "core/payments/DepositRecords.h"
 #include "core/signals/MVK_AppSignals.h"
 #include "platform/text/Markup.h"
-#include "services/dialogs/Notice.h"
 
 namespace ostrel::account {
-
-using services::TextNotice;
 
 namespace {
 

@@ -45,7 +45,7 @@ void OSG_GameHistoryPopupMediator::OnRegister()
         labels.append(game.label);
     view->gamesListDropdown->SetTexts(labels);
     Listen(appSignals->SetGameHistory, &OSG_GameHistoryPopupMediator::SetData);
-    OSG_PagedListMediator::OnRegister();
+    MVK_PagedListMediator::OnRegister();
 }
 
 int OSG_GameHistoryPopupMediator::GetNumberOfCells()

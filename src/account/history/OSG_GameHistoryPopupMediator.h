@@ -1,12 +1,12 @@
 #pragma once
 
 #include "account/history/OSG_GameHistoryPopupView.h"
-#include "account/history/OSG_PagedListMediator.h"
 #include "core/history/GameHistoryRecords.h"
+#include "core/panels/MVK_PagedListMediator.h"
 
 namespace ostrel::account {
 
-class OSG_GameHistoryPopupMediator : public TabbedPagesMediator<MVK_GameHistoryResponseVo, MVK_GameHistoryType, 8> {
+class OSG_GameHistoryPopupMediator : public MVK_TabbedPagesMediator<MVK_GameHistoryResponseVo, MVK_GameHistoryType, 8> {
 public:
     ViewOf<OSG_GameHistoryPopupView> view{this};
 

@@ -4,7 +4,7 @@ namespace ostrel::account {
 
 void OSG_GameHistoryPopupView::OnCreate()
 {
-    OSG_PagedListView::OnCreate();
+    MVK_PagedListView::OnCreate();
     Listen(gamesListDropdown->ValueChanged, &OSG_GameHistoryPopupView::OnTabClick);
 }
 

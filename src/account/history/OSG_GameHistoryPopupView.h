@@ -1,12 +1,12 @@
 #pragma once
 
-#include "account/history/OSG_PagedListView.h"
 #include "account/history/OSG_StatisticsStrip.h"
+#include "core/panels/MVK_PagedListView.h"
 #include "ui/choices/DropDown.h"
 
 namespace ostrel::account {
 
-class OSG_GameHistoryPopupView : public OSG_PagedListView {
+class OSG_GameHistoryPopupView : public MVK_PagedListView {
     Q_OBJECT
     QML_ELEMENT
     SCENE_REF(DropDown, gamesListDropdown)

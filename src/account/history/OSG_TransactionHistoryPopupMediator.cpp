@@ -2,6 +2,7 @@
 
 #include "core/build/MVK_Constants.h"
 #include "core/panels/MVK_DialogVo.h"
+#include "core/panels/MVK_Dialogs.h"
 #include "core/signals/MVK_AppSignals.h"
 #include "platform/device/Device.h"
 
@@ -17,7 +18,7 @@ void OSG_TransactionHistoryPopupMediator::OnRegister()
 {
     Listen(appSignals->SetTransactionHistory, &OSG_TransactionHistoryPopupMediator::SetData);
     Listen(appSignals->SetInvoice, &OSG_TransactionHistoryPopupMediator::SetInvoiceData);
-    OSG_PagedListMediator::OnRegister();
+    MVK_PagedListMediator::OnRegister();
 }
 
 ListCell* OSG_TransactionHistoryPopupMediator::GetCellView(RecyclingList& list, int dataIndex)
@@ -43,14 +44,11 @@ QStringList OSG_TransactionHistoryPopupMediator::TabLinks() const
 
 void OSG_TransactionHistoryPopupMediator::OpenConfirmationPopup(const TransactionDetails& details)
 {
-    MVK_ConfirmationPopupVo dialog;
-    dialog.Heading = details.GetHeading();
-    dialog.Message = details.GetFormattedMessage();
+    auto dialog = Notice(details.GetHeading(), details.GetFormattedMessage());
     dialog.Footer = details.GetFooterMessage();
     dialog.ShouldLocalizeMessage = false;
     dialog.TextAlignment = Qt::AlignLeft;
     dialog.FontSize = DetailsFontSize;
-    dialog.YesButtonText = "Common_003";
     if (details.CanShowInvoiceButton()) {
         dialog.YesButtonText = "Common_026";
         dialog.NoButtonText = "Common_004";

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "account/history/OSG_PagedListMediator.h"
 #include "account/history/OSG_TransactionHistoryPopupView.h"
+#include "core/panels/MVK_PagedListMediator.h"
 
 namespace ostrel::account {
 
 /// It also opens the details and the invoices, since a row may show another order by the time an invoice arrives.
 class OSG_TransactionHistoryPopupMediator
-    : public TabbedPagesMediator<MVK_TransactionHistoryResponseVo, MVK_TransactionHistoryType, 4> {
+    : public MVK_TabbedPagesMediator<MVK_TransactionHistoryResponseVo, MVK_TransactionHistoryType, 4> {
 public:
     ViewOf<OSG_TransactionHistoryPopupView> view{this};
 

@@ -7,7 +7,7 @@ namespace ostrel::account {
 
 void OSG_TransactionHistoryPopupView::OnStart()
 {
-    OSG_PagedListView::OnStart();
+    MVK_PagedListView::OnStart();
     if (!MVK_Constants::IS_PRO_VERSION)
         HideTab(int(MVK_TransactionHistoryType::Deposits));
     appModel->CanDeeplink = true;

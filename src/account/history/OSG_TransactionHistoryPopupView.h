@@ -1,12 +1,12 @@
 #pragma once
 
-#include "account/history/OSG_PagedListView.h"
 #include "account/history/TransactionDetails.h"
+#include "core/panels/MVK_PagedListView.h"
 #include "core/views/MVK_CellView.h"
 
 namespace ostrel::account {
 
-class OSG_TransactionHistoryPopupView : public OSG_PagedListView {
+class OSG_TransactionHistoryPopupView : public MVK_PagedListView {
     Q_OBJECT
     QML_ELEMENT
 

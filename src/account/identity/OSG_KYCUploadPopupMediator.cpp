@@ -1,10 +1,10 @@
 #include "account/identity/OSG_KYCUploadPopupMediator.h"
 
+#include "core/panels/MVK_Dialogs.h"
 #include "core/profile/IdentityRecords.h"
 #include "core/services/MVK_ILocalizationService.h"
 #include "core/signals/MVK_AppSignals.h"
 #include "platform/device/Device.h"
-#include "services/dialogs/Notice.h"
 
 namespace ostrel::account {
 
@@ -76,7 +76,7 @@ void OSG_KYCUploadPopupMediator::OnFileSelected(const QString& path)
 void OSG_KYCUploadPopupMediator::SelectImage(const QImage& picture)
 {
     if (picture.isNull())
-        OpenPanel(services::Notice("Common_005", "KYCUpload_005"));
+        OpenPanel(Notice("Common_005", "KYCUpload_005"));
     else
         view->SetImage(picture);
 }

@@ -17,7 +17,7 @@ Standing StandingOf(const MVK_ReferralLeaderboardCellVo& row)
 void OSG_LeaderboardPopupMediator::OnRegister()
 {
     Listen(appSignals->SetLeaderboardData, &OSG_LeaderboardPopupMediator::SetData);
-    OSG_PagedListMediator::OnRegister();
+    MVK_PagedListMediator::OnRegister();
 }
 
 void OSG_LeaderboardPopupMediator::RequestPage(int list, const MVK_MetaVo& meta)
@@ -31,7 +31,7 @@ void OSG_LeaderboardPopupMediator::RequestPage(int list, const MVK_MetaVo& meta)
 void OSG_ReferralLeaderboardPopupMediator::OnRegister()
 {
     Listen(appSignals->SetReferralLeaderboardData, &OSG_ReferralLeaderboardPopupMediator::SetData);
-    OSG_PagedListMediator::OnRegister();
+    MVK_PagedListMediator::OnRegister();
 }
 
 void OSG_ReferralLeaderboardPopupMediator::RequestPage(int list, const MVK_MetaVo& meta)

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "account/history/OSG_PagedListMediator.h"
 #include "account/leaderboard/OSG_LeaderboardPopupView.h"
 #include "core/history/LeaderboardRecords.h"
 #include "core/history/ReferralRecords.h"
+#include "core/panels/MVK_PagedListMediator.h"
 
 namespace ostrel::account {
 
@@ -12,7 +12,7 @@ Standing StandingOf(const MVK_ReferralLeaderboardCellVo& row);
 
 /// What the two leaderboards share. `Rows` and `OwnRow` are the members under which a page holds them.
 template <class Page, class Period, auto Rows, auto OwnRow>
-class LeaderboardMediator : public TabbedPagesMediator<Page, Period, 3> {
+class LeaderboardMediator : public MVK_TabbedPagesMediator<Page, Period, 3> {
 public:
     ViewOf<OSG_LeaderboardPopupView> view{this};
 

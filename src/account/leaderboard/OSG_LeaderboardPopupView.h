@@ -1,7 +1,7 @@
 #pragma once
 
-#include "account/history/OSG_PagedListView.h"
 #include "account/leaderboard/OSG_LeaderboardCellView.h"
+#include "core/panels/MVK_PagedListView.h"
 
 namespace ostrel::account {
 
@@ -22,7 +22,7 @@ public:
     void SetMyPlayer(const std::optional<Standing>& standing);
 };
 
-class OSG_LeaderboardPopupView : public OSG_PagedListView {
+class OSG_LeaderboardPopupView : public MVK_PagedListView {
     Q_OBJECT
     QML_ELEMENT
     SCENE_REF(ostrel::account::OSG_Standings, standings)

@@ -3,8 +3,8 @@
 #include "account/orders/Amounts.h"
 #include "core/extensions/MVK_CurrencyExtensions.h"
 #include "core/model/MVK_IAppModel.h"
+#include "core/panels/MVK_Dialogs.h"
 #include "core/services/MVK_ILocalizationService.h"
-#include "services/dialogs/Notice.h"
 
 namespace ostrel::account {
 
@@ -14,9 +14,9 @@ bool OSG_OrderFormMediator::PassesIdentityGate(double amount, const QString& lim
     if (appModel->Profile.isKycVerified || !IsAboveLimit(amount, limit))
         return true;
 
-    auto dialog = services::Notice("Common_005",
-                                   Format("{0} {1} {2}", localizationService->GetText(leadKey), ToCurrency(limit),
-                                          localizationService->GetText(tailKey)));
+    auto dialog = Notice("Common_005",
+                         Format("{0} {1} {2}", localizationService->GetText(leadKey), ToCurrency(limit),
+                                localizationService->GetText(tailKey)));
     dialog.IsMessageKey = false;
     dialog.YesButtonText = "Confirmation_044";
     dialog.NoButtonText = "Common_004";

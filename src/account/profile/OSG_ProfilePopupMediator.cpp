@@ -2,6 +2,7 @@
 
 #include "core/model/MVK_IAppModel.h"
 #include "core/panels/MVK_DialogVo.h"
+#include "core/panels/MVK_Dialogs.h"
 #include "core/services/MVK_IAudioService.h"
 #include "core/services/MVK_IDownloadService.h"
 #include "core/services/MVK_ILocalizationService.h"
@@ -87,9 +88,7 @@ void OSG_ProfilePopupMediator::OnKycClick()
 
 void OSG_ProfilePopupMediator::Confirm(const QString& heading, const QString& message, std::function<void()> action)
 {
-    MVK_ConfirmationPopupVo dialog;
-    dialog.Heading = heading;
-    dialog.Message = message;
+    auto dialog = Confirmation(heading, message);
     dialog.YesButtonText = "Common_014";
     dialog.NoButtonText = "Common_015";
     dialog.OnYesButtonClicked = std::move(action);

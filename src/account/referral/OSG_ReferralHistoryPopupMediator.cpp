@@ -1,7 +1,7 @@
 #include "account/referral/OSG_ReferralHistoryPopupMediator.h"
 
+#include "core/panels/MVK_Dialogs.h"
 #include "core/signals/MVK_AppSignals.h"
-#include "services/dialogs/Notice.h"
 
 namespace ostrel::account {
 
@@ -18,7 +18,7 @@ void OSG_ReferralHistoryPopupMediator::OnRegister()
            [this](const MVK_BackendResponseVo& response) { TakePage(0, referrals, response); });
     Listen(appSignals->SetProfile, view.Get(), &OSG_ReferralHistoryPopupView::SetData);
     view->SetData();
-    OSG_PagedListMediator::OnRegister();
+    MVK_PagedListMediator::OnRegister();
     appSignals->GetProfile.Dispatch("");
 }
 
@@ -55,7 +55,7 @@ void OSG_ReferralHistoryPopupMediator::DrawSurroundings()
 void OSG_ReferralHistoryCellMediator::OnRegister()
 {
     MVK_EventMediator::OnRegister();
-    Listen(view->ViewClickAction, [this] { OpenPanel(services::Notice("Common_005", "ReferAndEarn_012")); });
+    Listen(view->ViewClickAction, [this] { OpenPanel(Notice("Common_005", "ReferAndEarn_012")); });
 }
 
 } // namespace ostrel::account

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "account/history/OSG_PagedListMediator.h"
 #include "account/referral/OSG_ReferralHistoryPopupView.h"
+#include "core/panels/MVK_PagedListMediator.h"
 
 namespace ostrel::account {
 
 /// One paged list feeds both tabs.
-class OSG_ReferralHistoryPopupMediator : public OSG_PagedListMediator {
+class OSG_ReferralHistoryPopupMediator : public MVK_MetaPagedListMediator {
 public:
     ViewOf<OSG_ReferralHistoryPopupView> view{this};
 

@@ -17,7 +17,7 @@ QString ReferralTypeOf(ReferralTab tab)
 
 void OSG_ReferralHistoryPopupView::OnStart()
 {
-    OSG_PagedListView::OnStart();
+    MVK_PagedListView::OnStart();
     if (!MVK_Constants::IS_PRO_VERSION)
         HideTab(int(ReferralTab::Deposits));
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "account/history/OSG_PagedListView.h"
 #include "core/history/ReferralRecords.h"
+#include "core/panels/MVK_PagedListView.h"
 #include "core/views/MVK_CellView.h"
 #include "ui/pictures/Icon.h"
 
@@ -11,7 +11,7 @@ namespace ostrel::account {
 enum class ReferralTab { Installs, Deposits };
 QString ReferralTypeOf(ReferralTab tab);
 
-class OSG_ReferralHistoryPopupView : public OSG_PagedListView {
+class OSG_ReferralHistoryPopupView : public MVK_PagedListView {
     Q_OBJECT
     QML_ELEMENT
     SCENE_REF(Label, totalUsersCountText)

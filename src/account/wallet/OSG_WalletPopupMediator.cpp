@@ -5,19 +5,17 @@
 #include "core/extensions/MVK_StringExtensions.h"
 #include "core/model/MVK_IAppModel.h"
 #include "core/panels/MVK_DialogVo.h"
+#include "core/panels/MVK_Dialogs.h"
 #include "core/payments/PayoutRecords.h"
 #include "core/payments/TaxRecords.h"
 #include "core/services/MVK_ILocalizationService.h"
 #include "core/signals/MVK_AppSignals.h"
 #include "platform/text/Format.h"
 #include "platform/text/Markup.h"
-#include "services/dialogs/Notice.h"
 
 #include <QFile>
 
 namespace ostrel::account {
-
-using services::Notice;
 
 namespace {
 
@@ -125,7 +123,7 @@ void OSG_WalletPopupMediator::ConfirmFullConversion()
     const QString& percent = appModel->AppConfig.commissions.conversionCommission;
     const double converted = win + win * ToDouble(percent) / 100;
 
-    auto dialog = services::TextNotice(
+    auto dialog = TextNotice(
         "Wallet_018", Format(FullConversionQuestion, ToCurrency(win), Markup::Escape(percent), ToCurrency(converted)));
     dialog.YesButtonText = "Common_014";
     dialog.NoButtonText = "Common_015";

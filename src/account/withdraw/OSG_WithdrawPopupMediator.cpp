@@ -3,9 +3,9 @@
 #include "core/extensions/MVK_CurrencyExtensions.h"
 #include "core/extensions/MVK_StringExtensions.h"
 #include "core/model/MVK_IAppModel.h"
+#include "core/panels/MVK_Dialogs.h"
 #include "core/services/MVK_ILocalizationService.h"
 #include "core/signals/MVK_AppSignals.h"
-#include "services/dialogs/Notice.h"
 
 namespace ostrel::account {
 
@@ -50,10 +50,10 @@ void OSG_WithdrawPopupMediator::OpenPayout(const QString& popupName, const QStri
         return OpenPopup(popupName);
 
     const MVK_ILocalizationService& texts = *localizationService;
-    auto dialog = services::Notice("Common_005",
-                                   Format(INSUFFICIENT_AMOUNT_POPUP_FORMAT, texts.GetText("Confirmation_077"),
-                                          texts.GetText(methodKey), texts.GetText("Confirmation_078"),
-                                          texts.LocalizeNumber(ToCurrency(minimum)), texts.GetText("Symbol_005")));
+    auto dialog = Notice("Common_005",
+                         Format(INSUFFICIENT_AMOUNT_POPUP_FORMAT, texts.GetText("Confirmation_077"),
+                                texts.GetText(methodKey), texts.GetText("Confirmation_078"),
+                                texts.LocalizeNumber(ToCurrency(minimum)), texts.GetText("Symbol_005")));
     dialog.IsMessageKey = false;
     OpenPanel(std::move(dialog));
 }

@@ -123,9 +123,8 @@ void MVK_Command::OpenForbiddenConfirmationPopup()
 
 void MVK_Command::OpenRetryConfirmationPopup(bool showQuitOnRetry, const QString& error)
 {
-    auto dialog = Confirmation("Common_005", "Confirmation_029");
+    auto dialog = RetryDialog();
     dialog.Footer = ErrorFooter(error);
-    dialog.YesButtonText = "Common_019";
     dialog.OnYesButtonClicked = Callback(&MVK_Command::OnRetry);
     if (showQuitOnRetry) {
         SetHelpDeskAsNo(dialog);
@@ -193,14 +192,6 @@ void MVK_Command::OpenAlreadyAProUserConfirmationPopup(const QString& popupName)
 void MVK_Command::OnUpdateButtonClicked()
 {
     StartUpdate();
-}
-
-MVK_ConfirmationPopupVo MVK_Command::Confirmation(const QString& heading, const QString& message)
-{
-    MVK_ConfirmationPopupVo dialog;
-    dialog.Heading = heading;
-    dialog.Message = message;
-    return dialog;
 }
 
 void MVK_Command::SetHelpDeskAsYes(MVK_ConfirmationPopupVo& dialog)

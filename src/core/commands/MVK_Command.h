@@ -1,12 +1,12 @@
 #pragma once
 
+#include "core/panels/MVK_Dialogs.h"
 #include "core/views/MVK_Actor.h"
 #include "platform/injection/Command.h"
 
 namespace ostrel {
 
 class MVK_IPanelView;
-struct MVK_ConfirmationPopupVo;
 
 /// The base of every command: logs its life, lets go when its panel closes, and opens the dialogs that many share.
 class MVK_Command : public MVK_Actor<Command> {
@@ -44,8 +44,7 @@ protected:
     void OpenAlreadyAProUserConfirmationPopup(const QString& popupName = MVK_PopupNames::CONFIRMATION_POPUP);
     void OnUpdateButtonClicked();
 
-    /// The pieces of those dialogs. The help-desk button leaves its dialog open.
-    static MVK_ConfirmationPopupVo Confirmation(const QString& heading, const QString& message);
+    /// The pieces of those dialogs, which begin as a `Confirmation`. The help-desk button leaves its dialog open.
     void SetHelpDeskAsYes(MVK_ConfirmationPopupVo& dialog);
     void SetHelpDeskAsNo(MVK_ConfirmationPopupVo& dialog);
     QString ErrorFooter(const QString& error) const;

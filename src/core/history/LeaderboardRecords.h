@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/backend/MVK_BackendRequestVo.h"
-#include "core/history/MVK_MetaVo.h"
+#include "core/backend/MVK_MetaVo.h"
 #include "core/profile/Avatars.h"
 #include "core/profile/DisplayName.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/backend/MVK_BackendRequestVo.h"
-#include "core/history/MVK_MetaVo.h"
+#include "core/backend/MVK_MetaVo.h"
 #include "core/payments/CouponRecords.h"
 #include "core/payments/TaxRecords.h"
 

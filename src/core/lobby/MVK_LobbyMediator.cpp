@@ -1,7 +1,7 @@
 #include "core/lobby/MVK_LobbyMediator.h"
 
 #include "core/model/MVK_IAppModel.h"
-#include "core/panels/MVK_DialogVo.h"
+#include "core/panels/MVK_Dialogs.h"
 #include "core/services/MVK_IDownloadService.h"
 #include "core/session/SessionRecords.h"
 #include "core/signals/MVK_AppSignals.h"
@@ -113,20 +113,14 @@ void MVK_LobbyMediator::PlayAgain()
 
 void MVK_LobbyMediator::OpenUnderMaintenanceConfirmationPopup(const QString& confirmationPopupName)
 {
-    MVK_ConfirmationPopupVo dialog(confirmationPopupName);
-    dialog.Heading = "Common_005";
-    dialog.Message = "Confirmation_083";
-    dialog.YesButtonText = "Common_003";
+    auto dialog = Notice("Common_005", "Confirmation_083", confirmationPopupName);
     dialog.OnYesButtonClicked = Guard(&MVK_LobbyMediator::OnBackClicked);
     OpenPanel(dialog);
 }
 
 void MVK_LobbyMediator::OpenUnreadableConfigConfirmationPopup(const QString& confirmationPopupName)
 {
-    MVK_ConfirmationPopupVo dialog(confirmationPopupName);
-    dialog.Heading = "Common_005";
-    dialog.Message = "Confirmation_029";
-    dialog.YesButtonText = "Common_019";
+    auto dialog = RetryDialog(confirmationPopupName);
     dialog.NoButtonText = "Common_004";
     dialog.OnYesButtonClicked = Guard(&MVK_LobbyMediator::RequestConfig);
     dialog.OnNoButtonClicked = Guard(&MVK_LobbyMediator::OnBackClicked);

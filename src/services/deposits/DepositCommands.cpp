@@ -3,6 +3,7 @@
 #include "core/extensions/MVK_CurrencyExtensions.h"
 #include "core/extensions/MVK_StringExtensions.h"
 #include "core/model/MVK_IAppModel.h"
+#include "core/panels/MVK_Dialogs.h"
 #include "core/payments/CouponRecords.h"
 #include "core/services/MVK_IAnalyticsService.h"
 #include "core/services/MVK_IPaymentService.h"
@@ -11,7 +12,6 @@
 #include "platform/net/Address.h"
 #include "platform/text/Markup.h"
 #include "services/deposits/PendingDeposits.h"
-#include "services/dialogs/Notice.h"
 
 namespace ostrel::services {
 

@@ -3,6 +3,7 @@
 #include "core/auth/MVK_IAuthService.h"
 #include "core/model/MVK_IAppModel.h"
 #include "core/panels/MVK_DialogVo.h"
+#include "core/panels/MVK_Dialogs.h"
 #include "core/panels/MVK_RecordPanelVo.h"
 #include "core/profile/ProfileRequests.h"
 #include "core/services/MVK_IReviewService.h"
@@ -11,7 +12,6 @@
 #include "core/views/MVK_EventMediator.h"
 #include "platform/device/Device.h"
 #include "platform/net/Address.h"
-#include "services/dialogs/Notice.h"
 
 #include <QRandomGenerator>
 

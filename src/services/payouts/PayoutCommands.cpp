@@ -1,6 +1,7 @@
 #include "services/payouts/PayoutCommands.h"
 
 #include "core/extensions/MVK_CurrencyExtensions.h"
+#include "core/panels/MVK_Dialogs.h"
 #include "core/payments/PayoutRecords.h"
 #include "core/payments/TaxRecords.h"
 #include "core/services/MVK_IAnalyticsService.h"
@@ -8,7 +9,6 @@
 #include "core/signals/MVK_AppSignals.h"
 #include "core/signals/MVK_SignalDataParser.h"
 #include "platform/text/Markup.h"
-#include "services/dialogs/Notice.h"
 
 #include <QRegularExpression>
 

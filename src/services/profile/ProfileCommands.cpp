@@ -1,6 +1,7 @@
 #include "services/profile/ProfileCommands.h"
 
 #include "core/model/MVK_IAppModel.h"
+#include "core/panels/MVK_Dialogs.h"
 #include "core/profile/ProfileRequests.h"
 #include "core/services/MVK_IAttributionService.h"
 #include "core/services/MVK_IProfanityService.h"
@@ -8,7 +9,6 @@
 #include "core/signals/MVK_AppSignals.h"
 #include "core/signals/MVK_SignalDataParser.h"
 #include "platform/device/Device.h"
-#include "services/dialogs/Notice.h"
 
 namespace ostrel::services {
 

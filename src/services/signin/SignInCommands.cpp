@@ -3,6 +3,7 @@
 #include "core/auth/MVK_IAuthService.h"
 #include "core/model/MVK_IAppModel.h"
 #include "core/panels/MVK_DialogVo.h"
+#include "core/panels/MVK_Dialogs.h"
 #include "core/panels/MVK_IPanelModel.h"
 #include "core/panels/MVK_PanelSignals.h"
 #include "core/panels/MVK_RecordPanelVo.h"
@@ -14,7 +15,6 @@
 #include "core/signals/MVK_SignalDataParser.h"
 #include "core/socket/MVK_ISocketService.h"
 #include "core/views/MVK_EventMediator.h"
-#include "services/dialogs/Notice.h"
 #include "services/navigation/MVK_CheckDeeplinkCommand.h"
 
 namespace ostrel::services {

@@ -1,6 +1,7 @@
 #include "shell/checks/OSG_SecurityChecksScreenMediator.h"
 
 #include "core/model/MVK_IAppModel.h"
+#include "core/panels/MVK_Dialogs.h"
 #include "core/panels/UpdateDialog.h"
 #include "core/scheduling/MVK_ICoroutineService.h"
 #include "core/services/MVK_ICrashReportService.h"
@@ -20,17 +21,6 @@ constexpr double CHECK_TIME = 0.4;
 constexpr double SIGN_IN_DELAY = 1;
 constexpr double IP_TIMEOUT = 15;
 constexpr int UPDATE_CHECK_INDEX = 1;
-
-MVK_ConfirmationPopupVo Dialog(const QString& heading, const QString& message, const QString& yesKey = {},
-                               std::function<void()> onYes = {})
-{
-    MVK_ConfirmationPopupVo dialog;
-    dialog.Heading = heading;
-    dialog.Message = message;
-    dialog.YesButtonText = yesKey;
-    dialog.OnYesButtonClicked = std::move(onYes);
-    return dialog;
-}
 
 bool IsRestricted(const MVK_Country& country, const QString& state)
 {
@@ -102,7 +92,7 @@ void OSG_SecurityChecksScreenMediator::CheckMaintenance()
     if (!appModel->AppConfig.underMaintenance || appModel->BuildConfig.IsMaintenanceBypass())
         return Finish(Status::Passed);
     SetStatus(Status::Failed);
-    OpenPanel(Dialog("Confirmation_017", "Confirmation_018"));
+    OpenPanel(Confirmation("Confirmation_017", "Confirmation_018"));
 }
 
 void OSG_SecurityChecksScreenMediator::CheckUpdate()
@@ -240,9 +230,10 @@ void OSG_SecurityChecksScreenMediator::OpenUpdateAvailableConfirmationPopup(bool
 
 void OSG_SecurityChecksScreenMediator::OpenEnableLocationConfirmationPopup(bool isPermissionDenied)
 {
-    auto dialog = Dialog(isPermissionDenied ? "Confirmation_109" : "Confirmation_114",
-                         isPermissionDenied ? "Confirmation_110" : "Confirmation_111", "Common_019",
-                         Guard(&OSG_SecurityChecksScreenMediator::CheckLocation));
+    auto dialog = Confirmation(isPermissionDenied ? "Confirmation_109" : "Confirmation_114",
+                               isPermissionDenied ? "Confirmation_110" : "Confirmation_111");
+    dialog.YesButtonText = "Common_019";
+    dialog.OnYesButtonClicked = Guard(&OSG_SecurityChecksScreenMediator::CheckLocation);
     dialog.NoButtonText = "Common_029";
     dialog.ShouldClosePopupWhenNoButtonClicked = false;
     dialog.OnNoButtonClicked = Guard([this, isPermissionDenied] {
@@ -257,8 +248,10 @@ void OSG_SecurityChecksScreenMediator::OpenEnableLocationConfirmationPopup(bool 
 void OSG_SecurityChecksScreenMediator::OpenLocationDetectionRetryConfirmationPopup()
 {
     Report("OpenLocationDetectionRetryConfirmationPopup", "Unable to get the device’s geolocation.");
-    OpenWithHelpDesk(Dialog("Common_005", "Confirmation_112", "Common_019",
-                            Guard(&OSG_SecurityChecksScreenMediator::CheckLocation)));
+    auto dialog = RetryDialog();
+    dialog.Message = "Confirmation_112";
+    dialog.OnYesButtonClicked = Guard(&OSG_SecurityChecksScreenMediator::CheckLocation);
+    OpenWithHelpDesk(std::move(dialog));
 }
 
 void OSG_SecurityChecksScreenMediator::OpenRestrictedCountryConfirmationPopup(const QString& location)
@@ -269,13 +262,17 @@ void OSG_SecurityChecksScreenMediator::OpenRestrictedCountryConfirmationPopup(co
 
 void OSG_SecurityChecksScreenMediator::OpenRestrictedStateConfirmationPopup(const QString& location)
 {
-    OpenWithHelpDesk(Dialog(Markup::Escape(location), "Confirmation_113", "Common_030",
-                            Guard(&OSG_SecurityChecksScreenMediator::OnCheckComplete)));
+    auto dialog = Confirmation(Markup::Escape(location), "Confirmation_113");
+    dialog.YesButtonText = "Common_030";
+    dialog.OnYesButtonClicked = Guard(&OSG_SecurityChecksScreenMediator::OnCheckComplete);
+    OpenWithHelpDesk(std::move(dialog));
 }
 
 void OSG_SecurityChecksScreenMediator::OpenRefusal(const QString& heading, const QString& message)
 {
-    auto dialog = Dialog(heading, message, "HelpDesk_001", Guard(&OSG_SecurityChecksScreenMediator::OpenSupportScreen));
+    auto dialog = Confirmation(heading, message);
+    dialog.YesButtonText = "HelpDesk_001";
+    dialog.OnYesButtonClicked = Guard(&OSG_SecurityChecksScreenMediator::OpenSupportScreen);
     dialog.ShouldClosePopupWhenYesButtonClicked = false;
     OpenPanel(std::move(dialog));
 }

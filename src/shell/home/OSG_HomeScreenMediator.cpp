@@ -2,6 +2,7 @@
 
 #include "core/model/MVK_IAppModel.h"
 #include "core/panels/MVK_DialogVo.h"
+#include "core/panels/MVK_Dialogs.h"
 #include "core/panels/MVK_IPanelModel.h"
 #include "core/services/MVK_ICrashReportService.h"
 #include "core/services/MVK_IDownloadService.h"
@@ -130,10 +131,10 @@ void OSG_HomeScreenMediator::OpenBundleUnavailableConfirmationPoup()
         return OpenPanel(std::move(dialog));
     }
     const QString version = localizationService->LocalizeNumber(appModel->AppConfig.versions.GetLatestVersion());
-    MVK_ConfirmationPopupVo dialog;
-    dialog.Heading = "Common_005";
-    dialog.Message = Format("{0} <color=#FFEF00>{1}</color> {2}", localizationService->GetText("Confirmation_107"),
-                            Markup::Escape(version), localizationService->GetText("Confirmation_108"));
+    auto dialog =
+        Confirmation("Common_005",
+                     Format("{0} <color=#FFEF00>{1}</color> {2}", localizationService->GetText("Confirmation_107"),
+                            Markup::Escape(version), localizationService->GetText("Confirmation_108")));
     dialog.IsMessageKey = false;
     dialog.YesButtonText = "Confirmation_035";
     dialog.OnYesButtonClicked = UpdateAction();
@@ -144,9 +145,7 @@ void OSG_HomeScreenMediator::OpenBundleUnavailableConfirmationPoup()
 void OSG_HomeScreenMediator::OpenBundleFailureConfirmationPoup(const QString& messageKey, const QString& errorMessage)
 {
     const auto reset = Guard([this] { view->ResetGameLauncher(); });
-    MVK_ConfirmationPopupVo dialog;
-    dialog.Heading = "Common_005";
-    dialog.Message = messageKey;
+    auto dialog = Confirmation("Common_005", messageKey);
     if (!errorMessage.isEmpty())
         dialog.Footer = Format("<color=red>Error: {0}</color>", Markup::Escape(errorMessage));
 

@@ -1,17 +1,17 @@
 #pragma once
 
-#include "core/panels/MVK_DialogVo.h"
+#include "core/panels/MVK_Dialogs.h"
 
 namespace ostrel::games {
 
-/// The dialog that asks before a search or a table is left. The caller adds its actions.
-inline MVK_ConfirmationPopupVo LeaveQuestion(const QString& popupName = MVK_PopupNames::CONFIRMATION_POPUP)
+/// The dialog that asks before a search or a table is left, with the keys of its two buttons: most games have "Yes"
+/// and "No", and some the other way round. The caller adds its actions.
+inline MVK_ConfirmationPopupVo LeaveQuestion(const QString& popupName = MVK_PopupNames::CONFIRMATION_POPUP,
+                                             const QString& yesKey = "Common_014", const QString& noKey = "Common_015")
 {
-    MVK_ConfirmationPopupVo dialog(popupName);
-    dialog.Heading = "Confirmation_045";
-    dialog.Message = "Confirmation_058";
-    dialog.YesButtonText = "Common_014";
-    dialog.NoButtonText = "Common_015";
+    auto dialog = Confirmation("Confirmation_045", "Confirmation_058", popupName);
+    dialog.YesButtonText = yesKey;
+    dialog.NoButtonText = noKey;
     dialog.IsCancelable = true;
     return dialog;
 }

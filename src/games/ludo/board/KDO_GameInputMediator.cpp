@@ -1,7 +1,7 @@
 #include "games/ludo/board/KDO_GameInputMediator.h"
 
 #include "core/model/MVK_IAppModel.h"
-#include "core/panels/MVK_DialogVo.h"
+#include "core/panels/MVK_Dialogs.h"
 #include "core/panels/MVK_PanelSignals.h"
 #include "core/panels/MVK_PanelView.h"
 #include "games/ludo/match/KDO_Constants.h"
@@ -141,13 +141,10 @@ void KDO_GameInputMediator::OnClickedSkip()
     const KDO_Player* me = boardModel->FindPlayer(gameplayModel->MyPlayerId());
     if (!me)
         return;
-    MVK_ConfirmationPopupVo popup;
-    popup.Heading = "Confirmation_089";
-    popup.Message =
+    auto popup = TextNotice(
+        "Confirmation_089",
         Format("Only {0} skip chances left! \n\n<color=#EDA310>Are you sure you want to skip your turn?</color>",
-               me->PlayerLives);
-    popup.IsMessageKey = false;
-    popup.ShouldLocalizeMessage = false;
+               me->PlayerLives));
     popup.YesButtonText = "Common_014";
     popup.NoButtonText = "Common_015";
     popup.IsCancelable = true;

@@ -1,6 +1,7 @@
 #include "games/ludo/search/KDO_JoinWaitingScreenMediator.h"
 
 #include "core/model/MVK_IAppModel.h"
+#include "core/panels/MVK_Dialogs.h"
 #include "core/panels/MVK_PanelSignals.h"
 #include "core/services/MVK_IAudioService.h"
 #include "core/session/SessionRecords.h"
@@ -166,12 +167,7 @@ void KDO_JoinWaitingScreenMediator::OnExpection(const MVK_SocketVo& socketVo)
     if (refusal->message.contains("maintenance", Qt::CaseInsensitive))
         return OpenLobby();
 
-    MVK_ConfirmationPopupVo dialog;
-    dialog.Heading = "Common_005";
-    dialog.Message = Markup::Escape(refusal->message);
-    dialog.IsMessageKey = false;
-    dialog.ShouldLocalizeMessage = false;
-    dialog.YesButtonText = "Common_003";
+    auto dialog = TextNotice("Common_005", Markup::Escape(refusal->message));
     dialog.OnYesButtonClicked = Guard(&Self::OpenLobby);
     OpenPanel(dialog);
 }
@@ -188,9 +184,7 @@ void KDO_JoinWaitingScreenMediator::OnTimerEndPopUp()
         audioService->StopMusic();
         return OpenScreen(KDO_ScreenNames::ON_GOING_SEARCH_SCREEN);
     }
-    MVK_ConfirmationPopupVo dialog;
-    dialog.Heading = "Common_005";
-    dialog.Message = "Confirmation_064";
+    auto dialog = Confirmation("Common_005", "Confirmation_064");
     dialog.YesButtonText = "Common_014";
     dialog.NoButtonText = "Common_015";
     dialog.OnCreated = Guard([this](MVK_PanelView* popup) { question = popup; });

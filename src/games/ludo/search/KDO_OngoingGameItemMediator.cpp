@@ -2,6 +2,7 @@
 
 #include "core/model/MVK_IAppModel.h"
 #include "core/panels/MVK_DialogVo.h"
+#include "core/panels/MVK_Dialogs.h"
 #include "games/ludo/match/KDO_GameSignals.h"
 
 namespace ostrel::ludo {
@@ -17,11 +18,7 @@ void KDO_OngoingGameItemMediator::OnPlayClicked(const KDO_TableTypeVo& table)
     if (appModel->Profile.wallet.CanJoinTable(ToDouble(table.amount)))
         return gameSignals->JoinTable.Dispatch(table);
 
-    MVK_ConfirmationPopupVo dialog;
-    dialog.Heading = "KDO_OngoingSearch_501";
-    dialog.Message = "KDO_OngoingSearch_502";
-    dialog.YesButtonText = "Common_003";
-    OpenPanel(dialog);
+    OpenPanel(Notice("KDO_OngoingSearch_501", "KDO_OngoingSearch_502"));
 }
 
 } // namespace ostrel::ludo

@@ -4,6 +4,7 @@
 #include "core/extensions/MVK_CurrencyExtensions.h"
 #include "core/extensions/MVK_StringExtensions.h"
 #include "core/model/MVK_IAppModel.h"
+#include "core/panels/MVK_Dialogs.h"
 #include "core/panels/MVK_RecordPanelVo.h"
 #include "core/services/MVK_ILocalizationService.h"
 #include "core/signals/MVK_AppSignals.h"
@@ -13,7 +14,6 @@
 #include "platform/routines/Clock.h"
 #include "platform/storage/PreferenceFile.h"
 #include "platform/text/Markup.h"
-#include "services/dialogs/Notice.h"
 
 namespace ostrel::ludo {
 namespace {
@@ -157,7 +157,7 @@ void KDO_TournamentDetailsPopupMediator::OnRegistrationClosed()
         return;
     MVK_Debug::Log("Registration closed");
     view->SetLoading(false);
-    LeaveWith(services::Notice("KDO_TournamentDetails_012", "KDO_TournamentDetails_013"));
+    LeaveWith(Notice("KDO_TournamentDetails_012", "KDO_TournamentDetails_013"));
 }
 
 void KDO_TournamentDetailsPopupMediator::LeaveWith(MVK_ConfirmationPopupVo notice)
@@ -175,7 +175,7 @@ void KDO_TournamentDetailsPopupMediator::LeaveWith(MVK_ConfirmationPopupVo notic
 void KDO_TournamentDetailsPopupMediator::OnJoinClicked()
 {
     if (!appModel->Profile.wallet.CanJoinTable(ToDouble(tournamentItem.joinFee)))
-        return OpenPanel(services::Notice("KDO_PlayClassic_006", "KDO_TournamentDetails_011"));
+        return OpenPanel(Notice("KDO_PlayClassic_006", "KDO_TournamentDetails_011"));
     SetOrdering(true);
     gameSignals->SetJoinTournament.Dispatch(tournamentItem.id);
 }
@@ -185,8 +185,8 @@ void KDO_TournamentDetailsPopupMediator::OnJoined(const MVK_BackendResponseVo& r
     if (response.IsBadRequest()) {
         if (const auto refusal = response.GetData<MVK_BackendErrorResponseVo>()) {
             SetOrdering(false);
-            LeaveWith(services::TextNotice("Confirmation_089",
-                                           Markup::Escape(refusal->message) + " Please join another tournament."));
+            LeaveWith(
+                TextNotice("Confirmation_089", Markup::Escape(refusal->message) + " Please join another tournament."));
         }
     }
     if (!response.IsSuccess())

@@ -9,12 +9,10 @@ constexpr double RowHeight = 100;
 
 void KDO_TournamentLeaderboardPopupMediator::OnRegister()
 {
-    MVK_EventMediator::OnRegister();
-    Listen(view->CloseButtonClick, &KDO_TournamentLeaderboardPopupMediator::ClosePanel);
     Listen(view->RoundSelected, &KDO_TournamentLeaderboardPopupMediator::SelectRound);
     Listen(gameSignals->SetTournamentLeaderboard, &KDO_TournamentLeaderboardPopupMediator::OnPageArrived);
-    ListenToFailure(KDO_BackendConstants::KDO_RequestEndpoints::TOURNAMENT_LEADERBOARD, [this] { OnRequestFailed(); });
-    view->SetDelegate(this, &KDO_TournamentLeaderboardPopupMediator::ScrollerScrolled);
+    ListenToFailure(KDO_BackendConstants::KDO_RequestEndpoints::TOURNAMENT_LEADERBOARD, [this] { PagesFailed(); });
+    MVK_PagedListMediator::OnRegister();
 }
 
 void KDO_TournamentLeaderboardPopupMediator::OnStart()
@@ -31,7 +29,7 @@ double KDO_TournamentLeaderboardPopupMediator::GetCellViewSize(int)
 ListCell* KDO_TournamentLeaderboardPopupMediator::GetCellView(RecyclingList& list, int dataIndex)
 {
     auto* row = list.GetCellView<KDO_TournamentLeaderboardCellView>();
-    row->SetData(leaderboardModel->GetLeaderboard(selectedRound).value(dataIndex));
+    row->SetData(leaderboardModel->GetLeaderboard(ShownList()).value(dataIndex));
     return row;
 }
 
@@ -39,48 +37,44 @@ void KDO_TournamentLeaderboardPopupMediator::SelectRound(int round)
 {
     // Going back to the top is no scrolling of the player's, and asks for no further page.
     const QScopedValueRollback switching(isSwitchingRound, true);
-    selectedRound = round;
-    if (!leaderboardModel->TotalRecordCount(round) && !std::exchange(pagingOfRound[round].isLoading, true))
-        RequestRound();
-    view->ReloadData(true);
-    ShowRound();
+    ShowList(round);
 }
 
-void KDO_TournamentLeaderboardPopupMediator::RequestRound()
+bool KDO_TournamentLeaderboardPopupMediator::IsLoaded(int round) const
 {
-    gameSignals->GetTournamentLeaderboard.Dispatch(leaderboardModel->tournamentId(), selectedRound);
+    return !leaderboardModel->GetLeaderboard(round).isEmpty() || !IsLoading(round);
+}
+
+bool KDO_TournamentLeaderboardPopupMediator::HasNextPage(int round)
+{
+    const auto total = leaderboardModel->TotalRecordCount(round);
+    if (isSwitchingRound || !total || completeRounds.contains(round))
+        return false;
+    if (GetNumberOfCells() >= *total)
+        completeRounds.insert(round);
+    return true;
+}
+
+void KDO_TournamentLeaderboardPopupMediator::RequestPage(int round)
+{
+    gameSignals->GetTournamentLeaderboard.Dispatch(leaderboardModel->tournamentId(), round);
 }
 
 void KDO_TournamentLeaderboardPopupMediator::OnPageArrived(int round)
 {
-    if (round == selectedRound)
+    // Drawn while the page still counts as loading, so that drawing it asks for no further one.
+    if (round == ShownList())
         view->ReloadData(false);
-    pagingOfRound[round].isLoading = false;
-    ShowRound();
+    EndLoading(round);
+    ShowState();
 }
 
-void KDO_TournamentLeaderboardPopupMediator::OnRequestFailed()
+void KDO_TournamentLeaderboardPopupMediator::DrawSurroundings()
 {
-    for (games::LeaderboardPaging& paging : pagingOfRound)
-        paging.isLoading = false;
-    ShowRound();
-}
-
-void KDO_TournamentLeaderboardPopupMediator::ShowRound()
-{
-    view->ListScroller->ShowStatus(GetNumberOfCells() > 0 || !pagingOfRound[selectedRound].isLoading);
-    const auto own = leaderboardModel->myPlayerLeaderboardData(selectedRound);
+    const auto own = leaderboardModel->myPlayerLeaderboardData(ShownList());
     view->localCellView->setVisible(own && !own->userName.isEmpty());
     if (own)
         view->localCellView->SetData(*own);
-}
-
-void KDO_TournamentLeaderboardPopupMediator::ScrollerScrolled()
-{
-    const auto total = leaderboardModel->TotalRecordCount(selectedRound);
-    if (!isSwitchingRound && total && view->ListScroller->IsAtEnd()
-        && pagingOfRound[selectedRound].BeginNextPage(GetNumberOfCells(), *total))
-        RequestRound();
 }
 
 } // namespace ostrel::ludo

@@ -1,16 +1,18 @@
 #pragma once
 
-#include "games/common/tournament/LeaderboardPaging.h"
-#include "games/ludo/tournament/KDO_TournamentMediator.h"
+#include "core/panels/MVK_PagedListMediator.h"
+#include "games/ludo/tournament/KDO_TournamentActor.h"
 #include "games/ludo/tournament/leaderboard/KDO_TournamentLeaderboardPopupView.h"
 
 namespace ostrel::ludo {
 
-class KDO_TournamentLeaderboardPopupMediator : public KDO_TournamentMediator, public ListDelegate {
+/// Its lists are the rounds, each fetched when first shown. The pages are kept in the leaderboard model, so one that
+/// comes while nothing waits for it is shown too.
+class KDO_TournamentLeaderboardPopupMediator : public KDO_TournamentActor<MVK_PagedListMediator> {
 public:
     ViewOf<KDO_TournamentLeaderboardPopupView> view{this};
 
-    int GetNumberOfCells() override { return int(leaderboardModel->GetLeaderboard(selectedRound).size()); }
+    int GetNumberOfCells() override { return int(leaderboardModel->GetLeaderboard(ShownList()).size()); }
     double GetCellViewSize(int dataIndex) override;
     ListCell* GetCellView(RecyclingList& list, int dataIndex) override;
 
@@ -18,18 +20,22 @@ protected:
     void OnRegister() override;
     void OnStart() override;
 
+    int ListCount() const override { return leaderboardModel->TotalRounds(); }
+    bool LoadsEveryListAtOnce() const override { return false; }
+    bool IsLoaded(int round) const override;
+    bool HasFirstPage(int round) const override { return leaderboardModel->TotalRecordCount(round).has_value(); }
+    /// A round that looks complete is asked for once more, since it may have grown.
+    bool HasNextPage(int round) override;
+    void RequestPage(int round) override;
+    void DrawSurroundings() override;
+
 private:
     void SelectRound(int round);
-    void RequestRound();
     void OnPageArrived(int round);
-    void OnRequestFailed();
-    void ShowRound();
-    void ScrollerScrolled();
 
-    /// 0 while there is none.
-    int selectedRound = 0;
     bool isSwitchingRound = false;
-    QMap<int, games::LeaderboardPaging> pagingOfRound;
+    /// Those that looked complete when they were last asked for.
+    QSet<int> completeRounds;
 };
 
 } // namespace ostrel::ludo

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/panels/MVK_ScrollView.h"
+#include "core/panels/MVK_PagedListView.h"
 #include "core/views/MVK_CellView.h"
 #include "games/common/tournament/RankMedalView.h"
 #include "ui/buttons/Button.h"
@@ -23,24 +23,19 @@ public:
 };
 
 /// A tournament's ranking, round by round.
-class KDO_TournamentLeaderboardPopupView : public MVK_ScrollView {
+class KDO_TournamentLeaderboardPopupView : public MVK_PagedListView {
     Q_OBJECT
     QML_ELEMENT
-    SCENE_REF(ostrel::Button, closeButton)
     SCENE_REF(QQmlComponent, roundToggle)
     SCENE_REF(QQuickItem, roundToggleParent)
     /// The player's own row.
     SCENE_REF(ostrel::ludo::KDO_TournamentLeaderboardCellView, localCellView)
 
 public:
-    Signal<> CloseButtonClick;
     Signal<int> RoundSelected;
 
     /// Offers the rounds from the latest down, and selects the latest.
     void ShowRounds(int totalRounds);
-
-protected:
-    void OnCreate() override { ListenToClick(closeButton->Clicked, CloseButtonClick); }
 };
 
 } // namespace ostrel::ludo

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/backend/MVK_MetaVo.h"
 #include "games/ludo/match/protocol/KDO_TournamentEventRecords.h"
 
 // What the REST backend says about tournaments. Amounts are decimal texts, times ISO 8601.
@@ -49,17 +50,12 @@ struct TournamentItem {
     void Fields(JsonFields& f);
 };
 
-struct TournamentMeta {
-    int totalCount = 0;
-    int skip = 0;
-    int limit = 0;
-
-    void Fields(JsonFields& f) { f("totalCount", totalCount)("skip", skip)("limit", limit); }
-};
+using TournamentMeta = MVK_MetaVo;
 
 struct KDO_TournamentLobbyResponseVo {
     QList<TournamentItem> items;
-    TournamentMeta meta;
+    /// Zero while none has come.
+    TournamentMeta meta{0};
 
     void Fields(JsonFields& f) { f("items", items)("meta", meta); }
 };
@@ -83,6 +79,7 @@ struct KDO_TournamentLeaderboardVo {
     void Fields(JsonFields& f);
 };
 
+/// Its page size comes as "count", not as the "limit" of MVK_MetaVo.
 struct KDO_PaginationMetaData {
     int totalCount = 0;
     int skip = 0;

@@ -1,7 +1,6 @@
 #include "games/ludo/tournament/requests/KDO_TournamentRequests.h"
 
 #include "core/signals/MVK_SignalDataParser.h"
-#include "games/common/tournament/LeaderboardPaging.h"
 #include "platform/net/Address.h"
 
 namespace ostrel::ludo {
@@ -144,8 +143,7 @@ void KDO_TournamentLeaderboardRequestCommand::Execute()
         preferences->SetString(LastTournamentKey, Subject());
     }
     skip = HeldRows();
-    const QString path = FormatAddress(endpoint + "?skip={2}&count={3}", Subject(), RoundNumber(), skip,
-                                       games::LeaderboardPaging::PageSize);
+    const QString path = FormatAddress(endpoint + "?skip={2}&count={3}", Subject(), RoundNumber(), skip, PageSize);
     SendGet(path);
     MVK_Debug::LogFormat("<TournamentLeaderboardRequestCommand> {0}", path);
 }

@@ -77,6 +77,8 @@ private:
 /// The next page of a round's leaderboard.
 class KDO_TournamentLeaderboardRequestCommand : public KDO_TournamentRequestCommand {
 public:
+    static constexpr int PageSize = 50;
+
     KDO_TournamentLeaderboardRequestCommand();
     void Execute() override;
 

@@ -1,6 +1,7 @@
 #include "games/ludo/tournament/rounds/KDO_TournamentEventCommands.h"
 
 #include "core/model/MVK_IAppModel.h"
+#include "core/panels/MVK_Dialogs.h"
 #include "core/panels/MVK_IPanelModel.h"
 #include "core/panels/MVK_PanelSignals.h"
 #include "core/scheduling/MVK_ICoroutineService.h"
@@ -10,7 +11,6 @@
 #include "core/socket/ReadEvent.h"
 #include "games/ludo/match/protocol/KDO_SocketConstants.h"
 #include "platform/text/Markup.h"
-#include "services/dialogs/Notice.h"
 
 namespace ostrel::ludo {
 namespace {
@@ -115,8 +115,7 @@ void KDO_TournamentWillStartResCommand::Execute()
     const double seconds = appModel->ServerTime.GetTimeSpan(notice->startAt);
     const QString pattern =
         localizationService->GetText(seconds <= Minute ? "KDO_TournamentLobby_501" : "KDO_TournamentLobby_502");
-    auto dialog =
-        services::Notice("KDO_TournamentLobby_012",
+    auto dialog = Notice("KDO_TournamentLobby_012",
                          Format(pattern, Markup::Escape(notice->tournamentName), qint64(std::ceil(seconds / Minute))));
     dialog.IsMessageKey = false;
     OpenPanel(dialog);
@@ -125,8 +124,7 @@ void KDO_TournamentWillStartResCommand::Execute()
 void KDO_TournamentTerminatedCommand::Execute()
 {
     if (const auto end = ReadPayload<KDO_TournamentTerminatedResVo>(data))
-        OpenPanel(
-            services::TextNotice(localizationService->GetText("Confirmation_089") + "!", Markup::Escape(end->reason)));
+        OpenPanel(TextNotice(localizationService->GetText("Confirmation_089") + "!", Markup::Escape(end->reason)));
 }
 
 void KDO_IgnoreTournamentCommand::Execute()

@@ -1,11 +1,11 @@
 #include "games/ludo/tournament/rounds/KDO_TournamentReconnectCommands.h"
 
+#include "core/panels/MVK_Dialogs.h"
 #include "core/panels/MVK_IPanelModel.h"
 #include "core/signals/MVK_SignalDataParser.h"
 #include "core/socket/MVK_ISocketService.h"
 #include "core/socket/ReadEvent.h"
 #include "games/ludo/match/protocol/KDO_SocketConstants.h"
-#include "services/dialogs/Notice.h"
 
 namespace ostrel::ludo {
 namespace {
@@ -203,7 +203,7 @@ void KDO_TournamentForceReconnectCommand::OnReconnectTournament(const MVK_Socket
     const auto answer = ReadEvent<KDO_TournamentGameReconnectResVo>(event);
     if (!answer || answer->status.isEmpty()) {
         gameSignals->ForceReconnectFailed.Dispatch();
-        auto dialog = services::Notice("Confirmation_089", "KDO_TournamentLobby_011");
+        auto dialog = Notice("Confirmation_089", "KDO_TournamentLobby_011");
         dialog.OnYesButtonClicked = Callback([this] { OpenScreen(KDO_ScreenNames::LOBBY_SCREEN); });
         OpenPanel(dialog);
     }
@@ -215,7 +215,7 @@ void KDO_TournamentForceReconnectCommand::OnTimeout()
     StopListening(gameSignals->ReconnectTournament);
     gameSignals->ForceReconnectFailed.Dispatch();
     LogError("Execute", "=> MVK_Command TimeOut called");
-    OpenPanel(services::Notice("KDO_GamePlay_007", "Blocker_002"));
+    OpenPanel(Notice("KDO_GamePlay_007", "Blocker_002"));
     Release();
 }
 

@@ -1,23 +1,23 @@
-#include "account/history/OSG_PagedListView.h"
+#include "core/panels/MVK_PagedListView.h"
 
-namespace ostrel::account {
+namespace ostrel {
 
-void OSG_PagedListView::OnCreate()
+void MVK_PagedListView::OnCreate()
 {
     MVK_ScrollView::OnCreate();
     if (closeButton)
         ListenToClick(closeButton->Clicked, CloseClickAction);
     if (tabs)
-        Listen(tabs->Selected, &OSG_PagedListView::OnTabClick);
+        Listen(tabs->Selected, &MVK_PagedListView::OnTabClick);
 }
 
-void OSG_PagedListView::MarkTab(int tab)
+void MVK_PagedListView::MarkTab(int tab)
 {
     if (tabs && tab != hiddenTab)
         tabs->SetCurrent(tab > hiddenTab ? tab - 1 : tab);
 }
 
-void OSG_PagedListView::HideTab(int tab)
+void MVK_PagedListView::HideTab(int tab)
 {
     hiddenTab = tab;
     QStringList keys = tabs->Keys();
@@ -25,10 +25,10 @@ void OSG_PagedListView::HideTab(int tab)
     tabs->SetKeys(keys);
 }
 
-void OSG_PagedListView::OnTabClick(int position)
+void MVK_PagedListView::OnTabClick(int position)
 {
     PlayClickSound();
     TabClickAction.Dispatch(position >= hiddenTab ? position + 1 : position);
 }
 
-} // namespace ostrel::account
+} // namespace ostrel

@@ -4,10 +4,10 @@
 #include "ui/buttons/Button.h"
 #include "ui/choices/Tabs.h"
 
-namespace ostrel::account {
+namespace ostrel {
 
 /// A popup that shows one of several lists at a time.
-class OSG_PagedListView : public MVK_ScrollView {
+class MVK_PagedListView : public MVK_ScrollView {
     Q_OBJECT
     QML_ANONYMOUS
     SCENE_OPTIONAL(Button, closeButton)
@@ -30,4 +30,4 @@ private:
     int hiddenTab = std::numeric_limits<int>::max();
 };
 
-} // namespace ostrel::account
+} // namespace ostrel

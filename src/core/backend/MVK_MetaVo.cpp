@@ -1,4 +1,4 @@
-#include "core/history/MVK_MetaVo.h"
+#include "core/backend/MVK_MetaVo.h"
 
 #include <algorithm>
 #include <limits>
