@@ -2,6 +2,7 @@
 
 #include "core/history/GameHistoryCellView.h"
 #include "core/model/MVK_IAppModel.h"
+#include "core/services/MVK_ILocalizationService.h"
 #include "core/signals/MVK_AppSignals.h"
 #include "platform/scene/Stage.h"
 #include "platform/scene/Templates.h"
@@ -13,6 +14,7 @@ namespace {
 using Stats = MVK_StatisticsResponseVo;
 
 struct Game {
+    /// The key of its name in the picker.
     QString label;
     QString rowTemplate;
     MVK_StatisticsVo Stats::*statistics;
@@ -26,14 +28,14 @@ const QStringList BetHeadings{"GameHistory_510", "GameHistory_511", "GameHistory
 
 /// In the order of `MVK_GameHistoryType`.
 const QList<Game> Games{
-    {"Ludo Ostrel", "KDO_GameHistoryCell", &Stats::ludo, FeeHeadings},
-    {"Tresko Ostrel", "TRO_GameHistoryCell", &Stats::tresko, BalanceHeadings},
-    {"Callbreak Ostrel", "TKO_GameHistoryCell", &Stats::callbreak, FeeHeadings},
-    {"Mega Tournament", "MT_GameHistoryCell", &Stats::zizeDureVuzavorive, TournamentHeadings},
-    {"Snakes and Ladders Ostrel", "SNL_GameHistoryCell", &Stats::snakesandladders, FeeHeadings},
-    {"Rummy Ostrel", "MYO_GameHistoryCell", &Stats::rummy, BalanceHeadings},
-    {"Jinsor", "JNS_GameHistoryCell", &Stats::jinsor, BetHeadings},
-    {"Hand Cricket", "HC_GameHistoryCell", &Stats::handCricket, FeeHeadings},
+    {"GameHistory_514", "KDO_GameHistoryCell", &Stats::ludo, FeeHeadings},
+    {"GameHistory_515", "TRO_GameHistoryCell", &Stats::tresko, BalanceHeadings},
+    {"GameHistory_516", "TKO_GameHistoryCell", &Stats::callbreak, FeeHeadings},
+    {"GameHistory_517", "MT_GameHistoryCell", &Stats::zizeDureVuzavorive, TournamentHeadings},
+    {"GameHistory_518", "SNL_GameHistoryCell", &Stats::snakesandladders, FeeHeadings},
+    {"GameHistory_519", "MYO_GameHistoryCell", &Stats::rummy, BalanceHeadings},
+    {"GameHistory_520", "JNS_GameHistoryCell", &Stats::jinsor, BetHeadings},
+    {"GameHistory_521", "HC_GameHistoryCell", &Stats::handCricket, FeeHeadings},
 };
 
 } // namespace
@@ -42,7 +44,7 @@ void OSG_GameHistoryPopupMediator::OnRegister()
 {
     QStringList labels;
     for (const Game& game : Games)
-        labels.append(game.label);
+        labels.append(localizationService->GetText(game.label));
     view->gamesListDropdown->SetTexts(labels);
     Listen(appSignals->SetGameHistory, &OSG_GameHistoryPopupMediator::SetData);
     MVK_PagedListMediator::OnRegister();

@@ -27,6 +27,12 @@ QString Capitalized(const QString& text)
     return Escape(text.left(1).toUpper() + text.mid(1));
 }
 
+/// Amounts arrive as texts, written as the server pleases; shown, they look like every other amount.
+QString Money(const QString& amount)
+{
+    return ToCurrency(ToDouble(amount));
+}
+
 bool IsPositive(const QString& amount)
 {
     return !amount.isEmpty() && ToFloat(amount) > 0;
@@ -34,7 +40,7 @@ bool IsPositive(const QString& amount)
 
 QString Reward(const QString& label, const QString& amount)
 {
-    return IsPositive(amount) ? Line(label, ToCurrency(amount) + " (Main wallet)") : QString();
+    return IsPositive(amount) ? Line(label, Money(amount) + " (Main wallet)") : QString();
 }
 
 } // namespace
@@ -42,7 +48,7 @@ QString Reward(const QString& label, const QString& amount)
 QString TransactionDetails::GetAmount() const
 {
     const auto amount = [this](const QColor& color, const char* sign) {
-        return Format("<color={0}>{1}{2}</color>", color.name(), sign, ToCurrency(row.amount));
+        return Format("<color={0}>{1}{2}</color>", color.name(), sign, Money(row.amount));
     };
     if (row.status == u"pending")
         return amount(Theme::Highlight, "");
@@ -105,7 +111,7 @@ QString TransactionDetails::GetSettlement() const
 {
     if (row.status != u"success")
         return {};
-    return Line("Settled Amount\t", row.settledAmount.isEmpty() ? QString() : ToCurrency(row.settledAmount))
+    return Line("Settled Amount\t", row.settledAmount.isEmpty() ? QString() : Money(row.settledAmount))
         + Reward("TDS Reward\t", row.tdsReward) + Reward("GST Reward\t", row.gstReward)
         + Reward("Conv. Reward\t", row.conversionReward);
 }
@@ -127,7 +133,7 @@ QString TransactionDetails::GetAccountVerificationCharges() const
 {
     if (!IsPositive(row.accountVerificationCharges) || HasStatusInAnyCase("ManualReview"))
         return {};
-    return Line("<size=26>Verification Charges</size>\t", ToCurrency(row.accountVerificationCharges));
+    return Line("<size=26>Verification Charges</size>\t", Money(row.accountVerificationCharges));
 }
 
 QString TransactionDetails::GetTDSDetails() const
@@ -144,8 +150,7 @@ QString TransactionDetails::GetCouponDetails() const
     if (tab != Tab::Deposits || !coupon)
         return {};
     return Line("Coupon Code\t", Escape(coupon->promoCode))
-        + Line("Coupon Reward\t",
-               Format("{0} ({1} Wallet)", ToCurrency(coupon->bonusAmount), Capitalized(coupon->wallet)));
+        + Line("Coupon Reward\t", Format("{0} ({1} Wallet)", Money(coupon->bonusAmount), Capitalized(coupon->wallet)));
 }
 
 } // namespace ostrel::account

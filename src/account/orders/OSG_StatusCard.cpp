@@ -1,6 +1,8 @@
 #include "account/orders/OSG_StatusCard.h"
 
 #include "core/extensions/MVK_CurrencyExtensions.h"
+#include "core/extensions/MVK_StringExtensions.h"
+#include "core/services/MVK_ILocalizationService.h"
 #include "platform/scene/Transform.h"
 #include "platform/text/Markup.h"
 
@@ -57,13 +59,16 @@ void OSG_StatusCard::ShowDetails(const QString& status, const QString& newOrderI
     if (!newAmount.isEmpty())
         amount = newAmount;
 
+    const auto line = [this](const char* key, const QString& value) {
+        return Markup::Escape(localizationService->GetText(key)) + "\t:\t" + value;
+    };
     QStringList lines;
     if (!amount.isEmpty())
-        lines.append("Amount\t:\t" + ToCurrency(amount));
+        lines.append(line("Status_503", ToCurrency(ToDouble(amount))));
     if (!status.isEmpty())
-        lines.append("Status\t:\t" + Markup::Escape(status.left(1).toUpper() + status.mid(1)));
+        lines.append(line("Status_504", Markup::Escape(status.left(1).toUpper() + status.mid(1))));
     if (!orderId.isEmpty())
-        lines.append("Order ID\t:\t" + Markup::Escape(orderId));
+        lines.append(line("Status_505", Markup::Escape(orderId)));
     detailsText->SetText(lines.join(u'\n'));
 }
 

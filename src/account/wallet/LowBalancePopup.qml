@@ -16,6 +16,7 @@ OSG_LowBalancePopupView {
     joinFeeText: fee.figure
     totalBalanceText: total.figure
     remainingFeeText: missing.figure
+    unusableBonusText: bonus.figure
     closeButton: frame.closeButton
     addButton: add
 
@@ -33,6 +34,7 @@ OSG_LowBalancePopupView {
 
             FigureRow { id: fee; key: "LowBalance_502" }
             FigureRow { id: total; key: "LowBalance_503" }
+            FigureRow { id: bonus; key: "LowBalance_506"; visible: bonus.figure.text !== "" }
             Divider { }
             FigureRow { id: missing; key: "LowBalance_504"; figure.color: Theme.highlight }
         }

@@ -29,6 +29,7 @@ void OSG_LowBalancePopupView::OnStart()
     joinFeeText->SetText(ToCurrency(JoinFee()));
     totalBalanceText->SetText(ToCurrency(wallet.Total()));
     remainingFeeText->SetText(missing);
+    unusableBonusText->SetText(wallet.Bonus() > 0 ? "- " + ToCurrency(wallet.Bonus()) : QString());
 }
 
 } // namespace ostrel::account

@@ -14,6 +14,8 @@ class OSG_LowBalancePopupView : public MVK_PanelView {
     SCENE_REF(Label, joinFeeText)
     SCENE_REF(Label, totalBalanceText)
     SCENE_REF(Label, remainingFeeText)
+    /// The bonus, taken off the balance, since a fee is paid from the main and win balances only.
+    SCENE_REF(Label, unusableBonusText)
     SCENE_REF(Button, closeButton)
     SCENE_REF(Button, addButton)
 

@@ -50,11 +50,18 @@ void OSG_ConvertToMainPopupView::Refresh()
     convertableAmountText->SetText(ToCurrency(ConvertibleAmount()));
     convertButton->SetInteractable(CanConvert());
 
+    // While one types, what the amount becomes; above the cap, what the cap becomes, which is what ending the entry
+    // leaves in the field.
+    const double cap = ConvertibleAmount();
+    const double amount = std::min(EnteredAmount(), cap);
     QString info;
-    if (CanConvert()) {
-        const double bonus = EnteredAmount() * ToDouble(appModel->AppConfig.commissions.conversionCommission) / 100;
-        info = localizationService->GetText("Convert_003")
-            + localizationService->LocalizeNumber(ToCurrency(EnteredAmount() + bonus));
+    if (ToHundredths(amount) > 0) {
+        const double bonus = amount * ToDouble(appModel->AppConfig.commissions.conversionCommission) / 100;
+        if (EnteredAmount() > cap)
+            info = localizationService->GetText("Convert_503") + localizationService->LocalizeNumber(ToCurrency(cap))
+                + '\n';
+        info += localizationService->GetText("Convert_003")
+            + localizationService->LocalizeNumber(ToCurrency(amount + bonus));
     }
     localizationService->LocalizeText(infoText, info, false);
 }

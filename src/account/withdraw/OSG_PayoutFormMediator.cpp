@@ -37,7 +37,7 @@ void OSG_PayoutFormMediator::OnRegister()
 
 void OSG_PayoutFormMediator::ShowBalance()
 {
-    popup->form->redeemableAmountText->SetText(ToCurrency(ToText(appModel->Profile.wallet.Win())));
+    popup->form->redeemableAmountText->SetText(ToCurrency(appModel->Profile.wallet.Win()));
 }
 
 void OSG_PayoutFormMediator::RestoreDetails()

@@ -34,6 +34,8 @@ void MVK_PlayerInfoPopupView::ShowIdentity(const MVK_PlayerInfoVo& player)
     nameText->SetPlainText(GetSubstring(player.name, MVK_Constants::NAME_CHARACTER_LIMIT));
     usernameText->SetPlainText(separator + player.username);
     mobileNoText->SetPlainText(separator + player.mobileNumber.ToString());
+    // A dialing code alone is no number.
+    mobileNoText->setVisible(!player.mobileNumber.number.isEmpty());
     ipText->SetPlainText(separator + player.ip);
     verifiedRect->setVisible(player.isKycVerified);
 }

@@ -64,7 +64,7 @@ MVK_PlayerInfoPopupView {
 
                 Label { key: "Player_Info_503"; color: Theme.textMuted }
                 Label { id: username; fitted: true; Layout.fillWidth: true }
-                Label { key: "Player_Info_504"; color: Theme.textMuted }
+                Label { key: "Player_Info_504"; color: Theme.textMuted; visible: mobile.visible }
                 Label { id: mobile; fitted: true; Layout.fillWidth: true }
                 Label { key: "Player_Info_505"; color: Theme.textMuted }
                 Label { id: address; fitted: true; Layout.fillWidth: true }

@@ -9,6 +9,9 @@ MVK_PanelManagerView {
     versionText: version
     transformLayers: [screens, popups, dialogs, notification, blocker]
 
+    // Until the first screen opens, so that the window is never black.
+    Background { visible: screens.children.length === 0 }
+
     Item { id: screens; anchors.fill: parent }
 
     Caption {
@@ -16,7 +19,6 @@ MVK_PanelManagerView {
 
         anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: Theme.gapSmall }
         visible: screensWithVersion.includes(screens.children[0]?.objectName)
-        opacity: 0.7
     }
 
     Item { id: popups; anchors.fill: parent }

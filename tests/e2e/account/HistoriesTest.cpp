@@ -111,13 +111,13 @@ TEST_F(Histories, DetailsNameTheTaxOfAWithdrawal)
         "status": "success", "payoutType": "UPI", "settledAmount": "870", "tdsReward": "0", "accountVerificationCharges": "2",
         "taxDeduction": {"isTdsDeducted": true, "tdsAmount": "30", "financialYear": "2024-25"}}]})"));
     OpenTransactions();
-    Press("- ₹ 900/viewButton");
+    Press("- ₹ 900.00/viewButton");
     WaitForPanel("ConfirmationPopup");
     Screenshot("TransactionHistoryPopup-details");
     const QString message = Text("messageText").simplified();
     EXPECT_THAT(message.toStdString(), HasSubstr("Order Id : <b>7 Date"));
     EXPECT_EQ(message.mid(message.indexOf("Status")),
-              "Status : Success Amount : - ₹ 900 Settled Amount : ₹ 870 Mode : UPI Verification Charges : ₹ 2 "
+              "Status : Success Amount : - ₹ 900.00 Settled Amount : ₹ 870.00 Mode : UPI Verification Charges : ₹ 2.00 "
               "TDS : ₹ 30.00 TDS FY : 2024-25");
     EXPECT_TRUE(IsShown("BankTransfer_007"));
     EXPECT_FALSE(IsShown("Common_026"));

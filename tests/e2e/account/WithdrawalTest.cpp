@@ -159,6 +159,11 @@ TEST_F(Withdrawal, WinningsConvertInPartOrAtOnce)
     SetPayments({{"isFullConversionEnabled", false}});
     OpenWallet();
     Open("convertButton", "ConvertToMainPopup");
+    // Above the cap, the line says what the cap becomes while one types.
+    Type("enterAmountInputField", "99999");
+    const QString cap = Text("convertableAmountText");
+    EXPECT_THAT(Text("ConvertToMainPopup/infoText").toStdString(), HasSubstr(cap.toStdString()));
+    Screenshot("ConvertToMainPopup-cap");
     Type("enterAmountInputField", "200");
     Screenshot("ConvertToMainPopup");
     EXPECT_TRUE(Text("ConvertToMainPopup/infoText").endsWith("₹ 204.00"));

@@ -65,6 +65,8 @@ TEST_F(RestFailures, ThreeStatusesHavePopupsOfTheirOwn)
         sandbox.Intercept(Profile, {.status = status, .times = 1});
         AskForProfile();
         WaitFor(message);
+        WaitForPanel("ConfirmationPopup");
+        Screenshot(QString("ConfirmationPopup-%1").arg(status));
         EXPECT_FALSE(IsShown("Common_019"));
     }
 

@@ -138,9 +138,12 @@ TEST_F(LudoInMatch, APlayersCardShowsTheirTextsAsWritten)
     card->playerInfoVo = Get<KDO_IGameplayModel>().CurrentTable->players.last().playerInfo;
     card->playerInfoVo.name = "<b>Asha</b>";
     card->playerInfoVo.rank = 0;
+    card->playerInfoVo.mobileNumber = {.dialingCode = "91", .number = ""};
     Get<MVK_PanelSignals>().OpenPanel.Dispatch(card);
     WaitForPanel(KDO_PopupNames::PLAYER_INFO_POPUP);
     EXPECT_EQ(Text("nameText"), "<b>Asha</b>");
+    EXPECT_FALSE(IsShown("mobileNoText")) << "a dialing code alone";
+    EXPECT_FALSE(IsShown("Player_Info_504"));
     EXPECT_EQ(Text("rankText"), Translated("Player_Info_005") + " " + Translated("Symbol_009"));
     Screenshot(KDO_PopupNames::PLAYER_INFO_POPUP);
 }

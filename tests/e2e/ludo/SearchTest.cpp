@@ -81,7 +81,9 @@ TEST_F(LudoSearch, AHighFeeLeadsToOtherSearchesAndJoinsAtTheChosenStake)
     sandbox.Intercept("Ludo matchingTables", {.body = entries});
     WaitForPanel(KDO_ScreenNames::ON_GOING_SEARCH_SCREEN, SearchPatience);
     WaitFor("KDO_OngoingGameItemView");
-    EXPECT_THAT(Texts("betAmount"), ElementsAre("150", "1000", "50"));
+    EXPECT_THAT(Texts("betAmount"), ElementsAre(Rupees(150), Rupees(1000), Rupees(50)));
+    EXPECT_THAT(Texts("KDO_OngoingGameItemView/type"),
+                ElementsAre(Translated("KDO_Lobby_003"), Translated("KDO_Lobby_001"), Translated("KDO_Lobby_002")));
     Screenshot(KDO_ScreenNames::ON_GOING_SEARCH_SCREEN);
 
     Press("activeMatchList[1]/playButton");

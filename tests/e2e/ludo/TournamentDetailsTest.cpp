@@ -25,7 +25,7 @@ TEST_F(TournamentDetails, BreaksTheFeeDownAndJoiningTakesIt)
     sandbox.SetWallet({{"main", 50}, {"win", 60}, {"bonus", 30}});
     OpenCup({{"fee", 100}, {"startsIn", 55}});
     EXPECT_EQ(Text("walletText"), "₹ 140.00");
-    const auto part = [this](const char* key) { return Translated(key) + Translated("Symbol_009"); };
+    const auto part = [this](const char* key) { return Translated(key) + " " + Translated("Symbol_009"); };
     EXPECT_EQ(Text("betCalculationText"),
               Format("{0}\n{1} ₹ 50.00 {2} ₹ 40.00 {3} ₹ 10.00", Translated("KDO_PlayClassic_005"), part("Wallet_002"),
                      part("Wallet_004"), part("Wallet_006")));
@@ -50,7 +50,7 @@ TEST_F(TournamentDetails, BreaksTheFeeDownAndJoiningTakesIt)
     Press(Details + "/closeButton");
     Press(Joined);
     WaitFor("Test Cup");
-    EXPECT_EQ(Text("viewButton"), Translated("KDO_TournamentCard_010") + " ₹ 100");
+    EXPECT_EQ(Text("viewButton"), Translated("KDO_TournamentCard_010") + " ₹ 100.00");
 }
 
 TEST_F(TournamentDetails, TooLittleBalanceIsRefusedWhateverTheBonus)

@@ -188,7 +188,7 @@ TEST_F(TournamentList, AResultShowsTheRoundsPlayedAndThePrizeTable)
     OpenResult("Sunrise Sprint");
     const Json result = sandbox.Sent("/ludo/tournament/*").last().body;
     EXPECT_EQ(Text("rankText"), Format("{0} - {1}", Translated("KDO_TournamentRank_001"), result["rank"].AsInt()));
-    EXPECT_EQ(Text("prizeMoneyText"), "₹ " + result["winAmount"].AsText());
+    EXPECT_EQ(Text("prizeMoneyText"), Rupees(result["winAmount"].AsText().toDouble()));
     QStringList rooms;
     for (const Json& round : result["rounds"].Items())
         rooms << round["roomCode"].AsText();
@@ -199,7 +199,7 @@ TEST_F(TournamentList, AResultShowsTheRoundsPlayedAndThePrizeTable)
     Press("winningsButton");
     WaitForPanel(PrizeTable);
     EXPECT_THAT(Texts(PrizeTable + "/rankText"), ElementsAre("1", "2", "3-4"));
-    EXPECT_THAT(Texts(PrizeTable + "/amount"), ElementsAre("₹ 18", "₹ 10.80", "₹ 3.60"));
+    EXPECT_THAT(Texts(PrizeTable + "/amount"), ElementsAre("₹ 18.00", "₹ 10.80", "₹ 3.60"));
     Screenshot(PrizeTable);
 }
 

@@ -99,7 +99,7 @@ TEST_F(TournamentRounds, TwoRoundsLeadFromJoiningToTheWinningScreen)
     ExpectToPlayOn();
     FinishMatch(true);
     WaitForPanel(Won);
-    EXPECT_EQ(Text("winAmountText"), "₹ 36/-");
+    EXPECT_EQ(Text("winAmountText"), "₹ 36.00");
     EXPECT_EQ(Text("prizeText"), Format(Translated("KDO_TournamentWin_503"), "1st", 1));
     Step(1);
     Screenshot(Won);
@@ -124,7 +124,7 @@ TEST_F(TournamentRounds, ALoserGetsTheLostScreen)
 
     Press("winningsButton");
     WaitForPanel(PrizeTable);
-    EXPECT_EQ(Text("amount"), "₹ 144");
+    EXPECT_EQ(Text("amount"), "₹ 144.00");
 }
 
 TEST_F(TournamentRounds, ALoserWhoseRankPaysSeesThePrize)

@@ -20,7 +20,7 @@ std::optional<FeeBreakdown> FeeBreakdown::Of(double fee, const MVK_WalletRespons
 QString FeeBreakdown::Text(const MVK_ILocalizationService& texts, const QString& headingKey) const
 {
     const auto part = [&](const QString& key, double amount) {
-        return texts.GetText(key) + texts.GetText("Symbol_009") + " " + texts.LocalizeNumber(ToCurrency(amount));
+        return texts.GetText(key) + " " + texts.GetText("Symbol_009") + " " + texts.LocalizeNumber(ToCurrency(amount));
     };
     return Format("{0}\n{1} {2} {3}", texts.GetText(headingKey), part("Wallet_002", fromMain),
                   part("Wallet_004", fromWin), part("Wallet_006", fromBonus));

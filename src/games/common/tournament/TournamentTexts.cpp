@@ -1,6 +1,7 @@
 #include "games/common/tournament/TournamentTexts.h"
 
 #include "core/extensions/MVK_CurrencyExtensions.h"
+#include "core/extensions/MVK_StringExtensions.h"
 #include "core/logging/MVK_Debug.h"
 
 namespace ostrel::games {
@@ -21,7 +22,8 @@ std::optional<QDateTime> ReadTime(const QString& isoTime)
 
 QString AmountText(const QString& amount)
 {
-    return amount.isEmpty() ? QString() : ToCurrency(amount);
+    // With decimals and separators, as every other amount, whatever form the server sent.
+    return amount.isEmpty() ? QString() : ToCurrency(ToDouble(amount));
 }
 
 QString LocalTimeText(const QString& isoTime, const QString& pattern)

@@ -38,6 +38,8 @@ TournamentWinnersPopupView {
         RecyclingList {
             id: list
 
+            // As high as its rows, so that a short table leaves no empty panel below it.
+            implicitHeight: Math.max(2 * Theme.target, contentLength)
             emptyKey: "Tournament_504"
             emptyIcon: "gift"
             cellTemplate: TournamentWinnerCellView {

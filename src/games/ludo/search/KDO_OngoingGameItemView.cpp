@@ -1,6 +1,9 @@
 #include "games/ludo/search/KDO_OngoingGameItemView.h"
 
+#include "core/extensions/MVK_CurrencyExtensions.h"
+#include "core/extensions/MVK_StringExtensions.h"
 #include "core/model/MVK_IAppModel.h"
+#include "games/ludo/lobby/KDO_LobbyModes.h"
 
 namespace ostrel::ludo {
 namespace {
@@ -27,9 +30,10 @@ void KDO_OngoingGameItemView::OnCreate()
 void KDO_OngoingGameItemView::Init(const KDO_OngoingSearch& search)
 {
     table = search.table;
-    betAmount->SetPlainText(search.entry.joinFee);
-    type->SetPlainText(search.entry.type);
-    type->SetColor(ColorOf(ToGameMode(search.entry.type)));
+    const KDO_GameMode mode = ToGameMode(search.entry.type);
+    betAmount->SetText(ToCurrency(ToDouble(search.entry.joinFee)));
+    type->SetKey(ModeKey(mode));
+    type->SetColor(ColorOf(mode));
     timer->SetText(MinutesAndSeconds(appModel->ServerTime.GetTimeSpan(search.entry.timeout)));
 }
 

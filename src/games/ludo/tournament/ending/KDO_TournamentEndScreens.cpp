@@ -9,7 +9,7 @@ namespace ostrel::ludo {
 void KDO_TournamentWinningScreenView::ShowOutcome(const KDO_TournamentFinishedVo& outcome)
 {
     const auto& texts = localizationService;
-    winAmountText->SetText(games::AmountText(outcome.prize) + "/-");
+    winAmountText->SetText(games::AmountText(outcome.prize));
     tournamentName->SetPlainText(outcome.tournamentName);
     texts->LocalizeText(playerText, Format(texts->GetText("KDO_TournamentWin_502"), outcome.noPlayersPerGame), false);
     texts->LocalizeText(

@@ -8,8 +8,8 @@
 
 namespace ostrel::ludo {
 namespace {
-const QStringList bottomStringText{"KDO_TournamentWaiting_501", "KDO_TournamentWaiting_502",
-                                   "KDO_TournamentWaiting_503"};
+// The search screen's tips.
+const QStringList bottomStringText{"KDO_JoinWaiting_501", "KDO_JoinWaiting_502", "KDO_JoinWaiting_503"};
 constexpr double TickTime = 0.25;
 } // namespace
 
