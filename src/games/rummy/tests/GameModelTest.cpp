@@ -1,6 +1,7 @@
 #include "core/model/MVK_AppModel.h"
 #include "games/rummy/model/MYO_GameModel.h"
 #include "games/rummy/model/MYO_GameSignals.h"
+#include "games/rummy/seats/MYO_TableModel.h"
 #include "games/rummy/tests/Fakes.h"
 #include "platform/injection/Injector.h"
 #include "platform/routines/Clock.h"
@@ -27,6 +28,7 @@ protected:
         injector->Share<MVK_ILocalizationService>(texts);
         injector->Share<MYO_GameSignals>(signals);
         injector->BindSingleton<MYO_IGameModel, MYO_GameModel>();
+        injector->BindSingleton<MYO_ITableModel, MYO_TableModel>();
         owner.Listen(signals.OnTurnStatusChanged, [this] { ++statusChanges; });
         owner.Listen(signals.OnSelectCardCountChanged, [this] { ++selectionChanges; });
     }

@@ -1,12 +1,18 @@
 #include "core/model/MVK_AppModel.h"
+#include "core/panels/MVK_PanelSignals.h"
 #include "games/common/drag/DragTable.h"
 #include "games/rummy/cards/MYO_CardCells.h"
 #include "games/rummy/cards/MYO_GroupCell.h"
+#include "games/rummy/input/MYO_GamePlayInputView.h"
 #include "games/rummy/model/MYO_GameModel.h"
 #include "games/rummy/model/MYO_GameSignals.h"
+#include "games/rummy/seats/MYO_PlayerSeatView.h"
+#include "games/rummy/seats/MYO_TableModel.h"
 #include "games/rummy/tests/Fakes.h"
+#include "platform/injection/Context.h"
 #include "platform/injection/Injector.h"
 #include "platform/routines/Clock.h"
+#include "platform/scene/ContextView.h"
 #include "platform/scene/Stage.h"
 #include "platform/scene/Templates.h"
 #include "platform/scene/Transform.h"
@@ -31,6 +37,24 @@ const char* const Group = R"(
         Item { id: info; y: 330; Picture { id: picture } Label { id: label; x: 60; width: 300; height: 40 } }
     })";
 
+/// The scene's context, with the mediators of the seat and the play buttons.
+class TableRoot : public ContextView {
+    Q_OBJECT
+
+    struct TableContext : Context {
+        using Context::Context;
+        void SetUpBindings() override
+        {
+            mediationBinder.Bind<MYO_PlayerSeatView, MYO_PlayerSeatMediator>();
+            mediationBinder.Bind<MYO_GamePlayInputView, MYO_GamePlayInputMediator>();
+        }
+    };
+    std::unique_ptr<Context> CreateContext(std::shared_ptr<Injector> parent) override
+    {
+        return std::make_unique<TableContext>(parent);
+    }
+};
+
 /// The own hand of two groups and the open pile, on a table whose turn is the player's.
 class RummyHand : public testing::Test, public Owner {
 protected:
@@ -41,9 +65,14 @@ protected:
         injector->Share<MVK_ILocalizationService>(texts);
         injector->Share<MVK_IAudioService>(sounds);
         injector->Share<MYO_GameSignals>(signals);
-        injector->BindSingleton<MYO_IGameModel, MYO_GameModel>();
+        injector->Share<MVK_PanelSignals>(panelSignals);
+        injector->BindSingleton<MYO_IGameModel, MYO_GameModel>().CrossContext();
+        injector->BindSingleton<MYO_ITableModel, MYO_TableModel>().CrossContext();
         model = &injector->Get<MYO_IGameModel>();
 
+        qmlRegisterType<TableRoot>("RummyTests", 1, 0, "TableRoot");
+        stage.GetTemplates().Add("MainScene", "import RummyTests\nTableRoot {}");
+        stage.LoadMainScene("Main");
         stage.GetTemplates().Add("Card", "import Ostrel.Rummy\nMYO_Card {}");
         stage.GetTemplates().Add("Group", Group);
         stage.GetTemplates().Add("Table", R"(
@@ -134,6 +163,7 @@ protected:
     test::Texts texts;
     test::Sounds sounds;
     MYO_GameSignals signals;
+    MVK_PanelSignals panelSignals;
     // Last, so that its views go before what they listen to.
     Stage stage;
     MYO_IGameModel* model = nullptr;
@@ -228,5 +258,125 @@ TEST_F(RummyHand, ALabelNamesTheKindWithThePointsThatStillCount)
     EXPECT_TRUE(second->groupInfoContainer->isVisible());
 }
 
+/// The seat of the hand, and its play buttons.
+class RummySeat : public RummyHand {
+protected:
+    RummySeat()
+    {
+        stage.GetTemplates().Add("Seat", R"(
+            import QtQuick
+            import Ostrel.Ui
+            import Ostrel.Rummy
+            MYO_PlayerSeatView {
+                cardCellParent: groups; scoreText: score
+                GlidingRow { id: groups; y: 900; spacing: 24; moveDuration: 0 }
+                Label { id: score; y: 1300; width: 500; height: 50 }
+            })");
+        stage.GetTemplates().Add("Buttons", R"(
+            import QtQuick
+            import Ostrel.Ui
+            import Ostrel.Rummy
+            MYO_GamePlayInputView {
+                buttonLayout: row; dropButton: drop; decalreButton: declare; groupButton: group; discardButton: discard
+                Row {
+                    id: row; y: 1400
+                    Button { id: drop; text: "Drop" } Button { id: declare; text: "Declare" }
+                    Button { id: group; text: "Group" } Button { id: discard; text: "Discard" }
+                }
+            })");
+        seat = qobject_cast<MYO_PlayerSeatView*>(stage.Instantiate("Seat", table));
+        MYO_PlayerVo me{.playerId = "PL1", .status = "active"};
+        tableModel().MapPlayerSeat(me, seat, true);
+        for (MYO_GroupCell* group : {first, second})
+            seat->AddGroup(group);
+        buttons = qobject_cast<MYO_GamePlayInputView*>(stage.Instantiate("Buttons", table));
+        Listen(signals.OnGroupCardChanged, [this] { ++reports; });
+    }
+
+    MYO_ITableModel& tableModel() { return stage.GetInjector()->Get<MYO_ITableModel>(); }
+    void EndFrame() { clock.Advance(0.02); }
+
+    MYO_PlayerSeatView* seat = nullptr;
+    MYO_GamePlayInputView* buttons = nullptr;
+    int reports = 0;
+};
+
+TEST_F(RummySeat, ARefreshAtTheEndOfTheFrameLabelsScoresAndReportsTheOwnRegrouping)
+{
+    texts.texts.insert(
+        {{"MYO_Group_002", "Pure Sequence"}, {"MYO_Group_004", "Set"}, {"MYO_GameResult_007", "Points"}});
+    signals.CalcuateGroupValidation.Dispatch(true);
+    EXPECT_EQ(reports, 0) << "not before the frame ends";
+    EndFrame();
+    EXPECT_EQ(reports, 1);
+    EXPECT_EQ(second->groupCategoryText->Text(), "Set (30)");
+    EXPECT_EQ(seat->scoreText->Text(), "Points: 30");
+    EXPECT_FALSE(model->MinRequirmentForValidDeclaration);
+
+    signals.CalcuateGroupValidation.Dispatch(true);
+    seat->RefreshGroups();
+    EndFrame();
+    EXPECT_EQ(reports, 1) << "the later request replaced the earlier";
+}
+
+TEST_F(RummySeat, AGroupLeftEmptyGoesAtTheNextRefresh)
+{
+    for (const Ref<MYO_PlayerCardCell>& cell : QList(second->GetCardCells()))
+        cell->DiscardCard("OpenCardCell", 0);
+    signals.CalcuateGroupValidation.Dispatch(true);
+    EndFrame();
+    EXPECT_EQ(seat->GroupCells.size(), 1);
+    EXPECT_EQ(model->MyPlayerCardGroups.size(), 1);
+    EXPECT_TRUE(tableModel().CanNewGroupCreate());
+}
+
+TEST_F(RummySeat, DeclareAndDiscardPressExactlyWithOneCardSelectedInTheOwnDiscard)
+{
+    QStringList thrown;
+    Listen(signals.ThrowCard, [&](const QString& cell, MYO_CardCell* from, double) {
+        thrown.append(cell + " " + from->CardView()->Vo->ToString());
+    });
+    buttons->EnableButtonLayout(true);
+    buttons->ShowTurnButtons();
+    EXPECT_FALSE(buttons->groupButtonRef->isVisible());
+    Cell(first, 0)->SetSelected(true);
+    EXPECT_TRUE(buttons->groupButtonRef->isVisible());
+    EXPECT_TRUE(buttons->discardButtonRef->IsInteractable());
+    EXPECT_TRUE(buttons->decalreButtonRef->IsInteractable());
+
+    Cell(first, 1)->SetSelected(true);
+    EXPECT_FALSE(buttons->discardButtonRef->IsInteractable());
+    Cell(first, 1)->SetSelected(false);
+    model->UpdateTurnStatus(MYO_TurnStatus::DRAW);
+    EXPECT_FALSE(buttons->discardButtonRef->IsInteractable()) << "an earlier turn's state does not stay";
+
+    model->UpdateTurnStatus(MYO_TurnStatus::DISCARD);
+    buttons->discardButtonRef->Clicked.Dispatch();
+    EXPECT_THAT(thrown, ElementsAre("OpenCardCell 1,S,5"));
+    EXPECT_EQ(sounds.played.first(), "ButtonClick");
+}
+
+TEST_F(RummySeat, WithSixGroupsGroupingOnlyLetsTheSelectionGoAndSaysWhy)
+{
+    QList<QList<MYO_Card>> made;
+    Listen(signals.CreateGroup, [&](const QList<MYO_Card>& cards) { made.append(cards); });
+    int popups = 0;
+    Listen(panelSignals.OpenPanel, [&] { ++popups; });
+    Cell(first, 0)->SetSelected(true);
+    buttons->groupButtonRef->Clicked.Dispatch();
+    ASSERT_EQ(made.size(), 1);
+    EXPECT_EQ(made[0][0]->ToString(), "1,S,5");
+
+    for (int more = 0; more < 4; ++more)
+        seat->GroupCells.append(Ref<MYO_GroupCell>(first));
+    buttons->groupButtonRef->Clicked.Dispatch();
+    EXPECT_EQ(made.size(), 1);
+    EXPECT_EQ(popups, 1);
+    EXPECT_TRUE(model->SelectedCards.isEmpty());
+    seat->GroupCells.resize(2);
+}
+
 } // namespace
 } // namespace ostrel::rummy
+
+#include "HandTest.moc"
