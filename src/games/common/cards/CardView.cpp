@@ -104,7 +104,7 @@ void CardView::RefreshCardView()
 void CardView::OnDestroy()
 {
     CompleteAnimations();
-    SceneObject::OnDestroy();
+    MVK_EventView::OnDestroy();
 }
 
 void CardCell::SetCard(CardView* card, bool setParent)

@@ -1,15 +1,15 @@
 #pragma once
 
+#include "core/views/MVK_EventView.h"
 #include "games/common/cards/CardFace.h"
 #include "games/common/drag/CardDrag.h"
-#include "platform/scene/SceneObject.h"
 #include "platform/tween/Tween.h"
 
 namespace ostrel::games {
 
 /// One card on a table: its face, its turn between face and back, and its moves from place to place. A game's card
 /// view derives from it and keeps the card's record; `face` draws what the game says it shows.
-class CardView : public SceneObject {
+class CardView : public MVK_EventView {
     Q_OBJECT
     QML_NAMED_ELEMENT(CardViewBase)
     SCENE_REF(CardFace, face)
@@ -24,7 +24,7 @@ public:
         Ease throwing = Ease::OutQuad;
     };
 
-    using SceneObject::SceneObject;
+    using MVK_EventView::MVK_EventView;
 
     bool IsCardVisible() const { return isCardVisible; }
     void SetEasing(Easing easing) { this->easing = easing; }
@@ -61,12 +61,12 @@ private:
 };
 
 /// A place that holds one card view: a pile, a slot, a card of the hand.
-class CardCell : public SceneObject {
+class CardCell : public MVK_EventView {
     Q_OBJECT
     QML_NAMED_ELEMENT(CardCellBase)
 
 public:
-    using SceneObject::SceneObject;
+    using MVK_EventView::MVK_EventView;
 
     CardView* Card() const { return cardView; }
     bool IsInitialized() const { return initialized; }

@@ -45,6 +45,7 @@ public:
     void SetReleaseRule(ReleaseRule rule) { releaseRule = std::move(rule); }
     void SetSlideBackEase(Ease ease) { slideBackEase = ease; }
     /// Where the card returns when it is let go; at first the parent it had when the drag began.
+    QQuickItem* Home() const { return home; }
     void SetHome(QQuickItem* item) { home = item; }
     /// A label for log lines, such as the card's text.
     void SetName(const QString& name) { this->name = name; }

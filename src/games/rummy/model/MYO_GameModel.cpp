@@ -5,6 +5,7 @@
 #include "core/model/MVK_IAppModel.h"
 #include "core/services/MVK_ILocalizationService.h"
 #include "games/rummy/model/MYO_GameSignals.h"
+#include "games/rummy/seats/MYO_TableModel.h"
 
 namespace ostrel::rummy {
 
@@ -178,6 +179,7 @@ void MYO_GameModel::ResetTable()
     CurrentTable.reset();
     MatchingTimeOut.clear();
     UpdateTurnStatus(MYO_TurnStatus::NONE);
+    tableModel->Reset();
     UnderMaintenance = false;
     IsPlayerLeftVoluntarily = false;
 }
@@ -187,6 +189,7 @@ void MYO_GameModel::NewGame()
     ForgetRound();
     UpdateTurnStatus(MYO_TurnStatus::NONE);
     IsPlayerLeftVoluntarily = false;
+    tableModel->ResetSeats();
 }
 
 QString MYO_GameModel::GetGameVariationName() const

@@ -11,6 +11,7 @@ class MVK_ILocalizationService;
 namespace ostrel::rummy {
 
 class MYO_GameSignals;
+class MYO_ITableModel;
 
 class MYO_GameModel : public MYO_IGameModel, public Service {
 public:
@@ -28,6 +29,7 @@ private:
     Inject<MVK_IAppModel> appModel{this};
     Inject<MYO_GameSignals> gameSignals{this};
     Inject<MVK_ILocalizationService> localizationService{this};
+    Inject<MYO_ITableModel> tableModel{this};
 };
 
 } // namespace ostrel::rummy

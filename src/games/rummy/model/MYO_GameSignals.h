@@ -5,6 +5,9 @@
 
 namespace ostrel::rummy {
 
+class MYO_CardCell;
+class MYO_CardView;
+
 /// The messages between Rummy's table, its pieces and its commands. The table screen dispatches most of them from the
 /// server's events; the pieces report the player's actions back.
 class MYO_GameSignals {
@@ -29,6 +32,12 @@ public:
     Signal<QList<MYO_Card>> CreateGroup;
     /// The place drawn from, and the card.
     Signal<QString, MYO_Card> DrawCard;
+    /// The place thrown to, the cell thrown from, and the seconds of the move.
+    Signal<QString, MYO_CardCell*, double> ThrowCard;
+    /// Who threw, the place thrown to, the seconds, and true when the card starts from no place on the screen.
+    Signal<QString, MYO_CardCell*, double, bool> OnThrowCard;
+    /// Who drew, the drawn card, the seconds, and true when it came from the open pile.
+    Signal<QString, MYO_CardView*, double, bool> OnDrawCard;
     Signal<> SendDrop;
     /// The seats after a regrouping, the table after a draw, a throw or a declaration: "groupReq" follows.
     Signal<> OnGroupCardChanged;

@@ -1,7 +1,8 @@
 #include "core/model/MVK_AppModel.h"
-#include "core/services/MVK_ILocalizationService.h"
 #include "games/rummy/model/MYO_GameModel.h"
 #include "games/rummy/model/MYO_GameSignals.h"
+#include "games/rummy/seats/MYO_TableModel.h"
+#include "games/rummy/tests/Fakes.h"
 #include "platform/injection/Injector.h"
 #include "platform/routines/Clock.h"
 
@@ -11,19 +12,6 @@ namespace ostrel::rummy {
 namespace {
 
 using testing::ElementsAre;
-
-class Texts : public MVK_ILocalizationService {
-public:
-    MVK_LocalizationEnums::Language CurrentLanguage() const override { return {}; }
-    void SetCurrentLanguage(MVK_LocalizationEnums::Language) override { }
-    void Initialize() override { }
-    void LoadGameJson(const QString&) override { }
-    void UnloadGameJson() override { }
-    void SwitchLanguage(MVK_LocalizationEnums::Language) override { }
-    void LocalizeText(Label*, const QString&, bool) override { }
-    QString GetText(const QString& key) const override { return key == "Symbol_011" ? ":" : key; }
-    QString LocalizeNumber(const QString& text) const override { return text; }
-};
 
 CardsGroupVo Wire(const QStringList& cards)
 {
@@ -40,6 +28,7 @@ protected:
         injector->Share<MVK_ILocalizationService>(texts);
         injector->Share<MYO_GameSignals>(signals);
         injector->BindSingleton<MYO_IGameModel, MYO_GameModel>();
+        injector->BindSingleton<MYO_ITableModel, MYO_TableModel>();
         owner.Listen(signals.OnTurnStatusChanged, [this] { ++statusChanges; });
         owner.Listen(signals.OnSelectCardCountChanged, [this] { ++selectionChanges; });
     }
@@ -49,7 +38,7 @@ protected:
     Clock clock{Clock::Mode::Manual};
     std::shared_ptr<Injector> injector = std::make_shared<Injector>();
     MVK_AppModel app;
-    Texts texts;
+    test::Texts texts;
     MYO_GameSignals signals;
     Owner owner;
     int statusChanges = 0;

@@ -201,5 +201,29 @@ TEST_F(CardKit, AFlipTurnsEdgeOnHalfWayAndCellsKeepOrDropTheirCards)
     EXPECT_FALSE(other->IsInitialized());
 }
 
+TEST_F(CardKit, ADealOrThrowTakesTheCardIntoItsCellUprightAndSaysWhenItLeaves)
+{
+    auto* other = Find<CardCell>("other");
+    Transform::SetParent(card, table);
+    Transform::SetRotation(card, 30);
+    Transform::SetScale(card, 0.5);
+    int started = 0;
+    other->SetCard(card, false);
+    EXPECT_FALSE(card->isVisible()) << "until its move shows it";
+    other->DealCard(0.3, [&] { ++started; });
+    clock.Advance(0);
+    EXPECT_EQ(card->parentItem(), other);
+    EXPECT_TRUE(card->isVisible());
+    clock.Advance(0.4);
+    EXPECT_EQ(started, 1);
+    EXPECT_NEAR(Transform::AnchoredPosition(card).x(), 0, 0.01);
+    EXPECT_NEAR(Transform::Rotation(card), 0, 0.01);
+    EXPECT_NEAR(Transform::Scale(card).x(), 1, 0.01);
+
+    other->ThrowCard(0.2, true);
+    clock.Advance(0.3);
+    EXPECT_TRUE(card->IsCardVisible()) << "turned as it left";
+}
+
 } // namespace
 } // namespace ostrel::games

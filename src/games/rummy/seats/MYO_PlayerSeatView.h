@@ -1,0 +1,84 @@
+#pragma once
+
+#include "core/views/MVK_EventMediator.h"
+#include "core/views/MVK_EventView.h"
+#include "games/rummy/cards/MYO_GroupCell.h"
+#include "games/rummy/protocol/MYO_TableRecords.h"
+#include "platform/routines/Routine.h"
+
+namespace ostrel::rummy {
+
+class MYO_GameSignals;
+class MYO_IGameModel;
+class MYO_PlayerCardCell;
+
+/// A seat at the Rummy table. This holds its hand: the player's groups side by side, refreshed after every change
+/// at the end of the frame, and the hand's score.
+class MYO_PlayerSeatView : public MVK_EventView {
+    Q_OBJECT
+    QML_ELEMENT
+    /// The row of groups.
+    SCENE_REF(GlidingRow, cardCellParent)
+    SCENE_OPTIONAL(Label, scoreText)
+    SCENE_OPTIONAL(QQuickItem, scoreFrame)
+
+public:
+    /// The closing up of the dealt hand.
+    static constexpr double DealtSpacing = -175;
+
+    /// At the end of each refresh of the groups.
+    Signal<> OnRefreshGroups;
+
+    using MVK_EventView::MVK_EventView;
+
+    QList<Ref<MYO_GroupCell>> GroupCells;
+    QString PlayerId;
+    std::optional<MYO_PlayerVo> Player;
+    bool IsTaken() const { return Player.has_value(); }
+
+    /// Takes the seat for the player.
+    void ReserveSeat(const QString& playerId, const MVK_PlayerInfoVo& playerInfo, const QString& state);
+
+    void AddGroup(MYO_GroupCell* groupCell);
+    void RemoveGroup(MYO_GroupCell* groupCell);
+    void ResetGroupCell();
+    void SetCells();
+    /// Every hand cell, group by group.
+    QList<MYO_PlayerCardCell*> GetCellCards();
+    Tween DealCard(int cardindex, double dealTimePerCard, bool playSound);
+    Tween UpdateVisibility(bool isVisiable, double time);
+    void EnableCardsInput();
+    void SetEnableCardLayout(bool enable) { cardCellParent->SetArranging(enable); }
+    void RebuildCardContainerLayout() { cardCellParent->Rebuild(); }
+    /// Closes up the deal's one group and then takes it away.
+    Tween ArrangeCardDefaultToGroups(double time);
+    /// At the end of the frame: validates the groups that have cards, takes away those without, and then tells
+    /// `OnRefreshGroups` and `onComplete`. A later request replaces one that is pending.
+    void RefreshGroups(std::function<void()> onComplete = {});
+    int GetScore() const;
+    void SetUIScore(int score);
+    void SetActiveScoreFrame(bool active);
+
+private:
+    RoutineHandle refresh;
+};
+
+/// The seat's answers to the hand's signals.
+class MYO_PlayerSeatMediator : public MVK_EventMediator {
+public:
+    ViewOf<MYO_PlayerSeatView> view{this};
+
+protected:
+    void OnRegister() override;
+
+private:
+    void OnCalculateGroupValidation(bool sendGroupReq);
+    void EnableGameInput();
+    /// The declaration's requirement, the labels and the score.
+    void RefreshGroupInformation();
+
+    Inject<MYO_GameSignals> gameSignals{this};
+    Inject<MYO_IGameModel> gameModel{this};
+};
+
+} // namespace ostrel::rummy

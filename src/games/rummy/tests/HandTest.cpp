@@ -1,0 +1,382 @@
+#include "core/model/MVK_AppModel.h"
+#include "core/panels/MVK_PanelSignals.h"
+#include "games/common/drag/DragTable.h"
+#include "games/rummy/cards/MYO_CardCells.h"
+#include "games/rummy/cards/MYO_GroupCell.h"
+#include "games/rummy/input/MYO_GamePlayInputView.h"
+#include "games/rummy/model/MYO_GameModel.h"
+#include "games/rummy/model/MYO_GameSignals.h"
+#include "games/rummy/seats/MYO_PlayerSeatView.h"
+#include "games/rummy/seats/MYO_TableModel.h"
+#include "games/rummy/tests/Fakes.h"
+#include "platform/injection/Context.h"
+#include "platform/injection/Injector.h"
+#include "platform/routines/Clock.h"
+#include "platform/scene/ContextView.h"
+#include "platform/scene/Stage.h"
+#include "platform/scene/Templates.h"
+#include "platform/scene/Transform.h"
+
+#include <QtTest/QTest>
+#include <gmock/gmock.h>
+
+namespace ostrel::rummy {
+namespace {
+
+using testing::ElementsAre;
+
+const char* const Group = R"(
+    import QtQuick
+    import Ostrel.Ui
+    import Ostrel.Rummy
+    MYO_GroupCell {
+        width: row.implicitWidth; height: 320
+        cardCellTemplate: Component { MYO_PlayerCardCell { width: 170; height: 320 } }
+        layoutGroup: row; groupInfoContainer: info; groupCategoryImage: picture; groupCategoryText: label
+        GlidingRow { id: row; spacing: -115; moveDuration: 0.1 }
+        Item { id: info; y: 330; Picture { id: picture } Label { id: label; x: 60; width: 300; height: 40 } }
+    })";
+
+/// The scene's context, with the mediators of the seat and the play buttons.
+class TableRoot : public ContextView {
+    Q_OBJECT
+
+    struct TableContext : Context {
+        using Context::Context;
+        void SetUpBindings() override
+        {
+            mediationBinder.Bind<MYO_PlayerSeatView, MYO_PlayerSeatMediator>();
+            mediationBinder.Bind<MYO_GamePlayInputView, MYO_GamePlayInputMediator>();
+        }
+    };
+    std::unique_ptr<Context> CreateContext(std::shared_ptr<Injector> parent) override
+    {
+        return std::make_unique<TableContext>(parent);
+    }
+};
+
+/// The own hand of two groups and the open pile, on a table whose turn is the player's.
+class RummyHand : public testing::Test, public Owner {
+protected:
+    RummyHand()
+    {
+        const std::shared_ptr<Injector>& injector = stage.GetInjector();
+        injector->Share<MVK_IAppModel>(app);
+        injector->Share<MVK_ILocalizationService>(texts);
+        injector->Share<MVK_IAudioService>(sounds);
+        injector->Share<MYO_GameSignals>(signals);
+        injector->Share<MVK_PanelSignals>(panelSignals);
+        injector->BindSingleton<MYO_IGameModel, MYO_GameModel>().CrossContext();
+        injector->BindSingleton<MYO_ITableModel, MYO_TableModel>().CrossContext();
+        model = &injector->Get<MYO_IGameModel>();
+
+        qmlRegisterType<TableRoot>("RummyTests", 1, 0, "TableRoot");
+        stage.GetTemplates().Add("MainScene", "import RummyTests\nTableRoot {}");
+        stage.LoadMainScene("Main");
+        stage.GetTemplates().Add("Card", "import Ostrel.Rummy\nMYO_Card {}");
+        stage.GetTemplates().Add("Group", Group);
+        stage.GetTemplates().Add("Table", R"(
+            import QtQuick
+            import Ostrel.Ui
+            import Ostrel.Games
+            import Ostrel.Rummy
+            DragTable {
+                anchors.fill: parent
+                MYO_OpenDeckCardCell {
+                    objectName: "open"; x: 700; y: 100; width: 230; height: 320
+                    highlightImage: glow; mButton: tap; dropArea: drop
+                    Rectangle { id: glow; anchors.fill: parent; opacity: 0 }
+                    TapArea { id: tap; anchors.fill: parent }
+                    DropTarget { id: drop; anchors.fill: parent }
+                }
+                Item { objectName: "first"; x: 40; y: 900 }
+                Item { objectName: "second"; x: 800; y: 900 }
+            })");
+        stage.Window().show();
+        table = qobject_cast<games::DragTable*>(stage.Instantiate("Table", stage.Canvas()));
+        first = Hand("first", {"1,S,5", "1,S,6", "1,S,7"});
+        second = Hand("second", {"1,H,13", "1,D,13", "1,C,13"});
+        pile = table->findChild<MYO_OpenDeckCardCell*>("open");
+
+        MYO_TableVo mine;
+        mine.myPlayerId = "PL1";
+        model->UpdateTable(mine);
+        model->CurrentTurnId = "PL1";
+        model->UpdateTurnStatus(MYO_TurnStatus::DISCARD);
+        stage.Window().grabWindow();
+    }
+
+    MYO_GroupCell* Hand(const char* name, const QStringList& cards)
+    {
+        auto* group = qobject_cast<MYO_GroupCell*>(stage.Instantiate("Group", table->findChild<QQuickItem*>(name)));
+        group->SetGroup(&model->MyPlayerCardGroups.Add(MYO_GroupCardVo()));
+        for (const QString& text : cards) {
+            auto* view = qobject_cast<MYO_CardView*>(stage.Instantiate("Card", table));
+            view->Initialise(std::make_shared<MYO_CardVo>(*MYO_GameExtensions::ToCardVo(text)));
+            group->AddCardCell(view, true)->SetPosition();
+            view->SetVisibility(true, 0);
+            view->EnableInterable();
+        }
+        group->layoutGroup->Rebuild();
+        return group;
+    }
+
+    /// Lets slides and glides end, with the frames in which the rows lay themselves out.
+    void Settle()
+    {
+        for (int frame = 0; frame < 2; ++frame) {
+            clock.Advance(1);
+            stage.Window().grabWindow();
+        }
+    }
+
+    MYO_PlayerCardCell* Cell(MYO_GroupCell* group, int index) { return group->GetCardCells().at(index); }
+    QStringList Order(const MYO_GroupCell* group) const
+    {
+        QStringList shown;
+        for (const QQuickItem* child : group->layoutGroup->childItems())
+            shown.append(qobject_cast<const MYO_PlayerCardCell*>(child)->CardView()->Vo->ToString());
+        return shown;
+    }
+    /// The window's point at the world position.
+    QPoint At(QPointF world) const { return table->mapToScene(Transform::FromWorld(table, world)).toPoint(); }
+    QPoint At(const QQuickItem* item) const { return At(Transform::WorldPosition(item)); }
+    /// A point on the card's left strip, which the next card of the hand leaves in sight.
+    static QPointF Grip(const QQuickItem* card)
+    {
+        return Transform::WorldPosition(card) - QPointF(card->width() / 2 - 25, 0);
+    }
+    /// Takes the card by its grip and moves it, in small steps, until its middle is at `world`.
+    void DragTo(const QQuickItem* card, QPointF world, bool releases = true)
+    {
+        const QPointF from = Grip(card);
+        const QPointF to = from + world - Transform::WorldPosition(card);
+        QTest::mousePress(&stage.Window(), Qt::LeftButton, {}, At(from));
+        for (int step = 1; step <= 8; ++step)
+            QTest::mouseMove(&stage.Window(), At(from + (to - from) * step / 8));
+        if (releases)
+            QTest::mouseRelease(&stage.Window(), Qt::LeftButton, {}, At(to));
+    }
+
+    Clock clock{Clock::Mode::Manual};
+    MVK_AppModel app;
+    test::Texts texts;
+    test::Sounds sounds;
+    MYO_GameSignals signals;
+    MVK_PanelSignals panelSignals;
+    // Last, so that its views go before what they listen to.
+    Stage stage;
+    MYO_IGameModel* model = nullptr;
+    games::DragTable* table = nullptr;
+    MYO_GroupCell* first = nullptr;
+    MYO_GroupCell* second = nullptr;
+    MYO_OpenDeckCardCell* pile = nullptr;
+};
+
+TEST_F(RummyHand, ATapSelectsACardAndAnyDragLetsTheSelectionGo)
+{
+    MYO_PlayerCardCell* cell = Cell(first, 1);
+    const double resting = Transform::LocalPosition(cell).y();
+    QTest::mouseClick(&stage.Window(), Qt::LeftButton, {}, At(Grip(cell->Card())));
+    EXPECT_EQ(Transform::LocalPosition(cell).y(), resting + MYO_PlayerCardCell::selectionOffset);
+    ASSERT_EQ(model->SelectedCards.size(), 1);
+    EXPECT_EQ(model->SelectedCards[0]->ToString(), "1,S,6");
+
+    DragTo(Cell(second, 0)->Card(), Transform::WorldPosition(Cell(second, 0)) + QPointF(0, 200));
+    EXPECT_TRUE(model->SelectedCards.isEmpty());
+    EXPECT_EQ(Transform::LocalPosition(cell).y(), resting);
+}
+
+TEST_F(RummyHand, ACardDraggedOverAnotherOfItsGroupSwapsPlacesOnScreenOnly)
+{
+    int validations = 0;
+    Listen(signals.CalcuateGroupValidation, [&] { ++validations; });
+    const QQuickItem* card = Cell(first, 0)->Card();
+    DragTo(card, Transform::WorldPosition(Cell(first, 1)), false);
+    EXPECT_THAT(Order(first), ElementsAre("1,S,6", "1,S,5", "1,S,7"));
+    QTest::mouseRelease(&stage.Window(), Qt::LeftButton, {}, At(Grip(card)));
+    clock.Advance(1);
+    EXPECT_THAT(first->Vo->GetCardList(), ElementsAre("1,S,5", "1,S,6", "1,S,7")) << "the order they joined in";
+    EXPECT_EQ(validations, 0);
+    EXPECT_EQ(card->parentItem(), Cell(first, 0));
+}
+
+TEST_F(RummyHand, ACardDraggedToTheEndOfAnotherGroupJoinsIt)
+{
+    QList<bool> validations;
+    Listen(signals.CalcuateGroupValidation, [&](bool reports) { validations.append(reports); });
+    const QQuickItem* card = Cell(first, 2)->Card();
+    const QRectF target = Transform::WorldBounds(second);
+    // Where, coming from the left, the card first reaches the group's left end.
+    DragTo(card, {target.left() + 30, target.center().y()});
+    Settle();
+    EXPECT_THAT(first->Vo->GetCardList(), ElementsAre("1,S,5", "1,S,6"));
+    EXPECT_THAT(second->Vo->GetCardList(), ElementsAre("1,H,13", "1,D,13", "1,C,13", "1,S,7"));
+    EXPECT_EQ(Order(second).first(), "1,S,7");
+    EXPECT_THAT(validations, ElementsAre(true));
+}
+
+TEST_F(RummyHand, ACardIsThrownOnThePileOnlyInTheOwnDiscard)
+{
+    QStringList thrown;
+    Listen(signals.ThrowCard, [&](const QString& cell, MYO_CardCell* from, double) {
+        thrown.append(cell + " " + from->CardView()->Vo->ToString());
+    });
+    const QQuickItem* card = Cell(second, 1)->Card();
+
+    model->UpdateTurnStatus(MYO_TurnStatus::DRAW);
+    DragTo(card, Transform::WorldPosition(pile));
+    Settle();
+    EXPECT_TRUE(thrown.isEmpty());
+    EXPECT_EQ(second->GetCardCells().size(), 3) << "slid back";
+
+    model->CurrentTurnId = "PL2";
+    model->UpdateTurnStatus(MYO_TurnStatus::DISCARD);
+    DragTo(card, Transform::WorldPosition(pile));
+    Settle();
+    EXPECT_TRUE(thrown.isEmpty()) << "another's turn";
+
+    model->CurrentTurnId = "PL1";
+    DragTo(card, Transform::WorldPosition(pile));
+    EXPECT_THAT(thrown, ElementsAre("OpenCardCell 1,D,13"));
+    EXPECT_THAT(second->Vo->GetCardList(), ElementsAre("1,H,13", "1,C,13"));
+    EXPECT_EQ(second->GetCardCells().size(), 2);
+}
+
+TEST_F(RummyHand, ALabelNamesTheKindWithThePointsThatStillCount)
+{
+    texts.texts.insert({{"MYO_Group_002", "Pure Sequence"}, {"MYO_Group_004", "Set"}});
+    for (MYO_GroupCell* group : {first, second})
+        group->SetGroupSequenceValidation();
+    first->RefreshGroupInfo(false);
+    second->RefreshGroupInfo(false);
+    EXPECT_EQ(first->groupCategoryText->Text(), "Pure Sequence");
+    EXPECT_EQ(first->Vo->score, 0);
+    EXPECT_EQ(second->groupCategoryText->Text(), "Set (30)");
+    second->RefreshGroupInfo(true);
+    EXPECT_EQ(second->groupCategoryText->Text(), "Set");
+    EXPECT_TRUE(second->groupInfoContainer->isVisible());
+}
+
+/// The seat of the hand, and its play buttons.
+class RummySeat : public RummyHand {
+protected:
+    RummySeat()
+    {
+        stage.GetTemplates().Add("Seat", R"(
+            import QtQuick
+            import Ostrel.Ui
+            import Ostrel.Rummy
+            MYO_PlayerSeatView {
+                cardCellParent: groups; scoreText: score
+                GlidingRow { id: groups; y: 900; spacing: 24; moveDuration: 0 }
+                Label { id: score; y: 1300; width: 500; height: 50 }
+            })");
+        stage.GetTemplates().Add("Buttons", R"(
+            import QtQuick
+            import Ostrel.Ui
+            import Ostrel.Rummy
+            MYO_GamePlayInputView {
+                buttonLayout: row; dropButton: drop; decalreButton: declare; groupButton: group; discardButton: discard
+                Row {
+                    id: row; y: 1400
+                    Button { id: drop; text: "Drop" } Button { id: declare; text: "Declare" }
+                    Button { id: group; text: "Group" } Button { id: discard; text: "Discard" }
+                }
+            })");
+        seat = qobject_cast<MYO_PlayerSeatView*>(stage.Instantiate("Seat", table));
+        MYO_PlayerVo me{.playerId = "PL1", .status = "active"};
+        tableModel().MapPlayerSeat(me, seat, true);
+        for (MYO_GroupCell* group : {first, second})
+            seat->AddGroup(group);
+        buttons = qobject_cast<MYO_GamePlayInputView*>(stage.Instantiate("Buttons", table));
+        Listen(signals.OnGroupCardChanged, [this] { ++reports; });
+    }
+
+    MYO_ITableModel& tableModel() { return stage.GetInjector()->Get<MYO_ITableModel>(); }
+    void EndFrame() { clock.Advance(0.02); }
+
+    MYO_PlayerSeatView* seat = nullptr;
+    MYO_GamePlayInputView* buttons = nullptr;
+    int reports = 0;
+};
+
+TEST_F(RummySeat, ARefreshAtTheEndOfTheFrameLabelsScoresAndReportsTheOwnRegrouping)
+{
+    texts.texts.insert(
+        {{"MYO_Group_002", "Pure Sequence"}, {"MYO_Group_004", "Set"}, {"MYO_GameResult_007", "Points"}});
+    signals.CalcuateGroupValidation.Dispatch(true);
+    EXPECT_EQ(reports, 0) << "not before the frame ends";
+    EndFrame();
+    EXPECT_EQ(reports, 1);
+    EXPECT_EQ(second->groupCategoryText->Text(), "Set (30)");
+    EXPECT_EQ(seat->scoreText->Text(), "Points: 30");
+    EXPECT_FALSE(model->MinRequirmentForValidDeclaration);
+
+    signals.CalcuateGroupValidation.Dispatch(true);
+    seat->RefreshGroups();
+    EndFrame();
+    EXPECT_EQ(reports, 1) << "the later request replaced the earlier";
+}
+
+TEST_F(RummySeat, AGroupLeftEmptyGoesAtTheNextRefresh)
+{
+    for (const Ref<MYO_PlayerCardCell>& cell : QList(second->GetCardCells()))
+        cell->DiscardCard("OpenCardCell", 0);
+    signals.CalcuateGroupValidation.Dispatch(true);
+    EndFrame();
+    EXPECT_EQ(seat->GroupCells.size(), 1);
+    EXPECT_EQ(model->MyPlayerCardGroups.size(), 1);
+    EXPECT_TRUE(tableModel().CanNewGroupCreate());
+}
+
+TEST_F(RummySeat, DeclareAndDiscardPressExactlyWithOneCardSelectedInTheOwnDiscard)
+{
+    QStringList thrown;
+    Listen(signals.ThrowCard, [&](const QString& cell, MYO_CardCell* from, double) {
+        thrown.append(cell + " " + from->CardView()->Vo->ToString());
+    });
+    buttons->EnableButtonLayout(true);
+    buttons->ShowTurnButtons();
+    EXPECT_FALSE(buttons->groupButtonRef->isVisible());
+    Cell(first, 0)->SetSelected(true);
+    EXPECT_TRUE(buttons->groupButtonRef->isVisible());
+    EXPECT_TRUE(buttons->discardButtonRef->IsInteractable());
+    EXPECT_TRUE(buttons->decalreButtonRef->IsInteractable());
+
+    Cell(first, 1)->SetSelected(true);
+    EXPECT_FALSE(buttons->discardButtonRef->IsInteractable());
+    Cell(first, 1)->SetSelected(false);
+    model->UpdateTurnStatus(MYO_TurnStatus::DRAW);
+    EXPECT_FALSE(buttons->discardButtonRef->IsInteractable()) << "an earlier turn's state does not stay";
+
+    model->UpdateTurnStatus(MYO_TurnStatus::DISCARD);
+    buttons->discardButtonRef->Clicked.Dispatch();
+    EXPECT_THAT(thrown, ElementsAre("OpenCardCell 1,S,5"));
+    EXPECT_EQ(sounds.played.first(), "ButtonClick");
+}
+
+TEST_F(RummySeat, WithSixGroupsGroupingOnlyLetsTheSelectionGoAndSaysWhy)
+{
+    QList<QList<MYO_Card>> made;
+    Listen(signals.CreateGroup, [&](const QList<MYO_Card>& cards) { made.append(cards); });
+    int popups = 0;
+    Listen(panelSignals.OpenPanel, [&] { ++popups; });
+    Cell(first, 0)->SetSelected(true);
+    buttons->groupButtonRef->Clicked.Dispatch();
+    ASSERT_EQ(made.size(), 1);
+    EXPECT_EQ(made[0][0]->ToString(), "1,S,5");
+
+    for (int more = 0; more < 4; ++more)
+        seat->GroupCells.append(Ref<MYO_GroupCell>(first));
+    buttons->groupButtonRef->Clicked.Dispatch();
+    EXPECT_EQ(made.size(), 1);
+    EXPECT_EQ(popups, 1);
+    EXPECT_TRUE(model->SelectedCards.isEmpty());
+    seat->GroupCells.resize(2);
+}
+
+} // namespace
+} // namespace ostrel::rummy
+
+#include "HandTest.moc"
