@@ -1,10 +1,12 @@
 import assert from 'node:assert/strict';
+import { readFileSync, writeFileSync } from 'node:fs';
 import { afterEach, beforeEach, describe, test } from 'node:test';
 import { startSandbox } from '../../frame/sandbox.js';
 import { Client } from '../common/test-client.js';
 import { tableTypes } from './catalogue.js';
 import { CATEGORIES, bestHand, compare, judgeThree } from './hands.js';
 import { offer } from './rules.js';
+import { offerCases } from './offers.js';
 
 const seat = (flags = {}) => ({
   stack: 100000,
@@ -52,6 +54,17 @@ describe('the rules', () => {
       me,
     );
     assert.equal(showdown.canShowdown, true, 'an all-in player is not counted for a show');
+  });
+
+  test('the cases that the client holds its bar against are the ones these rules give, and try every bet', () => {
+    const file = new URL('../../../src/games/tresko/tests/offers.json', import.meta.url);
+    const cases = offerCases();
+    const text = `[\n${cases.map((each) => JSON.stringify(each)).join(',\n')}\n]\n`;
+    if (process.env.OSTREL_UPDATE_FIXTURES) writeFileSync(file, text);
+    assert.equal(readFileSync(file, 'utf8'), text, 'run again with OSTREL_UPDATE_FIXTURES=1');
+    const offered = new Set(cases.flatMap(({ buttons }) => buttons));
+    assert.deepEqual([...offered].sort(), ['allin', 'chaal', 'pack', 'raise', 'showdown', 'sideshow']);
+    assert.ok(cases.some(({ buttons }) => buttons.length === 0));
   });
 
   test('hands rank as three of a kind, straight flush, straight, flush, pair, high card', () => {
@@ -227,6 +240,65 @@ describe('over the wire', () => {
     advance(4);
     assert.deepEqual(me.last('playerPack'), { playerId: 'PL3' });
     assert.equal(table().seats.find(({ id }) => id === 'PL3').packed, true);
+  });
+
+  test('what nobody matched goes back to an all-in player, who has not won it', async () => {
+    run('treskoSetup', { seat: 1, botMoves: Array(20).fill('chaal') });
+    await sitDown(pvp, '50');
+    run('treskoDeck', { hands: { PL1: ['2S', '7D', '9C'], PL2: ['AS', 'AD', 'AH'] }, common: '3H' });
+    while (table().status !== 'roundEnded') {
+      const state = table();
+      const mine = state.seats.find(({ id }) => id === 'PL1');
+      if (state.buttons.length === 0) advance(0.5);
+      else if (state.buttons.includes('allin') || state.raise.maxRaise === mine.stack) await me.send('allin');
+      else await me.send('raise', { amount: state.raise.maxRaise });
+    }
+    const { winners, winnerUserIds, playersEndInfo } = me.last('roundEnded');
+    assert.deepEqual(winners, ['PL2']);
+    assert.equal(winnerUserIds.length, 2);
+    const [mine, theirs] = playersEndInfo;
+    assert.ok(Number(mine.amount) > 0 && Number(mine.amount) < Number(theirs.amount), JSON.stringify(playersEndInfo));
+    assert.equal(mine.playerAmount, mine.amount);
+  });
+
+  test('two players who wait for the same table type sit at one table and see each other play', async () => {
+    run('treskoSetup', { botsAfter: 99, seat: 2 });
+    const other = await Client.connect(sandbox, 'Tresko', '9876500001');
+    run('player', { mobileNo: '9876500001', wallet: { main: 100 } });
+    for (const client of [me, other]) {
+      await client.send('joinTable', { tableType: joining(pvp) });
+      await client.send('buyInRes', { tableType: buying(pvp), amount: '50' });
+    }
+    const mine = me.last('joinTableRes');
+    assert.equal(mine.myPlayerId, 'PL2');
+    assert.deepEqual(
+      mine.players.map(({ userId }) => userId),
+      [other.player.userId, me.player.userId],
+    );
+    advance(1 + 5 + 1.5 + 2.5);
+    const { turn } = table();
+    const [mover, watcher] = turn === 'PL2' ? [me, other] : [other, me];
+    await mover.send('chaal');
+    assert.equal(watcher.last('playerChaal').playerId, turn);
+  });
+
+  test('a player who comes back after a round finds its end and the rebuy that waits for him', async () => {
+    run('treskoSetup', { seat: 1, botMoves: Array(60).fill('raise') });
+    await sitDown(pvp, '50');
+    run('treskoDeck', { hands: { PL1: ['2S', '7D', '9C'], PL2: ['AS', 'AD', 'AH'] }, common: '3H' });
+    while (!me.last('rebuyReq')) {
+      const state = table();
+      if (state.buttons.includes('allin')) await me.send('allin');
+      else if (state.buttons.includes('chaal')) await me.send('chaal');
+      else advance(0.5);
+    }
+    const { record } = table();
+    assert.equal(record.gameStatus, 'roundEnded');
+    assert.equal(record.rebuyTimeout, me.last('rebuyReq').timeout);
+    assert.equal(record.players[0].rebuying, true);
+    assert.deepEqual(record.winners, ['PL2']);
+    assert.equal(record.playersEndInfo.length, 2);
+    assert.equal(record.commonCard, '3H');
   });
 
   test('a search that nobody joins runs out and gives the buy-in back', async () => {

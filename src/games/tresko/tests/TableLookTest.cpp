@@ -1,0 +1,165 @@
+#include "core/signals/MVK_AppSignals.h"
+#include "games/tresko/bets/TRO_BetView.h"
+#include "games/tresko/bets/TRO_GameplayButtonsView.h"
+#include "games/tresko/match/rules/TRO_TableRules.h"
+#include "games/tresko/winner/TRO_WinnerView.h"
+#include "platform/injection/Injector.h"
+#include "platform/routines/Clock.h"
+#include "platform/scene/Stage.h"
+#include "platform/scene/Templates.h"
+#include "platform/scene/Transform.h"
+#include "support/Paths.h"
+#include "ui/text/Texts.h"
+
+#include <QCoreApplication>
+#include <QDirIterator>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QPointer>
+#include <gmock/gmock.h>
+
+namespace ostrel::tresko {
+namespace {
+
+using testing::HasSubstr;
+
+/// The table's own pieces on a stage of their own, drawn as the player sees them.
+class TreskoLook : public testing::Test, public Owner {
+protected:
+    TreskoLook()
+    {
+        stage.GetInjector()->BindSingleton<MVK_AppSignals>();
+        Texts::Of(stage.GetTemplates().Engine()).SetLookup([texts = AllTexts()](const QString& key) {
+            if (!texts.contains(key))
+                ADD_FAILURE() << "no text for " << key.toStdString();
+            return texts.value(key, key);
+        });
+        stage.Window().show();
+    }
+
+    /// Every feature's texts, in the language of the test.
+    static QHash<QString, QString> AllTexts()
+    {
+        const QString language = qEnvironmentVariable("OSTREL_TEST_LANGUAGE", "en");
+        QHash<QString, QString> texts;
+        QDirIterator files(test::SourcePath("src"), {"texts.json"}, QDir::Files, QDirIterator::Subdirectories);
+        while (files.hasNext()) {
+            QFile file(files.next());
+            file.open(QIODevice::ReadOnly);
+            const QJsonObject table = QJsonDocument::fromJson(file.readAll()).object();
+            for (auto entry = table.begin(); entry != table.end(); ++entry)
+                texts.insert(entry.key(), entry.value()[language].toString());
+        }
+        return texts;
+    }
+    ~TreskoLook() override { EndLifetime(); }
+
+    template <class T>
+    T* Show(const QByteArray& item)
+    {
+        stage.GetTemplates().Add("Look", "import QtQuick; import Ostrel.Ui; import Ostrel.Tresko\n" + item);
+        return stage.Instantiate<T>(QString("Look"), stage.Canvas());
+    }
+    void Wait(double seconds)
+    {
+        QCoreApplication::processEvents();
+        clock.Advance(seconds);
+    }
+    /// With OSTREL_LOOK set, a picture of the stage for a person to look at.
+    void Picture(const QString& name)
+    {
+        if (qEnvironmentVariableIsSet("OSTREL_LOOK"))
+            stage.Window().grabWindow().save(qEnvironmentVariable("OSTREL_LOOK") + "/" + name + ".png");
+    }
+
+    Clock clock{Clock::Mode::Manual};
+    Stage stage;
+};
+
+TEST_F(TreskoLook, ABetChipCountsItsAmountUpWhereItStartsThenFliesAndIsGone)
+{
+    QPointer<TRO_BetView> chip = Show<TRO_BetView>("TRO_BetChip {}");
+    const Label* amount = chip->findChild<Label*>();
+    ASSERT_TRUE(amount);
+    chip->SetPosition({300, 1400})->RollBetAmount(12.5f, 0.5, 0)->Move({600, 900}, 0.5, 0.5);
+    Wait(0.25);
+    EXPECT_THAT(amount->Text().toStdString(), HasSubstr("<color=" + TRO_CountColors::UP.toStdString() + ">"));
+    Picture("BetChip");
+    Wait(0.2);
+    EXPECT_EQ(Transform::WorldPosition(chip), QPointF(300, 1400)) << "it flies once the count is done";
+    Wait(0.1);
+    EXPECT_THAT(amount->Text().toStdString(), testing::AllOf(HasSubstr("12.50"), testing::Not(HasSubstr("color"))));
+    EXPECT_NE(Transform::WorldPosition(chip), QPointF(300, 1400));
+    Wait(0.5);
+    EXPECT_TRUE(chip.isNull() || !chip->isVisible()) << "gone on arrival";
+}
+
+TRO_JoinTableResponseVo OwnTurn(QList<std::pair<QString, bool>> seenPlayers)
+{
+    TRO_JoinTableResponseVo table;
+    table.myPlayerId = table.currentTurn = "PL1";
+    table.gameStatus = "playing";
+    table.chaalAmount = "10";
+    table.limitAmount = "1000";
+    for (const auto& [id, seen] : seenPlayers) {
+        TRO_PlayerVo player;
+        player.playerId = id;
+        player.amount = "500";
+        player.active = true;
+        player.seen = seen;
+        table.players.append(player);
+    }
+    return table;
+}
+
+TEST_F(TreskoLook, TheBarRisesWithTheBetsThatTheRulesAllowAndDropsWhenTheOfferRunsOut)
+{
+    auto* bar = Show<TRO_GameplayButtonsView>("TRO_GameplayButtons {}");
+    const auto table = OwnTurn({{"PL1", true}, {"PL2", false}, {"PL3", true}});
+    bar->SetRaisePopup(table);
+    bar->ShowButtons(table, 10);
+    using enum TRO_BarButton;
+    EXPECT_EQ(bar->CurrentButtons(), QList({Pack, Sideshow, Chaal, RaisePopup}));
+    Wait(0.2);
+    const double risingChaal = Transform::AnchoredPosition(bar->ButtonFor(Chaal)).y();
+    EXPECT_LT(risingChaal, Transform::AnchoredPosition(bar->ButtonFor(Pack)).y()) << "one after the other";
+    Wait(0.3);
+    QList<QPointF> places;
+    for (TRO_BarButton button : bar->CurrentButtons())
+        places.append(Transform::AnchoredPosition(bar->ButtonFor(button)));
+    EXPECT_EQ(places, QList<QPointF>({{-390, 50}, {-130, 50}, {130, 50}, {390, 50}}));
+    EXPECT_TRUE(bar->ButtonFor(Chaal)->IsInteractable());
+    EXPECT_EQ(Transform::AnchoredPosition(bar->ButtonFor(AllIn)).y(), -300);
+    EXPECT_EQ(bar->GetRaiseAmount("1000"), "11");
+
+    bar->findChild<QQuickItem*>("raisePopup")->setVisible(true);
+    Transform::SetAnchoredPosition(bar->findChild<QQuickItem*>("raisePopup"), {0, 0});
+    Picture("GameplayButtons");
+    bar->findChild<QQuickItem*>("raisePopup")->setVisible(false);
+
+    bar->ShowButtons(table, 10);
+    EXPECT_EQ(Transform::AnchoredPosition(bar->ButtonFor(Pack)).y(), 50) << "the same bets do not slide again";
+    bar->UpdateInternal(10.5);
+    Wait(0.6);
+    EXPECT_TRUE(bar->CurrentButtons().isEmpty());
+    EXPECT_NEAR(Transform::AnchoredPosition(bar->ButtonFor(Pack)).y(), -300, 1e-6);
+    EXPECT_FALSE(bar->ButtonFor(Pack)->IsInteractable());
+}
+
+TEST_F(TreskoLook, TheWinnersBannerPopsUpWithTheNameAsWrittenAndTheAmountWon)
+{
+    auto* banner = Show<TRO_WinnerView>("TRO_WinnerBanner {}");
+    TRO_PlayerVo winner;
+    winner.playerInfo.name = "Asha <b>";
+    winner.playerInfo.avatar = 3;
+    banner->SetData(winner, "250")->Show({540, 1000})->SetGameOver("1234.5");
+    Wait(0.6);
+    Picture("WinnerBanner");
+    QStringList texts;
+    for (const Label* label : banner->findChildren<Label*>())
+        texts.append(label->PlainText());
+    EXPECT_THAT(texts.join('|').toStdString(), testing::AllOf(HasSubstr("Asha <b>"), HasSubstr("1,234.50")));
+}
+
+} // namespace
+} // namespace ostrel::tresko
