@@ -10,6 +10,6 @@ Chip {
     text: String(bid)
     fontSize: Theme.fontTitle
     color: TKO_Look.gold
-    Layout.preferredWidth: Theme.target
-    Layout.preferredHeight: Theme.target
+    Layout.preferredWidth: 156
+    Layout.preferredHeight: 156
 }

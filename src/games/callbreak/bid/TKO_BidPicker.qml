@@ -14,7 +14,7 @@ DialogFrame {
     titleKey: "TKO_Bid_501"
     accent: TKO_Look.accent
     closable: false
-    panelWidth: columns * (Theme.target + Theme.gap) + 2 * Theme.margin + Theme.gap
+    panelWidth: columns * (156 + Theme.gap) + 2 * Theme.margin + Theme.gap
 
     Label { key: "TKO_Bid_502"; align: Qt.AlignHCenter; color: Theme.textMuted; Layout.fillWidth: true }
 

@@ -76,6 +76,8 @@ Item {
                     id: list
 
                     anchors.fill: parent
+                    // Each row keeps a gap below itself.
+                    spacing: 0
                     emptyKey: "TKO_Scoreboard_502"
                     emptyIcon: "list"
                     cellTemplate: TKO_ScoreboardCell { }
