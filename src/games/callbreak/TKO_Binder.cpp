@@ -5,6 +5,7 @@
 #include "core/socket/MVK_SocketSignals.h"
 #include "games/callbreak/TKO_GameSignals.h"
 #include "games/callbreak/bid/TKO_HandBidSelectionPopupView.h"
+#include "games/callbreak/history/TKO_GameHistoryCellView.h"
 #include "games/callbreak/join/TKO_JoinCommands.h"
 #include "games/callbreak/model/TKO_GameModel.h"
 #include "games/callbreak/protocol/TKO_SocketConstants.h"
@@ -25,6 +26,7 @@ void TKO_Binder::BindViews(MediationBinder& mediation)
     mediation.Bind<TKO_HandBidSelectionPopupView, TKO_HandBidSelectionPopupMediator>();
     mediation.Bind<TKO_ScoreboardCellView, TKO_ScoreboardCellMediator>();
     mediation.Bind<TKO_ScoreboardPopupView, TKO_ScoreboardPopupMediator>();
+    mediation.Bind<TKO_GameHistoryCellView, TKO_GameHistoryCellMediator>();
 }
 
 void TKO_Binder::BindSignals(Injector& injector)
