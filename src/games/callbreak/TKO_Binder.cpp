@@ -10,6 +10,7 @@
 #include "games/callbreak/model/TKO_GameModel.h"
 #include "games/callbreak/protocol/TKO_SocketConstants.h"
 #include "games/callbreak/reconnection/TKO_ReconnectGameCommand.h"
+#include "games/callbreak/results/TKO_ResultPopupView.h"
 #include "games/callbreak/scoreboard/TKO_GetScoreboardCommand.h"
 #include "games/callbreak/scoreboard/TKO_ScoreboardPopupView.h"
 #include "platform/injection/Context.h"
@@ -27,6 +28,7 @@ void TKO_Binder::BindViews(MediationBinder& mediation)
     mediation.Bind<TKO_ScoreboardCellView, TKO_ScoreboardCellMediator>();
     mediation.Bind<TKO_ScoreboardPopupView, TKO_ScoreboardPopupMediator>();
     mediation.Bind<TKO_GameHistoryCellView, TKO_GameHistoryCellMediator>();
+    mediation.Bind<TKO_ResultPopupView, TKO_ResultPopupMediator>();
 }
 
 void TKO_Binder::BindSignals(Injector& injector)

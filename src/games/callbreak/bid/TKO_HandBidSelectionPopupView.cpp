@@ -65,6 +65,7 @@ void TKO_HandBidSelectionPopupMediator::OnPlayButtonClicked(int selectedBid)
     MVK_SocketVo request;
     request.SetData(TKO_HandBidReqVo(selectedBid).ToJson());
     socketService->Callbreak().Send(TKO_SocketConstants::TKO_RequestEndpoints::HAND_BID, request);
+    gameModel->PlayedHimself = true;
     Close();
     audioService->StopSFX();
 }

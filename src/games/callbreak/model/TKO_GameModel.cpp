@@ -63,6 +63,8 @@ void TKO_GameModel::OnJoinedTable(const TKO_TableVo& table, const QString& match
 
 void TKO_GameModel::UpdateTable(const TKO_TableVo& table)
 {
+    if (!currentTable || currentTable->roundNo != table.roundNo)
+        PlayedHimself = false;
     currentTable = table;
     if (currentTable->myPlayerId.isEmpty())
         currentTable->myPlayerId = MyPlayerID;

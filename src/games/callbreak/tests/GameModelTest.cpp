@@ -64,6 +64,15 @@ TEST_F(GameModel, KeepsThePlayersIdWhenATableLeavesItOut)
     EXPECT_FALSE(model.IsMyTurn());
     model.CurrentTurnId = "PL2";
     EXPECT_TRUE(model.IsMyTurn());
+
+    // Only a new round forgets that the player played himself.
+    model.PlayedHimself = true;
+    model.UpdateTable(TableOf(""));
+    EXPECT_TRUE(model.PlayedHimself);
+    TKO_TableVo next = TableOf("");
+    next.roundNo = 2;
+    model.UpdateTable(next);
+    EXPECT_FALSE(model.PlayedHimself);
 }
 
 TEST_F(GameModel, HasNoTurnWithoutATableOrATurn)

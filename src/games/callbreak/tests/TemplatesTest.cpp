@@ -1,5 +1,6 @@
 #include "platform/scene/Templates.h"
 #include "games/callbreak/bid/TKO_HandBidSelectionPopupView.h"
+#include "games/callbreak/results/TKO_ResultPopupView.h"
 #include "games/callbreak/scoreboard/TKO_ScoreboardPopupView.h"
 #include "platform/routines/Clock.h"
 #include "platform/scene/Stage.h"
@@ -38,7 +39,7 @@ TEST_F(CallbreakTemplates, OfferEightBidsInEitherForm)
     }
 }
 
-TEST_F(CallbreakTemplates, ShowFourPlayersAndFourScoresARound)
+TEST_F(CallbreakTemplates, ShowFourPlayersInTheScoreboardAndTheResult)
 {
     for (const char* form :
          {"CB_ScoreboardPopup_Portrait_Bundle", "CB_ScoreboardPopup_Landscape_Bundle", "OSG_ScoreboardPopup"}) {
@@ -48,6 +49,12 @@ TEST_F(CallbreakTemplates, ShowFourPlayersAndFourScoresARound)
     }
     auto* row = stage.Instantiate<TKO_ScoreboardCellView>("TKO_ScoreboardCell", stage.Canvas());
     EXPECT_EQ(row->playerScoresText.size(), 4);
+
+    for (const char* form : {"CB_ResultPopup_Portrait_Bundle", "CB_ResultPopup_Landscape_Bundle"}) {
+        auto* result = stage.Instantiate<TKO_ResultPopupView>(form, stage.Canvas());
+        EXPECT_EQ(result->resultPlayersData.size(), 4) << form;
+        stage.Destroy(result);
+    }
 }
 
 } // namespace
