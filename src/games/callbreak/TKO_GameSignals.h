@@ -4,12 +4,15 @@
 
 #include <QString>
 
+class QQuickItem;
+
 namespace ostrel {
 struct MVK_SocketVo;
 } // namespace ostrel
 
 namespace ostrel::callbreak {
 
+class TKO_CardView;
 struct TKO_TableTypeVo;
 
 /// Every message between Callbreak's screens, its table pieces and its commands; one instance for the module.
@@ -30,6 +33,10 @@ public:
     /// After "dealCards", "handBidTurn", "handBidRes" and "playerTurnRes".
     Signal<> OnGameEventReceived;
     Signal<> OnRoundEnded;
+    /// A hand card played by the player: where it was let go, and its text.
+    Signal<QQuickItem*, QString> ThrowCard;
+    /// A card to fly to a seat's trick slot: the player, the card, seconds, and whether it leaves from the seat.
+    Signal<QString, TKO_CardView*, double, bool> OnThrowCard;
     /// A seat's turn timer ran out.
     Signal<> OnTurnInputTimeEnd;
     /// The bid popup closed.

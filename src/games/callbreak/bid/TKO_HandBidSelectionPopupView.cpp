@@ -1,7 +1,6 @@
 #include "games/callbreak/bid/TKO_HandBidSelectionPopupView.h"
 
 #include "core/services/MVK_IAudioService.h"
-#include "core/socket/MVK_ISocketService.h"
 #include "games/callbreak/TKO_Constants.h"
 #include "games/callbreak/protocol/TKO_SocketConstants.h"
 
@@ -64,7 +63,7 @@ void TKO_HandBidSelectionPopupMediator::OnPlayButtonClicked(int selectedBid)
 {
     MVK_SocketVo request;
     request.SetData(TKO_HandBidReqVo(selectedBid).ToJson());
-    socketService->Callbreak().Send(TKO_SocketConstants::TKO_RequestEndpoints::HAND_BID, request);
+    connection.Send(TKO_SocketConstants::TKO_RequestEndpoints::HAND_BID, request);
     gameModel->PlayedHimself = true;
     Close();
     audioService->StopSFX();

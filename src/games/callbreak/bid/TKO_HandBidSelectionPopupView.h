@@ -1,9 +1,11 @@
 #pragma once
 
+#include "core/build/MVK_Constants.h"
 #include "core/panels/MVK_PanelView.h"
 #include "core/views/MVK_EventMediator.h"
 #include "games/callbreak/TKO_GameSignals.h"
 #include "games/callbreak/model/TKO_IGameModel.h"
+#include "games/common/connection/GameConnection.h"
 #include "ui/buttons/Button.h"
 #include "ui/choices/Toggle.h"
 
@@ -49,6 +51,7 @@ private:
 
     Inject<TKO_GameSignals> gameSignals{this};
     Inject<TKO_IGameModel> gameModel{this};
+    games::GameConnection connection{this, MVK_GameIDs::CALLBREAK};
 };
 
 } // namespace ostrel::callbreak

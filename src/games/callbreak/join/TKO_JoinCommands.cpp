@@ -6,7 +6,6 @@
 #include "core/panels/MVK_PanelSignals.h"
 #include "core/session/SessionRecords.h"
 #include "core/signals/MVK_SignalDataParser.h"
-#include "core/socket/MVK_ISocketService.h"
 #include "core/socket/MVK_SocketSignals.h"
 #include "core/socket/ReadEvent.h"
 #include "games/callbreak/TKO_Constants.h"
@@ -46,31 +45,21 @@ void TKO_JoinTableReqCommand::Execute()
     request = MVK_SignalDataParser::Parse<TKO_JoinTableReqVo>(data, 0);
     PanelName = GameplayScreen(gameModel->IsLandscapeOn());
     Retain();
-    // A connection that is opened anew has lost its listeners.
-    Listen(socketSignals->Connected, &TKO_JoinTableReqCommand::ListenToAnswer);
-    Listen(socketSignals->Exception, &TKO_JoinTableReqCommand::OnJoinTableExpection);
-    ListenToAnswer();
+    connection.Listen(TKO_ResponseEndpoints::JOIN_TABLE, this, &TKO_JoinTableReqCommand::OnResposne);
+    connection.ListenOwn(socketSignals->Exception, this, &TKO_JoinTableReqCommand::OnJoinTableExpection);
     Send();
 }
 
 void TKO_JoinTableReqCommand::Release()
 {
-    StopListening(socketSignals->Connected);
-    StopListening(socketSignals->Exception);
-    socketService->Callbreak().RemoveListener(TKO_ResponseEndpoints::JOIN_TABLE, this);
+    connection.StopListening(TKO_ResponseEndpoints::JOIN_TABLE);
+    connection.StopListening(socketSignals->Exception);
     MVK_Command::Release();
-}
-
-void TKO_JoinTableReqCommand::ListenToAnswer()
-{
-    socketService->Callbreak().RemoveListener(TKO_ResponseEndpoints::JOIN_TABLE, this);
-    socketService->Callbreak().AddListener(TKO_ResponseEndpoints::JOIN_TABLE, this,
-                                           &TKO_JoinTableReqCommand::OnResposne);
 }
 
 void TKO_JoinTableReqCommand::Send()
 {
-    socketService->Callbreak().Send(TKO_RequestEndpoints::JOIN_TABLE, request);
+    connection.Send(TKO_RequestEndpoints::JOIN_TABLE, request);
 }
 
 void TKO_JoinTableReqCommand::OnResposne(const MVK_SocketVo& socketVo)
@@ -85,8 +74,6 @@ void TKO_JoinTableReqCommand::OnResposne(const MVK_SocketVo& socketVo)
 
 void TKO_JoinTableReqCommand::OnJoinTableExpection(const MVK_SocketVo& socketVo)
 {
-    if (!socketVo.IsCallbreak())
-        return;
     const auto refusal = ReadEvent<MVK_SocketExceptionResponseVo>(socketVo);
     if (!refusal || refusal->cause != TKO_RequestEndpoints::JOIN_TABLE)
         return;

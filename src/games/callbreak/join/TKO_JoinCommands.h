@@ -1,7 +1,9 @@
 #pragma once
 
+#include "core/build/MVK_Constants.h"
 #include "games/callbreak/TKO_GameSignals.h"
 #include "games/callbreak/model/TKO_IGameModel.h"
+#include "games/common/connection/GameConnection.h"
 #include "games/common/lobby/JoinCommand.h"
 
 namespace ostrel::callbreak {
@@ -24,13 +26,13 @@ public:
     void Release() override;
 
 private:
-    void ListenToAnswer();
     void Send();
     void OnResposne(const MVK_SocketVo& socketVo);
     void OnJoinTableExpection(const MVK_SocketVo& socketVo);
 
     Inject<TKO_IGameModel> gameModel{this};
     Inject<TKO_GameSignals> gameSignals{this};
+    games::GameConnection connection{this, MVK_GameIDs::CALLBREAK};
     TKO_JoinTableReqVo request;
 };
 
