@@ -8,11 +8,13 @@
 #include "games/callbreak/history/TKO_GameHistoryCellView.h"
 #include "games/callbreak/join/TKO_JoinCommands.h"
 #include "games/callbreak/model/TKO_GameModel.h"
+#include "games/callbreak/model/TKO_TableModel.h"
 #include "games/callbreak/protocol/TKO_SocketConstants.h"
 #include "games/callbreak/reconnection/TKO_ReconnectGameCommand.h"
 #include "games/callbreak/results/TKO_ResultPopupView.h"
 #include "games/callbreak/scoreboard/TKO_GetScoreboardCommand.h"
 #include "games/callbreak/scoreboard/TKO_ScoreboardPopupView.h"
+#include "games/callbreak/seats/TKO_PlayerSeatView.h"
 #include "platform/injection/Context.h"
 
 namespace ostrel::callbreak {
@@ -20,6 +22,7 @@ namespace ostrel::callbreak {
 void TKO_Binder::BindModels(Injector& injector)
 {
     injector.BindSingleton<TKO_IGameModel, TKO_GameModel>().CrossContext();
+    injector.BindSingleton<TKO_ITableModel, TKO_TableModel>().CrossContext();
 }
 
 void TKO_Binder::BindViews(MediationBinder& mediation)
@@ -29,6 +32,7 @@ void TKO_Binder::BindViews(MediationBinder& mediation)
     mediation.Bind<TKO_ScoreboardPopupView, TKO_ScoreboardPopupMediator>();
     mediation.Bind<TKO_GameHistoryCellView, TKO_GameHistoryCellMediator>();
     mediation.Bind<TKO_ResultPopupView, TKO_ResultPopupMediator>();
+    mediation.Bind<TKO_PlayerSeatView, TKO_PlayerSeatMediator>();
 }
 
 void TKO_Binder::BindSignals(Injector& injector)

@@ -6,6 +6,7 @@
 #include "core/model/MVK_IAppModel.h"
 #include "core/services/MVK_ILocalizationService.h"
 #include "core/socket/ReadEvent.h"
+#include "games/callbreak/model/TKO_TableModel.h"
 
 namespace ostrel::callbreak {
 
@@ -89,6 +90,7 @@ void TKO_GameModel::ResetTable()
     MyPlayerCards.clear();
     ScoreBoardVo.reset();
     ReconnectedTable.reset();
+    tableModel->Reset();
 }
 
 std::optional<QString> TKO_GameModel::GetTableDetails() const
