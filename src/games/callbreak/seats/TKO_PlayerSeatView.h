@@ -54,7 +54,7 @@ public:
     /// The own turn's countdown sound may start now, this many whole seconds before its end.
     Signal<int> CountdownCue;
 
-    double HandCard_CardSpreadRange = 1400;
+    double HandCard_CardSpreadRange = 480;
     double HandCard_EachCardSpreadDistance = 8;
     double HandCard_EachCardSpreadLimitCount = 10;
     MVK_PlayerInfoVo PlayerInfoVo;
