@@ -63,7 +63,8 @@ describe('over the wire', () => {
 
   beforeEach(async () => {
     sandbox = await startSandbox({ manualClock: true });
-    run('callbreakSetup', { playable: true, seat: 'PL2', dealer: 'PL4' });
+    run('callbreakOpen');
+    run('callbreakSetup', { seat: 'PL2', dealer: 'PL4' });
     me = await Client.connect(sandbox, 'Callbreak');
   });
   afterEach(() => {

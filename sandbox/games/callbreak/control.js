@@ -4,7 +4,6 @@ import { DECK, SEATS, legalCards, scoreText } from './rules.js';
 const seatId = optional(nullable(oneOf(...SEATS)));
 const seconds = optional(number);
 const SETTINGS = {
-  playable: optional(boolean),
   seat: seatId,
   dealer: seatId,
   pace: seconds,
@@ -34,10 +33,13 @@ export function addControl({ control, players }, hall, makePlayable) {
     return { table, mine: table.seatOf(player) };
   }
 
-  control.add('callbreakSetup', ({ playable: wanted, refuseJoins, timings, ...settings }) => {
-    check({ playable: wanted, refuseJoins, timings, ...settings }, SETTINGS, 'settings');
-    if (wanted && !playable) makePlayable();
-    playable ||= Boolean(wanted);
+  control.add('callbreakOpen', () => {
+    if (!playable) makePlayable();
+    playable = true;
+  });
+
+  control.add('callbreakSetup', ({ refuseJoins, timings, ...settings }) => {
+    check({ refuseJoins, timings, ...settings }, SETTINGS, 'settings');
     if (refuseJoins !== undefined) hall.refusals = refuseJoins;
     Object.assign(hall.settings, settings);
     Object.assign(hall.settings.timings, timings);

@@ -6,6 +6,7 @@
 #include "core/model/MVK_IAppModel.h"
 #include "core/services/MVK_ILocalizationService.h"
 #include "core/socket/ReadEvent.h"
+#include "games/callbreak/model/TKO_TableModel.h"
 
 namespace ostrel::callbreak {
 
@@ -63,6 +64,8 @@ void TKO_GameModel::OnJoinedTable(const TKO_TableVo& table, const QString& match
 
 void TKO_GameModel::UpdateTable(const TKO_TableVo& table)
 {
+    if (!currentTable || currentTable->roundNo != table.roundNo)
+        PlayedHimself = false;
     currentTable = table;
     if (currentTable->myPlayerId.isEmpty())
         currentTable->myPlayerId = MyPlayerID;
@@ -87,6 +90,7 @@ void TKO_GameModel::ResetTable()
     MyPlayerCards.clear();
     ScoreBoardVo.reset();
     ReconnectedTable.reset();
+    tableModel->Reset();
 }
 
 std::optional<QString> TKO_GameModel::GetTableDetails() const

@@ -10,6 +10,8 @@ class MVK_ILocalizationService;
 
 namespace ostrel::callbreak {
 
+class TKO_ITableModel;
+
 class TKO_GameModel : public TKO_IGameModel, public Service {
 public:
     void PostConstruct() override { ResetTable(); }
@@ -31,6 +33,7 @@ public:
 private:
     Inject<MVK_IAppModel> appModel{this};
     Inject<MVK_ILocalizationService> localizationService{this};
+    Inject<TKO_ITableModel> tableModel{this};
     std::optional<TKO_TableVo> currentTable;
 };
 

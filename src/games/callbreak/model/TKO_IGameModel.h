@@ -32,7 +32,8 @@ public:
     ThrowCardData ThrowCard;
     QList<TKO_CardVo> MyPlayerCards;
     bool ResultDecalred = false;
-    /// Whether the player bid or threw a card himself in the last round played, which lets play again count down.
+    /// Whether the player bid or threw a card himself in the round under way, which lets play again count down.
+    /// A new round clears it.
     bool PlayedHimself = false;
 
     /// None before a join and after `ResetTable`.

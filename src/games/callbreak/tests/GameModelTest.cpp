@@ -2,6 +2,7 @@
 #include "core/model/MVK_AppModel.h"
 #include "core/services/MVK_ILocalizationService.h"
 #include "games/callbreak/model/TKO_GameModel.h"
+#include "games/callbreak/model/TKO_TableModel.h"
 #include "platform/injection/Injector.h"
 #include "platform/routines/Clock.h"
 #include "support/Printers.h"
@@ -29,6 +30,7 @@ struct GameModel : test::RunningBuild {
     {
         injector->Share<MVK_IAppModel>(appModel);
         injector->Share<MVK_ILocalizationService>(texts);
+        injector->Share<TKO_ITableModel>(tableModel);
         model.SetInjector(injector);
         model.PostConstruct();
     }
@@ -46,6 +48,7 @@ struct GameModel : test::RunningBuild {
     Clock clock{Clock::Mode::Manual};
     MVK_AppModel appModel;
     KeyShowingTexts texts;
+    TKO_TableModel tableModel;
     std::shared_ptr<Injector> injector = std::make_shared<Injector>();
     TKO_GameModel model;
 };
@@ -64,6 +67,15 @@ TEST_F(GameModel, KeepsThePlayersIdWhenATableLeavesItOut)
     EXPECT_FALSE(model.IsMyTurn());
     model.CurrentTurnId = "PL2";
     EXPECT_TRUE(model.IsMyTurn());
+
+    // Only a new round forgets that the player played himself.
+    model.PlayedHimself = true;
+    model.UpdateTable(TableOf(""));
+    EXPECT_TRUE(model.PlayedHimself);
+    TKO_TableVo next = TableOf("");
+    next.roundNo = 2;
+    model.UpdateTable(next);
+    EXPECT_FALSE(model.PlayedHimself);
 }
 
 TEST_F(GameModel, HasNoTurnWithoutATableOrATurn)

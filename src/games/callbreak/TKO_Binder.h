@@ -1,0 +1,28 @@
+#pragma once
+
+#include "services/MVK_Binder.h"
+
+namespace ostrel::callbreak {
+
+class TKO_GameSignals;
+
+/// What Callbreak adds to the application's context.
+class TKO_Binder : public services::MVK_Binder {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    void BindModels(Injector& injector) override;
+    void BindViews(MediationBinder& mediation) override;
+    void BindServices(Injector&) override { }
+    void BindSignals(Injector& injector) override;
+    void BindCommands(CommandBinder& commands) override;
+
+protected:
+    void OnStart() override;
+
+private:
+    Inject<TKO_GameSignals> gameSignals{this};
+};
+
+} // namespace ostrel::callbreak

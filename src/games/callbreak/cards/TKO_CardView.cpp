@@ -1,0 +1,130 @@
+#include "games/callbreak/cards/TKO_CardView.h"
+
+#include "core/logging/MVK_Debug.h"
+#include "core/services/MVK_IAudioService.h"
+#include "games/callbreak/TKO_Constants.h"
+#include "games/callbreak/rules/TKO_TableRules.h"
+
+namespace ostrel::callbreak {
+
+namespace {
+
+constexpr double LoaderDelay = 1;
+constexpr double WaitingOpacity = 0.75;
+
+} // namespace
+
+TKO_CardDragView::TKO_CardDragView(QQuickItem* parent)
+    : CardDrag(parent)
+{
+    SetReleaseRule(&TKO_TableRules::IsPlayedByDrag);
+    SetSlideBackEase(Ease::OutBack);
+}
+
+void TKO_CardView::Initialise(const QString& id, const std::optional<TKO_CardVo>& card)
+{
+    Reset();
+    PlayerId = id;
+    Vo = card;
+    if (drag)
+        drag->SetName(CardText());
+    SetVisibility(false, 0);
+    InitialiseCard();
+}
+
+void TKO_CardView::Initialise(const QString& id, const QString& card)
+{
+    Reset();
+    PlayerId = id;
+    if (const auto read = TKO_CardVo::Parse(card))
+        Vo = read;
+    else
+        MVK_Debug::LogError("<TKO_CardView/Initialise> throw an error Not a card: " + card);
+    InitialiseCard();
+    SetVisibility(true, 0);
+}
+
+void TKO_CardView::InitialiseCard()
+{
+    // An opponent's card shows only its back.
+    if (!Vo || Vo->suit.isEmpty())
+        face->Clear();
+    else
+        face->Show(TKO_GameExtensions::ToCardString(Vo->value), Vo->suit, false);
+    RefreshCardView();
+}
+
+void TKO_CardView::EnableHighlight()
+{
+    isHighlighted = true;
+    SetInteractable(true);
+    RefreshCardView();
+}
+
+void TKO_CardView::DisableHighlight()
+{
+    isHighlighted = false;
+    if (drag)
+        drag->DisableDrag();
+    SetInteractable(false);
+    RefreshCardView();
+}
+
+void TKO_CardView::SetActiveLoader(bool isActive)
+{
+    setOpacity(1);
+    loaderObject->setVisible(false);
+    if (!isActive)
+        return;
+    loaderRoutine.Stop();
+    loaderRoutine = StartRoutine([this]() -> Routine {
+        co_await Seconds(LoaderDelay);
+        setOpacity(WaitingOpacity);
+        loaderObject->setVisible(true);
+    });
+}
+
+Tween TKO_CardView::DealCard(QQuickItem* parent, QPointF endPosition, QPointF endScale, double moveTime, bool playSound)
+{
+    return CardView::DealCard(parent, endPosition, endScale, moveTime,
+                              SoundFor(playSound ? moveTime : 0, TKO_AudioConstants::DEAL_CARDS));
+}
+
+Tween TKO_CardView::Throw(QQuickItem* parent, QPointF endPosition, QPointF endScale, double moveTime, bool handWon)
+{
+    const QString& sound = handWon ? TKO_AudioConstants::HAND_WON : TKO_AudioConstants::DEAL_CARDS;
+    return CardView::Throw(parent, endPosition, endScale, moveTime, true, SoundFor(moveTime, sound));
+}
+
+Tween TKO_CardView::ThrowWithPosition(QQuickItem* target, double moveTime, bool handWon)
+{
+    const QString& sound = handWon ? TKO_AudioConstants::HAND_WON : TKO_AudioConstants::DEAL_CARDS;
+    return CardView::ThrowWithPosition(target, moveTime, SoundFor(moveTime, sound));
+}
+
+void TKO_CardView::Reset()
+{
+    loaderRoutine.Stop();
+    CompleteAnimations();
+    SetActiveLoader(false);
+    isHighlighted = false;
+    SetInteractable(false);
+    SetVisibility(false, 0);
+    face->Clear();
+    RefreshCardView();
+}
+
+void TKO_CardView::RefreshCardView()
+{
+    CardView::RefreshCardView();
+    highlightMark->setVisible(isHighlighted && IsCardVisible());
+}
+
+Tween::Callback TKO_CardView::SoundFor(double moveTime, const QString& key)
+{
+    if (moveTime <= 0)
+        return {};
+    return [this, key] { audioService->PlaySFX(key); };
+}
+
+} // namespace ostrel::callbreak

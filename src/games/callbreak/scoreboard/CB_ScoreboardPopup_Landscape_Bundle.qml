@@ -1,0 +1,19 @@
+import Ostrel.Callbreak
+import Ostrel.Core
+
+TKO_ScoreboardPopupView {
+    id: popup
+
+    animationType: PanelAnimation.PUNCH
+    contentRect: layout.panel
+    closeButton: layout.closeButton
+    closeButtonBG: layout.outside
+    playersData: layout.players
+    centreFrame: layout.scores
+    loaderObject: layout.loader
+    frameRect: layout.rounds
+    warningText: layout.warning
+    listScroller: layout.list
+
+    TKO_ScoreboardLayout { id: layout; landscape: true; reveal: popup.reveal }
+}

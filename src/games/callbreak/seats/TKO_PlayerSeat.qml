@@ -1,0 +1,190 @@
+import QtQuick
+import Ostrel.Callbreak
+import Ostrel.Games
+import Ostrel.Ui
+
+// A seat: the player's badge with its ring, name, points and tricks, the bid's bubble and the chat bubble. The hand,
+// the trick slot and the container lie where the table puts them (`handItem`, `trickPlace`, `containerPlace`).
+TKO_PlayerSeatView {
+    id: seat
+
+    readonly property alias handItem: hand
+    readonly property alias trickPlace: trick
+    readonly property alias containerPlace: container
+
+    seatGlowImage: glow
+    avatar: picture
+    nameText: name
+    seatReservedPanel: reserved
+    pointTextHolder: points
+    pointText: pointsText
+    dealerObject: dealer
+    handTextHolder: tricks
+    handText: tricksText
+    handCallAnimationPanel: bid
+    handCallAnimationText: bidText
+    turnTimeFillerImage: ring
+    playerSeatHudRect: badge
+    hudButton: badgeButton
+    messgaeText: messageText
+    messageTransform: message
+    winAnimationView: win
+    cardCells: [s0, s1, s2, s3, s4, s5, s6, s7, s8, s9, s10, s11, s12]
+    trickCardCell: trick
+    throwCardContainer: container
+    handCardSpreadOb: hand
+
+    width: 240
+    height: 240
+
+    // Empty seats show a dim ring, and no one.
+    Rectangle {
+        x: (seat.width - width) / 2
+        width: 180
+        height: 180
+        radius: 90
+        color: Theme.alpha(Theme.ground, 0.6)
+        border.color: Theme.edge
+        border.width: 3
+        visible: !reserved.visible
+    }
+
+    Item {
+        id: reserved
+
+        anchors.fill: parent
+
+        Rectangle {
+            id: glow
+
+            anchors.centerIn: badge
+            width: 236
+            height: 236
+            radius: 118
+            color: "transparent"
+            border.width: 10
+            border.color: Theme.alpha(Theme.gold, 0.55)
+            visible: false
+        }
+
+        Item {
+            id: badge
+
+            x: (seat.width - width) / 2
+            y: 0
+            width: 180
+            height: 180
+
+            Avatar { id: picture; anchors.centerIn: parent; side: 150; ringColor: Theme.edge }
+            Ring { id: ring; anchors.centerIn: parent; width: 196; height: 196; visible: false }
+            TapArea { id: badgeButton; anchors.fill: parent; radius: 90; Accessible.name: name.plainText }
+            TKO_WinAnimation { id: win }
+
+            Surface {
+                id: dealer
+
+                anchors { right: parent.right; top: parent.top }
+                width: 60
+                height: 60
+                radius: 30
+                color: Theme.gold
+                edgeWidth: 3
+                visible: false
+
+                Label { anchors.fill: parent; text: "D"; bold: true; align: Qt.AlignCenter; color: Theme.inkOn(Theme.gold) }
+            }
+
+            Surface {
+                id: tricks
+
+                anchors { left: parent.left; bottom: parent.bottom }
+                width: 96
+                height: 60
+                radius: 30
+                color: TKO_Look.accent
+                edgeWidth: 3
+                visible: false
+
+                Label { id: tricksText; anchors.fill: parent; bold: true; align: Qt.AlignCenter; fitted: true }
+            }
+        }
+
+        Label {
+            id: name
+
+            anchors { top: badge.bottom; topMargin: 6; horizontalCenter: badge.horizontalCenter }
+            width: seat.width
+            align: Qt.AlignHCenter
+            fitted: true
+            bold: true
+            fontSize: Theme.fontSmall
+        }
+
+        Item {
+            id: points
+
+            anchors { top: name.bottom; horizontalCenter: badge.horizontalCenter }
+            width: seat.width
+            height: 40
+            visible: false
+
+            Label { id: pointsText; anchors.fill: parent; align: Qt.AlignHCenter; fitted: true; fontSize: Theme.fontSmall }
+        }
+
+        Surface {
+            id: bid
+
+            anchors { bottom: badge.top; horizontalCenter: badge.horizontalCenter }
+            width: Math.max(150, bidText.implicitWidth + 2 * Theme.gap)
+            height: 72
+            radius: Theme.radiusSmall
+            color: Theme.gold
+            edgeWidth: 3
+            lip: 4
+            visible: false
+
+            Label { id: bidText; anchors.centerIn: parent; bold: true; color: Theme.inkOn(Theme.gold) }
+        }
+
+        Surface {
+            id: message
+
+            anchors { bottom: badge.top; bottomMargin: 84; horizontalCenter: badge.horizontalCenter }
+            width: 420
+            height: 125
+            radius: Theme.radius
+            color: Theme.text
+            edgeWidth: 2
+            visible: false
+
+            Label { id: messageText; anchors { fill: parent; margins: Theme.gapSmall } align: Qt.AlignCenter; fitted: true; color: Theme.ground }
+        }
+    }
+
+    // Thirteen slots; the seat takes those that the hand needs from the middle.
+    Item {
+        id: hand
+
+        component Slot: TKO_PlayerCardCell { width: 200; height: 278; transformOrigin: Item.Bottom }
+
+        x: seat.width / 2
+        y: seat.height
+
+        Slot { id: s0; alignment: 1 }
+        Slot { id: s1; alignment: 1 }
+        Slot { id: s2; alignment: 1 }
+        Slot { id: s3; alignment: 1 }
+        Slot { id: s4; alignment: 1 }
+        Slot { id: s5; alignment: 1 }
+        Slot { id: s6; alignment: 2 }
+        Slot { id: s7; alignment: 3 }
+        Slot { id: s8; alignment: 3 }
+        Slot { id: s9; alignment: 3 }
+        Slot { id: s10; alignment: 3 }
+        Slot { id: s11; alignment: 3 }
+        Slot { id: s12; alignment: 3 }
+    }
+
+    TKO_TrickCardCell { id: trick; width: 200; height: 278 }
+    TKO_CardCell { id: container; x: seat.width / 2; y: seat.height / 2; width: 1; height: 1 }
+}
