@@ -1,9 +1,9 @@
 #pragma once
 
 #include "core/backend/MVK_BackendResponseVo.h"
+#include "core/backend/MVK_MetaVo.h"
 #include "core/config/MVK_Assets.h"
 #include "core/config/MVK_OnlineUsersCount.h"
-#include "core/history/MVK_MetaVo.h"
 #include "games/common/tournament/WinningPrize.h"
 
 #include <QDateTime>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/history/MVK_MetaVo.h"
+#include "core/backend/MVK_MetaVo.h"
 #include "games/tresko/match/protocol/TRO_TableRecords.h"
 
 namespace ostrel::tresko {
