@@ -117,6 +117,64 @@ Item {
         trickAt: Qt.point(table.centre.x - (table.landscape ? 230 : 190) - x, table.centre.y - y)
     }
 
+    TKO_MatchingView {
+        matchingText: matching
+        tableInfoText: matchingTable
+        overlay: matchingCard
+
+        anchors.fill: parent
+
+        Surface {
+            id: matchingCard
+
+            x: table.centre.x - width / 2
+            y: table.centre.y - height / 2
+            width: 720
+            height: matchingColumn.implicitHeight + 2 * Theme.gapLarge
+            radius: Theme.radiusLarge
+            color: Theme.alpha(Theme.ground, 0.92)
+            edgeColor: TKO_Look.accent
+            edgeWidth: 4
+            visible: false
+
+            Column {
+                id: matchingColumn
+
+                anchors.centerIn: parent
+                width: parent.width - 2 * Theme.gapLarge
+                spacing: Theme.gap
+
+                Spinner { anchors.horizontalCenter: parent.horizontalCenter }
+                Heading { id: matching; width: parent.width; align: Qt.AlignHCenter }
+                Label { id: matchingTable; width: parent.width; align: Qt.AlignHCenter; color: Theme.textMuted; fontSize: Theme.fontSmall }
+            }
+        }
+    }
+
+    TKO_RoundView {
+        roundText: roundMessage
+        overlay: roundBanner
+
+        anchors.fill: parent
+
+        Surface {
+            id: roundBanner
+
+            x: table.centre.x - width / 2
+            y: table.centre.y - height / 2
+            width: 640
+            height: 220
+            radius: Theme.radiusLarge
+            color: TKO_Look.accent
+            glossy: true
+            edgeWidth: 4
+            lip: 8
+            visible: false
+
+            Heading { id: roundMessage; anchors { fill: parent; margins: Theme.gap } align: Qt.AlignCenter; fitted: true; color: Theme.inkOn(TKO_Look.accent) }
+        }
+    }
+
     // New cards are made here, and leave from it.
     Item { id: deck; x: table.centre.x; y: table.centre.y; visible: false }
 

@@ -1,7 +1,7 @@
 #include "core/build/tests/RunningBuild.h"
 #include "core/model/MVK_AppModel.h"
 #include "games/callbreak/seats/TKO_PlayerSeatView.h"
-#include "games/callbreak/tests/QuietAudio.h"
+#include "games/callbreak/tests/Fakes.h"
 #include "platform/injection/Injector.h"
 #include "platform/routines/Clock.h"
 #include "platform/scene/Stage.h"

@@ -1,10 +1,11 @@
 #include "platform/scene/Templates.h"
 #include "core/model/MVK_AppModel.h"
+#include "core/signals/MVK_AppSignals.h"
 #include "games/callbreak/bid/TKO_HandBidSelectionPopupView.h"
 #include "games/callbreak/results/TKO_ResultPopupView.h"
 #include "games/callbreak/scoreboard/TKO_ScoreboardPopupView.h"
 #include "games/callbreak/table/TKO_GamePlayScreenView.h"
-#include "games/callbreak/tests/QuietAudio.h"
+#include "games/callbreak/tests/Fakes.h"
 #include "platform/injection/Injector.h"
 #include "platform/routines/Clock.h"
 #include "platform/scene/Stage.h"
@@ -20,12 +21,16 @@ struct CallbreakTemplates : testing::Test {
     {
         stage.GetInjector()->Share<MVK_IAppModel>(appModel);
         stage.GetInjector()->Share<MVK_IAudioService>(audio);
+        stage.GetInjector()->Share<MVK_AppSignals>(appSignals);
+        stage.GetInjector()->Share<MVK_ILocalizationService>(texts);
     }
     ~CallbreakTemplates() override { stage.GetInjector()->Clear(); }
 
     Clock clock{Clock::Mode::Manual};
     MVK_AppModel appModel;
     QuietAudio audio;
+    MVK_AppSignals appSignals;
+    KeyShowingTexts texts;
     Stage stage;
 };
 

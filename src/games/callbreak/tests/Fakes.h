@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/services/MVK_IAudioService.h"
+#include "core/services/MVK_ILocalizationService.h"
 
 namespace ostrel::callbreak {
 
@@ -23,6 +24,19 @@ struct QuietAudio : MVK_IAudioService {
     void StopSFX() override { }
     void Vibrate() override { ++vibrations; }
     int vibrations = 0;
+};
+
+/// Shows a key as "[key]" and leaves numbers as they are.
+struct KeyShowingTexts : MVK_ILocalizationService {
+    MVK_LocalizationEnums::Language CurrentLanguage() const override { return {}; }
+    void SetCurrentLanguage(MVK_LocalizationEnums::Language) override { }
+    void Initialize() override { }
+    void LoadGameJson(const QString&) override { }
+    void UnloadGameJson() override { }
+    void SwitchLanguage(MVK_LocalizationEnums::Language) override { }
+    void LocalizeText(Label*, const QString&, bool) override { }
+    QString GetText(const QString& key) const override { return '[' + key + ']'; }
+    QString LocalizeNumber(const QString& text) const override { return text; }
 };
 
 } // namespace ostrel::callbreak
