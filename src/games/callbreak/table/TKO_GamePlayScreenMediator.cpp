@@ -75,7 +75,11 @@ void TKO_GamePlayScreenMediator::OnRegister()
 
     Listen(socketSignals->ForceLogout, [this] { gameSignals->CloseGame.Dispatch(); });
     Listen(gameSignals->OnHidbidClosed, [this] { handSelectionPopView = nullptr; });
-    Listen(gameSignals->ThrowCard, &TKO_GamePlayScreenMediator::ThrowCard);
+    // A card played by the player's own hand, not by the last card's playing itself.
+    Listen(gameSignals->ThrowCard, [this](QQuickItem* cardRect, const QString& card) {
+        gameModel->PlayedHimself = gameModel->PlayedHimself || gameModel->IsMyTurn();
+        ThrowCard(cardRect, card);
+    });
     Listen(view->OnButtonClicked, &TKO_GamePlayScreenMediator::OnButtonClicked);
     if (!reconnecting && gameModel->JoinTableReqVo)
         gameSignals->JoinTableReq.Dispatch(*gameModel->JoinTableReqVo);
@@ -361,7 +365,6 @@ void TKO_GamePlayScreenMediator::ThrowCard(QQuickItem* cardRect, const QString& 
     }
     gameModel->ThrowCard.throwCard = TKO_CardVo::Parse(card);
     gameModel->ThrowCard.initialised = true;
-    gameModel->PlayedHimself = gameModel->PlayedHimself || cardRect != nullptr;
     connection.Send(TKO_RequestEndpoints::THROW_CARD, request);
 }
 
