@@ -15,6 +15,8 @@
 #include "games/callbreak/scoreboard/TKO_GetScoreboardCommand.h"
 #include "games/callbreak/scoreboard/TKO_ScoreboardPopupView.h"
 #include "games/callbreak/seats/TKO_PlayerSeatView.h"
+#include "games/callbreak/table/TKO_GamePlayScreenMediator.h"
+#include "games/callbreak/table/TKO_Overlays.h"
 #include "platform/injection/Context.h"
 
 namespace ostrel::callbreak {
@@ -33,6 +35,9 @@ void TKO_Binder::BindViews(MediationBinder& mediation)
     mediation.Bind<TKO_GameHistoryCellView, TKO_GameHistoryCellMediator>();
     mediation.Bind<TKO_ResultPopupView, TKO_ResultPopupMediator>();
     mediation.Bind<TKO_PlayerSeatView, TKO_PlayerSeatMediator>();
+    mediation.Bind<TKO_GamePlayScreenView, TKO_GamePlayScreenMediator>();
+    mediation.Bind<TKO_MatchingView, TKO_MatchingMediator>();
+    mediation.Bind<TKO_RoundView, TKO_RoundMediator>();
 }
 
 void TKO_Binder::BindSignals(Injector& injector)

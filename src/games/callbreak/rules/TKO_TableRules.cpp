@@ -121,6 +121,17 @@ int MessageIndex(const QString& message, int messageCount)
     return isNumber && index >= 0 && index < messageCount ? index : -1;
 }
 
+QString MatchingMessage(const QString& progress, double secondsLeft, const QString& seconds)
+{
+    return Format("{0}\n{1} {2}", progress, int(std::ceil(secondsLeft)), seconds);
+}
+
+QString RoundMessage(const QString& roundWord, int round, const QString& startsIn, double secondsLeft,
+                     const QString& seconds)
+{
+    return Format("{0} {1} {2} \n{3} {4}", roundWord, round, startsIn, int(std::ceil(secondsLeft)), seconds);
+}
+
 QString HandText(int hand, int bid)
 {
     return Format("{0}/{1}", hand, bid);

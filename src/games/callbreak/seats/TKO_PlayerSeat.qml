@@ -8,9 +8,11 @@ import Ostrel.Ui
 TKO_PlayerSeatView {
     id: seat
 
-    readonly property alias handItem: hand
-    readonly property alias trickPlace: trick
-    readonly property alias containerPlace: container
+    // Where the table puts the hand's pivot and the trick slot, in the seat's own units.
+    property point handAt: Qt.point(width / 2, height / 2)
+    property point trickAt: Qt.point(0, 0)
+    // Only the own seat shows its hand; the others' cards stack out of sight behind the badge.
+    property bool own: false
 
     seatGlowImage: glow
     avatar: picture
@@ -165,10 +167,12 @@ TKO_PlayerSeatView {
     Item {
         id: hand
 
-        component Slot: TKO_PlayerCardCell { width: 200; height: 278; transformOrigin: Item.Bottom }
+        component Slot: TKO_PlayerCardCell { x: -width / 2; y: -height / 2; width: 200; height: 278 }
 
-        x: seat.width / 2
-        y: seat.height
+        x: seat.handAt.x
+        y: seat.handAt.y
+        z: seat.own ? 1 : -1
+        scale: seat.own ? 1 : 0.3
 
         Slot { id: s0; alignment: 1 }
         Slot { id: s1; alignment: 1 }
@@ -185,6 +189,6 @@ TKO_PlayerSeatView {
         Slot { id: s12; alignment: 3 }
     }
 
-    TKO_TrickCardCell { id: trick; width: 200; height: 278 }
+    TKO_TrickCardCell { id: trick; x: seat.trickAt.x - width / 2; y: seat.trickAt.y - height / 2; width: 200; height: 278; z: 2 }
     TKO_CardCell { id: container; x: seat.width / 2; y: seat.height / 2; width: 1; height: 1 }
 }

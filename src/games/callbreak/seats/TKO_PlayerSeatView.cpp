@@ -223,7 +223,7 @@ void TKO_PlayerSeatView::SetCells(int totalCards, bool myPlayer)
 void TKO_PlayerSeatView::Spread(int count, bool move, double time)
 {
     const QList<CardPlace> places = IsLandscapeOn
-        ? RowPlaces(count, 0, HandCard_EachCardSpreadDistance, HandCard_CardSpreadRange)
+        ? RowPlaces(count, 0, HandCard_EachCardSpreadDistance, 0)
         : FanPlaces(count, HandCard_CardSpreadRange, HandCard_EachCardSpreadDistance,
                     HandCard_EachCardSpreadLimitCount);
     int held = 0;

@@ -39,7 +39,7 @@ class TKO_PlayerSeatView : public MVK_EventView {
     SCENE_REF(ostrel::callbreak::TKO_CardCell, throwCardContainer)
     /// The item that the hand is laid out in: the fan's pivot, or the row's line.
     SCENE_REF_AS(QQuickItem, HandCard_CardSpreadOb, handCardSpreadOb)
-    /// The fan's radius, or the row's height.
+    /// The fan's radius.
     Q_PROPERTY(double handCardSpreadRange MEMBER HandCard_CardSpreadRange)
     /// Degrees between neighbours in the fan, or units in the row.
     Q_PROPERTY(double handCardEachCardSpreadDistance MEMBER HandCard_EachCardSpreadDistance)

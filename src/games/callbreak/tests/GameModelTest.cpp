@@ -1,8 +1,8 @@
 #include "core/build/tests/RunningBuild.h"
 #include "core/model/MVK_AppModel.h"
-#include "core/services/MVK_ILocalizationService.h"
 #include "games/callbreak/model/TKO_GameModel.h"
 #include "games/callbreak/model/TKO_TableModel.h"
+#include "games/callbreak/tests/Fakes.h"
 #include "platform/injection/Injector.h"
 #include "platform/routines/Clock.h"
 #include "support/Printers.h"
@@ -11,19 +11,6 @@
 
 namespace ostrel::callbreak {
 namespace {
-
-/// Shows a key as "[key]" and leaves numbers as they are.
-struct KeyShowingTexts : MVK_ILocalizationService {
-    MVK_LocalizationEnums::Language CurrentLanguage() const override { return {}; }
-    void SetCurrentLanguage(MVK_LocalizationEnums::Language) override { }
-    void Initialize() override { }
-    void LoadGameJson(const QString&) override { }
-    void UnloadGameJson() override { }
-    void SwitchLanguage(MVK_LocalizationEnums::Language) override { }
-    void LocalizeText(Label*, const QString&, bool) override { }
-    QString GetText(const QString& key) const override { return '[' + key + ']'; }
-    QString LocalizeNumber(const QString& text) const override { return text; }
-};
 
 struct GameModel : test::RunningBuild {
     GameModel()

@@ -1,7 +1,7 @@
 #include "core/build/tests/RunningBuild.h"
 #include "core/model/MVK_AppModel.h"
-#include "core/services/MVK_IAudioService.h"
 #include "games/callbreak/seats/TKO_PlayerSeatView.h"
+#include "games/callbreak/tests/Fakes.h"
 #include "platform/injection/Injector.h"
 #include "platform/routines/Clock.h"
 #include "platform/scene/Stage.h"
@@ -13,27 +13,6 @@ namespace ostrel::callbreak {
 namespace {
 
 using testing::DoubleNear;
-
-/// Hears only whether the device vibrates.
-struct QuietAudio : MVK_IAudioService {
-    bool IsSoundOn() const override { return true; }
-    void SetSoundOn(bool) override { }
-    bool IsVibrationOn() const override { return true; }
-    void SetVibrationOn(bool) override { }
-    float MusicVolume() const override { return 1; }
-    void SetMusicVolume(float) override { }
-    void Initialize(MVK_PersistentData&) override { }
-    void LoadGameAudio(const QList<AudioClip>&) override { }
-    void UnloadGameAudio() override { }
-    void PlayBGM(const QString&) override { }
-    void PlaySFX(const QString&, double) override { }
-    void MuteBGM(bool, std::function<void()>) override { }
-    void MuteSFX(bool, std::function<void()>) override { }
-    void StopMusic() override { }
-    void StopSFX() override { }
-    void Vibrate() override { ++vibrations; }
-    int vibrations = 0;
-};
 
 struct CallbreakSeat : test::RunningBuild, Owner {
     CallbreakSeat()

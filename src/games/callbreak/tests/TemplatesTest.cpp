@@ -1,7 +1,12 @@
 #include "platform/scene/Templates.h"
+#include "core/model/MVK_AppModel.h"
+#include "core/signals/MVK_AppSignals.h"
 #include "games/callbreak/bid/TKO_HandBidSelectionPopupView.h"
 #include "games/callbreak/results/TKO_ResultPopupView.h"
 #include "games/callbreak/scoreboard/TKO_ScoreboardPopupView.h"
+#include "games/callbreak/table/TKO_GamePlayScreenView.h"
+#include "games/callbreak/tests/Fakes.h"
+#include "platform/injection/Injector.h"
 #include "platform/routines/Clock.h"
 #include "platform/scene/Stage.h"
 
@@ -12,7 +17,20 @@ namespace ostrel::callbreak {
 namespace {
 
 struct CallbreakTemplates : testing::Test {
+    CallbreakTemplates()
+    {
+        stage.GetInjector()->Share<MVK_IAppModel>(appModel);
+        stage.GetInjector()->Share<MVK_IAudioService>(audio);
+        stage.GetInjector()->Share<MVK_AppSignals>(appSignals);
+        stage.GetInjector()->Share<MVK_ILocalizationService>(texts);
+    }
+    ~CallbreakTemplates() override { stage.GetInjector()->Clear(); }
+
     Clock clock{Clock::Mode::Manual};
+    MVK_AppModel appModel;
+    QuietAudio audio;
+    MVK_AppSignals appSignals;
+    KeyShowingTexts texts;
     Stage stage;
 };
 
@@ -54,6 +72,16 @@ TEST_F(CallbreakTemplates, ShowFourPlayersInTheScoreboardAndTheResult)
         auto* result = stage.Instantiate<TKO_ResultPopupView>(form, stage.Canvas());
         EXPECT_EQ(result->resultPlayersData.size(), 4) << form;
         stage.Destroy(result);
+    }
+}
+
+TEST_F(CallbreakTemplates, SeatTheOwnPlayerFirstOfFourInEitherForm)
+{
+    for (const char* form : {"CB_GameplayScreen_Potrait_Bundle", "CB_GameplayScreen_Landscape_Bundle"}) {
+        auto* screen = stage.Instantiate<TKO_GamePlayScreenView>(form, stage.Canvas());
+        ASSERT_EQ(screen->playerSeatsView.size(), 4) << form;
+        EXPECT_EQ(screen->playerSeatsView[0]->cardCells.size(), 13);
+        stage.Destroy(screen);
     }
 }
 

@@ -1,0 +1,612 @@
+#include "games/callbreak/table/TKO_GamePlayScreenMediator.h"
+
+#include "core/logging/MVK_Debug.h"
+#include "core/model/MVK_IAppModel.h"
+#include "core/panels/MVK_DialogVo.h"
+#include "core/panels/MVK_PanelSignals.h"
+#include "core/services/MVK_IAnalyticsService.h"
+#include "core/services/MVK_IAudioService.h"
+#include "core/session/ChatRecords.h"
+#include "games/callbreak/TKO_Constants.h"
+#include "games/callbreak/protocol/TKO_SocketConstants.h"
+#include "games/callbreak/results/TKO_ResultPopupView.h"
+#include "games/callbreak/rules/TKO_TableRules.h"
+#include "games/callbreak/scoreboard/TKO_ScoreboardPopupView.h"
+#include "platform/scene/Stage.h"
+#include "platform/scene/Transform.h"
+
+namespace ostrel::callbreak {
+
+using namespace TKO_PanelConstants;
+using namespace TKO_SocketConstants;
+using namespace TKO_GameplayConstants;
+using Check = games::TableEventGate::Check;
+
+namespace {
+
+constexpr double ResultDelay = 2.5;
+constexpr double ScoreboardButtonRest = 5;
+constexpr double AutoThrowDelay = 1;
+constexpr double ThrowTime = 0.2;
+constexpr double ShowCardsTime = 0.25;
+
+} // namespace
+
+void TKO_GamePlayScreenMediator::OnRegister()
+{
+    MVK_EventMediator::OnRegister();
+    panelSignals->SetLandscape.Dispatch(gameModel->IsLandscapeOn());
+    appModel->IsPlaying = true;
+    Listen(gameSignals->OnJoinedTable, &TKO_GamePlayScreenMediator::OnJoinedTable);
+    tableModel->Seats.clear();
+    view->SetActiveLoadingView(true, gameModel->GetTableDetails().value_or(QString()));
+    const bool reconnecting = gameModel->IsReconnection();
+    if (reconnecting)
+        ReconnectGame();
+
+    // Without a table no event of one is taken.
+    gate = std::make_unique<games::TableEventGate>(games::TableEventGate::Game{
+        .name = "TKO_GamePlayScreenMediator",
+        .table = [this] { return std::optional(gameModel->CurrentTable() ? gameModel->CurrentTable()->tableId : "-"); },
+        .mismatch = {},
+    });
+    namespace R = TKO_SocketConstants::TKO_ResponseEndpoints;
+    const auto on = [this]<class Record>(const QString& event, Check check,
+                                         void (TKO_GamePlayScreenMediator::*handler)(const Record&)) {
+        gate->On<Record>(event, check, [this, handler](const Record& record) { (this->*handler)(record); });
+    };
+    on(R::PLAYER_JOINED, Check::Table, &TKO_GamePlayScreenMediator::OnNewPlayerJoined);
+    on(R::LEAVE_TABLE, Check::Table, &TKO_GamePlayScreenMediator::OnPlayerLeave);
+    on(R::LEFTTABLE_RES, Check::Table, &TKO_GamePlayScreenMediator::OnPlayerLeave);
+    on(R::ROUND_STARTED, Check::Table, &TKO_GamePlayScreenMediator::OnRoundStarted);
+    on(R::ROUND_ENDED, Check::Table, &TKO_GamePlayScreenMediator::OnRoundEnded);
+    gate->On<MVK_SocketVo>(R::MATCHING_TIMEOUT, Check::None, [this](const MVK_SocketVo&) { OnMatchingTimeout(); });
+    on(R::DEAL_CARDS, Check::Table, &TKO_GamePlayScreenMediator::OnDealCards);
+    on(R::HAND_BID_TURN, Check::Table, &TKO_GamePlayScreenMediator::OnHandBidTurn);
+    on(R::HAND_BID_RES, Check::Table, &TKO_GamePlayScreenMediator::OnHandBidReponse);
+    on(R::PLAYER_TURN_RES, Check::Table, &TKO_GamePlayScreenMediator::OnNextTurn);
+    on(R::THROW_CARD_RES, Check::Table, &TKO_GamePlayScreenMediator::OnThrowCard);
+    on(R::HAND_ENDED, Check::Table, &TKO_GamePlayScreenMediator::OnHandCompleted);
+    on(R::SCOREBOARD_RES, Check::None, &TKO_GamePlayScreenMediator::OnGetScoreboard);
+    on(R::GAME_ENDED, Check::None, &TKO_GamePlayScreenMediator::OnGameEnded);
+    on(R::DELIVER_MESSAGE, Check::None, &TKO_GamePlayScreenMediator::OnMessageReceive);
+    on(R::DELIVER_EMOJI, Check::None, &TKO_GamePlayScreenMediator::OnEmojiReceive);
+    gate->Listen(connection);
+
+    Listen(socketSignals->ForceLogout, [this] { gameSignals->CloseGame.Dispatch(); });
+    Listen(gameSignals->OnHidbidClosed, [this] { handSelectionPopView = nullptr; });
+    // A card played by the player's own hand, not by the last card's playing itself.
+    Listen(gameSignals->ThrowCard, [this](QQuickItem* cardRect, const QString& card) {
+        gameModel->PlayedHimself = gameModel->PlayedHimself || gameModel->IsMyTurn();
+        ThrowCard(cardRect, card);
+    });
+    Listen(view->OnButtonClicked, &TKO_GamePlayScreenMediator::OnButtonClicked);
+    if (!reconnecting && gameModel->JoinTableReqVo)
+        gameSignals->JoinTableReq.Dispatch(*gameModel->JoinTableReqVo);
+}
+
+void TKO_GamePlayScreenMediator::OnRemove()
+{
+    CloseHandBidPopup();
+    MVK_EventMediator::OnRemove();
+}
+
+bool TKO_GamePlayScreenMediator::IsMe(const QString& playerId) const
+{
+    const TKO_TableVo* table = gameModel->CurrentTable();
+    return table && table->IsMe(playerId);
+}
+
+double TKO_GamePlayScreenMediator::SecondsTo(const QString& deadline) const
+{
+    return deadline.isEmpty() ? 0 : appModel->ServerTime.GetTimeSpan(deadline);
+}
+
+void TKO_GamePlayScreenMediator::StopAllTurns()
+{
+    for (const Ref<TKO_PlayerSeatView>& seat : tableModel->Seats)
+        if (seat)
+            seat->StopTurn();
+}
+
+void TKO_GamePlayScreenMediator::OnJoinedTable()
+{
+    const TKO_TableVo* table = gameModel->CurrentTable();
+    if (!table)
+        return;
+    view->ResetView();
+    MapSeats();
+    view->SetTableInfo(table->tableId, table->tableType.GetWinAmount(), gameModel->IsLandscapeOn());
+    view->SetRound(table->roundNo, table->totalRounds);
+    view->SetActiveLoadingView(false, gameModel->GetTableDetails().value_or(QString()));
+}
+
+void TKO_GamePlayScreenMediator::MapSeats()
+{
+    TKO_TableVo* table = gameModel->CurrentTable();
+    std::ranges::sort(table->players, {}, [](const TKO_TablePlayerVo& player) {
+        return TKO_TableRules::GetIndexRelativeToId(player.playerId);
+    });
+    QStringList ids;
+    for (const TKO_TablePlayerVo& player : table->players)
+        ids.append(player.playerId);
+    const QStringList order = TKO_TableRules::SeatOrder(ids, table->myPlayerId, int(view->playerSeatsView.size()));
+    for (int place = 0; place < order.size(); ++place) {
+        if (const TKO_TablePlayerVo* player = order[place].isEmpty() ? nullptr : table->GetPlayer(order[place]))
+            tableModel->MapPlayerSeat(*player, view->playerSeatsView[place]);
+    }
+}
+
+void TKO_GamePlayScreenMediator::OnNewPlayerJoined(const TKO_PlayerJoinedResVo& joined)
+{
+    if (TKO_TableVo* table = gameModel->CurrentTable(); table && table->OnJoinedNewPlayer(joined.player))
+        MapSeats();
+}
+
+void TKO_GamePlayScreenMediator::OnPlayerLeave(const TKO_LeaveTableResponseVo& left)
+{
+    TKO_TableVo* table = gameModel->CurrentTable();
+    if (!table)
+        return;
+    view->ScoreboardButtonInteractable(true);
+    if (!left.accepted) {
+        view->BackButtonInteractable(true);
+        return;
+    }
+    if (table->IsMe(left.playerId)) {
+        gameSignals->CloseGame.Dispatch();
+        return;
+    }
+    if (table->gameStatus != TKO_GameStatus::WAITING)
+        return;
+    TKO_PlayerSeatView* seat = SeatOf(left.playerId);
+    if (table->OnLeftPlayer(table->GetPlayer(left.playerId)) && seat) {
+        seat->ResetSeat();
+        tableModel->Seats.remove(left.playerId);
+    }
+}
+
+void TKO_GamePlayScreenMediator::OnMatchingTimeout()
+{
+    gameModel->ResetTable();
+    MVK_ConfirmationPopupVo dialog(TKO_PopupNames::CONFIRMATION_POPUP);
+    dialog.Heading = "Common_005";
+    dialog.Message = "Confirmation_064";
+    dialog.YesButtonText = "Common_014";
+    dialog.NoButtonText = "Common_015";
+    // Values and services: the screen may be gone by the answer.
+    const bool landscape = gameModel->IsLandscapeOn();
+    const auto panels = panelSignals.Get();
+    const auto signals = gameSignals.Get();
+    dialog.OnYesButtonClicked = [panels, landscape] {
+        panels->OpenPanel.Dispatch(std::make_shared<MVK_ScreenVo>(ByOrientation(
+            landscape, TKO_ScreenNames::GAMEPLAY_SCREEN_POTRAIT, TKO_ScreenNames::GAMEPLAY_SCREEN_LANDSCAPE)));
+    };
+    dialog.OnNoButtonClicked = [signals] { signals->CloseGame.Dispatch(); };
+    OpenPanel(std::move(dialog));
+}
+
+void TKO_GamePlayScreenMediator::OnRoundStarted(const TKO_TableVo& table)
+{
+    gameModel->UpdateTable(table);
+    gameSignals->OnJoinedTable.Dispatch();
+    view->SetRound(table.roundNo, table.totalRounds);
+    gameSignals->OnRoundStarted.Dispatch();
+    view->SetActiveWinamountObject(true);
+    UpdateDealer();
+}
+
+void TKO_GamePlayScreenMediator::UpdateDealer()
+{
+    for (const Ref<TKO_PlayerSeatView>& seat : tableModel->Seats)
+        if (seat)
+            seat->SetDealer(false);
+    const TKO_TableVo* table = gameModel->CurrentTable();
+    if (TKO_PlayerSeatView* dealer = table && !table->dealerId.isEmpty() ? SeatOf(table->dealerId) : nullptr)
+        dealer->SetDealer(true);
+}
+
+void TKO_GamePlayScreenMediator::OnRoundEnded(const TKO_RoundEndResVo& ended)
+{
+    const TKO_TableVo* table = gameModel->CurrentTable();
+    if (!table)
+        return;
+    StopAutoThrow();
+    if (ended.roundNo == table->roundNo)
+        gameSignals->OnRoundEnded.Dispatch();
+    else
+        MVK_Debug::LogFormat("<TKO_GamePlayScreenMediator/OnRoundEnded> Current table round {0} is different with "
+                             "RoundEnded socket event table round {1}",
+                             table->roundNo, ended.roundNo);
+}
+
+void TKO_GamePlayScreenMediator::OnHandBidTurn(const TKO_HandBidTurnResVo& turn)
+{
+    gameModel->CurrentTurnId = turn.playerId;
+    gameModel->UpdateStatus(turn.gameStatus);
+    StopAllTurns();
+    if (gameModel->IsMyTurn())
+        OpenHandBidPopup();
+    else
+        CloseHandBidPopup();
+    if (TKO_PlayerSeatView* seat = SeatOf(turn.playerId))
+        seat->StartTurn(turn.timeout, IsMe(turn.playerId));
+    gameSignals->OnGameEventReceived.Dispatch();
+}
+
+void TKO_GamePlayScreenMediator::OpenHandBidPopup()
+{
+    panelSignals->ClearLayer.Dispatch(MVK_PanelConstants::POPUP_LAYER);
+    audioService->Vibrate();
+    MVK_PopupVo popup(ByOrientation(gameModel->IsLandscapeOn(), TKO_PopupNames::HAND_BID_SELECTION_POPUP_POTRAIT,
+                                    TKO_PopupNames::HAND_BID_SELECTION_POPUP_LANDSCAPE));
+    popup.OnCreated = Guard([this](MVK_PanelView* popupView) {
+        handSelectionPopView = popupView;
+        if (!gameModel->IsMyTurn() || gameModel->GameStatus() != TKO_GameStatus::HAND_BID)
+            CloseHandBidPopup();
+    });
+    OpenPanel(std::move(popup));
+}
+
+void TKO_GamePlayScreenMediator::OnHandBidReponse(const TKO_HandBidCallResVo& bid)
+{
+    gameModel->UpdateStatus(bid.gameStatus);
+    TKO_PlayerSeatView* seat = SeatOf(bid.playerId);
+    if (seat)
+        seat->StopTurn();
+    if (TKO_TablePlayerVo* player = gameModel->CurrentTable()->GetPlayer(bid.playerId))
+        player->handBid = bid.hand;
+    if (seat)
+        seat->EnableHandCall(true, bid.hand);
+    CloseHandBidPopup();
+    gameSignals->OnGameEventReceived.Dispatch();
+}
+
+void TKO_GamePlayScreenMediator::CloseHandBidPopup()
+{
+    if (MVK_PanelView* popup = handSelectionPopView.Get())
+        panelSignals->ClosePanel.Dispatch(popup);
+    handSelectionPopView = nullptr;
+}
+
+void TKO_GamePlayScreenMediator::OnDealCards(const TKO_DealcardResVo& deal)
+{
+    StopAutoThrow();
+    gameSignals->OnDealCards.Dispatch();
+    panelSignals->ClearLayer.Dispatch(MVK_PanelConstants::POPUP_LAYER);
+    gameModel->UpdateStatus(deal.gameStatus);
+    gameModel->AssignMyPlayerCards(deal.cards);
+    const double seconds = SecondsTo(deal.timeout);
+    MVK_Debug::LogFormat("<TKO_GamePlayScreenMediator/OnDealCards> Deal time: {0}", seconds);
+    DealingCards(std::max(seconds, 0.0));
+    gameSignals->OnGameEventReceived.Dispatch();
+}
+
+void TKO_GamePlayScreenMediator::DealingCards(double totalTime)
+{
+    const TKO_TableVo* table = gameModel->CurrentTable();
+    const int seats = int(tableModel->Seats.size());
+    const int cards = int(gameModel->MyPlayerCards.size());
+    const TKO_TableRules::DealTiming timing = TKO_TableRules::DealTimingFor(totalTime, seats, cards);
+    static const QStringList ids{"PL1", "PL2", "PL3", "PL4"};
+    for (const QString& id : ids.mid(0, seats))
+        if (TKO_PlayerSeatView* seat = SeatOf(id))
+            seat->SetCells(cards, IsMe(id));
+
+    dealCardsSequence.Kill(true);
+    dealCardsSequence = Tween::Sequence(this);
+    double at = 0;
+    // Round the table from PL1, whoever deals, a card to each at a time.
+    for (int k = 0; k < cards; ++k) {
+        for (const QString& id : ids.mid(0, seats)) {
+            TKO_PlayerSeatView* seat = SeatOf(id);
+            if (!seat || !table)
+                continue;
+            TKO_CardView* card = view->InstantiateCard();
+            const bool mine = IsMe(id);
+            card->Initialise(id, mine ? std::optional(gameModel->MyPlayerCards[k]) : std::optional(TKO_CardVo{}));
+            seat->SetCard(k, card);
+            dealCardsSequence.Insert(at, seat->DealCard(k, timing.flight, mine));
+            at += timing.step;
+        }
+    }
+    dealCardsSequence.OnStart([this] { view->SetDeckActive(true); }).OnComplete([this, totalTime] {
+        view->SetDeckActive(false);
+        const TKO_TableVo* table = gameModel->CurrentTable();
+        if (TKO_PlayerSeatView* own = table ? SeatOf(table->myPlayerId) : nullptr)
+            showCardsSequence = own->UpdateVisibility(true, totalTime > 0 ? ShowCardsTime : 0);
+    });
+}
+
+void TKO_GamePlayScreenMediator::OnNextTurn(const TKO_PlayerTurnResVo& turn)
+{
+    handCompleteSequence.Kill(true);
+    CloseHandBidPopup();
+    gameModel->UpdateStatus(turn.gameStatus);
+    gameModel->CurrentTurnId = turn.playerId;
+    for (const Ref<TKO_PlayerSeatView>& seat : tableModel->Seats) {
+        if (!seat)
+            continue;
+        seat->EnableHandCall(false, 0);
+        seat->StopTurn();
+    }
+    TKO_PlayerSeatView* own = SeatOf(gameModel->MyPlayerID);
+    if (gameModel->IsMyTurn() && own) {
+        TKO_CardView* last =
+            gameModel->MyPlayerCards.size() == 1 ? own->GetCard(gameModel->MyPlayerCards.first().ToString()) : nullptr;
+        if (last) {
+            // The last card plays itself, exactly as if the player had dragged it.
+            StopAutoThrow();
+            const Weak<TKO_CardView> card(last);
+            const QString text = last->CardText();
+            autoThrowTimer = Schedule(AutoThrowDelay, [this, card, text] { ThrowCard(card.Get(), text); });
+        } else {
+            own->ActiveCards(turn.cards);
+        }
+    }
+    if (TKO_PlayerSeatView* seat = SeatOf(turn.playerId))
+        seat->StartTurn(turn.timeout, gameModel->IsMyTurn());
+    gameSignals->OnGameEventReceived.Dispatch();
+}
+
+void TKO_GamePlayScreenMediator::ThrowCard(QQuickItem* cardRect, const QString& card)
+{
+    if (!gameModel->IsMyTurn())
+        return;
+    const TKO_ThrowCardReqVo request(card);
+    TKO_PlayerSeatView* seat = SeatOf(gameModel->CurrentTurnId);
+    if (seat) {
+        gameModel->ThrowCard.index = seat->GetCardCellIndex(card);
+        seat->DeactiveCards(gameModel->ThrowCard.index);
+        seat->StopTurn();
+        DiscardCard(seat->PlayerId(), card, ThrowTime, cardRect);
+    } else {
+        MVK_Debug::LogError("<TKO_GamePlayScreenMediator/ThrowCard> The player has no seat");
+    }
+    gameModel->ThrowCard.throwCard = TKO_CardVo::Parse(card);
+    gameModel->ThrowCard.initialised = true;
+    connection.Send(TKO_RequestEndpoints::THROW_CARD, request);
+}
+
+void TKO_GamePlayScreenMediator::DiscardCard(const QString& playerId, const QString& card, double duration,
+                                             QQuickItem* start)
+{
+    TKO_CardView* cardView = view->InstantiateCard();
+    cardView->Initialise(playerId, card);
+    if (start) {
+        Transform::SetWorldPosition(cardView, Transform::WorldPosition(start));
+        Transform::SetWorldRotation(cardView, Transform::WorldRotation(start));
+    }
+    gameSignals->OnThrowCard.Dispatch(playerId, cardView, duration, start == nullptr);
+}
+
+void TKO_GamePlayScreenMediator::OnThrowCard(const TKO_ThrowCardResVo& thrown)
+{
+    if (TKO_PlayerSeatView* own = SeatOf(gameModel->MyPlayerID))
+        own->DeactiveCards(-1);
+    if (TKO_PlayerSeatView* seat = SeatOf(thrown.playerId))
+        seat->StopTurn();
+    gameModel->UpdateStatus(thrown.gameStatus);
+    if (IsMe(thrown.playerId)) {
+        gameModel->MyPlayerCards.removeIf([&](const TKO_CardVo& held) { return held.EqualsCard(thrown.card); });
+        if (gameModel->ThrowCard.initialised) {
+            SyncAutoThrow(thrown.card);
+            return;
+        }
+    }
+    DiscardCard(thrown.playerId, thrown.card, ThrowTime, nullptr);
+}
+
+void TKO_GamePlayScreenMediator::SyncAutoThrow(const QString& card)
+{
+    const std::optional<TKO_CardVo>& shown = gameModel->ThrowCard.throwCard;
+    if (shown && shown->EqualsCard(card))
+        return;
+    // The server played another card, as when the player's time ran out.
+    if (const Ref<TKO_TrickCardCell> cell = tableModel->TrickCells.value(gameModel->MyPlayerID))
+        cell->Reset(false);
+    DealingCards(0);
+    DiscardCard(gameModel->MyPlayerID, card, 0, nullptr);
+    gameModel->ThrowCard.initialised = false;
+}
+
+void TKO_GamePlayScreenMediator::OnHandCompleted(const TKO_HandEndResVo& ended)
+{
+    StopAllTurns();
+    gameModel->ThrowCard.initialised = false;
+    gameSignals->OnHandCompleted.Dispatch();
+    const double seconds = SecondsTo(ended.timeout);
+    TKO_PlayerSeatView* winner = SeatOf(ended.winnerId);
+    const TKO_TablePlayerVo* player = gameModel->CurrentTable()->GetPlayer(ended.winnerId);
+    if (winner && player)
+        winner->SetHand(ended.handScore, player->handBid);
+    DisCardTableCards(ended.winnerId, seconds);
+}
+
+void TKO_GamePlayScreenMediator::DisCardTableCards(const QString& winnerId, double seconds)
+{
+    TKO_PlayerSeatView* winner = SeatOf(winnerId);
+    if (!winner) {
+        MVK_Debug::LogError("<TKO_GamePlayScreenMediator/OnHandCompleted> The winner " + winnerId + " has no seat");
+        return;
+    }
+    const TKO_TableRules::Collection collection = TKO_TableRules::CollectionFor(seconds);
+    QQuickItem* collectCell = winner->ThrowCardContainer();
+    handCompleteSequence.Kill(true);
+    handCompleteSequence = Tween::Sequence(this);
+    for (auto cell = tableModel->TrickCells.begin(); cell != tableModel->TrickCells.end(); ++cell) {
+        if (cell.value() && cell.value()->IsInitialized())
+            handCompleteSequence.Join(
+                cell.value()->HandCompleted(collectCell, {0, 0}, collection.flight, collection.resets));
+        else
+            MVK_Debug::Log("<TKO_GamePlayScreenMediator/OnHandCompleted> PlayerID " + cell.key()
+                           + "'s Player trick card is Empty");
+    }
+    if (collection.pulseAt >= 0)
+        handCompleteSequence.Insert(collection.pulseAt, winner->PlayHandCompletedAnimation());
+    const Weak<TKO_PlayerSeatView> seat(winner);
+    handCompleteSequence.OnComplete([seat] {
+        if (seat)
+            seat->ThrowCardContainer()->Reset(false);
+    });
+}
+
+void TKO_GamePlayScreenMediator::OnGetScoreboard(const TKO_ScoreBoardResVo& scoreboard)
+{
+    scoreboardButtonTimer.Stop();
+    view->ScoreboardButtonInteractable(true);
+    gameModel->ScoreBoardVo = scoreboard;
+    TKO_TableVo* table = gameModel->CurrentTable();
+    for (const Scoreboard& line : scoreboard.scoreboard) {
+        if (TKO_TablePlayerVo* player = table ? table->GetPlayer(line.playerId) : nullptr)
+            player->totalScore = line.totalScore;
+        if (TKO_PlayerSeatView* seat = SeatOf(line.playerId))
+            seat->SetPoints(line.totalScore);
+    }
+    const bool landscape = gameModel->IsLandscapeOn();
+    OpenPanel(TKO_ScoreboardPopVo(
+        ByOrientation(landscape, TKO_PopupNames::SCOREBOARD_POPUP_PORTRAIT, TKO_PopupNames::SCOREBOARD_POPUP_LANDSCAPE),
+        landscape));
+}
+
+void TKO_GamePlayScreenMediator::OnGameEnded(const TKO_GameEndedResVo& ended)
+{
+    resultTimer.Stop();
+    StopAllTurns();
+    gameModel->ResultDecalred = true;
+    panelSignals->ClearLayer.Dispatch(MVK_PanelConstants::POPUP_LAYER);
+    panelSignals->ClearLayer.Dispatch(MVK_PanelConstants::DIALOG_LAYER);
+    for (const QString& id : ended.Winners())
+        if (TKO_PlayerSeatView* seat = SeatOf(id))
+            seat->ShowWinAnimaton();
+    view->ShowResult();
+    const QString roomCode = gameModel->CurrentTable() ? gameModel->CurrentTable()->tableId : QString();
+    resultTimer = Schedule(ResultDelay, [this, roomCode, ended] {
+        OpenPanel(TKO_ResultPopupVo(ByOrientation(gameModel->IsLandscapeOn(), TKO_PopupNames::RESULT_POPUP_PORTRAIT,
+                                                  TKO_PopupNames::RESULT_POPUP_LANDSCAPE),
+                                    roomCode, ended));
+    });
+    analyticsService->LogEvent("game_played", {});
+    analyticsService->LogEvent("callbreak_played", {});
+}
+
+void TKO_GamePlayScreenMediator::OnMessageReceive(const MVK_MessageResponseVo& message)
+{
+    const QStringList messages = gameModel->Config ? gameModel->Config->messages : QStringList();
+    const int index = TKO_TableRules::MessageIndex(message.message, int(messages.size()));
+    TKO_PlayerSeatView* seat = SeatOf(message.sender);
+    if (index < 0 || !seat)
+        return;
+    audioService->PlaySFX(MVK_AudioConstants::MESSAGE_SFX);
+    seat->PlayMessageAnimation(messages[index]);
+}
+
+void TKO_GamePlayScreenMediator::OnEmojiReceive(const MVK_EmojiResponseVo& emoji)
+{
+    if (!SeatOf(emoji.sender))
+        return;
+    audioService->PlaySFX(MVK_AudioConstants::EMOJI_SFX);
+}
+
+void TKO_GamePlayScreenMediator::OnButtonClicked(const QString& action)
+{
+    if (action == u"scoreboard") {
+        scoreboardButtonTimer.Stop();
+        scoreboardButtonTimer = Schedule(ScoreboardButtonRest, [this] { view->ScoreboardButtonInteractable(true); });
+        connection.Send(TKO_RequestEndpoints::GET_SCOREBOARD, MVK_SocketVo());
+        return;
+    }
+    if (action != u"leaveTable")
+        return;
+    MVK_ConfirmationPopupVo dialog(TKO_PopupNames::CONFIRMATION_POPUP);
+    dialog.Heading = "Confirmation_045";
+    dialog.Message = "Confirmation_058";
+    dialog.YesButtonText = "Common_014";
+    dialog.NoButtonText = "Common_015";
+    dialog.OnYesButtonClicked = Guard([this] {
+        connection.Send(TKO_RequestEndpoints::LEAVE_TABLE, MVK_SocketVo());
+        audioService->StopSFX();
+    });
+    dialog.OnNoButtonClicked = Guard([this] { view->BackButtonInteractable(true); });
+    OpenPanel(std::move(dialog));
+}
+
+void TKO_GamePlayScreenMediator::ShowScores()
+{
+    const TKO_TableVo* table = gameModel->CurrentTable();
+    for (const TKO_TablePlayerVo& player : table->players)
+        if (TKO_PlayerSeatView* seat = SeatOf(player.playerId))
+            seat->SetPoints(player.totalScore);
+}
+
+void TKO_GamePlayScreenMediator::ReconnectGame()
+{
+    StopAutoThrow();
+    const auto reconnection = ReadEvent<TKO_ReconnectionResVo>(*gameModel->ReconnectedTable);
+    if (!reconnection)
+        return;
+    SyncTable(*reconnection);
+    const TKO_TableVo* table = gameModel->CurrentTable();
+    const QString& status = table->gameStatus;
+    TKO_PlayerSeatView* own = SeatOf(table->myPlayerId);
+    if (status == TKO_GameStatus::WAITING) {
+        StopAllTurns();
+        view->SetActiveWinamountObject(false);
+        return;
+    }
+    ShowScores();
+    if (status == TKO_GameStatus::ROUND_STARTED) {
+        StopAllTurns();
+        gameSignals->OnRoundStarted.Dispatch();
+    } else if (status == TKO_GameStatus::DEAL_CARDS) {
+        StopAllTurns();
+        gameModel->AssignMyPlayerCards(reconnection->cards);
+        DealingCards(std::max(SecondsTo(table->timeout), 0.0));
+    } else if (status == TKO_GameStatus::HAND_BID) {
+        gameModel->AssignMyPlayerCards(reconnection->cards);
+        DealingCards(0);
+        for (const TKO_TablePlayerVo& player : table->players)
+            if (TKO_PlayerSeatView* seat = player.handBid != 0 ? SeatOf(player.playerId) : nullptr)
+                seat->EnableHandCall(true, player.handBid);
+        if (gameModel->IsMyTurn())
+            OpenHandBidPopup();
+    } else if (status == TKO_GameStatus::PLAYING) {
+        gameModel->AssignMyPlayerCards(reconnection->cards);
+        DealingCards(0);
+        for (const TKO_TablePlayerVo& player : table->players) {
+            if (player.currentCard.isEmpty())
+                continue;
+            MVK_Debug::Log("<TKO_GamePlayScreenMediator/ReconnectGame> On the table: " + player.currentCard);
+            DiscardCard(player.playerId, player.currentCard, 0, nullptr);
+        }
+        if (gameModel->IsMyTurn() && own) {
+            MVK_Debug::LogFormat("<TKO_GamePlayScreenMediator/ReconnectGame>On Reconnection Local player turn {0}",
+                                 reconnection->playablecards.size());
+            audioService->Vibrate();
+            // The hand is laid out by the deal, which ends in a frame; the cards light once it has.
+            dealCardsSequence.Complete();
+            own->ActiveCards(reconnection->playablecards);
+        }
+    }
+}
+
+void TKO_GamePlayScreenMediator::SyncTable(const TKO_ReconnectionResVo& reconnection)
+{
+    gameModel->ThrowCard.initialised = false;
+    const TKO_TableVo& table = reconnection.table;
+    const bool waiting = table.gameStatus == TKO_GameStatus::WAITING;
+    gameModel->OnJoinedTable(table, waiting && !table.timeout.isEmpty() ? table.timeout : "0");
+    gameModel->CurrentTurnId = table.currentTurn;
+    gameSignals->OnJoinedTable.Dispatch();
+    view->SetActiveWinamountObject(true);
+    UpdateDealer();
+    if (table.gameStatus != TKO_GameStatus::HAND_BID)
+        for (const TKO_TablePlayerVo& player : table.players)
+            if (TKO_PlayerSeatView* seat = player.handBid != 0 ? SeatOf(player.playerId) : nullptr)
+                seat->SetHand(player.currentHand, player.handBid);
+    StopAllTurns();
+    if (TKO_PlayerSeatView* seat = table.currentTurn.isEmpty() ? nullptr : SeatOf(table.currentTurn))
+        seat->StartTurn(table.timeout, table.IsMe(table.currentTurn));
+}
+
+} // namespace ostrel::callbreak

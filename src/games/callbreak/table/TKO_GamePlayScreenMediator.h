@@ -1,0 +1,86 @@
+#pragma once
+
+#include "core/build/MVK_Constants.h"
+#include "core/session/ChatRecords.h"
+#include "core/views/MVK_EventMediator.h"
+#include "games/callbreak/TKO_GameSignals.h"
+#include "games/callbreak/model/TKO_IGameModel.h"
+#include "games/callbreak/model/TKO_TableModel.h"
+#include "games/callbreak/table/TKO_GamePlayScreenView.h"
+#include "games/common/connection/GameConnection.h"
+#include "games/common/events/TableEventGate.h"
+
+namespace ostrel::callbreak {
+
+/// Plays the table: every event of it is checked against the current table, kept in the models and shown on the
+/// seats. The server decides turns, tricks and scores; the screen shows what it reports, and the own throw at once.
+class TKO_GamePlayScreenMediator : public MVK_EventMediator {
+public:
+    ViewOf<TKO_GamePlayScreenView> view{this};
+
+protected:
+    void OnRegister() override;
+    void OnRemove() override;
+
+private:
+    // The table and its players
+    void OnJoinedTable();
+    void MapSeats();
+    void OnNewPlayerJoined(const TKO_PlayerJoinedResVo& joined);
+    void OnPlayerLeave(const TKO_LeaveTableResponseVo& left);
+    void OnMatchingTimeout();
+    void OnRoundStarted(const TKO_TableVo& table);
+    void UpdateDealer();
+    void OnRoundEnded(const TKO_RoundEndResVo& ended);
+
+    // Bidding
+    void OnHandBidTurn(const TKO_HandBidTurnResVo& turn);
+    void OpenHandBidPopup();
+    void OnHandBidReponse(const TKO_HandBidCallResVo& bid);
+    void CloseHandBidPopup();
+
+    // Cards
+    void OnDealCards(const TKO_DealcardResVo& deal);
+    void DealingCards(double totalTime);
+    void OnNextTurn(const TKO_PlayerTurnResVo& turn);
+    void ThrowCard(QQuickItem* cardRect, const QString& card);
+    void DiscardCard(const QString& playerId, const QString& card, double duration, QQuickItem* start);
+    void OnThrowCard(const TKO_ThrowCardResVo& thrown);
+    void SyncAutoThrow(const QString& card);
+    void OnHandCompleted(const TKO_HandEndResVo& ended);
+    void DisCardTableCards(const QString& winnerId, double seconds);
+    void StopAutoThrow() { autoThrowTimer.Stop(); }
+
+    // The end, the scoreboard, chat and leaving
+    void OnGetScoreboard(const TKO_ScoreBoardResVo& scoreboard);
+    void OnGameEnded(const TKO_GameEndedResVo& ended);
+    void OnMessageReceive(const MVK_MessageResponseVo& message);
+    void OnEmojiReceive(const MVK_EmojiResponseVo& emoji);
+    void OnButtonClicked(const QString& action);
+
+    // Reconnection
+    void ReconnectGame();
+    void SyncTable(const TKO_ReconnectionResVo& reconnection);
+    void ShowScores();
+
+    void StopAllTurns();
+    TKO_PlayerSeatView* SeatOf(const QString& playerId) const { return tableModel->Seat(playerId); }
+    bool IsMe(const QString& playerId) const;
+    double SecondsTo(const QString& deadline) const;
+
+    Inject<TKO_GameSignals> gameSignals{this};
+    Inject<TKO_IGameModel> gameModel{this};
+    Inject<TKO_ITableModel> tableModel{this};
+    games::GameConnection connection{this, MVK_GameIDs::CALLBREAK};
+    std::unique_ptr<games::TableEventGate> gate;
+    Tween dealCardsSequence;
+    Tween showCardsSequence;
+    Tween handCompleteSequence;
+    // The mediator's own, so that none acts on a screen that has gone.
+    RoutineHandle resultTimer;
+    RoutineHandle autoThrowTimer;
+    RoutineHandle scoreboardButtonTimer;
+    Weak<MVK_PanelView> handSelectionPopView;
+};
+
+} // namespace ostrel::callbreak

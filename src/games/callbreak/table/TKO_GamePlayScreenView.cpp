@@ -1,0 +1,87 @@
+#include "games/callbreak/table/TKO_GamePlayScreenView.h"
+
+#include "core/services/MVK_IAudioService.h"
+#include "core/services/MVK_ILocalizationService.h"
+#include "games/callbreak/TKO_Constants.h"
+#include "games/callbreak/rules/TKO_TableRules.h"
+#include "platform/scene/Stage.h"
+
+namespace ostrel::callbreak {
+
+void TKO_GamePlayScreenView::OnEnable()
+{
+    MVK_PanelView::OnEnable();
+    audioService->PlayBGM(TKO_AudioConstants::GAMEPLAY_BGM);
+    ListenToClick(backButton->Clicked, [this] {
+        OnButtonClicked.Dispatch("leaveTable");
+        BackButtonInteractable(false);
+    });
+    ListenToClick(scoreboardBoardButton->Clicked, [this] {
+        OnButtonClicked.Dispatch("scoreboard");
+        ScoreboardButtonInteractable(false);
+    });
+}
+
+void TKO_GamePlayScreenView::OnDisable()
+{
+    MVK_PanelView::OnDisable();
+    audioService->StopMusic();
+    StopListening(backButton->Clicked);
+    StopListening(scoreboardBoardButton->Clicked);
+}
+
+void TKO_GamePlayScreenView::SetActiveLoadingView(bool active, const QString& tableText)
+{
+    localizationService->LocalizeText(loadingTableText, tableText, false);
+    loadingView->setVisible(active);
+}
+
+void TKO_GamePlayScreenView::ResetView()
+{
+    SetDeckActive(false);
+    ScoreboardButtonInteractable(true);
+    BackButtonInteractable(true);
+    SetActiveWinamountObject(false);
+    roundText->SetPlainText({});
+    for (const Ref<TKO_PlayerSeatView>& seat : playerSeatsView)
+        seat->ResetSeat();
+}
+
+void TKO_GamePlayScreenView::SetTableInfo(const QString& tableId, const QString& winAmount, bool landscape)
+{
+    winamountText->SetText(winAmount);
+    if (landscape)
+        SetActiveWinamountObject(true);
+    roomcodeText->SetPlainText(tableId);
+}
+
+void TKO_GamePlayScreenView::SetRound(int currentRound, int totalRound)
+{
+    roundText->SetPlainText(TKO_TableRules::HandText(currentRound, totalRound));
+}
+
+void TKO_GamePlayScreenView::ScoreboardButtonInteractable(bool interactable)
+{
+    scoreboardBoardButton->SetInteractable(interactable);
+    scoreboardBoardButton->SetBusy(!interactable);
+}
+
+void TKO_GamePlayScreenView::BackButtonInteractable(bool interactable)
+{
+    backButton->SetInteractable(interactable);
+    backButton->SetBusy(!interactable);
+}
+
+void TKO_GamePlayScreenView::ShowResult()
+{
+    ScoreboardButtonInteractable(false);
+    backButton->SetInteractable(false);
+    backButton->SetBusy(false);
+}
+
+TKO_CardView* TKO_GamePlayScreenView::InstantiateCard()
+{
+    return Stage::Get().Instantiate<TKO_CardView>("TKO_Card", deckContainer);
+}
+
+} // namespace ostrel::callbreak
