@@ -1,0 +1,184 @@
+import { htmlPage } from '../../flows/pages/index.js';
+import { Refusal } from '../../frame/errors.js';
+import { toHundredths } from '../../frame/ledger.js';
+import { filledText, nothing } from '../../frame/shape.js';
+import { botMaker, isHuman } from '../common/bots.js';
+import { HOW_TO_PLAY, NEVER_FILLS, configuration } from './catalogue.js';
+import { addControl } from './control.js';
+import { Table } from './table.js';
+import { WaitingTables, addChat, addUserCounts } from './waiting-tables.js';
+import * as wire from './wire.js';
+
+export const GAME_ID = 'SnakesAndLadders';
+const TABLE_ID_LENGTH = 8;
+
+/** What the control action "snlSetup" changes; see the README. */
+const DEFAULT_SETTINGS = {
+  matchingSeconds: 30,
+  botsAfter: 3,
+  bots: undefined,
+  pace: 1,
+  turnSeconds: 10,
+  startSeconds: 5,
+  gameSeconds: 300,
+};
+
+const shareOf = ({ prize, winners }) => (winners.length > 0 ? Math.floor(prize / winners.length) : 0);
+
+export default function (sandbox) {
+  const { clock, config, ledger, origin, random, sockets, web } = sandbox;
+  const socket = sockets.get(GAME_ID);
+  const document = () => config.withOverrides(GAME_ID, configuration(origin));
+  const tableTypes = () => document().tables;
+  const settings = { ...DEFAULT_SETTINGS };
+  const scriptedDice = new Map();
+  const dice = random.fork('snakesandladders/dice');
+  const chance = random.fork('snakesandladders/tables');
+  const newBot = botMaker(random.fork('snakesandladders/bots'), 'snakesandladders');
+  /** Each player's latest table, until they know how it ended. */
+  const latest = new Map();
+  /** Every table so far, for the control actions. */
+  const everyTable = [];
+
+  const tableOf = (player) => {
+    const table = latest.get(player);
+    return table?.isOpen && !table.seatOf(player).hasLeft ? table : undefined;
+  };
+  const rollFor = (player) => scriptedDice.get(player.isBot ? 'bots' : player)?.shift() ?? dice.integer(1, 6);
+  const forgetIfTold = (player) => socket.connectedPlayers.includes(player) && latest.delete(player);
+
+  const host = {
+    tell(table, event, payload) {
+      socket.emit(
+        table.present.map(({ player }) => player),
+        event,
+        payload,
+      );
+    },
+    onLeft(table, seat) {
+      settle(table, seat);
+      counts.changed(table.tableType.tableTypeId);
+    },
+    onFinished(table) {
+      const share = shareOf(table);
+      for (const seat of table.present) settle(table, seat);
+      host.tell(table, 'gameEnd', wire.gameEnded(table, share));
+      for (const seat of table.present) if (isHuman(seat.player)) forgetIfTold(seat.player);
+      counts.changed(table.tableType.tableTypeId);
+    },
+  };
+
+  function settle(table, seat) {
+    if (seat.player.isBot) return;
+    const won = table.winners.includes(seat);
+    const prize = won ? shareOf(table) : 0;
+    ledger.settleGame(seat.player, GAME_ID, { won, prize, row: wire.historyRow(table, seat, won, prize) });
+  }
+
+  function start({ tableType, entries }) {
+    const fee = toHundredths(tableType.amount);
+    const prize = toHundredths(tableType.winnings[fee > 0 ? entries.length - 2 : 0] ?? 0);
+    const id = chance.id(TABLE_ID_LENGTH).toUpperCase();
+    const table = new Table({ clock, settings, dice: rollFor }, host, { id, tableType, seats: entries, fee, prize });
+    everyTable.push(table);
+    for (const seat of table.seats.filter(({ player }) => isHuman(player))) {
+      latest.set(seat.player, table);
+      socket.emit(seat.player, 'startGameRes', wire.startGame(table, seat));
+    }
+  }
+
+  const waiting = new WaitingTables(sandbox, {
+    socket,
+    settings,
+    newBot,
+    tableTypes,
+    isSeated: (player) => Boolean(tableOf(player)),
+    start: (room) => {
+      start(room);
+      counts.changed(room.tableType.tableTypeId);
+    },
+    joinExtras: () => ({ gameStatus: 'waiting', isReconnected: false }),
+    noBotsAt: NEVER_FILLS,
+  });
+  const playersAt = (tableTypeId) =>
+    waiting.waitingAt(tableTypeId) +
+    everyTable
+      .filter((table) => table.isOpen && table.tableType.tableTypeId === tableTypeId)
+      .flatMap((table) => table.present).length;
+  const counts = addUserCounts(socket, { tableTypes, playersAt });
+
+  /** The table that a request names, which must be the sender's. */
+  function atTable(event, shape, handler) {
+    socket.on(event, { ...shape, tableId: filledText }, ({ player, data, reply }) => {
+      const table = tableOf(player);
+      if (!table || table.id !== data.tableId)
+        throw new Refusal(404, 'You are not at that table', { tableId: data.tableId });
+      handler({ table, seat: table.seatOf(player), data, reply });
+    });
+  }
+  atTable('rollDice', {}, ({ table, seat }) => table.roll(seat));
+  atTable('movePawn', { pawnId: /^PW[1-4]-\d$/ }, ({ table, seat, data }) => table.move(seat, data.pawnId));
+  atTable('skipTurn', {}, ({ table, seat }) => table.skip(seat));
+  atTable('leaveTable', {}, ({ table, seat }) => table.leave(seat));
+  socket.on('checkIfJoined', nothing, () => {});
+  socket.on('forceReconnect', nothing, ({ player, reply }) => reply('reconnectGame', reconnection(player)));
+
+  addChat(socket, (player) => {
+    const table = tableOf(player);
+    if (table)
+      return { tableId: table.id, seatId: table.seatOf(player).id, listeners: table.present.map((s) => s.player) };
+    const room = waiting.roomOf(player);
+    if (!room) return undefined;
+    const entry = room.entries.find((candidate) => candidate.player === player);
+    return { tableId: '', seatId: entry.id, listeners: room.entries.map(({ player: other }) => other) };
+  });
+
+  /** The "reconnectGame" of a player: their waiting table, their match, or once the end of the match they missed. */
+  function running(player) {
+    const room = waiting.roomOf(player);
+    if (room) {
+      const entry = room.entries.find((candidate) => candidate.player === player);
+      return {
+        status: 'waiting',
+        tableType: wire.tableTypeOf(room.tableType),
+        joinTableRes: waiting.joinAnswer(room, entry),
+      };
+    }
+    const table = latest.get(player);
+    if (!table) return undefined;
+    const seat = table.seatOf(player);
+    if (seat.hasLeft) {
+      latest.delete(player);
+      return undefined;
+    }
+    const base = {
+      tableType: wire.tableTypeOf(table.tableType),
+      joinTableRes: wire.joinAnswer(table, seat),
+      startGameRes: wire.startGame(table, seat),
+    };
+    if (table.status === 'starting') return { status: 'started', ...base };
+    if (table.status === 'playing') {
+      return { status: 'ongoing', ...base, setOngoingBoard: wire.ongoingBoard(table), nextTurnRes: table.lastNext };
+    }
+    latest.delete(player);
+    return { status: 'gameEnd', ...base, gameEndedResVo: wire.gameEnded(table, shareOf(table)) };
+  }
+
+  function reconnection(player) {
+    const game = running(player);
+    return game ? { isReconnected: true, ...game } : { isReconnected: false };
+  }
+
+  addControl(sandbox, {
+    settings,
+    scriptedDice,
+    tables: () => everyTable,
+    resume: (player) => socket.emit(player, 'reconnectGame', reconnection(player)),
+    open: () => sandbox.addGame(GAME_ID, { config: () => configuration(origin), running }),
+  });
+
+  web.get('/pages/snakesandladders/rules/:language', ({ params: { language } }) => {
+    if (!Object.hasOwn(HOW_TO_PLAY, language)) throw new Refusal(404, 'There is no such page');
+    return htmlPage(HOW_TO_PLAY[language], language);
+  });
+}
