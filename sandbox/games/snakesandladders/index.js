@@ -1,12 +1,12 @@
 import { htmlPage } from '../../flows/pages/index.js';
 import { Refusal } from '../../frame/errors.js';
 import { toHundredths } from '../../frame/ledger.js';
-import { filledText, nothing } from '../../frame/shape.js';
+import { nothing } from '../../frame/shape.js';
 import { botMaker, isHuman } from '../common/bots.js';
 import { HOW_TO_PLAY, NEVER_FILLS, configuration } from './catalogue.js';
 import { addControl } from './control.js';
 import { Table } from './table.js';
-import { WaitingTables, addChat, addUserCounts } from './waiting-tables.js';
+import { SeatedTables, WaitingTables, addChat, addUserCounts } from './waiting-tables.js';
 import * as wire from './wire.js';
 
 export const GAME_ID = 'SnakesAndLadders';
@@ -35,26 +35,11 @@ export default function (sandbox) {
   const dice = random.fork('snakesandladders/dice');
   const chance = random.fork('snakesandladders/tables');
   const newBot = botMaker(random.fork('snakesandladders/bots'), 'snakesandladders');
-  /** Each player's latest table, until they know how it ended. */
-  const latest = new Map();
-  /** Every table so far, for the control actions. */
-  const everyTable = [];
-
-  const tableOf = (player) => {
-    const table = latest.get(player);
-    return table?.isOpen && !table.seatOf(player).hasLeft ? table : undefined;
-  };
+  const tables = new SeatedTables(socket);
   const rollFor = (player) => scriptedDice.get(player.isBot ? 'bots' : player)?.shift() ?? dice.integer(1, 6);
-  const forgetIfTold = (player) => socket.connectedPlayers.includes(player) && latest.delete(player);
 
   const host = {
-    tell(table, event, payload) {
-      socket.emit(
-        table.present.map(({ player }) => player),
-        event,
-        payload,
-      );
-    },
+    tell: (table, event, payload) => tables.tell(table, event, payload),
     onLeft(table, seat) {
       settle(table, seat);
       counts.changed(table.tableType.tableTypeId);
@@ -63,7 +48,7 @@ export default function (sandbox) {
       const share = shareOf(table);
       for (const seat of table.present) settle(table, seat);
       host.tell(table, 'gameEnd', wire.gameEnded(table, share));
-      for (const seat of table.present) if (isHuman(seat.player)) forgetIfTold(seat.player);
+      for (const seat of table.present) if (isHuman(seat.player)) tables.forgetIfTold(seat.player);
       counts.changed(table.tableType.tableTypeId);
     },
   };
@@ -80,9 +65,8 @@ export default function (sandbox) {
     const prize = toHundredths(tableType.winnings[fee > 0 ? entries.length - 2 : 0] ?? 0);
     const id = chance.id(TABLE_ID_LENGTH).toUpperCase();
     const table = new Table({ clock, settings, dice: rollFor }, host, { id, tableType, seats: entries, fee, prize });
-    everyTable.push(table);
+    tables.add(table);
     for (const seat of table.seats.filter(({ player }) => isHuman(player))) {
-      latest.set(seat.player, table);
       socket.emit(seat.player, 'startGameRes', wire.startGame(table, seat));
     }
   }
@@ -92,7 +76,7 @@ export default function (sandbox) {
     settings,
     newBot,
     tableTypes,
-    isSeated: (player) => Boolean(tableOf(player)),
+    isSeated: (player) => Boolean(tables.tableOf(player)),
     start: (room) => {
       start(room);
       counts.changed(room.tableType.tableTypeId);
@@ -100,22 +84,10 @@ export default function (sandbox) {
     joinExtras: () => ({ gameStatus: 'waiting', isReconnected: false }),
     noBotsAt: NEVER_FILLS,
   });
-  const playersAt = (tableTypeId) =>
-    waiting.waitingAt(tableTypeId) +
-    everyTable
-      .filter((table) => table.isOpen && table.tableType.tableTypeId === tableTypeId)
-      .flatMap((table) => table.present).length;
+  const playersAt = (tableTypeId) => waiting.waitingAt(tableTypeId) + tables.playersAt(tableTypeId);
   const counts = addUserCounts(socket, { tableTypes, playersAt });
 
-  /** The table that a request names, which must be the sender's. */
-  function atTable(event, shape, handler) {
-    socket.on(event, { ...shape, tableId: filledText }, ({ player, data, reply }) => {
-      const table = tableOf(player);
-      if (!table || table.id !== data.tableId)
-        throw new Refusal(404, 'You are not at that table', { tableId: data.tableId });
-      handler({ table, seat: table.seatOf(player), data, reply });
-    });
-  }
+  const atTable = tables.atTable.bind(tables);
   atTable('rollDice', {}, ({ table, seat }) => table.roll(seat));
   atTable('movePawn', { pawnId: /^PW[1-4]-\d$/ }, ({ table, seat, data }) => table.move(seat, data.pawnId));
   atTable('skipTurn', {}, ({ table, seat }) => table.skip(seat));
@@ -123,15 +95,7 @@ export default function (sandbox) {
   socket.on('checkIfJoined', nothing, () => {});
   socket.on('forceReconnect', nothing, ({ player, reply }) => reply('reconnectGame', reconnection(player)));
 
-  addChat(socket, (player) => {
-    const table = tableOf(player);
-    if (table)
-      return { tableId: table.id, seatId: table.seatOf(player).id, listeners: table.present.map((s) => s.player) };
-    const room = waiting.roomOf(player);
-    if (!room) return undefined;
-    const entry = room.entries.find((candidate) => candidate.player === player);
-    return { tableId: '', seatId: entry.id, listeners: room.entries.map(({ player: other }) => other) };
-  });
+  addChat(socket, (player) => tables.chatPlace(player, waiting));
 
   /** The "reconnectGame" of a player: their waiting table, their match, or once the end of the match they missed. */
   function running(player) {
@@ -144,11 +108,11 @@ export default function (sandbox) {
         joinTableRes: waiting.joinAnswer(room, entry),
       };
     }
-    const table = latest.get(player);
+    const table = tables.lastOf(player);
     if (!table) return undefined;
     const seat = table.seatOf(player);
     if (seat.hasLeft) {
-      latest.delete(player);
+      tables.forget(player);
       return undefined;
     }
     const base = {
@@ -160,7 +124,7 @@ export default function (sandbox) {
     if (table.status === 'playing') {
       return { status: 'ongoing', ...base, setOngoingBoard: wire.ongoingBoard(table), nextTurnRes: table.lastNext };
     }
-    latest.delete(player);
+    tables.forget(player);
     return { status: 'gameEnd', ...base, gameEndedResVo: wire.gameEnded(table, shareOf(table)) };
   }
 
@@ -172,7 +136,7 @@ export default function (sandbox) {
   addControl(sandbox, {
     settings,
     scriptedDice,
-    tables: () => everyTable,
+    tables: () => tables.every,
     resume: (player) => socket.emit(player, 'reconnectGame', reconnection(player)),
     open: () => sandbox.addGame(GAME_ID, { config: () => configuration(origin), running }),
   });

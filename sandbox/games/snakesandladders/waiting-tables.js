@@ -211,3 +211,81 @@ export function addChat(socket, placeOf) {
     emojiIndex,
   }));
 }
+
+/**
+ * The running tables of a game and who sits where. A table has `id`, `tableType`, `isOpen`, `present` and
+ * `seatOf(player)`, whose seats have `player` and `hasLeft`.
+ */
+export class SeatedTables {
+  /** Every table so far, for the control actions. */
+  every = [];
+  /** Each player's latest table, until they know how it ended. */
+  #latest = new Map();
+  #socket;
+
+  constructor(socket) {
+    this.#socket = socket;
+  }
+
+  add(table) {
+    this.every.push(table);
+    for (const { player } of table.present) if (isHuman(player)) this.#latest.set(player, table);
+  }
+
+  /** The table at which the player plays now. */
+  tableOf(player) {
+    const table = this.#latest.get(player);
+    return table?.isOpen && !table.seatOf(player).hasLeft ? table : undefined;
+  }
+
+  /** The player's latest table, open or not; `forget(player)` once they know how it ended. */
+  lastOf(player) {
+    return this.#latest.get(player);
+  }
+
+  forget(player) {
+    this.#latest.delete(player);
+  }
+
+  /** A player who is not connected hears of the end when they come back. */
+  forgetIfTold(player) {
+    if (this.#socket.connectedPlayers.includes(player)) this.#latest.delete(player);
+  }
+
+  /** Sends to those who are still seated. */
+  tell(table, event, payload) {
+    this.#socket.emit(
+      table.present.map(({ player }) => player),
+      event,
+      payload,
+    );
+  }
+
+  playersAt(tableTypeId) {
+    const isOfType = (table) => table.isOpen && table.tableType.tableTypeId === tableTypeId;
+    return this.every.filter(isOfType).flatMap((table) => table.present).length;
+  }
+
+  /** A request that names the sender's table; `handler` takes the table and the sender's seat besides the usual. */
+  atTable(event, shape, handler) {
+    this.#socket.on(event, { ...shape, tableId: filledText }, (request) => {
+      const table = this.tableOf(request.player);
+      if (table?.id !== request.data.tableId) {
+        throw new Refusal(404, 'You are not at that table', { tableId: request.data.tableId });
+      }
+      handler({ ...request, table, seat: table.seatOf(request.player) });
+    });
+  }
+
+  /** Where the player may chat: at their table, or else at their waiting table. */
+  chatPlace(player, waiting) {
+    const table = this.tableOf(player);
+    if (table) {
+      const listeners = table.present.map((seat) => seat.player);
+      return { tableId: table.id, seatId: table.seatOf(player).id, listeners };
+    }
+    const room = waiting.roomOf(player);
+    const entry = room?.entries.find((candidate) => candidate.player === player);
+    return entry && { tableId: '', seatId: entry.id, listeners: room.entries.map((other) => other.player) };
+  }
+}
