@@ -1,0 +1,151 @@
+import { htmlPage } from '../../flows/pages/index.js';
+import { Refusal } from '../../frame/errors.js';
+import { toHundredths } from '../../frame/ledger.js';
+import { integer, nothing } from '../../frame/shape.js';
+import { botMaker, isHuman } from '../common/bots.js';
+import { SeatedTables, WaitingTables, addChat, addUserCounts } from '../snakesandladders/waiting-tables.js';
+import { HOW_TO_PLAY, NEVER_FILLS, configuration } from './catalogue.js';
+import { addControl } from './control.js';
+import { Table } from './table.js';
+import * as wire from './wire.js';
+
+export const GAME_ID = 'HandCricket';
+const TABLE_ID_LENGTH = 8;
+
+/** What the control action "hcSetup" changes; see the README. */
+const DEFAULT_SETTINGS = {
+  matchingSeconds: 30,
+  botsAfter: 3,
+  pace: 1,
+  turnSeconds: 8,
+  tossSeconds: 6,
+  startSeconds: 3,
+  readSeconds: 2,
+  batsFirst: undefined,
+};
+
+const shareOf = ({ prize, winners }) => (winners.length > 0 ? Math.floor(prize / winners.length) : 0);
+
+export default function (sandbox) {
+  const { clock, config, ledger, origin, random, sockets, web } = sandbox;
+  const socket = sockets.get(GAME_ID);
+  const document = () => config.withOverrides(GAME_ID, configuration(origin));
+  const tableTypes = () => document().tables.map((tableType) => ({ ...tableType, maxPlayer: 2 }));
+  const settings = { ...DEFAULT_SETTINGS };
+  /** The bots' next picks, which they take while they may. */
+  const scriptedPicks = [];
+  const chance = random.fork('handcricket/tables');
+  const picks = random.fork('handcricket/picks');
+  const newBot = botMaker(random.fork('handcricket/bots'), 'handCricket');
+  const tables = new SeatedTables(socket);
+
+  const choose = (open) => (open.includes(scriptedPicks[0]) ? scriptedPicks.shift() : picks.pick(open));
+  const toss = (ids) => (ids.includes(settings.batsFirst) ? settings.batsFirst : chance.pick(ids));
+
+  const host = {
+    tell: (table, event, payload) => tables.tell(table, event, payload),
+    tellEach(table, event, payloadOf) {
+      for (const seat of table.present) socket.emit(seat.player, event, payloadOf(seat));
+    },
+    onLeft(table, seat) {
+      settle(table, seat);
+      counts.changed(table.tableType.tableTypeId);
+    },
+    onFinished(table) {
+      for (const seat of table.present) settle(table, seat);
+      host.tell(table, 'gameEnd', wire.gameEnded(table, shareOf(table)));
+      for (const seat of table.present) if (isHuman(seat.player)) tables.forgetIfTold(seat.player);
+      counts.changed(table.tableType.tableTypeId);
+    },
+  };
+
+  function settle(table, seat) {
+    if (seat.player.isBot) return;
+    const won = table.winners.includes(seat);
+    const prize = won ? shareOf(table) : 0;
+    ledger.settleGame(seat.player, GAME_ID, { won, prize, row: wire.historyRow(table, seat, won, prize) });
+  }
+
+  function start({ tableType, entries }) {
+    const id = chance.id(TABLE_ID_LENGTH).toUpperCase();
+    const terms = { id, tableType, seats: entries, fee: toHundredths(tableType.amount) };
+    tables.add(
+      new Table({ clock, settings, toss, choose }, host, { ...terms, prize: toHundredths(tableType.winnings) }),
+    );
+  }
+
+  const waiting = new WaitingTables(sandbox, {
+    socket,
+    settings,
+    newBot,
+    tableTypes,
+    isSeated: (player) => Boolean(tables.tableOf(player)),
+    start: (room) => {
+      start(room);
+      counts.changed(room.tableType.tableTypeId);
+    },
+    noBotsAt: NEVER_FILLS,
+  });
+  const playersAt = (tableTypeId) => waiting.waitingAt(tableTypeId) + tables.playersAt(tableTypeId);
+  const counts = addUserCounts(socket, { tableTypes, playersAt });
+
+  for (const event of ['bat', 'bowl']) {
+    tables.atTable(event, { runs: integer, turnNo: integer }, ({ table, seat, data }) => table.pick(seat, event, data));
+  }
+  tables.atTable('leaveTable', {}, ({ table, seat }) => table.leave(seat));
+  // A developer's hook of another server, which nothing here needs.
+  socket.on('flushRedis', nothing, () => {});
+  socket.on('checkIfJoined', nothing, ({ player, reply }) =>
+    reply('checkIfJoinedRes', { status: Boolean(running(player)) }),
+  );
+
+  addChat(socket, (player) => tables.chatPlace(player, waiting));
+
+  /** The "reconnectGame" of a player: their waiting table, their match, or once the end of the match they missed. */
+  function running(player) {
+    const room = waiting.roomOf(player);
+    if (room) {
+      const entry = room.entries.find((candidate) => candidate.player === player);
+      const tableType = wire.tableTypeOf(room.tableType);
+      return { status: 'waiting', tableType, joinTableRes: waiting.joinAnswer(room, entry) };
+    }
+    const table = tables.lastOf(player);
+    const seat = table?.seatOf(player);
+    if (!seat || seat.hasLeft) {
+      tables.forget(player);
+      return undefined;
+    }
+    const base = { tableType: wire.tableTypeOf(table.tableType), joinTableRes: wire.joinAnswer(table, seat) };
+    if (!table.isOpen) {
+      tables.forget(player);
+      return { status: 'gameEnd', ...base, gameEndedRes: wire.gameEnded(table, shareOf(table)) };
+    }
+    const innings = { ...base, inningStartRes: table.inningsRecord };
+    if (table.status === 'starting') return { status: 'started', ...innings };
+    return {
+      status: 'ongoing',
+      ...innings,
+      setOngoingGame: wire.ongoingGame(table),
+      ...(table.ball && { turnStartRes: table.ballRecord(seat) }),
+      ...(table.lastBallEnd && { turnEndRes: table.lastBallEnd }),
+    };
+  }
+
+  const reconnection = (player) => {
+    const game = running(player);
+    return game ? { isReconnected: true, ...game } : { isReconnected: false };
+  };
+
+  addControl(sandbox, {
+    settings,
+    scriptedPicks,
+    tables: () => tables.every,
+    resume: (player) => socket.emit(player, 'reconnectGame', reconnection(player)),
+    open: () => sandbox.addGame(GAME_ID, { config: () => configuration(origin), running }),
+  });
+
+  web.get('/pages/handcricket/rules/:language', ({ params: { language } }) => {
+    if (!Object.hasOwn(HOW_TO_PLAY, language)) throw new Refusal(404, 'There is no such page');
+    return htmlPage(HOW_TO_PLAY[language], language);
+  });
+}
