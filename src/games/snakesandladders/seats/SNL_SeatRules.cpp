@@ -1,0 +1,45 @@
+#include "games/snakesandladders/seats/SNL_SeatRules.h"
+
+namespace ostrel::snakesandladders {
+
+std::optional<int> SeatIndexOf(int playerNumber, int myPlayerNumber, int numberOfPlayersAtStart, int seats)
+{
+    constexpr int Across = 2;
+    if (playerNumber < 1 || playerNumber > seats || myPlayerNumber < 1 || myPlayerNumber > seats)
+        return std::nullopt;
+    const int d = playerNumber - myPlayerNumber;
+    const bool isTwoPlayerTable = numberOfPlayersAtStart == 2;
+    if (d < 0)
+        return isTwoPlayerTable ? Across : d + seats;
+    if (d == 1 && isTwoPlayerTable)
+        return Across;
+    return d;
+}
+
+int ColorOfSeat(int seat, int chosenColor, int seats)
+{
+    return ((seat + chosenColor) % seats + seats) % seats;
+}
+
+SNL_DiceRoll::Next SNL_DiceRoll::Reset()
+{
+    const Next shown = rolling ? Stop() : Next::ShowDefault;
+    value = 0;
+    return shown;
+}
+
+SNL_DiceRoll::Next SNL_DiceRoll::CycleEnded()
+{
+    if (value == 0)
+        return Next::RollAgain;
+    rolling = false;
+    return Next::ShowValue;
+}
+
+SNL_DiceRoll::Next SNL_DiceRoll::Stop()
+{
+    rolling = false;
+    return value != 0 ? Next::ShowValue : Next::ShowDefault;
+}
+
+} // namespace ostrel::snakesandladders

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+// What the games of numbered seats share (PL1 up, a matching countdown, a turn ring), apart from their screens.
+
+namespace ostrel::games {
+
+/// A player's or a pawn's number: the id's last character. 0 for an empty id, and for a character that is not a digit,
+/// which is logged under `logTag`.
+int PlayerNumberOf(const QString& id, const QString& logTag);
+
+/// The matching countdown's text for whole seconds: as they are up to a minute, with the caption beside them, and as
+/// "MM:SS" without it above.
+struct MatchingTimerText {
+    QString text;
+    bool showsCaption = false;
+};
+MatchingTimerText MatchingTimerTextOf(int seconds);
+
+/// A turn's ring, which empties over the turn's seconds, also by the time spent paused.
+class TurnRing {
+public:
+    /// A time of 0 or less empties the ring at its first update.
+    void Start(double seconds);
+    void Stop();
+    /// Returns true once, when the ring has just run out.
+    bool Advance(double elapsed);
+    /// From 1, full, to 0.
+    double Fill() const { return fill; }
+    bool IsRunning() const { return running; }
+
+private:
+    double seconds = 0;
+    double fill = 0;
+    bool running = false;
+};
+
+/// The last seconds of the local player's own turn, announced by a sound: it starts `Lead` seconds before the end,
+/// at the offset into the clip that the crossing calls for. A turn that starts inside them is not announced.
+class TurnCountdownCue {
+public:
+    static constexpr double Lead = 5;
+
+    void Start(double secondsLeft) { left = secondsLeft; }
+    void Stop() { left = 0; }
+    /// The offset into the clip when the sound is due now.
+    std::optional<double> Advance(double elapsed);
+
+private:
+    double left = 0;
+};
+
+/// "{0:0}:{1:00}" of a game clock; 0:00 once it is over.
+QString GameClockText(double secondsLeft);
+
+/// The online line of a table cell: a dot in green or grey, then the count and its caption in `colour`.
+QString OnlineCountText(int count, const QString& colour, const QString& caption);
+
+} // namespace ostrel::games
