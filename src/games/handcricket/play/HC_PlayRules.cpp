@@ -1,0 +1,65 @@
+#include "games/handcricket/play/HC_PlayRules.h"
+
+#include "core/extensions/MVK_StringExtensions.h"
+
+#include <cmath>
+
+namespace ostrel::handcricket {
+
+QString RunsEventFor(const HC_InningStartResVo& innings, const QString& myPlayerId)
+{
+    const PlayerRoles* mine = innings.PlayerOf(myPlayerId);
+    if (!mine)
+        return {};
+    return RoleOf(mine->role) == HC_PlayerRole::Batsman ? "bat" : "bowl";
+}
+
+QString BallText(const QString& overScore)
+{
+    return overScore == u"-1" ? "W" : overScore;
+}
+
+QString ScoreText(const QString& score, const QString& wickets)
+{
+    return score + '-' + wickets;
+}
+
+int BallsLeftAfter(int turnNo)
+{
+    return std::max(HC_Innings::MAX_BALL_COUNT - turnNo, 0);
+}
+
+HC_RunsButtonState RunsButtonStateOf(const QString& limit)
+{
+    return ToInt(limit) > 0 ? HC_RunsButtonState{true, 1} : HC_RunsButtonState{false, 0.5};
+}
+
+HC_BallCue BallCueOf(HC_PlayerRole role, const PlayerTurnEnd& ball, bool isOut)
+{
+    constexpr int Six = 6;
+    return {isOut, role == HC_PlayerRole::Batsman && ball.runs == Six && !isOut};
+}
+
+void HC_TurnTimer::Start(double secondsToDeadline)
+{
+    turnTime = turnTimeout = std::max(secondsToDeadline - HC_Innings::DeadlineMargin, 0.0);
+    running = turnTime > 0;
+}
+
+bool HC_TurnTimer::Advance(double elapsed)
+{
+    if (!running)
+        return false;
+    turnTime = std::max(turnTime - elapsed, 0.0);
+    if (turnTime > 0)
+        return false;
+    running = false;
+    return true;
+}
+
+QString HC_TurnTimer::Text() const
+{
+    return QString::number(int(std::ceil(turnTime)));
+}
+
+} // namespace ostrel::handcricket
