@@ -1,11 +1,15 @@
+#include "games/handcricket/history/HC_GameHistoryCellView.h"
 #include "games/handcricket/play/HC_RunsPadView.h"
 #include "games/handcricket/seats/HC_PlayerView.h"
 #include "games/handcricket/toss/HC_TossEventView.h"
+#include "platform/json/Json.h"
 #include "platform/routines/Clock.h"
 #include "platform/scene/Stage.h"
 #include "platform/scene/Templates.h"
 
 #include "support/Printers.h"
+
+#include "ui/theme/Theme.h"
 
 #include <QDir>
 #include <QtTest/QTest>
@@ -181,6 +185,17 @@ TEST_F(HcTableView, TossesTheCoinOntoThePlayersPartAndThenGetsOutOfTheWay)
     Wait(1.3);
     EXPECT_EQ(done, 1);
     EXPECT_FALSE(toss->isVisible());
+}
+
+TEST_F(HcTableView, WritesAHistoryRowAsPlainTextAndShowsOnlyItsNewItem)
+{
+    auto* row = stage.Instantiate<HC_GameHistoryCellView>(QString("HC_GameHistoryCell"), table);
+    row->Initialize(Json::Parse(R"({"tableId": "<b>T9</b>", "joinFee": "10", "winLoseAmount": "18", "outcome": "won",
+                                    "createdAt": "2026-12-28T10:00:00Z"})"));
+    EXPECT_EQ(row->tableIdText->PlainText(), "<b>T9</b>");
+    row->Initialize(Json::Parse(R"({"tableId": "T10", "winLoseAmount": "5", "outcome": "Won"})"));
+    EXPECT_EQ(row->tableIdText->PlainText(), "T10");
+    EXPECT_NE(row->winAmountText->Color(), Theme::Success) << "only exactly \"won\" is a win";
 }
 
 } // namespace
