@@ -1,13 +1,10 @@
 #include "games/snakesandladders/board/SNL_BoardView.h"
 #include "games/snakesandladders/board/SNL_PawnView.h"
-#include "platform/routines/Clock.h"
-#include "platform/scene/Stage.h"
-#include "platform/scene/Templates.h"
+#include "games/snakesandladders/tests/SnlViewFixture.h"
 #include "platform/scene/Transform.h"
 
 #include "support/Printers.h"
 
-#include <QDir>
 #include <QtTest/QTest>
 #include <gmock/gmock.h>
 
@@ -16,38 +13,14 @@ namespace {
 
 using testing::ElementsAre;
 
-void FailOnWarning(QtMsgType type, const QMessageLogContext&, const QString& message)
-{
-    if (type != QtDebugMsg && !message.contains("XDG_RUNTIME_DIR") && !message.contains("propagateSizeHints"))
-        ADD_FAILURE() << message.toStdString();
-}
-
-template <class T>
-T* FindBelow(QQuickItem* item, const QString& objectName)
-{
-    if (auto* found = qobject_cast<T*>(item); found && item->objectName() == objectName)
-        return found;
-    for (QQuickItem* child : item->childItems()) {
-        if (T* found = FindBelow<T>(child, objectName))
-            return found;
-    }
-    return nullptr;
-}
-
 /// The board with a few pawns, drawn offscreen.
-class SnlBoardView : public testing::Test, public Owner {
+class SnlBoardView : public SnlViewFixture {
 protected:
     SnlBoardView()
-        : previousHandler(qInstallMessageHandler(FailOnWarning))
+        : SnlViewFixture("SNL_Board { objectName: 'board'; anchors.centerIn: parent }"
+                         "Item { objectName: 'pawns'; anchors.fill: parent }")
     {
-        stage.Window().show();
-        stage.GetTemplates().Add("Table",
-                                 "import QtQuick; import Ostrel.Ui; import Ostrel.SnakesAndLadders\n"
-                                 "Item { anchors.fill: parent; "
-                                 "SNL_Board { objectName: 'board'; anchors.centerIn: parent }"
-                                 "Item { objectName: 'pawns'; anchors.fill: parent } }");
-        table = stage.Instantiate("Table", stage.Canvas());
-        board = FindBelow<SNL_BoardView>(table, "board");
+        board = Find<SNL_BoardView>("board");
         SNL_BoardVo layout;
         layout.snakes = {{17, 7}, {54, 34}, {62, 19}, {98, 79}, {87, 36}};
         layout.ladders = {{4, 14}, {9, 31}, {28, 84}, {71, 91}};
@@ -56,16 +29,9 @@ protected:
             pawns.append(AddPawn(id));
     }
 
-    ~SnlBoardView() override
-    {
-        EndLifetime();
-        delete table;
-        qInstallMessageHandler(previousHandler);
-    }
-
     SNL_PawnView* AddPawn(const QString& id)
     {
-        auto* holder = FindBelow<QQuickItem>(table, "pawns");
+        auto* holder = Find<QQuickItem>("pawns");
         auto* pawn = stage.Instantiate<SNL_PawnView>(QString("SNL_Pawn"), holder);
         pawn->SetIdentity(id, "PL" + id.mid(2, 1));
         pawn->SetTiles(board->TileViews());
@@ -75,23 +41,6 @@ protected:
         return pawn;
     }
 
-    void Wait(double seconds)
-    {
-        QCoreApplication::processEvents();
-        clock.Advance(seconds);
-    }
-
-    /// Where one can look at it: OSTREL_SHOTS, as for the screens.
-    void Picture(const QString& name)
-    {
-        if (qEnvironmentVariableIsSet("OSTREL_SHOTS"))
-            stage.Window().grabWindow().save(QDir(qEnvironmentVariable("OSTREL_SHOTS")).filePath(name + ".png"));
-    }
-
-    Clock clock{Clock::Mode::Manual};
-    Stage stage;
-    QtMessageHandler previousHandler;
-    QQuickItem* table = nullptr;
     SNL_BoardView* board = nullptr;
     QList<SNL_PawnView*> pawns;
 };
@@ -148,7 +97,7 @@ TEST_F(SnlBoardView, SettlesAMoveAtOnceAndSendsAKilledPawnHome)
 
     const QPointF start = Transform::AnchoredPosition(pawns[4]);
     pawns[4]->SetPawnPosOnReconnection(34);
-    auto* puff = FindBelow<QQuickItem>(table, "pawns");
+    auto* puff = Find<QQuickItem>("pawns");
     pawns[4]->KillPawn(puff);
     Wait(0.3);
     EXPECT_EQ(pawns[4]->CurrentTile(), 0);

@@ -1,34 +1,13 @@
 #include "games/snakesandladders/board/SNL_BoardView.h"
 #include "games/snakesandladders/seats/SNL_PlayerView.h"
-#include "platform/routines/Clock.h"
-#include "platform/scene/Stage.h"
-#include "platform/scene/Templates.h"
+#include "games/snakesandladders/tests/SnlViewFixture.h"
 
 #include "support/Printers.h"
 
-#include <QDir>
 #include <gmock/gmock.h>
 
 namespace ostrel::snakesandladders {
 namespace {
-
-void FailOnWarning(QtMsgType type, const QMessageLogContext&, const QString& message)
-{
-    if (type != QtDebugMsg && !message.contains("XDG_RUNTIME_DIR") && !message.contains("propagateSizeHints"))
-        ADD_FAILURE() << message.toStdString();
-}
-
-template <class T>
-T* FindBelow(QQuickItem* item, const QString& objectName)
-{
-    if (auto* found = qobject_cast<T*>(item); found && item->objectName() == objectName)
-        return found;
-    for (QQuickItem* child : item->childItems()) {
-        if (T* found = FindBelow<T>(child, objectName))
-            return found;
-    }
-    return nullptr;
-}
 
 SNL_PlayerVo Player(const QString& id, const QString& name, int avatar)
 {
@@ -40,29 +19,23 @@ SNL_PlayerVo Player(const QString& id, const QString& name, int avatar)
 }
 
 /// The board and four seats round it, as the table screen lays them out, drawn offscreen.
-class SnlTableView : public testing::Test, public Owner {
+class SnlTableView : public SnlViewFixture {
 protected:
     SnlTableView()
-        : previousHandler(qInstallMessageHandler(FailOnWarning))
-    {
-        stage.Window().show();
-        stage.GetTemplates().Add("Table", R"(import QtQuick; import Ostrel.Ui; import Ostrel.SnakesAndLadders
-            Item {
-                anchors.fill: parent
+        : SnlViewFixture(R"(
                 Rectangle { anchors.fill: parent; gradient: Gradient { GradientStop { position: 0; color: "#140B34" } GradientStop { position: 1; color: "#2A1566" } } }
                 SNL_Board { objectName: "board"; anchors.centerIn: parent }
                 SNL_PlayerSeat { objectName: "seat0"; x: 36; y: 1470 }
                 SNL_PlayerSeat { objectName: "seat1"; x: 36; y: 130; placesAbove: false }
                 SNL_PlayerSeat { objectName: "seat2"; x: 612; y: 130; placesAbove: false; mirrored: true }
-                SNL_PlayerSeat { objectName: "seat3"; x: 612; y: 1470; mirrored: true }
-            })");
-        table = stage.Instantiate("Table", stage.Canvas());
-        board = FindBelow<SNL_BoardView>(table, "board");
+                SNL_PlayerSeat { objectName: "seat3"; x: 612; y: 1470; mirrored: true })")
+    {
+        board = Find<SNL_BoardView>("board");
         board->SetSnakesAndLaddersPosFromConfig(
             {{{17, 7}, {54, 34}, {62, 19}, {98, 79}}, {{4, 14}, {28, 84}, {71, 91}}});
         const QStringList names{"Asha", "Ravi Kumar", "Meera", "User845102"};
         for (int seat = 0; seat < 4; ++seat) {
-            auto* view = FindBelow<SNL_PlayerView>(table, "seat" + QString::number(seat));
+            auto* view = Find<SNL_PlayerView>("seat" + QString::number(seat));
             view->SetPlayerPawnsStartPosition();
             view->SetPlayerInfo(Player("PL" + QString::number(seat + 1), names[seat], seat + 2), seat + 1);
             view->SetPlayerPawnColor(games::PawnColor(ColorOfSeat(seat, 1)));
@@ -73,19 +46,6 @@ protected:
         }
     }
 
-    ~SnlTableView() override
-    {
-        EndLifetime();
-        delete table;
-        qInstallMessageHandler(previousHandler);
-    }
-
-    void Wait(double seconds)
-    {
-        QCoreApplication::processEvents();
-        clock.Advance(seconds);
-    }
-
     SNL_NextTurnResVo Turn(const QString& playerId)
     {
         SNL_NextTurnResVo next;
@@ -94,16 +54,6 @@ protected:
         return next;
     }
 
-    void Picture(const QString& name)
-    {
-        if (qEnvironmentVariableIsSet("OSTREL_SHOTS"))
-            stage.Window().grabWindow().save(QDir(qEnvironmentVariable("OSTREL_SHOTS")).filePath(name + ".png"));
-    }
-
-    Clock clock{Clock::Mode::Manual};
-    Stage stage;
-    QtMessageHandler previousHandler;
-    QQuickItem* table = nullptr;
     SNL_BoardView* board = nullptr;
     QList<SNL_PlayerView*> seats;
 };
