@@ -57,6 +57,13 @@ TEST(SnlLobby, ShowsOnePrizeForAFreeOrTwoPlayerTableAndARangeOtherwise)
     EXPECT_EQ(table("5", 2, {"9"}).GetTotalWinAmount(), ToCurrency(9.f));
     EXPECT_EQ(table("10", 4, {"18", "27", "36"}).GetWinAmount(3), ToCurrency(27.f));
     EXPECT_EQ(table("10", 4, {"18"}).GetWinAmount(4), "") << "a short list is no prize";
+    const auto cell = [&](const char* amount, int maxPlayer) {
+        const SNL_TableTypeVo type = table(amount, maxPlayer, {"2"});
+        return std::pair(type.HasPrizeRange(), type.NumberOfPlayersText());
+    };
+    EXPECT_EQ(cell("0", 2), std::pair(false, QString("2")));
+    EXPECT_EQ(cell("10", 4), std::pair(true, QString("2 - 4")));
+    EXPECT_EQ(cell("0", 4), std::pair(false, QString("2 - 4")));
 }
 
 TEST(SnlResult, KeepsAUserNameWholeAndCutsOthers)

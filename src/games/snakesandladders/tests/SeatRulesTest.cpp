@@ -70,6 +70,26 @@ TEST(SeatedTables, CountsDownMatchingInSecondsUpToAMinute)
     EXPECT_TRUE(games::MatchingTimerTextOf(60).showsCaption);
 }
 
+TEST(SeatedTables, CountsMatchingDownInRoundedUpSecondsAndThenTheStart)
+{
+    using Message = games::MatchingCountdown::Message;
+    games::MatchingCountdown countdown;
+    countdown.SetMatchingTimeout(44.2);
+    EXPECT_EQ(countdown.SecondsShown(), 45);
+    EXPECT_FALSE(countdown.Update(30)) << "back from 30 seconds away";
+    EXPECT_EQ(countdown.SecondsShown(), 15);
+    EXPECT_TRUE(countdown.Update(16));
+    EXPECT_EQ(countdown.Shown(), Message::MatchingOver);
+    EXPECT_FALSE(countdown.Update(1)) << "idle until it is given a new time";
+
+    countdown.SetGameStartTimeout(4.5);
+    EXPECT_EQ(countdown.Shown(), Message::Starting);
+    EXPECT_TRUE(countdown.Update(5));
+    EXPECT_EQ(countdown.Shown(), Message::None) << "the start's end hides the message";
+    countdown.StopMatching();
+    EXPECT_FALSE(countdown.IsCounting());
+}
+
 TEST(SeatedTables, EmptiesTheRingOverTheTurnAndAtOnceWithoutTime)
 {
     TurnRing ring;
