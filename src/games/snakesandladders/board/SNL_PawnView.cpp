@@ -1,5 +1,6 @@
 #include "games/snakesandladders/board/SNL_PawnView.h"
 
+#include "core/logging/MVK_Debug.h"
 #include "games/snakesandladders/board/SNL_TileView.h"
 #include "games/snakesandladders/model/SNL_Constants.h"
 #include "platform/scene/Transform.h"
@@ -129,6 +130,10 @@ void SNL_PawnView::Land(int tile)
 
 void SNL_PawnView::KillPawn(QQuickItem* puffObject)
 {
+    if (currentTile == 0) {
+        MVK_Debug::LogErrorFormat("<SNL_PawnView/KillPawn> '{0}' is at its start already", pawnId);
+        return;
+    }
     if (!killCoroutine)
         killCoroutine = StartRoutine(KillThisPawn(puffObject));
 }

@@ -105,6 +105,12 @@ TEST_F(SnlBoardView, SettlesAMoveAtOnceAndSendsAKilledPawnHome)
     EXPECT_EQ(Transform::WorldPosition(pawns[3]), tiles[33]->GetTilePosition()) << "alone again on its tile";
     Wait(0.5);
     EXPECT_EQ(Transform::AnchoredPosition(pawns[4]), start);
+
+    int sounds = 0;
+    Listen(pawns[2]->PlaySound, [&](const QString&) { ++sounds; });
+    pawns[2]->KillPawn(puff);
+    Wait(1);
+    EXPECT_EQ(sounds, 0) << "a pawn at its start has nothing to lose";
 }
 
 } // namespace
