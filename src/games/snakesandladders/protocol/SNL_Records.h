@@ -197,4 +197,16 @@ struct SNL_ReconnectGameResVo : MVK_SocketVo {
     void Fields(JsonFields& f) override;
 };
 
+/// What a reconnection replays, by its status, of what it carries.
+struct SNL_ReplayPlan {
+    bool join = false;
+    bool start = false;
+    bool board = false;
+    bool turn = false;
+    bool end = false;
+
+    bool operator==(const SNL_ReplayPlan&) const = default;
+};
+SNL_ReplayPlan ReplayPlanOf(const SNL_ReconnectGameResVo& answer);
+
 } // namespace ostrel::snakesandladders

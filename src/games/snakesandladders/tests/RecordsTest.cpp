@@ -48,6 +48,25 @@ TEST(SnlProtocol, ReplaysWhatAReconnectionCarriesAndKnowsTheOwnIdFromIt)
     EXPECT_EQ(answer->gameEndedResVo->players[0].avatar, std::nullopt);
 }
 
+TEST(SnlProtocol, ReplaysByTheStatusWhatIsThere)
+{
+    const auto plan = [](const char* json) {
+        return ReplayPlanOf(ReadEvent<SNL_ReconnectGameResVo>(MVK_SocketVo("SnakesAndLadders", json)).value());
+    };
+    const char* everything = R"("joinTableRes": {}, "startGameRes": {}, "setOngoingBoard": {}, "nextTurnRes": {},
+                                "gameEndedResVo": {})";
+    const auto with = [&](const char* status) {
+        return plan(QString(R"({"status": "%1", %2})").arg(status, everything).toUtf8());
+    };
+    EXPECT_EQ(with("waiting"), (SNL_ReplayPlan{true, false, false, false, false}));
+    EXPECT_EQ(with("started"), (SNL_ReplayPlan{true, true, false, false, false}));
+    EXPECT_EQ(with("ongoing"), (SNL_ReplayPlan{true, true, true, true, false}));
+    EXPECT_EQ(with("gameEnd"), (SNL_ReplayPlan{true, false, false, false, true}));
+    EXPECT_EQ(with("paused"), (SNL_ReplayPlan{true, false, false, false, false}));
+    EXPECT_EQ(plan(R"({"status": "ongoing", "startGameRes": {}})"), (SNL_ReplayPlan{false, true, false, false, false}))
+        << "shows the board and scores but no turn";
+}
+
 TEST(SnlLobby, ShowsOnePrizeForAFreeOrTwoPlayerTableAndARangeOtherwise)
 {
     const auto table = [](const char* amount, int maxPlayer, QStringList winnings) {

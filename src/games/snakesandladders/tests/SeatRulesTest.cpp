@@ -35,6 +35,28 @@ TEST(SnlSeats, GivesThePlayerTheChosenColourAndTheOthersTheNext)
                 ElementsAre(1, 2, 3, 0));
 }
 
+TEST(SnlTurnButtons, FollowTheTurnAsTheTableOfMomentsSays)
+{
+    using Moment = SNL_TurnButtons::Moment;
+    const struct {
+        Moment moment;
+        bool isMine;
+        bool dice;
+        bool skip;
+    } steps[] = {
+        {Moment::GameStarted, false, false, false}, {Moment::RollTurn, true, true, true},
+        {Moment::DiceTapped, false, false, false},  {Moment::MoveTurn, true, false, true},
+        {Moment::OwnMove, false, false, false},     {Moment::RollTurn, false, false, false},
+        {Moment::MoveTurn, false, false, false},    {Moment::RollTurn, true, true, true},
+        {Moment::SkipTapped, false, true, false},   {Moment::RingRanOut, false, false, false},
+    };
+    SNL_TurnButtons buttons;
+    for (const auto& [moment, isMine, dice, skip] : steps) {
+        buttons.On(moment, isMine);
+        EXPECT_EQ(std::pair(buttons.Dice(), buttons.Skip()), std::pair(dice, skip)) << int(moment);
+    }
+}
+
 TEST(SnlDice, TumblesUntilTheValueAndNeverAfterAForcedStop)
 {
     SNL_DiceRoll roll;
