@@ -120,6 +120,16 @@ TEST(HcProtocol, ReadsAReconnectionAndTheOwnLimits)
     EXPECT_EQ(answer->tableType.GetWinAmount(), ToCurrency(18.f));
 }
 
+TEST(HcResult, FindsTheOwnRowByTheModelsId)
+{
+    HC_GameEndedResVo result;
+    result.players = {{"PL2", "Ravi", "", std::nullopt, "31", "18", true}, {"PL1", "", "asha_k", 2, "30", "0", false}};
+    EXPECT_EQ(OwnResultOf(result, "PL1"), false);
+    EXPECT_EQ(OwnResultOf(result, "PL7"), std::nullopt);
+    EXPECT_EQ(StandingsOf(result)[1].name, "asha_k");
+    EXPECT_EQ(StandingsOf(result)[0].score, "31");
+}
+
 TEST(HcResult, ShowsTheUserNameForAnEmptyOrUserName)
 {
     const auto name = [](const char* text) { return Players{"PL1", text, "asha_k"}.GetName(); };

@@ -88,6 +88,23 @@ void SNL_ReconnectGameResVo::Fields(JsonFields& f)
     f("gameEndedResVo", gameEndedResVo);
 }
 
+QList<games::ResultPlayerData::Standing> StandingsOf(const SNL_GameEndedResVo& result)
+{
+    QList<games::ResultPlayerData::Standing> standings;
+    for (const Players& player : result.players)
+        standings.append(
+            {player.GetName(), player.GetAvatarSprite(), player.totalScore, player.winAmount, player.isWinner});
+    return standings;
+}
+
+std::optional<bool> OwnResultOf(const SNL_GameEndedResVo& result, const QString& myPlayerId)
+{
+    const auto mine = std::ranges::find(result.players, myPlayerId, &Players::playerId);
+    if (myPlayerId.isEmpty() || mine == result.players.end())
+        return std::nullopt;
+    return mine->isWinner;
+}
+
 SNL_ReplayPlan ReplayPlanOf(const SNL_ReconnectGameResVo& answer)
 {
     using namespace SNL_GameplayConstants::SNL_GameStatus;

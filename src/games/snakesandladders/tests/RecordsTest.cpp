@@ -1,4 +1,5 @@
 #include "core/extensions/MVK_CurrencyExtensions.h"
+#include "core/profile/Avatars.h"
 #include "core/socket/ReadEvent.h"
 #include "games/snakesandladders/model/SNL_IGameModel.h"
 
@@ -90,6 +91,22 @@ TEST(SnlResult, KeepsAUserNameWholeAndCutsOthers)
     const auto name = [](const char* text) { return Players{"PL1", text}.GetName(); };
     EXPECT_THAT((QStringList{name("User1234567890123"), name("Venkataraghavan S"), name("Asha")}),
                 ElementsAre("User1234567890123", "Venkataragha", "Asha"));
+}
+
+TEST(SnlResult, RanksAsSentAndFindsTheOwnRowOrNone)
+{
+    const auto result = ReadEvent<SNL_GameEndedResVo>(MVK_SocketVo("SnakesAndLadders", R"({"tableId": "T", "players": [
+        {"playerId": "PL3", "name": "Venkataraghavan S", "totalScore": "180", "winAmount": "18", "isWinner": true},
+        {"playerId": "PL1", "name": "User845102", "totalScore": "95", "winAmount": "0", "avatar": 4}]})"))
+                            .value();
+    const auto standings = StandingsOf(result);
+    ASSERT_EQ(standings.size(), 2);
+    EXPECT_EQ(std::pair(standings[0].name, standings[0].score),
+              std::pair(QString("Venkataragha"), std::optional<QString>("180")));
+    EXPECT_EQ(standings[1].avatar, Avatars::Sprite(4));
+    EXPECT_EQ(OwnResultOf(result, "PL1"), false);
+    EXPECT_EQ(OwnResultOf(result, "PL3"), true);
+    EXPECT_EQ(OwnResultOf(result, ""), std::nullopt) << "no own id after a restart shows no banner";
 }
 
 TEST(SnlModel, FillsTheTileLayoutsOnce)
