@@ -49,7 +49,54 @@ SNL_MatchingView {
         }
     }
 
-    Rectangle { anchors.fill: parent; color: Theme.alpha(Theme.ground, 0.82) }
+    // The stake and who has come, over a backdrop: hidden once the game starts.
+    Item {
+        id: slots
+
+        anchors.fill: parent
+
+        Rectangle { anchors.fill: parent; color: Theme.alpha(Theme.ground, 0.82) }
+
+        Surface {
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 300
+            width: 1008
+            height: 228
+            radius: Theme.radiusLarge
+            color: Theme.card
+            edgeWidth: 3
+            edgeColor: "#85E4FF"
+            shadow: 24
+
+            Row {
+                anchors.centerIn: parent
+                spacing: 72
+
+                Column {
+                    spacing: Theme.gapSmall
+                    Label { key: "SNL_Gameplay_502"; color: Theme.textMuted; fontSize: Theme.fontSmall; anchors.horizontalCenter: parent.horizontalCenter }
+                    Label { id: fee; bold: true; fontSize: Theme.fontLarge; color: Theme.highlight; anchors.horizontalCenter: parent.horizontalCenter }
+                }
+                Column {
+                    spacing: Theme.gapSmall
+                    Label { key: "Lobby_003"; color: Theme.textMuted; fontSize: Theme.fontSmall; anchors.horizontalCenter: parent.horizontalCenter }
+                    Label { id: prize; bold: true; fontSize: Theme.fontLarge; color: Theme.highlight; anchors.horizontalCenter: parent.horizontalCenter }
+                }
+            }
+        }
+
+        Grid {
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 640
+            columns: 4
+            spacing: 24
+
+            Slot { id: slot1 }
+            Slot { id: slot2 }
+            Slot { id: slot3 }
+            Slot { id: slot4 }
+        }
+    }
 
     IconButton {
         id: back
@@ -60,69 +107,38 @@ SNL_MatchingView {
         key: "Common_015"
     }
 
+    // The message and the time, shown together.
     Surface {
+        id: messageBox
+
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 300
-        width: 1008
-        height: 228
+        y: 1060
+        visible: false
+        width: Math.max(message.implicitWidth, time.implicitWidth) + 2 * Theme.margin
+        height: column.implicitHeight + 2 * Theme.gapLarge
         radius: Theme.radiusLarge
-        color: Theme.card
-        edgeWidth: 3
+        color: Theme.alpha(Theme.ground, 0.9)
+        edgeWidth: 2
         edgeColor: "#85E4FF"
         shadow: 24
 
-        Row {
+        Column {
+            id: column
+
             anchors.centerIn: parent
-            spacing: 72
-
-            Column {
-                spacing: Theme.gapSmall
-                Label { key: "SNL_Gameplay_502"; color: Theme.textMuted; fontSize: Theme.fontSmall; anchors.horizontalCenter: parent.horizontalCenter }
-                Label { id: fee; bold: true; fontSize: Theme.fontLarge; color: Theme.highlight; anchors.horizontalCenter: parent.horizontalCenter }
-            }
-            Column {
-                spacing: Theme.gapSmall
-                Label { key: "Lobby_003"; color: Theme.textMuted; fontSize: Theme.fontSmall; anchors.horizontalCenter: parent.horizontalCenter }
-                Label { id: prize; bold: true; fontSize: Theme.fontLarge; color: Theme.highlight; anchors.horizontalCenter: parent.horizontalCenter }
-            }
-        }
-    }
-
-    Grid {
-        id: slots
-
-        anchors.horizontalCenter: parent.horizontalCenter
-        y: 640
-        columns: 4
-        spacing: 24
-
-        Slot { id: slot1 }
-        Slot { id: slot2 }
-        Slot { id: slot3 }
-        Slot { id: slot4 }
-    }
-
-    Column {
-        anchors.horizontalCenter: parent.horizontalCenter
-        y: 1080
-        spacing: Theme.gap
-
-        Item {
-            id: messageBox
-
-            anchors.horizontalCenter: parent.horizontalCenter
-            width: message.implicitWidth
-            height: message.implicitHeight
-
-            Label { id: message; fontSize: Theme.fontLarge; bold: true }
-        }
-
-        Row {
-            anchors.horizontalCenter: parent.horizontalCenter
             spacing: Theme.gapSmall
 
-            Label { id: seconds; text: "0"; fontSize: Theme.fontHuge; bold: true; color: Theme.highlight }
-            Label { id: secondsCaption; key: "SNL_Gameplay_501"; fontSize: Theme.fontBody; color: Theme.textMuted; anchors.verticalCenter: seconds.verticalCenter }
+            Label { id: message; anchors.horizontalCenter: parent.horizontalCenter; fontSize: Theme.fontLarge; bold: true }
+
+            Row {
+                id: time
+
+                anchors.horizontalCenter: parent.horizontalCenter
+                spacing: Theme.gapSmall
+
+                Label { id: seconds; text: "0"; fontSize: Theme.fontHuge; bold: true; color: Theme.highlight }
+                Label { id: secondsCaption; key: "SNL_Gameplay_501"; fontSize: Theme.fontBody; color: Theme.textMuted; anchors.verticalCenter: seconds.verticalCenter }
+            }
         }
     }
 }
