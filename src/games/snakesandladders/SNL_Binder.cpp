@@ -6,6 +6,7 @@
 #include "games/snakesandladders/model/SNL_IGameModel.h"
 #include "games/snakesandladders/protocol/SNL_SocketConstants.h"
 #include "games/snakesandladders/reconnection/SNL_ReconnectGameCommand.h"
+#include "games/snakesandladders/table/SNL_GameplayScreenMediator.h"
 #include "platform/injection/Context.h"
 
 namespace ostrel::snakesandladders {
@@ -15,7 +16,10 @@ void SNL_Binder::BindModels(Injector& injector)
     injector.BindSingleton<SNL_IGameModel, SNL_GameModel>().CrossContext();
 }
 
-void SNL_Binder::BindViews(MediationBinder&) { }
+void SNL_Binder::BindViews(MediationBinder& mediation)
+{
+    mediation.Bind<SNL_GameplayScreenView, SNL_GameplayScreenMediator>();
+}
 
 void SNL_Binder::BindSignals(Injector& injector)
 {

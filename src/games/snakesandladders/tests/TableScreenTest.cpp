@@ -3,11 +3,14 @@
 #include "core/socket/MVK_SocketSignals.h"
 #include "core/socket/ReadEvent.h"
 #include "games/snakesandladders/results/SNL_ResultPopupVo.h"
+#include "games/snakesandladders/table/SNL_GameplayScreenMediator.h"
 #include "games/snakesandladders/table/SNL_GameplayScreenView.h"
 #include "games/snakesandladders/tests/FakeServices.h"
 #include "games/snakesandladders/tests/SnlViewFixture.h"
+#include "platform/injection/Context.h"
 #include "platform/injection/Injector.h"
 #include "platform/routines/Clock.h"
+#include "platform/scene/ContextView.h"
 
 #include "support/Printers.h"
 
@@ -28,9 +31,9 @@ struct Services {
         injector.Share<MVK_IAppModel>(app);
         injector.Share<SNL_IGameModel>(model);
         injector.Share<SNL_GameSignals>(gameSignals);
-        injector.BindSingleton<MVK_SocketSignals>();
-        injector.BindSingleton<MVK_PanelSignals>();
-        injector.BindSingleton<MVK_AppSignals>();
+        injector.BindSingleton<MVK_SocketSignals>().CrossContext();
+        injector.BindSingleton<MVK_PanelSignals>().CrossContext();
+        injector.BindSingleton<MVK_AppSignals>().CrossContext();
         model->SelectedTable = {"snl-4-10", "10", 4, {"18", "27", "36"}, 0};
     }
 
@@ -40,6 +43,26 @@ struct Services {
     std::shared_ptr<FakeAppModel> app = std::make_shared<FakeAppModel>();
     std::shared_ptr<SNL_IGameModel> model = std::make_shared<SNL_GameModel>();
     std::shared_ptr<SNL_GameSignals> gameSignals = std::make_shared<SNL_GameSignals>();
+};
+
+/// The table screen with its mediator, as the game's binder pairs them.
+class TableContext : public Context {
+public:
+    using Context::Context;
+
+protected:
+    void SetUpBindings() override { mediationBinder.Bind<SNL_GameplayScreenView, SNL_GameplayScreenMediator>(); }
+};
+
+class TableContextView : public ContextView {
+public:
+    using ContextView::ContextView;
+
+protected:
+    std::unique_ptr<Context> CreateContext(std::shared_ptr<Injector> parent) override
+    {
+        return std::make_unique<TableContext>(std::move(parent));
+    }
 };
 
 /// The table screen, fed with the events of a match as the server sends them.
@@ -172,6 +195,68 @@ TEST_F(SnlTableScreen, ShowsLivesLostAndOpensTheResultAtTheEnd)
     const auto result = std::dynamic_pointer_cast<SNL_ResultPopupVo>(panels[0]);
     ASSERT_TRUE(result);
     EXPECT_EQ(result->gameEndedResVo.players[0].playerId, "PL2");
+}
+
+/// The screen with its mediator, which hears the connection and answers for the player.
+class SnlTableMediator : public SnlTableScreen {
+protected:
+    SnlTableMediator()
+    {
+        services.model->Config.board = {{{17, 7}}, {{4, 14}}};
+        auto* context = new TableContextView();
+        context->setParentItem(Find<QQuickItem>("holder"));
+        stage.Adopt(context);
+        mediated = stage.Instantiate<SNL_GameplayScreenView>(QString("SNL_Table"), context);
+        Wait(0.02);
+    }
+
+    FakeConnection& Connection() { return services.sockets->connection; }
+    QStringList Sent() const
+    {
+        QStringList events;
+        for (const auto& [event, json] : services.sockets->connection.sent)
+            events.append(event + ' ' + json);
+        return events;
+    }
+
+    SNL_GameplayScreenView* mediated = nullptr;
+};
+
+TEST_F(SnlTableMediator, JoinsAndPlaysOverTheConnection)
+{
+    EXPECT_THAT(Sent(), ElementsAre(R"(joinTable {"tableTypeId":"snl-4-10"})"));
+    Connection().Deliver("joinTableRes",
+                         QString(R"({"myPlayerId": "PL1", "matchingTimeout": "%1",
+        "players": [{"playerId": "PL1"}, {"playerId": "PL2"}]})")
+                             .arg(In(20)));
+    Connection().Deliver("startGameRes",
+                         QString(R"({"tableId": "T7", "myPlayerId": "PL1", "startGameTimeOut": "%1",
+                                                     "gameDurationTimeout": "%2"})")
+                             .arg(In(1), In(300)));
+    EXPECT_EQ(services.model->CurrentTable.tableId, "T7");
+    Connection().Deliver("next",
+                         QString(R"({"tableId": "T7", "playerId": "PL1", "action": "rollDice",
+                                             "turnTimeout": "%1"})")
+                             .arg(In(10)));
+    Wait(0.1);
+    QTest::mouseClick(&stage.Window(), Qt::LeftButton, {},
+                      mediated->myDiceButton->mapToScene(mediated->myDiceButton->boundingRect().center()).toPoint());
+    EXPECT_EQ(Sent().last(), R"(rollDice {"tableId":"T7"})");
+}
+
+TEST_F(SnlTableMediator, ReplaysAFinishedGameWithTheOwnIdOfTheReplay)
+{
+    services.model->ReconnectedTable = MVK_SocketVo("SnakesAndLadders", R"({"isReconnected": true, "status": "gameEnd",
+        "joinTableRes": {"myPlayerId": "PL2", "players": [{"playerId": "PL1"}, {"playerId": "PL2"}]},
+        "gameEndedResVo": {"tableId": "T7", "players": [{"playerId": "PL2", "isWinner": true}]}})");
+    auto* again = stage.Instantiate<SNL_GameplayScreenView>(QString("SNL_Table"), mediated->parentItem());
+    Wait(0.02);
+    EXPECT_EQ(services.model->CurrentTable.myPlayerId, "PL2") << "so that the winner sees the banner";
+    EXPECT_FALSE(services.model->ReconnectedTable);
+    ASSERT_FALSE(panels.isEmpty());
+    EXPECT_TRUE(std::dynamic_pointer_cast<SNL_ResultPopupVo>(panels.last()));
+    EXPECT_EQ(Sent().size(), 1) << "a replay joins nothing";
+    Destroy(again);
 }
 
 } // namespace
