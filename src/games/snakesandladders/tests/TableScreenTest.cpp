@@ -1,3 +1,4 @@
+#include "core/panels/MVK_DialogVo.h"
 #include "core/panels/MVK_PanelSignals.h"
 #include "core/signals/MVK_AppSignals.h"
 #include "core/socket/MVK_SocketSignals.h"
@@ -242,6 +243,20 @@ TEST_F(SnlTableMediator, JoinsAndPlaysOverTheConnection)
     QTest::mouseClick(&stage.Window(), Qt::LeftButton, {},
                       mediated->myDiceButton->mapToScene(mediated->myDiceButton->boundingRect().center()).toPoint());
     EXPECT_EQ(Sent().last(), R"(rollDice {"tableId":"T7"})");
+}
+
+TEST_F(SnlTableMediator, ReturnsToTheLobbyWhenThePlayerIsRemovedOrLeaves)
+{
+    Connection().Deliver("joinTableRes",
+                         R"({"myPlayerId": "PL1", "players": [{"playerId": "PL1"}, {"playerId": "PL2"}]})");
+    Connection().Deliver("playerLeft", R"({"tableId": "T7", "playerId": "PL2"})");
+    EXPECT_TRUE(panels.isEmpty()) << "another player leaves the table, not the player";
+    Connection().Deliver("playerLeft", R"({"tableId": "T7", "playerId": "PL1"})");
+    ASSERT_EQ(panels.size(), 2);
+    EXPECT_EQ(panels[0]->Name, "SNL_LobbyScreen_Bundle");
+    auto* inactivity = dynamic_cast<MVK_ConfirmationPopupVo*>(panels[1].get());
+    ASSERT_TRUE(inactivity);
+    EXPECT_EQ(inactivity->Message, "Confirmation_115");
 }
 
 TEST_F(SnlTableMediator, ReplaysAFinishedGameWithTheOwnIdOfTheReplay)
