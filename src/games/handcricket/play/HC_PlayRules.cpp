@@ -1,6 +1,8 @@
 #include "games/handcricket/play/HC_PlayRules.h"
 
 #include "core/extensions/MVK_StringExtensions.h"
+#include "core/logging/MVK_Debug.h"
+#include "games/handcricket/protocol/HC_SocketConstants.h"
 
 #include <cmath>
 
@@ -38,6 +40,41 @@ HC_BallCue BallCueOf(HC_PlayerRole role, const PlayerTurnEnd& ball, bool isOut)
 {
     constexpr int Six = 6;
     return {isOut, role == HC_PlayerRole::Batsman && ball.runs == Six && !isOut};
+}
+
+QList<HC_SeatBall> SeatBallsOf(const HC_TurnEndVo& ball, const QString& myPlayerId, const QStringList& playerIds)
+{
+    QList<HC_SeatBall> seats;
+    for (const PlayerTurnEnd& record : ball.players) {
+        if (!playerIds.contains(record.playerId)) {
+            MVK_Debug::LogErrorFormat("<HC_GameplayScreenView/SetTurnResult> No player '{0}' at the table",
+                                      record.playerId);
+            continue;
+        }
+        seats.append({record.playerId == myPlayerId ? 0 : 1, record});
+    }
+    return seats;
+}
+
+std::optional<HC_WicketsAndBalls> WicketsAndBallsAfter(const HC_TurnEndVo& ball, int totalWickets)
+{
+    const auto batsman = std::ranges::find_if(
+        ball.players, [](const PlayerTurnEnd& record) { return RoleOf(record.role) == HC_PlayerRole::Batsman; });
+    if (batsman == ball.players.end())
+        return std::nullopt;
+    return HC_WicketsAndBalls{totalWickets - ToInt(batsman->wickets), BallsLeftAfter(ball.turnNo)};
+}
+
+HC_ReplayPlan ReplayPlanOf(const HC_ReconnectGameResVo& answer)
+{
+    using namespace HC_GameplayConstants::HC_GameStatus;
+    const bool isStarted = answer.status == START_GAME || answer.status == ONGOING;
+    const bool isOngoing = answer.status == ONGOING;
+    return {
+        answer.joinTableRes.has_value(),    isStarted && answer.inningStartRes,
+        isOngoing && answer.setOngoingGame, isOngoing && answer.turnStartRes,
+        isOngoing && answer.turnEndRes,     answer.status == GAME_END && answer.gameEndedRes,
+    };
 }
 
 void HC_TurnTimer::Start(double secondsToDeadline)

@@ -41,6 +41,37 @@ struct HC_BallCue {
 };
 HC_BallCue BallCueOf(HC_PlayerRole role, const PlayerTurnEnd& ball, bool isOut);
 
+/// One player's part of a ball's end, for the seat that shows it: 0 for the player's own, 1 for the other.
+struct HC_SeatBall {
+    int seat = 0;
+    PlayerTurnEnd record;
+};
+/// The records of the players at the table, each by its own id wherever it stands in the list; others are logged and
+/// passed over.
+QList<HC_SeatBall> SeatBallsOf(const HC_TurnEndVo& ball, const QString& myPlayerId, const QStringList& playerIds);
+
+/// The wickets and balls left after a ball, from the batsman's record; none without one.
+struct HC_WicketsAndBalls {
+    int wicketsLeft = 0;
+    int ballsLeft = 0;
+
+    bool operator==(const HC_WicketsAndBalls&) const = default;
+};
+std::optional<HC_WicketsAndBalls> WicketsAndBallsAfter(const HC_TurnEndVo& ball, int totalWickets);
+
+/// What a reconnection replays, by its status, of what it carries.
+struct HC_ReplayPlan {
+    bool join = false;
+    bool innings = false;
+    bool board = false;
+    bool turnStart = false;
+    bool turnEnd = false;
+    bool end = false;
+
+    bool operator==(const HC_ReplayPlan&) const = default;
+};
+HC_ReplayPlan ReplayPlanOf(const HC_ReconnectGameResVo& answer);
+
 /// The time to pick, which also loses the seconds spent paused.
 class HC_TurnTimer {
 public:

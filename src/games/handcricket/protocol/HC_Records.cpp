@@ -69,6 +69,22 @@ void Players::Fields(JsonFields& f)
     f("winAmount", winAmount)("isWinner", isWinner);
 }
 
+QList<games::ResultPlayerData::Standing> StandingsOf(const HC_GameEndedResVo& result)
+{
+    QList<games::ResultPlayerData::Standing> standings;
+    for (const Players& player : result.players)
+        standings.append({player.GetName(), player.GetAvatarSprite(), player.score, player.winAmount, player.isWinner});
+    return standings;
+}
+
+std::optional<bool> OwnResultOf(const HC_GameEndedResVo& result, const QString& myPlayerId)
+{
+    const auto mine = std::ranges::find(result.players, myPlayerId, &Players::playerId);
+    if (myPlayerId.isEmpty() || mine == result.players.end())
+        return std::nullopt;
+    return mine->isWinner;
+}
+
 void PlayersData::Fields(JsonFields& f)
 {
     f("playerId", playerId)("score", score)("remainingWickets", remainingWickets)("oversScore", oversScore);

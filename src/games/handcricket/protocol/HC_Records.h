@@ -2,6 +2,7 @@
 
 #include "core/session/MVK_PlayerInfoVo.h"
 #include "core/socket/MVK_SocketVo.h"
+#include "games/common/results/ResultPlayerData.h"
 #include "games/handcricket/config/HC_ConfigResponseVo.h"
 
 namespace ostrel::handcricket {
@@ -167,6 +168,11 @@ struct HC_GameEndedResVo : MVK_SocketVo {
 
     void Fields(JsonFields& f) override { f("tableId", tableId)("players", players); }
 };
+
+/// The result's rows, in the server's order.
+QList<games::ResultPlayerData::Standing> StandingsOf(const HC_GameEndedResVo& result);
+/// Whether the local player won; none when the result does not list them.
+std::optional<bool> OwnResultOf(const HC_GameEndedResVo& result, const QString& myPlayerId);
 
 /// "playerLeft"; the receiving player too.
 struct HC_LeaveTableResponseVo : MVK_SocketVo {

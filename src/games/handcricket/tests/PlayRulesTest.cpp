@@ -56,6 +56,38 @@ TEST(HcBalls, CelebratesOnlyTheBatsmansSixThatIsNotOut)
     EXPECT_EQ(BallCueOf(HC_PlayerRole::Bowler, six, false), (HC_BallCue{false, false}));
 }
 
+TEST(HcBalls, TakesEachPlayersOwnRecordWhereverItStands)
+{
+    const auto ball = ReadEvent<HC_TurnEndVo>(MVK_SocketVo("HandCricket", R"({"turnNo": 2, "isOut": true, "players": [
+        {"playerId": "PL2", "runs": 4, "role": "bowler"}, {"playerId": "PL9", "runs": 1},
+        {"playerId": "PL1", "runs": 4, "role": "batsman", "wickets": "1"}]})"))
+                          .value();
+    const QList<HC_SeatBall> seats = SeatBallsOf(ball, "PL1", {"PL1", "PL2"});
+    ASSERT_EQ(seats.size(), 2) << "a stranger is passed over";
+    EXPECT_EQ(std::pair(seats[0].seat, seats[0].record.playerId), std::pair(1, QString("PL2")));
+    EXPECT_EQ(std::pair(seats[1].seat, seats[1].record.playerId), std::pair(0, QString("PL1")));
+    EXPECT_EQ(WicketsAndBallsAfter(ball, 3), (HC_WicketsAndBalls{2, 4}));
+    EXPECT_FALSE(WicketsAndBallsAfter(HC_TurnEndVo(), 3));
+}
+
+TEST(HcProtocol, ReplaysByTheStatusWhatIsThere)
+{
+    HC_ReconnectGameResVo answer;
+    answer.joinTableRes.emplace();
+    answer.inningStartRes.emplace();
+    answer.setOngoingGame.emplace();
+    answer.turnStartRes.emplace();
+    answer.gameEndedRes.emplace();
+    const auto with = [&](const char* status) {
+        answer.status = status;
+        return ReplayPlanOf(answer);
+    };
+    EXPECT_EQ(with("waiting"), (HC_ReplayPlan{true, false, false, false, false, false}));
+    EXPECT_EQ(with("started"), (HC_ReplayPlan{true, true, false, false, false, false}));
+    EXPECT_EQ(with("ongoing"), (HC_ReplayPlan{true, true, true, true, false, false})) << "no ball has ended yet";
+    EXPECT_EQ(with("gameEnd"), (HC_ReplayPlan{true, false, false, false, false, true}));
+}
+
 TEST(HcTurnTimer, EndsHalfASecondEarlyAndNotAtAllWhenTheTimeIsOver)
 {
     HC_TurnTimer timer;
@@ -86,6 +118,16 @@ TEST(HcProtocol, ReadsAReconnectionAndTheOwnLimits)
     EXPECT_THAT(answer->turnStartRes->OwnLimits(), ElementsAre("1", "0"));
     EXPECT_EQ(answer->setOngoingGame->setGame[0].oversScore.size(), 3);
     EXPECT_EQ(answer->tableType.GetWinAmount(), ToCurrency(18.f));
+}
+
+TEST(HcResult, FindsTheOwnRowByTheModelsId)
+{
+    HC_GameEndedResVo result;
+    result.players = {{"PL2", "Ravi", "", std::nullopt, "31", "18", true}, {"PL1", "", "asha_k", 2, "30", "0", false}};
+    EXPECT_EQ(OwnResultOf(result, "PL1"), false);
+    EXPECT_EQ(OwnResultOf(result, "PL7"), std::nullopt);
+    EXPECT_EQ(StandingsOf(result)[1].name, "asha_k");
+    EXPECT_EQ(StandingsOf(result)[0].score, "31");
 }
 
 TEST(HcResult, ShowsTheUserNameForAnEmptyOrUserName)

@@ -36,9 +36,19 @@ QString SNL_TableTypeVo::GetJoinAmount() const
 
 QString SNL_TableTypeVo::GetTotalWinAmount() const
 {
-    if (IsFreeTable() || maxPlayer == FewestPlayers)
+    if (!HasPrizeRange())
         return GetWinAmount(FewestPlayers);
     return GetWinAmount(FewestPlayers) + " - " + GetWinAmount(maxPlayer);
+}
+
+bool SNL_TableTypeVo::HasPrizeRange() const
+{
+    return !IsFreeTable() && maxPlayer != FewestPlayers;
+}
+
+QString SNL_TableTypeVo::NumberOfPlayersText() const
+{
+    return maxPlayer == FewestPlayers ? "2" : "2 - " + QString::number(maxPlayer);
 }
 
 void SNL_TableTypeVo::Fields(JsonFields& f)

@@ -20,6 +20,10 @@ struct SNL_TableTypeVo {
     QString GetJoinAmount() const;
     /// The prize for two, and for a full table after it when it can differ.
     QString GetTotalWinAmount() const;
+    /// Whether a table cell shows the full table's prize beside the two players'.
+    bool HasPrizeRange() const;
+    /// "2", or "2 - 4" for a table of up to four.
+    QString NumberOfPlayersText() const;
     void Fields(JsonFields& f);
 };
 

@@ -2,6 +2,7 @@
 
 #include "core/extensions/MVK_StringExtensions.h"
 #include "core/profile/Avatars.h"
+#include "games/snakesandladders/protocol/SNL_SocketConstants.h"
 
 namespace ostrel::snakesandladders {
 
@@ -85,6 +86,37 @@ void SNL_ReconnectGameResVo::Fields(JsonFields& f)
     f("isReconnected", isReconnected)("status", status)("tableType", tableType)("joinTableRes", joinTableRes);
     f("startGameRes", startGameRes)("setOngoingBoard", setOngoingBoard)("nextTurnRes", nextTurnRes);
     f("gameEndedResVo", gameEndedResVo);
+}
+
+QList<games::ResultPlayerData::Standing> StandingsOf(const SNL_GameEndedResVo& result)
+{
+    QList<games::ResultPlayerData::Standing> standings;
+    for (const Players& player : result.players)
+        standings.append(
+            {player.GetName(), player.GetAvatarSprite(), player.totalScore, player.winAmount, player.isWinner});
+    return standings;
+}
+
+std::optional<bool> OwnResultOf(const SNL_GameEndedResVo& result, const QString& myPlayerId)
+{
+    const auto mine = std::ranges::find(result.players, myPlayerId, &Players::playerId);
+    if (myPlayerId.isEmpty() || mine == result.players.end())
+        return std::nullopt;
+    return mine->isWinner;
+}
+
+SNL_ReplayPlan ReplayPlanOf(const SNL_ReconnectGameResVo& answer)
+{
+    using namespace SNL_GameplayConstants::SNL_GameStatus;
+    const bool isStarted = answer.status == START_GAME || answer.status == ONGOING;
+    const bool isOngoing = answer.status == ONGOING;
+    return {
+        answer.joinTableRes.has_value(),
+        isStarted && answer.startGameRes,
+        isOngoing && answer.setOngoingBoard,
+        isOngoing && answer.nextTurnRes,
+        answer.status == GAME_END && answer.gameEndedResVo,
+    };
 }
 
 } // namespace ostrel::snakesandladders

@@ -2,6 +2,7 @@
 
 #include "core/session/MVK_PlayerInfoVo.h"
 #include "core/socket/MVK_SocketVo.h"
+#include "games/common/results/ResultPlayerData.h"
 #include "games/snakesandladders/config/SNL_ConfigResponseVo.h"
 
 namespace ostrel::snakesandladders {
@@ -196,5 +197,22 @@ struct SNL_ReconnectGameResVo : MVK_SocketVo {
     QString MyPlayerId() const;
     void Fields(JsonFields& f) override;
 };
+
+/// The result's rows, in the server's order, which is the ranking.
+QList<games::ResultPlayerData::Standing> StandingsOf(const SNL_GameEndedResVo& result);
+/// Whether the local player won; none when the result does not list them, which shows no banner and plays no sound.
+std::optional<bool> OwnResultOf(const SNL_GameEndedResVo& result, const QString& myPlayerId);
+
+/// What a reconnection replays, by its status, of what it carries.
+struct SNL_ReplayPlan {
+    bool join = false;
+    bool start = false;
+    bool board = false;
+    bool turn = false;
+    bool end = false;
+
+    bool operator==(const SNL_ReplayPlan&) const = default;
+};
+SNL_ReplayPlan ReplayPlanOf(const SNL_ReconnectGameResVo& answer);
 
 } // namespace ostrel::snakesandladders

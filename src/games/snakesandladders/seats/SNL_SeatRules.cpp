@@ -21,6 +21,27 @@ int ColorOfSeat(int seat, int chosenColor, int seats)
     return ((seat + chosenColor) % seats + seats) % seats;
 }
 
+void SNL_TurnButtons::On(Moment moment, bool isMine)
+{
+    switch (moment) {
+    case Moment::RollTurn:
+        dice = skip = isMine;
+        break;
+    case Moment::MoveTurn:
+        skip = isMine;
+        break;
+    case Moment::SkipTapped:
+    case Moment::OwnMove:
+        skip = false;
+        break;
+    case Moment::GameStarted:
+    case Moment::DiceTapped:
+    case Moment::RingRanOut:
+        dice = skip = false;
+        break;
+    }
+}
+
 SNL_DiceRoll::Next SNL_DiceRoll::Reset()
 {
     const Next shown = rolling ? Stop() : Next::ShowDefault;

@@ -21,6 +21,29 @@ std::optional<int> SeatIndexOf(int playerNumber, int myPlayerNumber, int numberO
 /// The colour of a seat, so that the local player's (seat 0) is the chosen one and the others follow it.
 int ColorOfSeat(int seat, int chosenColor, int seats = SNL_Seats::Count);
 
+/// The local player's dice and skip buttons through a turn.
+class SNL_TurnButtons {
+public:
+    enum class Moment {
+        GameStarted,
+        RollTurn, ///< "next" to roll
+        MoveTurn, ///< "next" to move
+        DiceTapped,
+        SkipTapped,
+        OwnMove, ///< "movePawnRes" of the local player
+        RingRanOut, ///< any seat's
+    };
+
+    /// `isMine` says whether the turn is the local player's, where that matters.
+    void On(Moment moment, bool isMine = false);
+    bool Dice() const { return dice; }
+    bool Skip() const { return skip; }
+
+private:
+    bool dice = false;
+    bool skip = false;
+};
+
 /// A die that tumbles until the server's value is known. A cycle that ends by itself shows the value or tumbles
 /// again; a cycle that is cut short shows the value when it is known, else the plain face, and ends.
 class SNL_DiceRoll {

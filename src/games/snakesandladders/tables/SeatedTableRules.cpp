@@ -29,6 +29,42 @@ MatchingTimerText MatchingTimerTextOf(int seconds)
     return {twoDigits(seconds / Minute % Minute) + ':' + twoDigits(seconds % Minute), false};
 }
 
+void MatchingCountdown::SetMatchingTimeout(double seconds)
+{
+    matchingTimeout = std::ceil(seconds);
+    message = Message::Matching;
+}
+
+void MatchingCountdown::SetGameStartTimeout(double seconds)
+{
+    isStartGame = true;
+    matchingTimeout = std::ceil(seconds);
+    message = Message::Starting;
+}
+
+void MatchingCountdown::StopMatching()
+{
+    matchingTimeout = -1;
+    message = Message::None;
+}
+
+bool MatchingCountdown::Update(double elapsed)
+{
+    if (matchingTimeout <= 0)
+        return false;
+    matchingTimeout -= elapsed;
+    if (matchingTimeout > 0)
+        return false;
+    matchingTimeout = 0;
+    message = isStartGame ? Message::None : Message::MatchingOver;
+    return true;
+}
+
+int MatchingCountdown::SecondsShown() const
+{
+    return matchingTimeout > 0 ? int(std::ceil(matchingTimeout)) : 0;
+}
+
 void TurnRing::Start(double turnSeconds)
 {
     seconds = std::max(turnSeconds, 0.0);

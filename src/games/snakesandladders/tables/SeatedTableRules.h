@@ -20,6 +20,30 @@ struct MatchingTimerText {
 };
 MatchingTimerText MatchingTimerTextOf(int seconds);
 
+/// The matching view's countdown: to the matching deadline, and then to the start. It counts whole seconds rounded up,
+/// also loses the seconds spent paused, and stays idle once it has reached 0 until it is given a new time.
+class MatchingCountdown {
+public:
+    enum class Message { None, Matching, MatchingOver, Starting };
+
+    void SetMatchingTimeout(double seconds);
+    void SetGameStartTimeout(double seconds);
+    void StopMatching();
+    /// Returns true in the update that reaches 0.
+    bool Update(double elapsed);
+
+    bool IsCounting() const { return matchingTimeout > 0; }
+    bool IsStartGame() const { return isStartGame; }
+    /// The seconds shown, rounded up.
+    int SecondsShown() const;
+    Message Shown() const { return message; }
+
+private:
+    double matchingTimeout = 0;
+    bool isStartGame = false;
+    Message message = Message::None;
+};
+
 /// A turn's ring, which empties over the turn's seconds, also by the time spent paused.
 class TurnRing {
 public:

@@ -35,6 +35,28 @@ TEST(SnlSeats, GivesThePlayerTheChosenColourAndTheOthersTheNext)
                 ElementsAre(1, 2, 3, 0));
 }
 
+TEST(SnlTurnButtons, FollowTheTurnAsTheTableOfMomentsSays)
+{
+    using Moment = SNL_TurnButtons::Moment;
+    const struct {
+        Moment moment;
+        bool isMine;
+        bool dice;
+        bool skip;
+    } steps[] = {
+        {Moment::GameStarted, false, false, false}, {Moment::RollTurn, true, true, true},
+        {Moment::DiceTapped, false, false, false},  {Moment::MoveTurn, true, false, true},
+        {Moment::OwnMove, false, false, false},     {Moment::RollTurn, false, false, false},
+        {Moment::MoveTurn, false, false, false},    {Moment::RollTurn, true, true, true},
+        {Moment::SkipTapped, false, true, false},   {Moment::RingRanOut, false, false, false},
+    };
+    SNL_TurnButtons buttons;
+    for (const auto& [moment, isMine, dice, skip] : steps) {
+        buttons.On(moment, isMine);
+        EXPECT_EQ(std::pair(buttons.Dice(), buttons.Skip()), std::pair(dice, skip)) << int(moment);
+    }
+}
+
 TEST(SnlDice, TumblesUntilTheValueAndNeverAfterAForcedStop)
 {
     SNL_DiceRoll roll;
@@ -68,6 +90,26 @@ TEST(SeatedTables, CountsDownMatchingInSecondsUpToAMinute)
     EXPECT_FALSE(games::MatchingTimerTextOf(61).showsCaption);
     EXPECT_EQ(games::MatchingTimerTextOf(60).text, "60");
     EXPECT_TRUE(games::MatchingTimerTextOf(60).showsCaption);
+}
+
+TEST(SeatedTables, CountsMatchingDownInRoundedUpSecondsAndThenTheStart)
+{
+    using Message = games::MatchingCountdown::Message;
+    games::MatchingCountdown countdown;
+    countdown.SetMatchingTimeout(44.2);
+    EXPECT_EQ(countdown.SecondsShown(), 45);
+    EXPECT_FALSE(countdown.Update(30)) << "back from 30 seconds away";
+    EXPECT_EQ(countdown.SecondsShown(), 15);
+    EXPECT_TRUE(countdown.Update(16));
+    EXPECT_EQ(countdown.Shown(), Message::MatchingOver);
+    EXPECT_FALSE(countdown.Update(1)) << "idle until it is given a new time";
+
+    countdown.SetGameStartTimeout(4.5);
+    EXPECT_EQ(countdown.Shown(), Message::Starting);
+    EXPECT_TRUE(countdown.Update(5));
+    EXPECT_EQ(countdown.Shown(), Message::None) << "the start's end hides the message";
+    countdown.StopMatching();
+    EXPECT_FALSE(countdown.IsCounting());
 }
 
 TEST(SeatedTables, EmptiesTheRingOverTheTurnAndAtOnceWithoutTime)

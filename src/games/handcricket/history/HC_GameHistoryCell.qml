@@ -1,0 +1,11 @@
+import Ostrel.Core
+import Ostrel.HandCricket
+
+HC_GameHistoryCellView {
+    dateTimeText: columns.date
+    tableIdText: columns.table
+    joinFeeText: columns.stake
+    winAmountText: columns.result
+
+    GameHistoryColumns { id: columns }
+}

@@ -1,0 +1,91 @@
+import QtQuick
+import Ostrel.Ui
+import Ostrel.HandCricket
+
+// A player's card, with the hand above it and the six balls of the innings below.
+HC_PlayerView {
+    id: seat
+
+    property bool mirrored: false
+    property color accent: "#A5C6FF"
+
+    avatarImage: avatar
+    roleImage: role
+    handImage: hand
+    playerLayoutObject: layout
+    playerName: name
+    scoreText: score
+    oversText: [ball1.label, ball2.label, ball3.label, ball4.label, ball5.label, ball6.label]
+    profileInfoButton: profile
+    width: 480
+    height: 520
+
+    component Ball: Rectangle {
+        readonly property alias label: text
+
+        width: 66
+        height: 66
+        radius: 33
+        color: text.text === "W" ? "#C3262E" : text.text === "" ? Theme.alpha(Theme.ground, 0.6) : "#1D3E86"
+        border { width: 3; color: text.text === "" ? Theme.alpha(Theme.text, 0.2) : seat.accent }
+
+        Label { id: text; anchors.centerIn: parent; fontSize: Theme.fontSmall; bold: true }
+    }
+
+    Item {
+        id: layout
+
+        anchors.fill: parent
+        visible: false
+
+        HC_Hand { id: hand; x: (seat.width - width) / 2; y: 0; mirrored: seat.mirrored }
+
+        Surface {
+            id: plate
+
+            y: 214
+            width: seat.width
+            height: 210
+            color: Theme.card
+            edgeWidth: 4
+            edgeColor: seat.accent
+            shadow: 15
+
+            TapArea {
+                id: profile
+
+                x: seat.mirrored ? plate.width - width - Theme.gap : Theme.gap
+                y: Theme.gap
+                width: 138
+                height: 138
+                Accessible.name: name.plainText
+
+                Avatar { id: avatar; anchors.centerIn: parent; side: 120; ringColor: seat.accent }
+                HC_RoleBadge { id: role; anchors { right: parent.right; bottom: parent.bottom; margins: -12 } }
+            }
+
+            Column {
+                x: seat.mirrored ? Theme.gap : 174
+                y: Theme.gap + 6
+                width: plate.width - 174 - Theme.gap
+                spacing: Theme.gapSmall
+
+                Label { id: name; width: parent.width; align: seat.mirrored ? Qt.AlignRight : Qt.AlignLeft; fitted: true; bold: true; fontSize: Theme.fontBody }
+                Label { id: score; width: parent.width; align: seat.mirrored ? Qt.AlignRight : Qt.AlignLeft; text: "0-0"; bold: true; fontSize: Theme.fontTitle; color: Theme.highlight }
+            }
+        }
+
+        Row {
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: plate.y + plate.height + Theme.gap
+            spacing: 12
+
+            Ball { id: ball1 }
+            Ball { id: ball2 }
+            Ball { id: ball3 }
+            Ball { id: ball4 }
+            Ball { id: ball5 }
+            Ball { id: ball6 }
+        }
+    }
+}

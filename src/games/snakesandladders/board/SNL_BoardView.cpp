@@ -1,0 +1,51 @@
+#include "games/snakesandladders/board/SNL_BoardView.h"
+
+#include "platform/scene/Stage.h"
+#include "platform/scene/Transform.h"
+
+namespace ostrel::snakesandladders {
+
+QList<SNL_TileView*> SNL_BoardView::TileViews()
+{
+    if (tileViews.isEmpty()) {
+        for (int number = 1; number <= SNL_Board::LastTile; ++number) {
+            auto* tile = Stage::Get().Instantiate<SNL_TileView>(tileTemplate.Get(), tilesHolder);
+            tile->setObjectName("Tile" + QString::number(number));
+            Transform::SetLocalPosition(tile, TileCentre(number).value());
+            tile->Initialise(number);
+            tileViews.append(tile);
+        }
+    }
+    QList<SNL_TileView*> tiles;
+    for (const Weak<SNL_TileView>& tile : std::as_const(tileViews))
+        tiles.append(tile.Get());
+    return tiles;
+}
+
+void SNL_BoardView::SetSnakesAndLaddersPosFromConfig(const SNL_BoardVo& board)
+{
+    for (const QPointer<QQuickItem>& piece : std::exchange(pieces, {})) {
+        if (piece)
+            Destroy(piece);
+    }
+    SetSnakesAndLadders(board.snakes, snakeObject, snakeParent);
+    SetSnakesAndLadders(board.ladders, ladderObject, ladderParent);
+}
+
+void SNL_BoardView::SetSnakesAndLadders(const QList<QList<int>>& pairs, QQmlComponent* piece, QQuickItem* parent)
+{
+    for (int index = 0; index < pairs.size(); ++index) {
+        const auto geometry = PieceGeometryOf(pairs[index]);
+        if (!geometry)
+            continue;
+        QQuickItem* drawn = Stage::Get().Instantiate(piece, parent);
+        // The template may vary its colours with it.
+        drawn->setProperty("index", index);
+        Transform::SetSize(drawn, {drawn->width(), geometry->length + LENGTH_OFFSET});
+        Transform::SetLocalPosition(drawn, geometry->start);
+        Transform::SetRotation(drawn, geometry->angle);
+        pieces.append(drawn);
+    }
+}
+
+} // namespace ostrel::snakesandladders

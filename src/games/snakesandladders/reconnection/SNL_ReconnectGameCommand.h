@@ -1,0 +1,21 @@
+#pragma once
+
+#include "core/build/MVK_Constants.h"
+#include "games/snakesandladders/model/SNL_Constants.h"
+#include "games/snakesandladders/model/SNL_IGameModel.h"
+#include "games/snakesandladders/tables/SeatedReconnectGameCommand.h"
+
+namespace ostrel::snakesandladders {
+
+/// Reopens a running Snakes and Ladders table, for the table screen to replay; or says that the game is over.
+class SNL_ReconnectGameCommand : public games::SeatedReconnectGameCommand<SNL_IGameModel, SNL_ReconnectGameResVo> {
+protected:
+    games::SeatedGameNames Names() const override
+    {
+        using namespace SNL_PanelConstants;
+        return {MVK_GameIDs::SNAKES_AND_LADDERS, SNL_ScreenNames::GAMEPLAY_SCREEN, SNL_ScreenNames::LOBBY_SCREEN,
+                SNL_PopupNames::CONFIRMATION_POPUP, "SNL_ReconnectGameCommand"};
+    }
+};
+
+} // namespace ostrel::snakesandladders

@@ -1,0 +1,241 @@
+#include "games/snakesandladders/table/SNL_GameplayScreenMediator.h"
+
+#include "core/extensions/MVK_StringExtensions.h"
+#include "core/model/MVK_IAppModel.h"
+#include "core/panels/MVK_DialogVo.h"
+#include "core/panels/MVK_PanelSignals.h"
+#include "core/scheduling/MVK_ICoroutineService.h"
+#include "core/services/MVK_IAnalyticsService.h"
+#include "core/services/MVK_IAudioService.h"
+#include "core/session/ChatRecords.h"
+#include "core/signals/MVK_AppSignals.h"
+#include "core/socket/ReadEvent.h"
+#include "games/common/lobby/LeaveQuestion.h"
+#include "games/snakesandladders/model/SNL_Constants.h"
+#include "games/snakesandladders/protocol/SNL_SocketConstants.h"
+
+namespace ostrel::snakesandladders {
+
+using namespace SNL_SocketConstants;
+using namespace SNL_PanelConstants;
+
+namespace {
+
+constexpr double ReviewDelay = 1;
+
+} // namespace
+
+void SNL_GameplayScreenMediator::OnRegister()
+{
+    MVK_EventMediator::OnRegister();
+    isReconnected = ReconnectGame();
+    AddListeners();
+    Initialise();
+}
+
+template <class Record>
+std::optional<Record> SNL_GameplayScreenMediator::Read(const MVK_SocketVo& event) const
+{
+    return ReadEvent<Record>(event);
+}
+
+bool SNL_GameplayScreenMediator::ReconnectGame()
+{
+    if (!gameModel->ReconnectedTable)
+        return false;
+    gameModel->SetPawnPosAndSizeOnSingleTile();
+    const auto answer = Read<SNL_ReconnectGameResVo>(*gameModel->ReconnectedTable);
+    gameModel->ReconnectedTable.reset();
+    if (!answer)
+        return true;
+    const SNL_ReplayPlan plan = ReplayPlanOf(*answer);
+    if (plan.join)
+        view->SetJoinTable(*answer->joinTableRes);
+    if (plan.start) {
+        gameModel->CurrentTable = *answer->startGameRes;
+        view->SetStartGame(*answer->startGameRes);
+    }
+    if (plan.board)
+        view->SetOnGoingBoard(*answer->setOngoingBoard);
+    if (plan.turn)
+        view->SetTurn(*answer->nextTurnRes);
+    if (plan.end) {
+        // After a restart only the reconnection knows who the player is.
+        gameModel->CurrentTable.myPlayerId = answer->MyPlayerId();
+        view->SetGameEnded(*answer->gameEndedResVo);
+    }
+    return true;
+}
+
+void SNL_GameplayScreenMediator::AddListeners()
+{
+    Listen(view->MyDiceClickEvent, &SNL_GameplayScreenMediator::OnMyDiceClickEvent);
+    Listen(view->MySkipClickEvent, &SNL_GameplayScreenMediator::OnMySkipClickEvent);
+    Listen(view->BackButtonClickEvent, &SNL_GameplayScreenMediator::OnBackButtonClick);
+    Listen(view->MovePawnEvent, [this](const QString& pawnId) { OnPawnTapped(pawnId); });
+    using namespace SNL_ResponseEndpoints;
+    connection.Listen(JOIN_TABLE, this, &SNL_GameplayScreenMediator::OnJoinTable);
+    connection.Listen(PLAYER_JOINED, this, &SNL_GameplayScreenMediator::OnPlayerJoined);
+    connection.Listen(START_GAME, this, &SNL_GameplayScreenMediator::OnStartGame);
+    connection.Listen(NEXT, this, &SNL_GameplayScreenMediator::OnNextTurn);
+    connection.Listen(ROLLED_DICE, this, &SNL_GameplayScreenMediator::OnRolledDice);
+    connection.Listen(MOVE_PAWN, this, &SNL_GameplayScreenMediator::OnMovePawn);
+    connection.Listen(TURN_SKIPPED, this, &SNL_GameplayScreenMediator::OnTurnSkipped);
+    connection.Listen(LEAVE_TABLE, this, &SNL_GameplayScreenMediator::OnLeaveTable);
+    connection.Listen(GAME_ENDED, this, &SNL_GameplayScreenMediator::OnGameEnded);
+    connection.Listen(DELIVER_MESSAGE, this, &SNL_GameplayScreenMediator::OnMessageReceive);
+    connection.Listen(DELIVER_EMOJI, this, &SNL_GameplayScreenMediator::OnEmojiReceive);
+}
+
+void SNL_GameplayScreenMediator::Initialise()
+{
+    if (!isReconnected)
+        connection.Send(SNL_RequestEndpoints::JOIN_TABLE, SNL_JoinTableReqVo(gameModel->SelectedTable.tableTypeId));
+    isReconnected = false;
+    gameModel->SetPawnPosAndSizeOnSingleTile();
+    view->SetSnakesAndLaddersPosFromConfig(gameModel->Config.board);
+}
+
+void SNL_GameplayScreenMediator::OnJoinTable(const MVK_SocketVo& event)
+{
+    if (const auto join = Read<SNL_JoinTableResVo>(event))
+        view->SetJoinTable(*join);
+}
+
+void SNL_GameplayScreenMediator::OnPlayerJoined(const MVK_SocketVo& event)
+{
+    if (const auto player = Read<SNL_PlayerVo>(event))
+        view->SetPlayerJoined(*player);
+}
+
+void SNL_GameplayScreenMediator::OnStartGame(const MVK_SocketVo& event)
+{
+    if (const auto start = Read<SNL_StartGameResVo>(event)) {
+        gameModel->CurrentTable = *start;
+        view->SetStartGame(*start);
+    }
+}
+
+void SNL_GameplayScreenMediator::OnNextTurn(const MVK_SocketVo& event)
+{
+    if (const auto next = Read<SNL_NextTurnResVo>(event))
+        view->SetTurn(*next);
+}
+
+void SNL_GameplayScreenMediator::OnRolledDice(const MVK_SocketVo& event)
+{
+    if (const auto rolled = Read<SNL_RolledDiceResVo>(event))
+        view->SetRolledDice(*rolled);
+}
+
+void SNL_GameplayScreenMediator::OnMovePawn(const MVK_SocketVo& event)
+{
+    if (const auto move = Read<SNL_MovePawnResVo>(event))
+        view->SetMovePawn(*move);
+}
+
+void SNL_GameplayScreenMediator::OnTurnSkipped(const MVK_SocketVo& event)
+{
+    if (const auto skipped = Read<SNL_TurnSkippedResVo>(event))
+        view->SetTurnSkipped(*skipped);
+}
+
+void SNL_GameplayScreenMediator::OnLeaveTable(const MVK_SocketVo& event)
+{
+    const auto left = Read<SNL_LeaveTableResponseVo>(event);
+    if (!left || !view->JoinTableVo())
+        return;
+    if (left->playerId != view->MyPlayerId()) {
+        view->RemovePlayer(left->playerId);
+        return;
+    }
+    panelSignals->ClearLayer.Dispatch(MVK_PanelConstants::POPUP_LAYER);
+    OpenScreen(SNL_ScreenNames::LOBBY_SCREEN);
+    if (!isPlayerLeftVoluntarily) {
+        OpenInactivityConfirmationPopup();
+        return;
+    }
+    // The screen is gone by then, so the delayed request holds the signals, not the mediator.
+    coroutineService->Game.Schedule(ReviewDelay, [signals = appSignals.Get()] {
+        signals->AskForReview.Dispatch(false, SNL_PopupNames::CONFIRMATION_POPUP);
+    });
+}
+
+void SNL_GameplayScreenMediator::OnGameEnded(const MVK_SocketVo& event)
+{
+    const auto result = Read<SNL_GameEndedResVo>(event);
+    if (!result)
+        return;
+    view->SetGameEnded(*result);
+    analyticsService->LogEvent("game_played");
+    analyticsService->LogEvent("snakesandladders_played");
+}
+
+void SNL_GameplayScreenMediator::OnMessageReceive(const MVK_SocketVo& event)
+{
+    const auto message = Read<MVK_MessageResponseVo>(event);
+    if (!message)
+        return;
+    const int index = ToInt(message->message);
+    if (index < 0 || index >= gameModel->Config.messages.size())
+        return;
+    audioService->PlaySFX(MVK_AudioConstants::MESSAGE_SFX);
+    MVK_Debug::LogFormat("<SNL_GameplayScreenMediator/OnMessageReceive> {0}: {1}", message->sender, index);
+}
+
+void SNL_GameplayScreenMediator::OnEmojiReceive(const MVK_SocketVo& event)
+{
+    if (const auto emoji = Read<MVK_EmojiResponseVo>(event)) {
+        audioService->PlaySFX(MVK_AudioConstants::EMOJI_SFX);
+        MVK_Debug::LogFormat("<SNL_GameplayScreenMediator/OnEmojiReceive> {0}: {1}", emoji->sender, emoji->emojiIndex);
+    }
+}
+
+QString SNL_GameplayScreenMediator::TableId() const
+{
+    return view->StartGameVo() ? view->StartGameVo()->tableId : QString();
+}
+
+void SNL_GameplayScreenMediator::OnMyDiceClickEvent()
+{
+    connection.Send(SNL_RequestEndpoints::ROLL_DICE, SNL_TableIdReqVo(TableId()));
+}
+
+void SNL_GameplayScreenMediator::OnMySkipClickEvent()
+{
+    connection.Send(SNL_RequestEndpoints::SKIP_TURN, SNL_TableIdReqVo(TableId()));
+}
+
+void SNL_GameplayScreenMediator::OnPawnTapped(const QString& pawnId)
+{
+    SNL_MovePawnReqVo move;
+    move.tableId = gameModel->CurrentTable.tableId;
+    move.pawnId = pawnId;
+    connection.Send(SNL_RequestEndpoints::MOVE_PAWN, move);
+}
+
+void SNL_GameplayScreenMediator::OnBackButtonClick()
+{
+    MVK_ConfirmationPopupVo dialog = games::LeaveQuestion(SNL_PopupNames::CONFIRMATION_POPUP);
+    dialog.OnYesButtonClicked = Guard(&SNL_GameplayScreenMediator::LeaveTable);
+    OpenPanel(dialog);
+}
+
+void SNL_GameplayScreenMediator::LeaveTable()
+{
+    if (!view->StartGameVo() || !view->JoinTableVo() || view->JoinTableVo()->players.size() <= 1)
+        return;
+    isPlayerLeftVoluntarily = true;
+    connection.Send(SNL_RequestEndpoints::LEAVE_TABLE, SNL_TableIdReqVo(TableId()));
+}
+
+void SNL_GameplayScreenMediator::OpenInactivityConfirmationPopup()
+{
+    MVK_ConfirmationPopupVo dialog(SNL_PopupNames::CONFIRMATION_POPUP);
+    dialog.Heading = "Common_005";
+    dialog.Message = "Confirmation_115";
+    dialog.YesButtonText = "Common_003";
+    OpenPanel(dialog);
+}
+
+} // namespace ostrel::snakesandladders

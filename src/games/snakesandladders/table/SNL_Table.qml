@@ -1,0 +1,88 @@
+import QtQuick
+import Ostrel.Ui
+import Ostrel.Games
+import Ostrel.SnakesAndLadders
+
+// The table: the room's facts above, two seats over the board and two below it, the player's roll and skip, and the
+// matching overlay over everything while the players gather.
+SNL_GameplayScreenView {
+    id: screen
+
+    backButton: back
+    myDiceButton: roll
+    mySkipButton: skip
+    roomCodeText: room
+    winAmountText: prize
+    gameDurationText: clock
+    board: table
+    playersView: [seat0, seat1, seat2, seat3]
+    matchingView: matching
+    puffObject: puff
+    width: 1080
+    height: 1920
+
+    Rectangle {
+        anchors.fill: parent
+        gradient: Gradient {
+            GradientStop { position: 0; color: "#0F4450" }
+            GradientStop { position: 0.5; color: Theme.ground }
+            GradientStop { position: 1; color: "#2A1566" }
+        }
+    }
+
+    IconButton { id: back; x: Theme.gap; y: 18; icon: "log-out"; key: "Common_015" }
+
+    Surface {
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 18
+        width: 540
+        height: 102
+        radius: height / 2
+        color: Theme.alpha(Theme.ground, 0.85)
+        edgeWidth: 2
+        edgeColor: "#85E4FF"
+
+        Row {
+            anchors.centerIn: parent
+            spacing: Theme.gapLarge
+
+            Row {
+                spacing: Theme.gapSmall
+                anchors.verticalCenter: parent.verticalCenter
+                Icon { name: "timer"; side: 42; color: "#85E4FF"; anchors.verticalCenter: parent.verticalCenter }
+                Label { id: clock; text: "0:00"; fontSize: Theme.fontLarge; bold: true; anchors.verticalCenter: parent.verticalCenter }
+            }
+            Label { id: room; fontSize: Theme.fontSmall; color: Theme.textMuted; anchors.verticalCenter: parent.verticalCenter }
+        }
+    }
+
+    Row {
+        anchors { right: parent.right; rightMargin: Theme.gap }
+        y: 36
+        spacing: Theme.gapSmall
+
+        Icon { name: "trophy"; side: 48; color: Theme.highlight; anchors.verticalCenter: parent.verticalCenter }
+        Label { id: prize; fontSize: Theme.fontBody; bold: true; color: Theme.highlight; anchors.verticalCenter: parent.verticalCenter }
+    }
+
+    SNL_PlayerSeat { id: seat1; x: 36; y: 138; placesAbove: false }
+    SNL_PlayerSeat { id: seat2; x: 612; y: 138; placesAbove: false; mirrored: true }
+
+    SNL_Board { id: table; anchors.horizontalCenter: parent.horizontalCenter; y: 470 }
+
+    SNL_PlayerSeat { id: seat0; x: 36; y: 1476 }
+    SNL_PlayerSeat { id: seat3; x: 612; y: 1476; mirrored: true }
+
+    Row {
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 1800
+        spacing: Theme.gapLarge
+
+        Button { id: roll; key: "SNL_Gameplay_503"; icon: "dices"; width: 420; interactable: false }
+        Button { id: skip; key: "SNL_Gameplay_504"; icon: "skip-forward"; kind: Button.Secondary; width: 300; interactable: false }
+    }
+
+    Burst { id: puff; z: 2; source: "qrc:/qt/qml/Ostrel/Games/board/pieces/art/hit.svg" }
+
+    SNL_Matching { id: matching; anchors.fill: parent }
+}

@@ -1,0 +1,278 @@
+#include "core/panels/MVK_DialogVo.h"
+#include "core/panels/MVK_PanelSignals.h"
+#include "core/signals/MVK_AppSignals.h"
+#include "core/socket/MVK_SocketSignals.h"
+#include "core/socket/ReadEvent.h"
+#include "games/snakesandladders/results/SNL_ResultPopupVo.h"
+#include "games/snakesandladders/table/SNL_GameplayScreenMediator.h"
+#include "games/snakesandladders/table/SNL_GameplayScreenView.h"
+#include "games/snakesandladders/tests/FakeServices.h"
+#include "games/snakesandladders/tests/SnlViewFixture.h"
+#include "platform/injection/Context.h"
+#include "platform/injection/Injector.h"
+#include "platform/routines/Clock.h"
+#include "platform/scene/ContextView.h"
+
+#include "support/Printers.h"
+
+#include <QtTest/QTest>
+
+namespace ostrel::snakesandladders {
+namespace {
+
+using testing::ElementsAre;
+
+struct Services {
+    explicit Services(Stage& stage)
+    {
+        Injector& injector = *stage.GetInjector();
+        injector.Share<MVK_ISocketService>(sockets);
+        injector.Share<MVK_ILocalizationService>(texts);
+        injector.Share<MVK_IAudioService>(audio);
+        injector.Share<MVK_IAppModel>(app);
+        injector.Share<SNL_IGameModel>(model);
+        injector.Share<SNL_GameSignals>(gameSignals);
+        injector.BindSingleton<MVK_SocketSignals>().CrossContext();
+        injector.BindSingleton<MVK_PanelSignals>().CrossContext();
+        injector.BindSingleton<MVK_AppSignals>().CrossContext();
+        model->SelectedTable = {"snl-4-10", "10", 4, {"18", "27", "36"}, 0};
+    }
+
+    std::shared_ptr<FakeSocketService> sockets = std::make_shared<FakeSocketService>();
+    std::shared_ptr<FakeTexts> texts = std::make_shared<FakeTexts>();
+    std::shared_ptr<FakeAudio> audio = std::make_shared<FakeAudio>();
+    std::shared_ptr<FakeAppModel> app = std::make_shared<FakeAppModel>();
+    std::shared_ptr<SNL_IGameModel> model = std::make_shared<SNL_GameModel>();
+    std::shared_ptr<SNL_GameSignals> gameSignals = std::make_shared<SNL_GameSignals>();
+};
+
+/// The table screen with its mediator, as the game's binder pairs them.
+class TableContext : public Context {
+public:
+    using Context::Context;
+
+protected:
+    void SetUpBindings() override { mediationBinder.Bind<SNL_GameplayScreenView, SNL_GameplayScreenMediator>(); }
+};
+
+class TableContextView : public ContextView {
+public:
+    using ContextView::ContextView;
+
+protected:
+    std::unique_ptr<Context> CreateContext(std::shared_ptr<Injector> parent) override
+    {
+        return std::make_unique<TableContext>(std::move(parent));
+    }
+};
+
+/// The table screen, fed with the events of a match as the server sends them.
+class SnlTableScreen : public SnlViewFixture {
+protected:
+    SnlTableScreen()
+        : SnlViewFixture("Item { objectName: 'holder'; anchors.fill: parent }")
+    {
+        screen = stage.Instantiate<SNL_GameplayScreenView>(QString("SNL_Table"), Find<QQuickItem>("holder"));
+        screen->SetSnakesAndLaddersPosFromConfig({{{17, 7}, {54, 34}, {98, 79}}, {{4, 14}, {28, 84}}});
+        Listen(stage.GetInjector()->Get<MVK_PanelSignals>().OpenPanel,
+               [this](const std::shared_ptr<MVK_IPanelVo>& panel) { panels.append(panel); });
+        Wait(0.02);
+    }
+
+    template <class Record>
+    Record Read(const QString& json)
+    {
+        return ReadEvent<Record>(MVK_SocketVo("SnakesAndLadders", json)).value();
+    }
+
+    QString In(double seconds) const
+    {
+        return services.app->ServerTime.Now().addMSecs(qint64(seconds * 1000)).toString(Qt::ISODateWithMs);
+    }
+
+    /// A two-player game in which the local player is PL2.
+    void Start()
+    {
+        screen->SetJoinTable(Read<SNL_JoinTableResVo>(QString(R"({"myPlayerId": "PL2", "matchingTimeout": "%1",
+            "players": [{"playerId": "PL1", "playerInfo": {"name": "Ravi Kumar", "avatar": 3}},
+                        {"playerId": "PL2", "playerInfo": {"name": "Asha", "avatar": 2}}]})")
+                                                          .arg(In(20))));
+        screen->SetStartGame(Read<SNL_StartGameResVo>(
+            QString(R"({"tableId": "T1", "winAmount": "18", "myPlayerId": "PL2", "startGameTimeOut": "%1",
+                        "gameDurationTimeout": "%2"})")
+                .arg(In(3), In(95.5))));
+        Wait(0.1);
+    }
+
+    SNL_NextTurnResVo Next(const QString& playerId, const QString& action, const QString& extra = {})
+    {
+        return Read<SNL_NextTurnResVo>(QString(R"({"tableId": "T1", "playerId": "%1", "action": "%2",
+                                                   "turnTimeout": "%3" %4})")
+                                           .arg(playerId, action, In(10), extra));
+    }
+
+    bool Interactable(const Ref<Button>& button) const { return button->IsInteractable(); }
+
+    Services services{stage};
+    SNL_GameplayScreenView* screen = nullptr;
+    QList<std::shared_ptr<MVK_IPanelVo>> panels;
+};
+
+TEST_F(SnlTableScreen, SeatsThePlayersAndShowsTheRoomThePrizeAndTheClock)
+{
+    Start();
+    EXPECT_EQ(screen->playersView[0]->PlayerId(), "PL2");
+    EXPECT_EQ(screen->playersView[2]->PlayerId(), "PL1") << "a lone opponent sits across";
+    EXPECT_FALSE(screen->playersView[1]->IsSeated());
+    EXPECT_EQ(screen->roomCodeText->Text(), "T1");
+    EXPECT_EQ(screen->gameDurationText->Text(), "1:35");
+    EXPECT_EQ(screen->playersView[0]->pawns[0]->PawnId(), "PW2-1");
+    EXPECT_EQ(services.audio->music, "GameplayBGM");
+    EXPECT_TRUE(services.app->IsPlaying);
+}
+
+TEST_F(SnlTableScreen, OpensTheButtonsOnTheLocalTurnAndClosesThemOnTheTap)
+{
+    Start();
+    int rolls = 0;
+    Listen(screen->MyDiceClickEvent, [&] { ++rolls; });
+    screen->SetTurn(Next("PL2", "rollDice"));
+    EXPECT_TRUE(Interactable(screen->myDiceButton));
+    EXPECT_TRUE(Interactable(screen->mySkipButton));
+    EXPECT_EQ(services.audio->vibrations, 1);
+
+    QTest::mouseClick(&stage.Window(), Qt::LeftButton, {},
+                      screen->myDiceButton->mapToScene(screen->myDiceButton->boundingRect().center()).toPoint());
+    EXPECT_EQ(rolls, 1);
+    EXPECT_FALSE(Interactable(screen->myDiceButton));
+    EXPECT_FALSE(Interactable(screen->mySkipButton));
+
+    SNL_NextTurnResVo other = Next("PL2", "rollDice");
+    other.tableId = "T9";
+    screen->SetTurn(other);
+    EXPECT_FALSE(Interactable(screen->myDiceButton)) << "another table's turn is dropped";
+    screen->SetTurn(Next("PL1", "rollDice"));
+    EXPECT_FALSE(Interactable(screen->myDiceButton));
+}
+
+TEST_F(SnlTableScreen, MovesAPawnAndSendsItHomeWhenItIsKilled)
+{
+    Start();
+    screen->SetTurn(Next("PL2", "rollDice"));
+    screen->SetRolledDice(Read<SNL_RolledDiceResVo>(R"({"tableId": "T1", "playerId": "PL2", "dice": 5})"));
+    screen->SetTurn(Next("PL2", "movePawn", R"(, "canMovePawns": ["PW2-1", "PW2-2"])"));
+    EXPECT_TRUE(Interactable(screen->mySkipButton));
+    QStringList moved;
+    Listen(screen->MovePawnEvent, [&](const QString& pawn) { moved.append(pawn); });
+    SNL_PawnView* pawn = screen->playersView[0]->pawns[1];
+    Wait(0.1);
+    QTest::mouseClick(&stage.Window(), Qt::LeftButton, {}, pawn->mapToScene(pawn->boundingRect().center()).toPoint());
+    EXPECT_THAT(moved, ElementsAre("PW2-2"));
+
+    screen->SetMovePawn(Read<SNL_MovePawnResVo>(R"({"playerId": "PL2", "pawnId": "PW2-2", "position": "0,5",
+                                                    "score": "5"})"));
+    EXPECT_FALSE(Interactable(screen->mySkipButton));
+    Wait(1);
+    EXPECT_EQ(pawn->CurrentTile(), 5);
+    EXPECT_EQ(screen->playersView[0]->scoreText->Text(), "5");
+
+    screen->SetTurn(Next("PL1", "pawnKill", R"(, "killPawnId": "PW2-2", "scores": ["9", "0"])"));
+    Wait(1);
+    EXPECT_EQ(pawn->CurrentTile(), 0);
+    EXPECT_EQ(screen->playersView[0]->scoreText->Text(), "0");
+    EXPECT_EQ(screen->playersView[2]->scoreText->Text(), "9");
+    Picture("SNL_Gameplay");
+}
+
+TEST_F(SnlTableScreen, ShowsLivesLostAndOpensTheResultAtTheEnd)
+{
+    Start();
+    screen->SetTurnSkipped(Read<SNL_TurnSkippedResVo>(R"({"playerId": "PL1", "lives": 1})"));
+    const auto& lives = screen->playersView[2]->card->lives;
+    EXPECT_THAT((QList<bool>{lives[0]->isVisible(), lives[1]->isVisible(), lives[2]->isVisible()}),
+                ElementsAre(true, false, false));
+    screen->SetGameEnded(Read<SNL_GameEndedResVo>(R"({"tableId": "T1", "players": [{"playerId": "PL2"}]})"));
+    ASSERT_EQ(panels.size(), 1);
+    const auto result = std::dynamic_pointer_cast<SNL_ResultPopupVo>(panels[0]);
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->gameEndedResVo.players[0].playerId, "PL2");
+}
+
+/// The screen with its mediator, which hears the connection and answers for the player.
+class SnlTableMediator : public SnlTableScreen {
+protected:
+    SnlTableMediator()
+    {
+        services.model->Config.board = {{{17, 7}}, {{4, 14}}};
+        auto* context = new TableContextView();
+        context->setParentItem(Find<QQuickItem>("holder"));
+        stage.Adopt(context);
+        mediated = stage.Instantiate<SNL_GameplayScreenView>(QString("SNL_Table"), context);
+        Wait(0.02);
+    }
+
+    FakeConnection& Connection() { return services.sockets->connection; }
+    QStringList Sent() const
+    {
+        QStringList events;
+        for (const auto& [event, json] : services.sockets->connection.sent)
+            events.append(event + ' ' + json);
+        return events;
+    }
+
+    SNL_GameplayScreenView* mediated = nullptr;
+};
+
+TEST_F(SnlTableMediator, JoinsAndPlaysOverTheConnection)
+{
+    EXPECT_THAT(Sent(), ElementsAre(R"(joinTable {"tableTypeId":"snl-4-10"})"));
+    Connection().Deliver("joinTableRes",
+                         QString(R"({"myPlayerId": "PL1", "matchingTimeout": "%1",
+        "players": [{"playerId": "PL1"}, {"playerId": "PL2"}]})")
+                             .arg(In(20)));
+    Connection().Deliver("startGameRes",
+                         QString(R"({"tableId": "T7", "myPlayerId": "PL1", "startGameTimeOut": "%1",
+                                                     "gameDurationTimeout": "%2"})")
+                             .arg(In(1), In(300)));
+    EXPECT_EQ(services.model->CurrentTable.tableId, "T7");
+    Connection().Deliver("next",
+                         QString(R"({"tableId": "T7", "playerId": "PL1", "action": "rollDice",
+                                             "turnTimeout": "%1"})")
+                             .arg(In(10)));
+    Wait(0.1);
+    QTest::mouseClick(&stage.Window(), Qt::LeftButton, {},
+                      mediated->myDiceButton->mapToScene(mediated->myDiceButton->boundingRect().center()).toPoint());
+    EXPECT_EQ(Sent().last(), R"(rollDice {"tableId":"T7"})");
+}
+
+TEST_F(SnlTableMediator, ReturnsToTheLobbyWhenThePlayerIsRemovedOrLeaves)
+{
+    Connection().Deliver("joinTableRes",
+                         R"({"myPlayerId": "PL1", "players": [{"playerId": "PL1"}, {"playerId": "PL2"}]})");
+    Connection().Deliver("playerLeft", R"({"tableId": "T7", "playerId": "PL2"})");
+    EXPECT_TRUE(panels.isEmpty()) << "another player leaves the table, not the player";
+    Connection().Deliver("playerLeft", R"({"tableId": "T7", "playerId": "PL1"})");
+    ASSERT_EQ(panels.size(), 2);
+    EXPECT_EQ(panels[0]->Name, "SNL_LobbyScreen_Bundle");
+    auto* inactivity = dynamic_cast<MVK_ConfirmationPopupVo*>(panels[1].get());
+    ASSERT_TRUE(inactivity);
+    EXPECT_EQ(inactivity->Message, "Confirmation_115");
+}
+
+TEST_F(SnlTableMediator, ReplaysAFinishedGameWithTheOwnIdOfTheReplay)
+{
+    services.model->ReconnectedTable = MVK_SocketVo("SnakesAndLadders", R"({"isReconnected": true, "status": "gameEnd",
+        "joinTableRes": {"myPlayerId": "PL2", "players": [{"playerId": "PL1"}, {"playerId": "PL2"}]},
+        "gameEndedResVo": {"tableId": "T7", "players": [{"playerId": "PL2", "isWinner": true}]}})");
+    auto* again = stage.Instantiate<SNL_GameplayScreenView>(QString("SNL_Table"), mediated->parentItem());
+    Wait(0.02);
+    EXPECT_EQ(services.model->CurrentTable.myPlayerId, "PL2") << "so that the winner sees the banner";
+    EXPECT_FALSE(services.model->ReconnectedTable);
+    ASSERT_FALSE(panels.isEmpty());
+    EXPECT_TRUE(std::dynamic_pointer_cast<SNL_ResultPopupVo>(panels.last()));
+    EXPECT_EQ(Sent().size(), 1) << "a replay joins nothing";
+    Destroy(again);
+}
+
+} // namespace
+} // namespace ostrel::snakesandladders
