@@ -24,7 +24,7 @@ export class Table {
   hidden = true;
   /** `{ start, receive, accepted, winner, timeout }` while a side show runs. */
   sideshow = null;
-  /** `{ pot, shares, shown }` from the end of a round until the next begins. */
+  /** `{ pot, shares, won, shown }` from the end of a round until the next begins. */
   roundEnd = null;
   /** The seats dealt into the round, in the order of the list. */
   dealtIn = [];
@@ -219,9 +219,12 @@ export class Table {
     this.status = 'roundEnded';
     this.currentTurn = '';
     const shares = new Map();
+    const won = new Set();
     const give = (seat, amount) => shares.set(seat, (shares.get(seat) ?? 0) + amount);
-    if (contenders.length === 1) give(contenders[0], this.pot);
-    else {
+    if (contenders.length === 1) {
+      give(contenders[0], this.pot);
+      won.add(contenders[0]);
+    } else {
       const levels = [...new Set(this.dealtIn.map((seat) => seat.contributed))].sort((a, b) => a - b);
       let below = 0;
       for (const level of levels) {
@@ -229,19 +232,28 @@ export class Table {
           (sum, seat) => sum + Math.max(0, Math.min(seat.contributed, level) - below),
           0,
         );
+        const payers = this.dealtIn.filter((seat) => seat.contributed >= level);
+        below = level;
+        // What nobody else matched goes back, and wins nothing.
+        if (payers.length === 1 && contenders.includes(payers[0])) {
+          give(payers[0], layer);
+          continue;
+        }
         const eligible = contenders.filter((seat) => seat.contributed >= level);
         const candidates = eligible.length > 0 ? eligible : contenders;
         const hands = candidates.map((seat) => [seat, wire.handOf(this, seat)]);
         const best = hands.reduce((top, [, hand]) => (compare(hand, top) > 0 ? hand : top), hands[0][1]);
         const winners = hands.filter(([, hand]) => compare(hand, best) === 0).map(([seat]) => seat);
         const each = Math.floor(layer / winners.length);
-        winners.forEach((seat, index) => give(seat, each + (index === 0 ? layer - each * winners.length : 0)));
-        below = level;
+        winners.forEach((seat, index) => {
+          give(seat, each + (index === 0 ? layer - each * winners.length : 0));
+          won.add(seat);
+        });
       }
     }
     for (const [seat, amount] of shares) seat.stack += amount;
     for (const seat of this.dealtIn) seat.sidepot = 0;
-    this.roundEnd = { pot: this.pot, shares, shown: isShow ? contenders : [] };
+    this.roundEnd = { pot: this.pot, shares, won, shown: isShow ? contenders : [] };
     this.pot = 0;
     this.rounds.unshift(wire.roundRow(this));
     this.tellEach('roundEnded', (player) => wire.roundEndFor(this, player));

@@ -229,6 +229,25 @@ describe('over the wire', () => {
     assert.equal(table().seats.find(({ id }) => id === 'PL3').packed, true);
   });
 
+  test('what nobody matched goes back to an all-in player, who has not won it', async () => {
+    run('treskoSetup', { seat: 1, botMoves: Array(20).fill('chaal') });
+    await sitDown(pvp, '50');
+    run('treskoDeck', { hands: { PL1: ['2S', '7D', '9C'], PL2: ['AS', 'AD', 'AH'] }, common: '3H' });
+    while (table().status !== 'roundEnded') {
+      const state = table();
+      const mine = state.seats.find(({ id }) => id === 'PL1');
+      if (state.buttons.length === 0) advance(0.5);
+      else if (state.buttons.includes('allin') || state.raise.maxRaise === mine.stack) await me.send('allin');
+      else await me.send('raise', { amount: state.raise.maxRaise });
+    }
+    const { winners, winnerUserIds, playersEndInfo } = me.last('roundEnded');
+    assert.deepEqual(winners, ['PL2']);
+    assert.equal(winnerUserIds.length, 2);
+    const [mine, theirs] = playersEndInfo;
+    assert.ok(Number(mine.amount) > 0 && Number(mine.amount) < Number(theirs.amount), JSON.stringify(playersEndInfo));
+    assert.equal(mine.playerAmount, mine.amount);
+  });
+
   test('a search that nobody joins runs out and gives the buy-in back', async () => {
     const lonely = tableTypes().find(({ tableTypeId }) => tableTypeId === 'pvp-20');
     run('player', { wallet: { main: 3000 } });

@@ -78,13 +78,14 @@ export function sideshowFor(table, viewer) {
 
 /** The end of a round for `viewer`: a hand is shown when it went to a show, and to its owner. */
 export function roundEndFor(table, viewer) {
-  const { pot, shown, shares } = table.roundEnd;
-  const winners = table.dealtIn.filter((seat) => shares.get(seat) > 0);
+  const { pot, shown, shares, won } = table.roundEnd;
+  // A stack that an unmatched bet comes back to changes too, though its owner has won nothing.
+  const paid = table.dealtIn.filter((seat) => shares.get(seat) > 0);
   return {
     potAmount: money(pot),
     commonCard: table.commonCard,
-    winners: winners.map(({ id }) => id),
-    winnerUserIds: winners.map(({ player }) => player.userId),
+    winners: paid.filter((seat) => won.has(seat)).map(({ id }) => id),
+    winnerUserIds: paid.map(({ player }) => player.userId),
     playersEndInfo: table.dealtIn
       .filter((seat) => !seat.hasLeft)
       .map((seat) => {
@@ -102,7 +103,7 @@ export function roundEndFor(table, viewer) {
 
 /** What the round-history popup lists for one round. */
 export function roundRow(table) {
-  const { pot, shares } = table.roundEnd;
+  const { pot, shares, won } = table.roundEnd;
   return {
     _id: `${table.id}-${table.roundNo}`,
     tableId: table.id,
@@ -110,15 +111,15 @@ export function roundRow(table) {
     tableCard: table.commonCard,
     roundNo: table.roundNo,
     createdAt: table.clock.iso(),
-    winners: table.dealtIn.filter((seat) => shares.get(seat) > 0).map(({ player }) => player.userId),
+    winners: table.dealtIn.filter((seat) => won.has(seat)).map(({ player }) => player.userId),
     tableType: table.type,
     userInfo: table.dealtIn.map((seat) => {
-      const won = shares.get(seat) ?? 0;
+      const share = shares.get(seat) ?? 0;
       return {
         userId: seat.player.userId,
         username: seat.player.profile.username,
-        outcome: won > 0 ? 'won' : 'lost',
-        winLossAmount: money(won - seat.contributed),
+        outcome: won.has(seat) ? 'won' : 'lost',
+        winLossAmount: money(share - seat.contributed),
         betAmount: money(seat.contributed),
         playerAmount: money(seat.stack),
         status: seat.packed ? 'Packed' : seat.allin ? 'All In' : seat.seen ? 'Seen' : 'Blind',
