@@ -87,8 +87,8 @@ bool IsRaiseAllIn(const QString& raiseAmount, const QString& stack)
 QString CountColor(double from, double to, bool canFall)
 {
     if (std::abs(to - from) < 0.01)
-        return "#F9E555";
-    return to > from || !canFall ? "green" : "red";
+        return TRO_CountColors::STILL;
+    return to > from || !canFall ? TRO_CountColors::UP : TRO_CountColors::DOWN;
 }
 
 double TurnDisplaySeconds(double secondsLeft)

@@ -40,8 +40,14 @@ QString RaiseAmountText(double sliderValue, const QString& limitAmount);
 /// A raise that takes the whole stack goes as "allin".
 bool IsRaiseAllIn(const QString& raiseAmount, const QString& stack);
 
-/// The colour of a count-up: "#F9E555" when the amount barely changes, else green up and red down. A stake never
-/// counts red.
+/// The colours in which amounts count: the table's green and red are the theme's readable shades of them.
+namespace TRO_CountColors {
+inline const QString STILL = "#F9E555";
+inline const QString UP = "#5BE88A";
+inline const QString DOWN = "#FF919B";
+} // namespace TRO_CountColors
+
+/// The colour of a count-up: still when the amount barely changes, else up or down. A stake never counts down.
 QString CountColor(double from, double to, bool canFall = true);
 
 /// The seconds that the own turn lasts on the screen: it ends half a second before the server's deadline.

@@ -1,0 +1,45 @@
+#include "games/tresko/bets/TRO_BetView.h"
+
+#include "core/extensions/MVK_CurrencyExtensions.h"
+#include "games/tresko/table/TRO_TableRules.h"
+#include "platform/scene/Transform.h"
+#include "platform/text/Format.h"
+
+namespace ostrel::tresko {
+
+TRO_BetView* TRO_BetView::SetPosition(QPointF startPosition)
+{
+    Transform::SetWorldPosition(this, startPosition);
+    return this;
+}
+
+TRO_BetView* TRO_BetView::RollBetAmount(float betAmount, double rollTime, double delay)
+{
+    rollBetAmountTweener.Kill(true);
+    const QString color = betAmount >= 0 ? TRO_CountColors::UP : TRO_CountColors::DOWN;
+    betAmountText->SetText(Format("<color={0}>{1}</color>", color, ToCurrency(0.f)));
+    Label* text = betAmountText;
+    rollBetAmountTweener = Tween::Number(this, 0, betAmount, rollTime,
+                                         [text, color](double value) {
+                                             text->SetText(Format("<color={0}>{1}</color>", color, ToCurrency(value)));
+                                         })
+                               .SetDelay(delay)
+                               .OnComplete([text, betAmount] { text->SetText(ToCurrency(betAmount)); });
+    return this;
+}
+
+TRO_BetView* TRO_BetView::Move(QPointF endPosition, double moveTime, double delay)
+{
+    moveTweener.Kill(true);
+    moveTweener =
+        Tween::Move(this, this, endPosition, moveTime).SetDelay(delay).OnComplete([this] { ostrel::Destroy(this); });
+    return this;
+}
+
+void TRO_BetView::Reset()
+{
+    rollBetAmountTweener.Kill(true);
+    moveTweener.Kill(true);
+}
+
+} // namespace ostrel::tresko
