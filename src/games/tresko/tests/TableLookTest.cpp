@@ -1,11 +1,19 @@
+#include "core/signals/MVK_AppSignals.h"
 #include "games/tresko/bets/TRO_BetView.h"
+#include "games/tresko/bets/TRO_GameplayButtonsView.h"
 #include "games/tresko/table/TRO_TableRules.h"
+#include "platform/injection/Injector.h"
 #include "platform/routines/Clock.h"
 #include "platform/scene/Stage.h"
 #include "platform/scene/Templates.h"
 #include "platform/scene/Transform.h"
+#include "support/Paths.h"
+#include "ui/text/Texts.h"
 
 #include <QCoreApplication>
+#include <QDirIterator>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QPointer>
 #include <gmock/gmock.h>
 
@@ -17,7 +25,32 @@ using testing::HasSubstr;
 /// The table's own pieces on a stage of their own, drawn as the player sees them.
 class TreskoLook : public testing::Test, public Owner {
 protected:
-    TreskoLook() { stage.Window().show(); }
+    TreskoLook()
+    {
+        stage.GetInjector()->BindSingleton<MVK_AppSignals>();
+        Texts::Of(stage.GetTemplates().Engine()).SetLookup([texts = AllTexts()](const QString& key) {
+            if (!texts.contains(key))
+                ADD_FAILURE() << "no text for " << key.toStdString();
+            return texts.value(key, key);
+        });
+        stage.Window().show();
+    }
+
+    /// Every feature's texts, in the language of the test.
+    static QHash<QString, QString> AllTexts()
+    {
+        const QString language = qEnvironmentVariable("OSTREL_TEST_LANGUAGE", "en");
+        QHash<QString, QString> texts;
+        QDirIterator files(test::SourcePath("src"), {"texts.json"}, QDir::Files, QDirIterator::Subdirectories);
+        while (files.hasNext()) {
+            QFile file(files.next());
+            file.open(QIODevice::ReadOnly);
+            const QJsonObject table = QJsonDocument::fromJson(file.readAll()).object();
+            for (auto entry = table.begin(); entry != table.end(); ++entry)
+                texts.insert(entry.key(), entry.value()[language].toString());
+        }
+        return texts;
+    }
     ~TreskoLook() override { EndLifetime(); }
 
     template <class T>
@@ -58,6 +91,58 @@ TEST_F(TreskoLook, ABetChipCountsItsAmountUpWhereItStartsThenFliesAndIsGone)
     EXPECT_NE(Transform::WorldPosition(chip), QPointF(300, 1400));
     Wait(0.5);
     EXPECT_TRUE(chip.isNull() || !chip->isVisible()) << "gone on arrival";
+}
+
+TRO_JoinTableResponseVo OwnTurn(QList<std::pair<QString, bool>> seenPlayers)
+{
+    TRO_JoinTableResponseVo table;
+    table.myPlayerId = table.currentTurn = "PL1";
+    table.gameStatus = "playing";
+    table.chaalAmount = "10";
+    table.limitAmount = "1000";
+    for (const auto& [id, seen] : seenPlayers) {
+        TRO_PlayerVo player;
+        player.playerId = id;
+        player.amount = "500";
+        player.active = true;
+        player.seen = seen;
+        table.players.append(player);
+    }
+    return table;
+}
+
+TEST_F(TreskoLook, TheBarRisesWithTheBetsThatTheRulesAllowAndDropsWhenTheOfferRunsOut)
+{
+    auto* bar = Show<TRO_GameplayButtonsView>("TRO_GameplayButtons {}");
+    const auto table = OwnTurn({{"PL1", true}, {"PL2", false}, {"PL3", true}});
+    bar->SetRaisePopup(table);
+    bar->ShowButtons(table, 10);
+    using enum TRO_BarButton;
+    EXPECT_EQ(bar->CurrentButtons(), QList({Pack, Sideshow, Chaal, RaisePopup}));
+    Wait(0.2);
+    const double risingChaal = Transform::AnchoredPosition(bar->ButtonFor(Chaal)).y();
+    EXPECT_LT(risingChaal, Transform::AnchoredPosition(bar->ButtonFor(Pack)).y()) << "one after the other";
+    Wait(0.3);
+    QList<QPointF> places;
+    for (TRO_BarButton button : bar->CurrentButtons())
+        places.append(Transform::AnchoredPosition(bar->ButtonFor(button)));
+    EXPECT_EQ(places, QList<QPointF>({{-390, 50}, {-130, 50}, {130, 50}, {390, 50}}));
+    EXPECT_TRUE(bar->ButtonFor(Chaal)->IsInteractable());
+    EXPECT_EQ(Transform::AnchoredPosition(bar->ButtonFor(AllIn)).y(), -300);
+    EXPECT_EQ(bar->GetRaiseAmount("1000"), "11");
+
+    bar->findChild<QQuickItem*>("raisePopup")->setVisible(true);
+    Transform::SetAnchoredPosition(bar->findChild<QQuickItem*>("raisePopup"), {0, 0});
+    Picture("GameplayButtons");
+    bar->findChild<QQuickItem*>("raisePopup")->setVisible(false);
+
+    bar->ShowButtons(table, 10);
+    EXPECT_EQ(Transform::AnchoredPosition(bar->ButtonFor(Pack)).y(), 50) << "the same bets do not slide again";
+    bar->UpdateInternal(10.5);
+    Wait(0.6);
+    EXPECT_TRUE(bar->CurrentButtons().isEmpty());
+    EXPECT_NEAR(Transform::AnchoredPosition(bar->ButtonFor(Pack)).y(), -300, 1e-6);
+    EXPECT_FALSE(bar->ButtonFor(Pack)->IsInteractable());
 }
 
 } // namespace
