@@ -2,6 +2,7 @@
 #include "games/tresko/bets/TRO_BetView.h"
 #include "games/tresko/bets/TRO_GameplayButtonsView.h"
 #include "games/tresko/table/TRO_TableRules.h"
+#include "games/tresko/winner/TRO_WinnerView.h"
 #include "platform/injection/Injector.h"
 #include "platform/routines/Clock.h"
 #include "platform/scene/Stage.h"
@@ -143,6 +144,21 @@ TEST_F(TreskoLook, TheBarRisesWithTheBetsThatTheRulesAllowAndDropsWhenTheOfferRu
     EXPECT_TRUE(bar->CurrentButtons().isEmpty());
     EXPECT_NEAR(Transform::AnchoredPosition(bar->ButtonFor(Pack)).y(), -300, 1e-6);
     EXPECT_FALSE(bar->ButtonFor(Pack)->IsInteractable());
+}
+
+TEST_F(TreskoLook, TheWinnersBannerPopsUpWithTheNameAsWrittenAndTheAmountWon)
+{
+    auto* banner = Show<TRO_WinnerView>("TRO_WinnerBanner {}");
+    TRO_PlayerVo winner;
+    winner.playerInfo.name = "Asha <b>";
+    winner.playerInfo.avatar = 3;
+    banner->SetData(winner, "250")->Show({540, 1000})->SetGameOver("1234.5");
+    Wait(0.6);
+    Picture("WinnerBanner");
+    QStringList texts;
+    for (const Label* label : banner->findChildren<Label*>())
+        texts.append(label->PlainText());
+    EXPECT_THAT(texts.join('|').toStdString(), testing::AllOf(HasSubstr("Asha <b>"), HasSubstr("1,234.50")));
 }
 
 } // namespace

@@ -1,0 +1,53 @@
+#include "games/tresko/winner/TRO_WinnerView.h"
+
+#include "core/extensions/MVK_CurrencyExtensions.h"
+#include "core/extensions/MVK_StringExtensions.h"
+#include "core/panels/MVK_PanelSignals.h"
+#include "core/panels/MVK_PanelVo.h"
+#include "games/tresko/model/TRO_Constants.h"
+#include "platform/scene/Transform.h"
+#include "platform/text/Format.h"
+#include "platform/tween/Ease.h"
+#include "ui/text/Texts.h"
+
+#include <QQmlEngine>
+
+namespace ostrel::tresko {
+
+void TRO_WinnerView::OnCreate()
+{
+    gameOverObject->setVisible(false);
+    ListenToClick(homeButton->Clicked, [this] {
+        panelSignals->OpenPanel.Dispatch(
+            std::make_shared<MVK_ScreenVo>(TRO_PanelConstants::TRO_ScreenNames::LOBBY_SCREEN));
+    });
+}
+
+TRO_WinnerView* TRO_WinnerView::SetData(const TRO_PlayerVo& winner, const QString& amount,
+                                        const std::optional<TRO_PlayerCardsInfoVo>&)
+{
+    const QUrl avatar = winner.playerInfo.GetAvatarSprite();
+    avatarImage->SetSource(avatar);
+    avatarImage->setVisible(!avatar.isEmpty());
+    userNameText->SetPlainText(
+        Format(Texts::Of(*qmlEngine(this)).Get("TRO_Gameplay_033"), winner.playerInfo.GetName()));
+    amountWonText->SetText(ToCurrency(ToFloat(amount)));
+    return this;
+}
+
+TRO_WinnerView* TRO_WinnerView::Show(QPointF position)
+{
+    Transform::SetWorldPosition(backgroundRect, position);
+    backgroundRect->setScale(0);
+    showTween.Kill(true);
+    showTween = Tween::Scale(this, backgroundRect, 1, 0.5).SetEase(Ease::OutBack);
+    return this;
+}
+
+void TRO_WinnerView::SetGameOver(const QString& amount)
+{
+    amountWonText->SetText(ToCurrency(ToFloat(amount)));
+    gameOverObject->setVisible(true);
+}
+
+} // namespace ostrel::tresko
