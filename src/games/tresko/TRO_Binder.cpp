@@ -1,0 +1,42 @@
+#include "games/tresko/TRO_Binder.h"
+
+#include "core/socket/MVK_ISocketService.h"
+#include "core/socket/MVK_SocketConstants.h"
+#include "core/socket/MVK_SocketSignals.h"
+#include "games/tresko/model/TRO_Commands.h"
+#include "games/tresko/model/TRO_GameSignals.h"
+#include "games/tresko/model/TRO_IGameModel.h"
+#include "games/tresko/table/TRO_SocketConstants.h"
+#include "platform/injection/Context.h"
+
+namespace ostrel::tresko {
+
+void TRO_Binder::BindModels(Injector& injector)
+{
+    injector.BindSingleton<TRO_IGameModel, TRO_GameModel>().CrossContext();
+}
+
+void TRO_Binder::BindSignals(Injector& injector)
+{
+    injector.BindSingleton<TRO_GameSignals>().CrossContext();
+}
+
+void TRO_Binder::BindCommands(CommandBinder& commands)
+{
+    // Each game's reconnect command joins the shell's on the one signal, and looks only at its own connection.
+    commands.Bind<TRO_ReconnectGameCommand>(socketSignals->ReconnectGame);
+    commands.Bind<TRO_JoinTableCommand>(gameSignals->JoinTable);
+}
+
+void TRO_Binder::OnStart()
+{
+    MVK_Binder::OnStart();
+    using namespace TRO_SocketConstants;
+    MVK_ISocketConnection& tresko = socketService->Tresko();
+    tresko.IgnoreLogs(MVK_SocketConstants::MVK_ResponseEndpoints::USERS_COUNT);
+    tresko.IgnoreLogs(TRO_RequestEndpoints::GET_USER_COUNT);
+    tresko.IgnoreLogs(TRO_ResponseEndpoints::GET_USER_COUNT);
+    tresko.IgnoreLogs(TRO_ResponseEndpoints::TABLE_USER_COUNT);
+}
+
+} // namespace ostrel::tresko

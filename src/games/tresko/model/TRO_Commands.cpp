@@ -1,0 +1,56 @@
+#include "games/tresko/model/TRO_Commands.h"
+
+#include "core/extensions/MVK_StringExtensions.h"
+#include "core/model/MVK_IAppModel.h"
+#include "core/panels/MVK_DialogVo.h"
+#include "core/panels/MVK_PanelConstants.h"
+#include "core/panels/MVK_PanelSignals.h"
+#include "core/signals/MVK_SignalDataParser.h"
+#include "core/socket/ReadEvent.h"
+#include "games/tresko/model/TRO_Constants.h"
+#include "games/tresko/model/TRO_IGameModel.h"
+
+namespace ostrel::tresko {
+
+using namespace TRO_PanelConstants;
+
+void TRO_JoinTableCommand::Execute()
+{
+    JoinCommand::Execute();
+    const auto table = MVK_SignalDataParser::Parse<TRO_TableTypeVo>(data, 0);
+    if (!CanPay(Widen(ToFloat(table.minJoinAmount)), TRO_PopupNames::LOW_BALANCE_POPUP) || !IsSignedIn())
+        return;
+    gameModel->SelectedTable = table;
+    OpenScreen(TRO_ScreenNames::GAMEPLAY_SCREEN);
+}
+
+void TRO_ReconnectGameCommand::Execute()
+{
+    MVK_Command::Execute();
+    const auto socketVo = MVK_SignalDataParser::Parse<MVK_SocketVo>(data, 0);
+    if (!socketVo.IsTresko())
+        return;
+    const auto table = ReadEvent<TRO_JoinTableResponseVo>(socketVo);
+    if (table && table->isReconnected) {
+        gameModel->TableType = table->tableType.GetTableType();
+        gameModel->SelectedTable = table->tableType;
+        gameModel->ReconnectedTable = socketVo;
+        panelSignals->ClearLayer.Dispatch(MVK_PanelConstants::POPUP_LAYER);
+        panelSignals->ClearLayer.Dispatch(MVK_PanelConstants::DIALOG_LAYER);
+        OpenScreen(TRO_ScreenNames::GAMEPLAY_SCREEN);
+        return;
+    }
+    Log("Execute", "IsPlaying: {0}", appModel->IsPlaying);
+    if (appModel->IsPlaying) {
+        panelSignals->ClearLayer.Dispatch(MVK_PanelConstants::POPUP_LAYER);
+        MVK_ConfirmationPopupVo dialog(TRO_PopupNames::CONFIRMATION_POPUP);
+        dialog.Heading = "Common_006";
+        dialog.Message = "Confirmation_041";
+        dialog.YesButtonText = "Common_003";
+        dialog.OnYesButtonClicked = Callback([this] { OpenScreen(TRO_ScreenNames::LOBBY_SCREEN); });
+        OpenPanel(dialog);
+    }
+    gameModel->ReconnectedTable.reset();
+}
+
+} // namespace ostrel::tresko
