@@ -3,10 +3,11 @@
 #include "core/socket/MVK_ISocketService.h"
 #include "core/socket/MVK_SocketConstants.h"
 #include "core/socket/MVK_SocketSignals.h"
-#include "games/tresko/model/TRO_Commands.h"
-#include "games/tresko/model/TRO_GameSignals.h"
-#include "games/tresko/model/TRO_IGameModel.h"
-#include "games/tresko/table/TRO_SocketConstants.h"
+#include "games/tresko/lobby/TRO_JoinTableCommand.h"
+#include "games/tresko/match/TRO_GameSignals.h"
+#include "games/tresko/match/model/TRO_IGameModel.h"
+#include "games/tresko/match/protocol/TRO_SocketConstants.h"
+#include "games/tresko/match/reconnection/TRO_ReconnectGameCommand.h"
 #include "platform/injection/Context.h"
 
 namespace ostrel::tresko {

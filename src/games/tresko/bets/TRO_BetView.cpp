@@ -1,7 +1,7 @@
 #include "games/tresko/bets/TRO_BetView.h"
 
 #include "core/extensions/MVK_CurrencyExtensions.h"
-#include "games/tresko/table/TRO_TableRules.h"
+#include "games/tresko/match/rules/TRO_TableRules.h"
 #include "platform/scene/Transform.h"
 #include "platform/text/Format.h"
 

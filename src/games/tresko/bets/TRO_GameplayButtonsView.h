@@ -2,7 +2,7 @@
 
 #include "core/views/MVK_EventView.h"
 #include "core/widgets/MVK_ButtonLoader.h"
-#include "games/tresko/table/TRO_TableRules.h"
+#include "games/tresko/match/rules/TRO_TableRules.h"
 #include "platform/tween/Tween.h"
 #include "ui/buttons/Button.h"
 #include "ui/choices/Slider.h"

@@ -1,6 +1,6 @@
 #include "games/tresko/history/TRO_HistoryRecords.h"
 
-#include "games/tresko/model/TRO_Constants.h"
+#include "games/tresko/match/TRO_Constants.h"
 #include "platform/net/Address.h"
 
 namespace ostrel::tresko {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/history/MVK_MetaVo.h"
-#include "games/tresko/table/TRO_TableRecords.h"
+#include "games/tresko/match/protocol/TRO_TableRecords.h"
 
 namespace ostrel::tresko {
 

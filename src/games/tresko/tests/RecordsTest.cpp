@@ -1,7 +1,8 @@
 #include "games/tresko/cards/TRO_CardText.h"
 #include "games/tresko/history/TRO_HistoryRecords.h"
+#include "games/tresko/match/protocol/TRO_JoinRecords.h"
+#include "games/tresko/match/protocol/TRO_SideshowRecords.h"
 #include "games/tresko/ranking/TRO_HandRankingVo.h"
-#include "games/tresko/table/TRO_MessageRecords.h"
 #include "support/Printers.h"
 
 #include <gmock/gmock.h>

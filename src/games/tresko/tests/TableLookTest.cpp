@@ -1,7 +1,7 @@
 #include "core/signals/MVK_AppSignals.h"
 #include "games/tresko/bets/TRO_BetView.h"
 #include "games/tresko/bets/TRO_GameplayButtonsView.h"
-#include "games/tresko/table/TRO_TableRules.h"
+#include "games/tresko/match/rules/TRO_TableRules.h"
 #include "games/tresko/winner/TRO_WinnerView.h"
 #include "platform/injection/Injector.h"
 #include "platform/routines/Clock.h"

@@ -1,4 +1,4 @@
-#include "games/tresko/table/TRO_TableRules.h"
+#include "games/tresko/match/rules/TRO_TableRules.h"
 #include "platform/json/JsonFields.h"
 #include "support/Printers.h"
 

@@ -1,5 +1,5 @@
-#include "games/tresko/table/TRO_TableRules.h"
-#include "games/tresko/table/TRO_TableUpdates.h"
+#include "games/tresko/match/rules/TRO_TableRules.h"
+#include "games/tresko/match/rules/TRO_TableUpdates.h"
 #include "support/Printers.h"
 
 #include <gmock/gmock.h>

@@ -4,7 +4,7 @@
 #include "core/extensions/MVK_StringExtensions.h"
 #include "core/panels/MVK_PanelSignals.h"
 #include "core/panels/MVK_PanelVo.h"
-#include "games/tresko/model/TRO_Constants.h"
+#include "games/tresko/match/TRO_Constants.h"
 #include "platform/scene/Transform.h"
 #include "platform/text/Format.h"
 #include "platform/tween/Ease.h"

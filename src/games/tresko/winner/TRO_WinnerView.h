@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/views/MVK_EventView.h"
-#include "games/tresko/table/TRO_TableRecords.h"
+#include "games/tresko/match/protocol/TRO_TableRecords.h"
 #include "platform/tween/Tween.h"
 #include "ui/buttons/Button.h"
 #include "ui/effects/Confetti.h"

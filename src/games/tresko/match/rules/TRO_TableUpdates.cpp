@@ -1,8 +1,8 @@
-#include "games/tresko/table/TRO_TableUpdates.h"
+#include "games/tresko/match/rules/TRO_TableUpdates.h"
 
 #include "core/extensions/MVK_StringExtensions.h"
 #include "core/logging/MVK_Debug.h"
-#include "games/tresko/model/TRO_Constants.h"
+#include "games/tresko/match/TRO_Constants.h"
 #include "platform/text/Format.h"
 
 namespace ostrel::tresko {

@@ -1,28 +1,17 @@
-#include "games/tresko/model/TRO_Commands.h"
+#include "games/tresko/match/reconnection/TRO_ReconnectGameCommand.h"
 
-#include "core/extensions/MVK_StringExtensions.h"
 #include "core/model/MVK_IAppModel.h"
 #include "core/panels/MVK_DialogVo.h"
 #include "core/panels/MVK_PanelConstants.h"
 #include "core/panels/MVK_PanelSignals.h"
 #include "core/signals/MVK_SignalDataParser.h"
 #include "core/socket/ReadEvent.h"
-#include "games/tresko/model/TRO_Constants.h"
-#include "games/tresko/model/TRO_IGameModel.h"
+#include "games/tresko/match/TRO_Constants.h"
+#include "games/tresko/match/model/TRO_IGameModel.h"
 
 namespace ostrel::tresko {
 
 using namespace TRO_PanelConstants;
-
-void TRO_JoinTableCommand::Execute()
-{
-    JoinCommand::Execute();
-    const auto table = MVK_SignalDataParser::Parse<TRO_TableTypeVo>(data, 0);
-    if (!CanPay(Widen(ToFloat(table.minJoinAmount)), TRO_PopupNames::LOW_BALANCE_POPUP) || !IsSignedIn())
-        return;
-    gameModel->SelectedTable = table;
-    OpenScreen(TRO_ScreenNames::GAMEPLAY_SCREEN);
-}
 
 void TRO_ReconnectGameCommand::Execute()
 {

@@ -1,4 +1,4 @@
-#include "games/tresko/table/TRO_MessageRecords.h"
+#include "games/tresko/match/protocol/TRO_JoinRecords.h"
 
 namespace ostrel::tresko {
 

@@ -2,7 +2,7 @@
 
 #include "core/session/MVK_PlayerInfoVo.h"
 #include "core/socket/MVK_SocketVo.h"
-#include "games/tresko/config/TRO_ConfigResponseVo.h"
+#include "games/tresko/match/config/TRO_ConfigResponseVo.h"
 
 namespace ostrel::tresko {
 

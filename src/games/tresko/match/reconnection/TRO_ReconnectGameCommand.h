@@ -1,21 +1,11 @@
 #pragma once
 
-#include "games/common/lobby/JoinCommand.h"
+#include "core/commands/MVK_Command.h"
 #include "platform/injection/Inject.h"
 
 namespace ostrel::tresko {
 
 class TRO_IGameModel;
-
-/// Checks that the wallet covers the table's least buy-in and that the player is signed in, then opens the table,
-/// which asks to join itself.
-class TRO_JoinTableCommand : public games::JoinCommand {
-public:
-    void Execute() override;
-
-private:
-    Inject<TRO_IGameModel> gameModel{this};
-};
 
 /// Takes over a table that the server still runs, or tells a player at a table that its game is over.
 class TRO_ReconnectGameCommand : public MVK_Command {

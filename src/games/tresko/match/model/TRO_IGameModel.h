@@ -1,6 +1,6 @@
 #pragma once
 
-#include "games/tresko/table/TRO_MessageRecords.h"
+#include "games/tresko/match/protocol/TRO_JoinRecords.h"
 
 namespace ostrel::tresko {
 

@@ -1,4 +1,4 @@
-#include "games/tresko/table/TRO_TableRules.h"
+#include "games/tresko/match/rules/TRO_TableRules.h"
 
 #include "core/extensions/MVK_StringExtensions.h"
 #include "platform/text/Format.h"

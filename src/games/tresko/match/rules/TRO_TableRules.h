@@ -1,6 +1,6 @@
 #pragma once
 
-#include "games/tresko/table/TRO_TableRecords.h"
+#include "games/tresko/match/protocol/TRO_TableRecords.h"
 
 namespace ostrel::tresko {
 

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "games/tresko/table/TRO_MessageRecords.h"
+#include "games/tresko/match/protocol/TRO_RoundRecords.h"
+#include "games/tresko/match/protocol/TRO_TurnRecords.h"
 
 namespace ostrel::tresko {
 

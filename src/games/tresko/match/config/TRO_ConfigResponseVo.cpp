@@ -1,4 +1,4 @@
-#include "games/tresko/config/TRO_ConfigResponseVo.h"
+#include "games/tresko/match/config/TRO_ConfigResponseVo.h"
 
 #include "core/config/Tags.h"
 #include "core/extensions/MVK_CurrencyExtensions.h"

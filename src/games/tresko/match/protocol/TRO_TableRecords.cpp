@@ -1,8 +1,8 @@
-#include "games/tresko/table/TRO_TableRecords.h"
+#include "games/tresko/match/protocol/TRO_TableRecords.h"
 
 #include "core/extensions/MVK_StringExtensions.h"
 #include "core/logging/MVK_Debug.h"
-#include "games/tresko/model/TRO_Constants.h"
+#include "games/tresko/match/TRO_Constants.h"
 
 #include <algorithm>
 
