@@ -3,7 +3,7 @@ import { toDecimalText, toHundredths } from '../../frame/ledger.js';
 import { botMaker } from '../common/bots.js';
 import { NEVER_FILLS, SEATS } from './catalogue.js';
 import { DECK, bestHand } from './hands.js';
-import { canGoAllIn, offer } from './rules.js';
+import { barButtons, canGoAllIn } from './rules.js';
 import { Table } from './table.js';
 import * as wire from './wire.js';
 
@@ -286,11 +286,7 @@ export class Hall {
   /** What the bar may offer the player now, for tests. */
   static buttonsOf(table, seat) {
     if (table.currentTurn !== seat.id || table.status !== 'playing') return [];
-    const rules = offer({ chaal: table.chaal, limit: table.limit, order: table.listed() }, seat);
-    if (!rules.buttons) return [];
-    const show = rules.canShowdown ? 'showdown' : rules.canSideshow ? 'sideshow' : null;
-    const stake = rules.canChaal ? 'chaal' : rules.canAllIn ? 'allin' : null;
-    return ['pack', show, stake, rules.canRaise ? 'raise' : null].filter(Boolean);
+    return barButtons(table.offerTo(seat));
   }
 }
 

@@ -65,3 +65,11 @@ export const isRaiseWithin = (rules, amount) => amount >= rules.minRaise && amou
 /** Whether "allin" is offered: by the bar when the chaal cannot be paid, or as a raise of the whole stack. */
 export const canGoAllIn = (rules, seat) =>
   rules.canAllIn || (rules.canRaise && seat.stack <= rules.maxRaise && seat.stack >= rules.minRaise);
+
+/** The bar's bets, left to right, as the action names that they send. */
+export function barButtons(rules) {
+  if (!rules.buttons) return [];
+  const show = rules.canShowdown ? 'showdown' : rules.canSideshow ? 'sideshow' : null;
+  const stake = rules.canChaal ? 'chaal' : rules.canAllIn ? 'allin' : null;
+  return ['pack', show, stake, rules.canRaise ? 'raise' : null].filter(Boolean);
+}

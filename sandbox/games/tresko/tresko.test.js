@@ -1,10 +1,12 @@
 import assert from 'node:assert/strict';
+import { readFileSync, writeFileSync } from 'node:fs';
 import { afterEach, beforeEach, describe, test } from 'node:test';
 import { startSandbox } from '../../frame/sandbox.js';
 import { Client } from '../common/test-client.js';
 import { tableTypes } from './catalogue.js';
 import { CATEGORIES, bestHand, compare, judgeThree } from './hands.js';
 import { offer } from './rules.js';
+import { offerCases } from './offers.js';
 
 const seat = (flags = {}) => ({
   stack: 100000,
@@ -52,6 +54,17 @@ describe('the rules', () => {
       me,
     );
     assert.equal(showdown.canShowdown, true, 'an all-in player is not counted for a show');
+  });
+
+  test('the cases that the client holds its bar against are the ones these rules give, and try every bet', () => {
+    const file = new URL('../../../src/games/tresko/tests/offers.json', import.meta.url);
+    const cases = offerCases();
+    const text = `[\n${cases.map((each) => JSON.stringify(each)).join(',\n')}\n]\n`;
+    if (process.env.OSTREL_UPDATE_FIXTURES) writeFileSync(file, text);
+    assert.equal(readFileSync(file, 'utf8'), text, 'run again with OSTREL_UPDATE_FIXTURES=1');
+    const offered = new Set(cases.flatMap(({ buttons }) => buttons));
+    assert.deepEqual([...offered].sort(), ['allin', 'chaal', 'pack', 'raise', 'showdown', 'sideshow']);
+    assert.ok(cases.some(({ buttons }) => buttons.length === 0));
   });
 
   test('hands rank as three of a kind, straight flush, straight, flush, pair, high card', () => {
