@@ -261,6 +261,46 @@ describe('over the wire', () => {
     assert.equal(mine.playerAmount, mine.amount);
   });
 
+  test('two players who wait for the same table type sit at one table and see each other play', async () => {
+    run('treskoSetup', { botsAfter: 99, seat: 2 });
+    const other = await Client.connect(sandbox, 'Tresko', '9876500001');
+    run('player', { mobileNo: '9876500001', wallet: { main: 100 } });
+    for (const client of [me, other]) {
+      await client.send('joinTable', { tableType: joining(pvp) });
+      await client.send('buyInRes', { tableType: buying(pvp), amount: '50' });
+    }
+    const mine = me.last('joinTableRes');
+    assert.equal(mine.myPlayerId, 'PL2');
+    assert.deepEqual(
+      mine.players.map(({ userId }) => userId),
+      [other.player.userId, me.player.userId],
+    );
+    advance(1 + 5 + 1.5 + 2.5);
+    const { turn } = table();
+    const [mover, watcher] = turn === 'PL2' ? [me, other] : [other, me];
+    await mover.send('chaal');
+    assert.equal(watcher.last('playerChaal').playerId, turn);
+  });
+
+  test('a player who comes back after a round finds its end and the rebuy that waits for him', async () => {
+    run('treskoSetup', { seat: 1, botMoves: Array(60).fill('raise') });
+    await sitDown(pvp, '50');
+    run('treskoDeck', { hands: { PL1: ['2S', '7D', '9C'], PL2: ['AS', 'AD', 'AH'] }, common: '3H' });
+    while (!me.last('rebuyReq')) {
+      const state = table();
+      if (state.buttons.includes('allin')) await me.send('allin');
+      else if (state.buttons.includes('chaal')) await me.send('chaal');
+      else advance(0.5);
+    }
+    const { record } = table();
+    assert.equal(record.gameStatus, 'roundEnded');
+    assert.equal(record.rebuyTimeout, me.last('rebuyReq').timeout);
+    assert.equal(record.players[0].rebuying, true);
+    assert.deepEqual(record.winners, ['PL2']);
+    assert.equal(record.playersEndInfo.length, 2);
+    assert.equal(record.commonCard, '3H');
+  });
+
   test('a search that nobody joins runs out and gives the buy-in back', async () => {
     const lonely = tableTypes().find(({ tableTypeId }) => tableTypeId === 'pvp-20');
     run('player', { wallet: { main: 3000 } });
