@@ -2,6 +2,7 @@
 #include "games/tresko/bets/TRO_BetView.h"
 #include "games/tresko/bets/TRO_GameplayButtonsView.h"
 #include "games/tresko/match/rules/TRO_TableRules.h"
+#include "games/tresko/sideshow/TRO_SideshowBarView.h"
 #include "games/tresko/winner/TRO_WinnerView.h"
 #include "platform/injection/Injector.h"
 #include "platform/routines/Clock.h"
@@ -159,6 +160,34 @@ TEST_F(TreskoLook, TheWinnersBannerPopsUpWithTheNameAsWrittenAndTheAmountWon)
     for (const Label* label : banner->findChildren<Label*>())
         texts.append(label->PlainText());
     EXPECT_THAT(texts.join('|').toStdString(), testing::AllOf(HasSubstr("Asha <b>"), HasSubstr("1,234.50")));
+}
+
+TEST_F(TreskoLook, ASideShowDrawsItsBarFromTheSeatThatAsksToTheSeatAsked)
+{
+    auto* overlay = Show<TRO_SideshowBarView>("TRO_SideshowBar {}");
+    const QPointF start(200, 600);
+    const QPointF receive(800, 1400);
+    overlay->Show(start, receive, SideshowState::INITIATE, true);
+    overlay->SetTimer(9.4);
+    auto* bar = overlay->findChildren<QQuickItem*>().first();
+    Wait(0.5);
+    EXPECT_GT(bar->width(), 0);
+    EXPECT_LT(bar->width(), 1000 + 196) << "it grows";
+    Wait(0.6);
+    EXPECT_DOUBLE_EQ(bar->width(), 1000 + 196);
+    EXPECT_NEAR(Transform::WorldRotation(bar), 53.13, 0.01);
+    QStringList texts;
+    for (const Label* label : overlay->findChildren<Label*>())
+        texts.append(label->PlainText());
+    EXPECT_THAT(texts.join('|').toStdString(), HasSubstr("10 "));
+    Picture("SideshowRequested");
+
+    overlay->Show(start, receive, SideshowState::REJECT, false);
+    overlay->SetTimer(0);
+    EXPECT_DOUBLE_EQ(bar->width(), 1000 + 196) << "an outcome takes its length at once";
+    Picture("SideshowRejected");
+    overlay->Reset();
+    EXPECT_FALSE(overlay->isVisible());
 }
 
 } // namespace
