@@ -2,6 +2,7 @@
 #include "games/tresko/bets/TRO_BetView.h"
 #include "games/tresko/bets/TRO_GameplayButtonsView.h"
 #include "games/tresko/match/rules/TRO_TableRules.h"
+#include "games/tresko/seats/TRO_PlayerView.h"
 #include "games/tresko/sideshow/TRO_SideshowBarView.h"
 #include "games/tresko/winner/TRO_WinnerView.h"
 #include "platform/injection/Injector.h"
@@ -188,6 +189,47 @@ TEST_F(TreskoLook, ASideShowDrawsItsBarFromTheSeatThatAsksToTheSeatAsked)
     Picture("SideshowRejected");
     overlay->Reset();
     EXPECT_FALSE(overlay->isVisible());
+}
+
+TEST_F(TreskoLook, ASeatCountsItsStackAndStakeThrowsItsChipAndDrainsItsRing)
+{
+    auto* seat = Show<TRO_PlayerView>("TRO_Seat { x: 390; y: 620 }");
+    TRO_JoinTableResponseVo table = OwnTurn({{"PL1", false}, {"PL2", false}});
+    table.players[1].playerInfo.name = "Vikram";
+    table.players[1].playerInfo.avatar = 2;
+    table.players[1].lastBetAmount = "0";
+    seat->SetPlayer(&table, "PL2", true);
+    seat->SetDealer("PL2");
+    seat->SetTurn("PL2", 10, false);
+    EXPECT_EQ(seat->Frame(), int(TRO_SeatFrame::CurrentTurn));
+    auto* ring = seat->findChild<ostrel::Picture*>("ring");
+    Wait(5);
+    EXPECT_NEAR(ring->FillAmount(), 0.5, 0.02);
+
+    seat->SetState("Seen", false);
+    seat->SetAmount(450, 0.75, 0);
+    seat->BetAmount(50, 0.75, 0);
+    seat->SetLastAction("TRO_GameplayButtons_005", false);
+    Wait(0.3);
+    QStringList texts;
+    for (const Label* label : seat->findChildren<Label*>())
+        texts.append(label->Text());
+    EXPECT_THAT(texts.join('|').toStdString(), HasSubstr("<color=" + TRO_CountColors::DOWN.toStdString() + ">"))
+        << "a stack that shrinks counts down";
+    EXPECT_EQ(seat->findChildren<TRO_BetView*>().size(), 1);
+    EXPECT_EQ(Transform::Scale(seat->findChild<QQuickItem*>("bubble")), QPointF(1, -1));
+    Picture("Seat");
+
+    EXPECT_EQ(table.players[1].amount, "450") << "the seat writes what it shows into the table's record";
+    EXPECT_EQ(table.players[1].lastBetAmount, "50");
+    Wait(6);
+    EXPECT_FALSE(ring->isVisible()) << "the turn ends when the ring runs out";
+    EXPECT_EQ(seat->Frame(), int(TRO_SeatFrame::Active));
+    EXPECT_TRUE(seat->findChildren<TRO_BetView*>().isEmpty()) << "the chip is gone once it reaches the pot";
+
+    table.players.removeLast();
+    seat->SetPack();
+    EXPECT_EQ(seat->State(), "Seen") << "a player who has left is not packed by a late event";
 }
 
 } // namespace
