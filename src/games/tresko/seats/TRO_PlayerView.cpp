@@ -8,6 +8,7 @@
 #include "games/tresko/match/rules/TRO_TableRules.h"
 #include "games/tresko/match/rules/TRO_TableUpdates.h"
 #include "games/tresko/seats/TRO_SeatTexts.h"
+#include "games/tresko/winner/TRO_WinnerView.h"
 #include "platform/scene/Stage.h"
 #include "platform/scene/Transform.h"
 #include "platform/text/Format.h"
@@ -304,6 +305,40 @@ void TRO_PlayerView::SetWinnerFrame(bool isWinner, bool isSideshow)
         sequence.Join(Tween::Fill(this, winnerFrame, 1, 1).SetEase(Ease::OutSine));
     }
     winnerSequence = sequence;
+}
+
+void TRO_PlayerView::SeeCards(const QStringList& cards)
+{
+    TRO_PlayerVo* player = PlayerVo();
+    if (!player)
+        return;
+    ApplySeeCards(*player, cards);
+    SetSeen();
+}
+
+void TRO_PlayerView::EndRound(const TRO_PlayerEndInfoVo& info, bool isWinner, bool isUserIdSame)
+{
+    if (!PlayerVo())
+        return;
+    if (info.handCards && !info.handCards->isEmpty())
+        SeeCards(*info.handCards);
+    if (isUserIdSame) {
+        const float won = ToFloat(info.amount);
+        if (won > 0)
+            MoveBet(won, Transform::WorldPosition(potAnchor), Transform::WorldPosition(betAnchor), 1, 0);
+        SetAmount(ToFloat(info.playerAmount), 1, 2);
+    }
+    SetSidepotAmount(0, 0, 0);
+    SetWinnerInfo(info.playerCardsInfo, isUserIdSame && isWinner, false);
+}
+
+void TRO_PlayerView::EndGame(const QString& amount)
+{
+    const TRO_PlayerVo* player = PlayerVo();
+    if (!player)
+        return;
+    auto* banner = Stage::Get().Instantiate<TRO_WinnerView>(winnerTemplate.Get(), winnerBannerParent);
+    banner->SetData(*player, amount)->Show(Transform::WorldPosition(winnerBannerParent))->SetGameOver(amount);
 }
 
 void TRO_PlayerView::StopAnimations()

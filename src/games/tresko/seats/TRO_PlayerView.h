@@ -2,7 +2,7 @@
 
 #include "core/views/MVK_EventView.h"
 #include "games/tresko/bets/TRO_BetView.h"
-#include "games/tresko/match/protocol/TRO_TableRecords.h"
+#include "games/tresko/match/protocol/TRO_RoundRecords.h"
 #include "platform/tween/Tween.h"
 #include "ui/buttons/Button.h"
 #include "ui/pictures/Picture.h"
@@ -41,6 +41,8 @@ class TRO_PlayerView : public MVK_EventView {
     SCENE_REF(QQuickItem, betAnchor)
     SCENE_REF(QQuickItem, potAnchor)
     SCENE_REF(QQmlComponent, betTemplate)
+    SCENE_REF(QQuickItem, winnerBannerParent)
+    SCENE_REF(QQmlComponent, winnerTemplate)
     /// True on the seat that shows the own player.
     SCENE_VALUE(bool, isMyPlayer, false)
     /// The cards hang below the seat, so its side pot and weak card sit lower.
@@ -78,6 +80,12 @@ public:
     void SetLastAction(const QString& lastAction, bool isMessage);
     void SetWinnerInfo(const std::optional<TRO_PlayerCardsInfoVo>& playerCardsInfo, bool isWinner, bool isSideshow);
     void SetWinnerFrame(bool isWinner, bool isSideshow);
+    /// The own cards, or all of them when a round ends.
+    void SeeCards(const QStringList& cards);
+    /// `isUserIdSame`: the seat's player is among those paid from the pot.
+    void EndRound(const TRO_PlayerEndInfoVo& playerEndInfoVo, bool isWinner, bool isUserIdSame);
+    /// The winner's banner, on the winner's seat.
+    void EndGame(const QString& amount);
     void UpdateInternal(double deltaTime);
 
 Q_SIGNALS:

@@ -33,6 +33,9 @@ TRO_PlayerView {
     betAnchor: betPoint
     potAnchor: potPoint
     betTemplate: Component { TRO_BetChip {} }
+    // The table puts the banner over the whole screen by naming its own layer here.
+    winnerBannerParent: bannerLayer
+    winnerTemplate: Component { TRO_WinnerBanner {} }
 
     Item {
         id: seated
@@ -219,4 +222,5 @@ TRO_PlayerView {
     Item { id: betPoint; anchors.centerIn: parent }
     Item { id: potPoint; x: parent.width / 2; y: parent.height + 420 }
     Item { id: bets; anchors.fill: parent }
+    Item { id: bannerLayer; anchors.fill: parent }
 }

@@ -1,3 +1,4 @@
+#include "core/services/MVK_IAudioService.h"
 #include "core/signals/MVK_AppSignals.h"
 #include "games/tresko/bets/TRO_BetView.h"
 #include "games/tresko/bets/TRO_GameplayButtonsView.h"
@@ -10,6 +11,7 @@
 #include "platform/scene/Stage.h"
 #include "platform/scene/Templates.h"
 #include "platform/scene/Transform.h"
+#include "platform/text/Format.h"
 #include "support/Paths.h"
 #include "ui/text/Texts.h"
 
@@ -25,12 +27,36 @@ namespace {
 
 using testing::HasSubstr;
 
+/// Hears which sounds are asked for, and plays none.
+class HeardSounds : public MVK_IAudioService {
+public:
+    QStringList played;
+
+    bool IsSoundOn() const override { return true; }
+    void SetSoundOn(bool) override { }
+    bool IsVibrationOn() const override { return true; }
+    void SetVibrationOn(bool) override { }
+    float MusicVolume() const override { return 1; }
+    void SetMusicVolume(float) override { }
+    void Initialize(MVK_PersistentData&) override { }
+    void LoadGameAudio(const QList<AudioClip>&) override { }
+    void UnloadGameAudio() override { }
+    void PlayBGM(const QString&) override { }
+    void PlaySFX(const QString& key, double seekTime) override { played.append(Format("{0}@{1}", key, seekTime)); }
+    void MuteBGM(bool, std::function<void()>) override { }
+    void MuteSFX(bool, std::function<void()>) override { }
+    void StopMusic() override { }
+    void StopSFX() override { }
+    void Vibrate() override { }
+};
+
 /// The table's own pieces on a stage of their own, drawn as the player sees them.
 class TreskoLook : public testing::Test, public Owner {
 protected:
     TreskoLook()
     {
         stage.GetInjector()->BindSingleton<MVK_AppSignals>();
+        stage.GetInjector()->Share<MVK_IAudioService>(sounds);
         Texts::Of(stage.GetTemplates().Engine()).SetLookup([texts = AllTexts()](const QString& key) {
             if (!texts.contains(key))
                 ADD_FAILURE() << "no text for " << key.toStdString();
@@ -76,6 +102,7 @@ protected:
 
     Clock clock{Clock::Mode::Manual};
     Stage stage;
+    std::shared_ptr<HeardSounds> sounds = std::make_shared<HeardSounds>();
 };
 
 TEST_F(TreskoLook, ABetChipCountsItsAmountUpWhereItStartsThenFliesAndIsGone)
@@ -230,6 +257,32 @@ TEST_F(TreskoLook, ASeatCountsItsStackAndStakeThrowsItsChipAndDrainsItsRing)
     table.players.removeLast();
     seat->SetPack();
     EXPECT_EQ(seat->State(), "Seen") << "a player who has left is not packed by a late event";
+}
+
+TEST_F(TreskoLook, AtARoundsEndTheWinnersSeatTakesThePotAndAtTheGamesEndRaisesTheBanner)
+{
+    auto* seat = Show<TRO_PlayerView>("TRO_Seat { x: 390; y: 620 }");
+    TRO_JoinTableResponseVo table = OwnTurn({{"PL1", true}});
+    table.players[0].playerInfo.name = "Meera";
+    seat->SetPlayer(&table, "PL1", false);
+    seat->SetTurn("PL1", 8, true);
+    Wait(2.5);
+    Wait(0.6);
+    EXPECT_THAT(sounds->played.join('|').toStdString(), HasSubstr("TurnTimerCountdown@0."))
+        << "the own turn's countdown starts part-way so that it ends with the turn";
+
+    const auto end = FromJson<TRO_PlayerEndInfoVo>(R"({"playerId": "PL1", "amount": "40.00", "playerAmount": "540.00",
+        "handCards": ["AS", "AD", "AH"], "playerCardsInfo": {"category": "Three of a Kind", "cards": ["AS", "AD", "AH"]}})");
+    seat->EndRound(end, true, true);
+    EXPECT_EQ(seat->Frame(), int(TRO_SeatFrame::Winner));
+    EXPECT_EQ(table.players[0].hiddenCards, QStringList({"AD", "AH"}));
+    Wait(1.5);
+    EXPECT_EQ(table.players[0].amount, "540");
+    Wait(2);
+    seat->EndGame("540");
+    Wait(0.6);
+    Picture("SeatWinner");
+    EXPECT_EQ(seat->findChildren<TRO_WinnerView*>().size(), 1);
 }
 
 } // namespace
