@@ -2,6 +2,7 @@
 #include "core/signals/MVK_AppSignals.h"
 #include "games/tresko/bets/TRO_BetView.h"
 #include "games/tresko/bets/TRO_GameplayButtonsView.h"
+#include "games/tresko/cards/TRO_CardView.h"
 #include "games/tresko/match/rules/TRO_TableRules.h"
 #include "games/tresko/seats/TRO_PlayerView.h"
 #include "games/tresko/sideshow/TRO_SideshowBarView.h"
@@ -283,6 +284,39 @@ TEST_F(TreskoLook, AtARoundsEndTheWinnersSeatTakesThePotAndAtTheGamesEndRaisesTh
     Wait(0.6);
     Picture("SeatWinner");
     EXPECT_EQ(seat->findChildren<TRO_WinnerView*>().size(), 1);
+}
+
+TEST_F(TreskoLook, CardsShowTheirTextTurnOverAndMarkTheWinnersAndTheWeak)
+{
+    auto* row = Show<QQuickItem>("Row { x: 80; y: 600; spacing: 40; TRO_Card {} TRO_Card {} TRO_Card {} TRO_Card {} }");
+    QList<TRO_CardView*> cards = row->findChildren<TRO_CardView*>();
+    ASSERT_EQ(cards.size(), 4);
+    const QStringList texts{"AS", "TD", "2C", "XX"};
+    for (int index = 0; index < 4; ++index) {
+        cards[index]->SetCard(texts[index]);
+        cards[index]->SetVisibility(index != 2);
+    }
+    Wait(0.2);
+    EXPECT_GT(std::abs(Transform::Flip(cards[0]->findChild<games::CardFace*>()).y()), 45) << "edge-on halfway";
+    Wait(0.3);
+    EXPECT_TRUE(cards[0]->IsCardVisible());
+    cards[0]->SetWinner("AS", true);
+    cards[1]->SetWinner("AS", true);
+    cards[1]->SetWeakCard();
+    Wait(0.3);
+    EXPECT_TRUE(cards[0]->IsWinner());
+    EXPECT_FALSE(cards[1]->IsWinner());
+    EXPECT_FALSE(cards[1]->IsBright()) << "the weak card greys";
+    EXPECT_NEAR(Transform::Scale(cards[1]).x(), 0.8, 1e-9);
+    EXPECT_EQ(cards[3]->Card(), "XX");
+    Picture("Cards");
+
+    cards[0]->SetWinner("KD", false);
+    EXPECT_TRUE(cards[0]->IsWinner()) << "a border once shown stays unless it is forced";
+    cards[0]->ResetCard(row);
+    EXPECT_FALSE(cards[0]->IsWinner());
+    EXPECT_FALSE(cards[0]->IsCardVisible());
+    EXPECT_EQ(cards[0]->Card(), "");
 }
 
 } // namespace
