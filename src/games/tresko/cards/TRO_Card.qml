@@ -7,8 +7,8 @@ import Ostrel.Tresko
 TRO_CardView {
     id: card
 
-    width: 170
-    height: 236
+    width: 110
+    height: 152
     face: cardFace
 
     CardFace {

@@ -70,6 +70,9 @@ void TRO_PlayerView::SetPlayer(TRO_JoinTableResponseVo* newTable, const QString&
     table = newTable;
     playerId = id;
     playerCardsInfo.reset();
+    weakCard = nullptr;
+    positionCards = false;
+    revealCards = !hidden;
     TRO_PlayerVo* player = PlayerVo();
     if (player)
         NormalizePlayer(*player);
@@ -88,6 +91,7 @@ void TRO_PlayerView::SetPlayer(TRO_JoinTableResponseVo* newTable, const QString&
         state.clear();
         SetStateInfo({});
         winnerInfoText->SetText({});
+        cardArea->setVisible(false);
         return;
     }
     ShowPlayerInfo(ToCurrency(ToFloat(player->amount)));
@@ -149,6 +153,7 @@ void TRO_PlayerView::SetPack()
     player->packed = true;
     SetFrame(TRO_SeatFrame::Inactive);
     SetState("Packed", false);
+    SetCards(false);
 }
 
 void TRO_PlayerView::SetAllIn(const QString& sidepotAmount)
@@ -280,6 +285,13 @@ void TRO_PlayerView::SetLastAction(const QString& lastAction, bool isMessage)
 void TRO_PlayerView::SetWinnerInfo(const std::optional<TRO_PlayerCardsInfoVo>& info, bool isWinner, bool isSideshow)
 {
     playerCardsInfo = info;
+    if (info && (isSideshow || revealCards) && !positionCards) {
+        cardShuffleSequence.Kill(true);
+        cardShuffleSequence = PositionCards(1).OnStart([this] {
+            if (!playerCardsInfo)
+                cardShuffleSequence.Kill();
+        });
+    }
     winnerInfoText->SetText(PlayerVo() ? WinnerInfoText(info) : QString());
     SetWinnerFrame(isWinner, isSideshow);
     if (isSideshow && !isWinner)
@@ -313,7 +325,117 @@ void TRO_PlayerView::SeeCards(const QStringList& cards)
     if (!player)
         return;
     ApplySeeCards(*player, cards);
+    if (TRO_CardView* common = CommonCardView(); common && !common->Card().isEmpty())
+        common->SetVisibility(true);
     SetSeen();
+    SetCards(false);
+}
+
+bool TRO_PlayerView::IsActive() const
+{
+    const TRO_PlayerVo* player = PlayerVo();
+    return player && (player->Active() || player->packed);
+}
+
+void TRO_PlayerView::SetCards(bool considerIsActive)
+{
+    const TRO_PlayerVo* player = PlayerVo();
+    const bool active = player && player->Active();
+    const bool packed = player && player->packed;
+    cardArea->setVisible(active || packed);
+    if (!active && !packed)
+        return;
+    const QList<bool> faceUp =
+        SlotsFaceUp(*player, CommonCardView() ? CommonCardView()->Card() : QString(), isMyPlayer, considerIsActive);
+    const QStringList entries = player->GetCards().first;
+    for (qsizetype slot = 0; slot < cardViews.size() && slot < 4; ++slot) {
+        TRO_CardView* card = cardViews[slot];
+        card->SetPack(packed);
+        if (slot < 3)
+            card->SetCard(entries.value(slot));
+        card->SetVisibility(faceUp.value(slot));
+        if (packed)
+            card->SetColor(false);
+        else if (card == weakCard)
+            card->SetWeakCard();
+        else
+            card->SetColor(player->seen || (slot == 0 && isMyPlayer) || slot == 3);
+    }
+}
+
+Tween TRO_PlayerView::DealCard(int cardIndex, double moveTime, bool isDealCommonCard)
+{
+    TRO_CardView* card = cardViews.value(cardIndex);
+    if (!card)
+        return {};
+    if (!isDealCommonCard) {
+        revealCards = false;
+        return card->DealCard(cardArea, CARD_POSITION_OFFSET * cardIndex - CARD_POSITION_OFFSET, 0, moveTime, 4);
+    }
+    revealCards = true;
+    const bool holdsHand = isMyPlayer && playerCardsInfo && playerCardsInfo->cards.size() >= 3;
+    Tween dealt = holdsHand ? PositionCards(moveTime) : PositionHiddenCards(moveTime);
+    return dealt.OnStart([card] { card->setVisible(true); });
+}
+
+Tween TRO_PlayerView::PositionHiddenCards(double moveTime)
+{
+    Tween sequence = Tween::Sequence(this);
+    for (int slot = 0; slot < 3 && slot < cardViews.size(); ++slot)
+        sequence.Join(
+            cardViews[slot]->PositionCard({CARDS_START_POSITION + CARD_POSITION_OFFSET * slot, 0}, moveTime, slot));
+    if (TRO_CardView* common = CommonCardView())
+        sequence.Join(common->DealCard(cardArea, CARDS_START_POSITION + CARD_POSITION_OFFSET * 3, 0, moveTime, 3));
+    return sequence;
+}
+
+Tween TRO_PlayerView::PositionCards(double moveTime)
+{
+    Tween sequence = Tween::Sequence(this);
+    if (!playerCardsInfo)
+        return sequence;
+    const QStringList best = playerCardsInfo->cards.mid(0, 3);
+    const auto slotOf = [this](const QString& card) -> TRO_CardView* {
+        for (TRO_CardView* view : cardViews)
+            if (!card.isEmpty() && view->Card() == card)
+                return view;
+        return nullptr;
+    };
+    if (!revealCards) {
+        for (int index = 0; index < best.size(); ++index)
+            if (TRO_CardView* view = slotOf(best[index]))
+                sequence.Join(view->PositionCard({CARD_POSITION_OFFSET * (index - 1), 0}, moveTime, index));
+        return sequence;
+    }
+    positionCards = true;
+    for (int index = 0; index < best.size(); ++index) {
+        TRO_CardView* view = slotOf(best[index]);
+        if (!view)
+            continue;
+        const QPointF end(STRONG_CARDS_START_POSITION + CARD_POSITION_OFFSET * index, 0);
+        // The common card that is not yet in this seat is dealt into it, any other card moves.
+        sequence.Join(view == CommonCardView() && view->parentItem() != cardArea
+                          ? view->DealCard(cardArea, end.x(), end.y(), moveTime, index + 1)
+                          : view->PositionCard(end, moveTime, index + 1));
+    }
+    weakCard = nullptr;
+    for (TRO_CardView* view : cardViews)
+        if (!view->Card().isEmpty() && !best.contains(view->Card()))
+            weakCard = view;
+    if (weakCard) {
+        sequence.Join(weakCard->PositionCard({CARDS_START_POSITION, weakCard->GetWeakCardYPosition()}, moveTime, 0));
+        sequence.Join(weakCard->WeakCardSequence(moveTime, false));
+    }
+    return sequence;
+}
+
+void TRO_PlayerView::ResetCards(QQuickItem* deckPile)
+{
+    cardShuffleSequence.Kill(true);
+    for (TRO_CardView* card : cardViews)
+        card->ResetCard(deckPile);
+    weakCard = nullptr;
+    positionCards = false;
 }
 
 void TRO_PlayerView::EndRound(const TRO_PlayerEndInfoVo& info, bool isWinner, bool isUserIdSame)
@@ -327,6 +449,10 @@ void TRO_PlayerView::EndRound(const TRO_PlayerEndInfoVo& info, bool isWinner, bo
         if (won > 0)
             MoveBet(won, Transform::WorldPosition(potAnchor), Transform::WorldPosition(betAnchor), 1, 0);
         SetAmount(ToFloat(info.playerAmount), 1, 2);
+        if (isWinner && info.playerCardsInfo)
+            for (TRO_CardView* card : cardViews)
+                for (const QString& winning : info.playerCardsInfo->cards)
+                    card->SetWinner(winning, false);
     }
     SetSidepotAmount(0, 0, 0);
     SetWinnerInfo(info.playerCardsInfo, isUserIdSame && isWinner, false);
@@ -343,6 +469,7 @@ void TRO_PlayerView::EndGame(const QString& amount)
 
 void TRO_PlayerView::StopAnimations()
 {
+    cardShuffleSequence.Kill(true);
     amountTween.Kill(true);
     stakeTween.Kill(true);
     sidePotTween.Kill(true);

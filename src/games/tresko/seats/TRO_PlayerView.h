@@ -2,6 +2,7 @@
 
 #include "core/views/MVK_EventView.h"
 #include "games/tresko/bets/TRO_BetView.h"
+#include "games/tresko/cards/TRO_CardView.h"
 #include "games/tresko/match/protocol/TRO_RoundRecords.h"
 #include "platform/tween/Tween.h"
 #include "ui/buttons/Button.h"
@@ -42,6 +43,9 @@ class TRO_PlayerView : public MVK_EventView {
     SCENE_REF(QQuickItem, potAnchor)
     SCENE_REF(QQmlComponent, betTemplate)
     SCENE_REF(QQuickItem, winnerBannerParent)
+    SCENE_REF(QQuickItem, cardArea)
+    /// Three for the player's cards, and the seat's copy of the common card.
+    SCENE_LIST(ostrel::tresko::TRO_CardView, cardViews)
     SCENE_REF(QQmlComponent, winnerTemplate)
     /// True on the seat that shows the own player.
     SCENE_VALUE(bool, isMyPlayer, false)
@@ -80,6 +84,18 @@ public:
     void SetLastAction(const QString& lastAction, bool isMessage);
     void SetWinnerInfo(const std::optional<TRO_PlayerCardsInfoVo>& playerCardsInfo, bool isWinner, bool isSideshow);
     void SetWinnerFrame(bool isWinner, bool isSideshow);
+    static constexpr double CARD_POSITION_OFFSET = 70;
+    static constexpr double CARDS_START_POSITION = -100;
+    static constexpr double STRONG_CARDS_START_POSITION = -30;
+
+    bool IsActive() const;
+    /// Lays the cards out for the player's state, face up where he may know them.
+    void SetCards(bool considerIsActive);
+    /// A card of the deal into this seat: 0 to 2 of the hand, 3 the common card. The caller plays it.
+    Tween DealCard(int cardIndex, double moveTime, bool isDealCommonCard);
+    TRO_CardView* CommonCardView() const { return cardViews.value(3); }
+    /// Every card back to the deck pile.
+    void ResetCards(QQuickItem* deckPile);
     /// The own cards, or all of them when a round ends.
     void SeeCards(const QStringList& cards);
     /// `isUserIdSame`: the seat's player is among those paid from the pot.
@@ -99,6 +115,8 @@ protected:
 
 private:
     void SetFrame(TRO_SeatFrame newFrame);
+    Tween PositionCards(double moveTime);
+    Tween PositionHiddenCards(double moveTime);
     void ShowPlayerInfo(const QString& formattedAmount);
     void MoveBet(float betAmount, QPointF start, QPointF end, double time, double delay);
     void StopAnimations();
@@ -110,6 +128,11 @@ private:
     double turnTimeout = 0;
     double turnTimeoutCountdown = 0;
     std::optional<TRO_PlayerCardsInfoVo> playerCardsInfo;
+    QPointer<TRO_CardView> weakCard;
+    /// The common card is open, so the cards lie as the best three and the weak one.
+    bool revealCards = false;
+    bool positionCards = false;
+    Tween cardShuffleSequence;
     QPointer<TRO_BetView> betView;
     Tween amountTween;
     Tween stakeTween;

@@ -36,6 +36,8 @@ TRO_PlayerView {
     // The table puts the banner over the whole screen by naming its own layer here.
     winnerBannerParent: bannerLayer
     winnerTemplate: Component { TRO_WinnerBanner {} }
+    cardArea: cards
+    cardViews: [first, second, third, common]
 
     Item {
         id: seated
@@ -159,6 +161,23 @@ TRO_PlayerView {
                 Label { id: stateLabel; fontSize: Theme.fontSmall; bold: true }
                 Label { id: stake; fontSize: Theme.fontSmall; color: Theme.highlight }
             }
+        }
+
+        // The cards lie over the face, or below the seat's labels where they hang down.
+        Item {
+            id: cards
+
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: seat.cardsHangDown ? hand.y + hand.height + Theme.gapSmall : face.y - height + 30
+            width: 360
+            height: 160
+            visible: false
+            z: 1
+
+            TRO_Card { id: first; anchors.centerIn: parent; visible: false; cardsHangDown: seat.cardsHangDown }
+            TRO_Card { id: second; anchors.centerIn: parent; visible: false; cardsHangDown: seat.cardsHangDown }
+            TRO_Card { id: third; anchors.centerIn: parent; visible: false; cardsHangDown: seat.cardsHangDown }
+            TRO_Card { id: common; anchors.centerIn: parent; visible: false; cardsHangDown: seat.cardsHangDown }
         }
 
         Label {

@@ -319,5 +319,45 @@ TEST_F(TreskoLook, CardsShowTheirTextTurnOverAndMarkTheWinnersAndTheWeak)
     EXPECT_EQ(cards[0]->Card(), "");
 }
 
+TEST_F(TreskoLook, TheOwnSeatIsDealtItsCardsSeesThemAndLaysOutTheBestThreeOnceTheCommonCardIsOpen)
+{
+    auto* seat = Show<TRO_PlayerView>("TRO_Seat { x: 390; y: 900; isMyPlayer: true }");
+    TRO_JoinTableResponseVo table = OwnTurn({{"PL1", false}, {"PL2", false}});
+    table.players[0].playerInfo.name = "Meera";
+    seat->SetPlayer(&table, "PL1", true);
+    table.players[0].firstCard = "9S";
+    for (int card = 0; card < 3; ++card) {
+        seat->DealCard(card, 0.2, false);
+        Wait(0.25);
+    }
+    seat->SetCards(true);
+    Wait(0.5);
+    const auto faces = [&] {
+        QList<bool> up;
+        for (const auto& card : seat->cardViews)
+            up.append(card->IsCardVisible());
+        return up;
+    };
+    EXPECT_EQ(faces(), QList<bool>({true, false, false, false})) << "blind, the own first card only";
+
+    seat->SeeCards({"9H", "KC"});
+    Wait(0.5);
+    EXPECT_EQ(faces(), QList<bool>({true, true, true, false}));
+
+    seat->CommonCardView()->SetCard("9D");
+    seat->CommonCardView()->SetVisibility(true);
+    seat->DealCard(3, 0.3, true);
+    Wait(0.4);
+    auto hand = FromJson<TRO_PlayerCardsInfoVo>(R"({"category": "Three of a Kind", "cards": ["9S", "9H", "9D"]})");
+    seat->SetWinnerInfo(hand, false, false);
+    Wait(1.2);
+    QList<double> xs;
+    for (const auto& card : seat->cardViews)
+        xs.append(Transform::AnchoredPosition(card).x());
+    EXPECT_EQ(xs, QList<double>({-30, 40, -100, 110})) << "the best three in a row and the weak card aside";
+    EXPECT_FALSE(seat->cardViews[2]->IsBright());
+    Picture("SeatCards");
+}
+
 } // namespace
 } // namespace ostrel::tresko
