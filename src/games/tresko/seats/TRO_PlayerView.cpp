@@ -469,6 +469,7 @@ void TRO_PlayerView::EndGame(const QString& amount)
 
 void TRO_PlayerView::StopAnimations()
 {
+    emoticonsView->ResetEmojiSequence();
     cardShuffleSequence.Kill(true);
     amountTween.Kill(true);
     stakeTween.Kill(true);

@@ -3,6 +3,7 @@
 #include "core/views/MVK_EventView.h"
 #include "games/tresko/bets/TRO_BetView.h"
 #include "games/tresko/cards/TRO_CardView.h"
+#include "games/tresko/chat/TRO_EmoticonsView.h"
 #include "games/tresko/match/protocol/TRO_RoundRecords.h"
 #include "platform/tween/Tween.h"
 #include "ui/buttons/Button.h"
@@ -44,6 +45,7 @@ class TRO_PlayerView : public MVK_EventView {
     SCENE_REF(QQmlComponent, betTemplate)
     SCENE_REF(QQuickItem, winnerBannerParent)
     SCENE_REF(QQuickItem, cardArea)
+    SCENE_REF(ostrel::tresko::TRO_EmoticonsView, emoticonsView)
     /// Three for the player's cards, and the seat's copy of the common card.
     SCENE_LIST(ostrel::tresko::TRO_CardView, cardViews)
     SCENE_REF(QQmlComponent, winnerTemplate)
@@ -96,6 +98,7 @@ public:
     TRO_CardView* CommonCardView() const { return cardViews.value(3); }
     /// Every card back to the deck pile.
     void ResetCards(QQuickItem* deckPile);
+    void PlayEmoticonAnimation(int spriteIndex) { emoticonsView->PlayAnimation(spriteIndex); }
     /// The own cards, or all of them when a round ends.
     void SeeCards(const QStringList& cards);
     /// `isUserIdSame`: the seat's player is among those paid from the pot.

@@ -37,6 +37,7 @@ TRO_PlayerView {
     winnerBannerParent: bannerLayer
     winnerTemplate: Component { TRO_WinnerBanner {} }
     cardArea: cards
+    emoticonsView: emoticons
     cardViews: [first, second, third, common]
 
     Item {
@@ -95,6 +96,7 @@ TRO_PlayerView {
                 visible: false
             }
             TapArea { id: hud; anchors.fill: parent; Accessible.name: info.plainText }
+            TRO_Emoticons { id: emoticons; anchors.centerIn: parent; z: 3 }
 
             Surface {
                 id: dealer

@@ -359,5 +359,26 @@ TEST_F(TreskoLook, TheOwnSeatIsDealtItsCardsSeesThemAndLaysOutTheBestThreeOnceTh
     Picture("SeatCards");
 }
 
+TEST_F(TreskoLook, AnEmojiPopsOverTheSeatOneAtATime)
+{
+    auto* seat = Show<TRO_PlayerView>("TRO_Seat { x: 390; y: 620 }");
+    TRO_JoinTableResponseVo table = OwnTurn({{"PL1", false}});
+    seat->SetPlayer(&table, "PL1", true);
+    auto* pop = seat->findChild<TRO_EmojiView*>();
+    seat->PlayEmoticonAnimation(17);
+    Wait(1);
+    EXPECT_NEAR(Transform::Scale(pop).x(), 1.5, 0.05);
+    Picture("SeatEmoji");
+    seat->PlayEmoticonAnimation(3);
+    Wait(0.5);
+    seat->PlayEmoticonAnimation(21);
+    EXPECT_EQ(Transform::Scale(pop).x(), 0) << "a number that is no emoji's ends the running pop and shows nothing";
+    Wait(1);
+    EXPECT_EQ(Transform::Scale(pop).x(), 0);
+    seat->PlayEmoticonAnimation(0);
+    EXPECT_EQ(TRO_Emoji::Glyph(0), "");
+    EXPECT_EQ(TRO_Emoji::Glyph(20), "👋");
+}
+
 } // namespace
 } // namespace ostrel::tresko
