@@ -4,6 +4,7 @@
 #include "games/tresko/bets/TRO_GameplayButtonsView.h"
 #include "games/tresko/cards/TRO_CardView.h"
 #include "games/tresko/match/rules/TRO_TableRules.h"
+#include "games/tresko/ranking/TRO_HandRankingCellView.h"
 #include "games/tresko/seats/TRO_PlayerView.h"
 #include "games/tresko/sideshow/TRO_SideshowBarView.h"
 #include "games/tresko/winner/TRO_WinnerView.h"
@@ -378,6 +379,23 @@ TEST_F(TreskoLook, AnEmojiPopsOverTheSeatOneAtATime)
     seat->PlayEmoticonAnimation(0);
     EXPECT_EQ(TRO_Emoji::Glyph(0), "");
     EXPECT_EQ(TRO_Emoji::Glyph(20), "👋");
+}
+
+TEST_F(TreskoLook, TheHandRankingListsEachRankWithItsHighestAndLowestHand)
+{
+    auto* column = Show<QQuickItem>("Column { x: 60; y: 40; TRO_HandRankingCell {} TRO_HandRankingCell {} "
+                                    "TRO_HandRankingCell {} TRO_HandRankingCell {} TRO_HandRankingCell {} }");
+    const QList<TRO_HandRankingCellView*> cells = column->findChildren<TRO_HandRankingCellView*>();
+    ASSERT_EQ(cells.size(), 5);
+    const TRO_HandRankingVo ranking;
+    for (int index = 0; index < cells.size(); ++index)
+        cells[index]->Initialize(ranking.items[index]);
+    Wait(0.1);
+    Wait(0.5);
+    EXPECT_EQ(cells[0]->highestCards[0]->Card(), "AS");
+    EXPECT_TRUE(cells[0]->lowestCards[2]->IsCardVisible());
+    EXPECT_EQ(cells[4]->rankNameText->Key(), "TRO_HandRanking_005");
+    Picture("HandRanking");
 }
 
 } // namespace
