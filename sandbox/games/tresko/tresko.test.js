@@ -301,6 +301,54 @@ describe('over the wire', () => {
     assert.equal(record.commonCard, '3H');
   });
 
+  test('the events of a whole game, with the table as it stands at each turn, for the client to replay', async () => {
+    const file = new URL('../../../src/games/tresko/tests/game.json', import.meta.url);
+    run('treskoSetup', { players: 4, seat: 2, rounds: 2, botMoves: ['see', 'chaal', 'raise'] });
+    const events = [];
+    const TABLE_EVENTS =
+      /^(joinTableRes|playerJoined|roundStarted|initialBet|dealCards|turnTimeout|player\w+|seeCardRes|revealCards|showdown|sideshow\w+|roundEnded|gameEnd|rebuyReq)$/;
+    sandbox.wire.addFilter(({ channel, name, body }) => {
+      if (channel !== 'Tresko' || !TABLE_EVENTS.test(name)) return;
+      // Times are left out, since the clock starts at the machine's own time.
+      const timeless = JSON.parse(JSON.stringify(body), (key, value) =>
+        ['timeout', 'serverTime', 'rebuyTimeout'].includes(key) ? '' : value,
+      );
+      const entry = { event: name, payload: timeless };
+      if (name === 'turnTimeout' || name === 'roundEnded') {
+        const { record } = run('treskoTable');
+        const players = record.players.map(({ playerId, amount, seen, packed, allin, active }) => ({
+          playerId,
+          amount,
+          seen,
+          packed,
+          allin,
+          active,
+        }));
+        const { potAmount, chaalAmount, limitAmount, currentTurn, gameStatus } = record;
+        entry.table = { potAmount, chaalAmount, limitAmount, currentTurn, gameStatus, players };
+      }
+      events.push(entry);
+    });
+    await sitDown(multiplayer);
+    for (let steps = 0; table().status !== 'gameEnd' && steps < 3000; steps++) {
+      const state = table();
+      const mine = state.seats.find(({ id }) => id === state.mySeat);
+      if (state.buttons.length === 0) advance(0.5);
+      else if (!mine.seen && state.roundNo === 1) await me.send('see');
+      else if (state.buttons.includes('chaal')) await me.send('chaal');
+      else if (state.buttons.includes('allin')) await me.send('allin');
+      else await me.send('pack');
+    }
+    assert.equal(table().status, 'gameEnd');
+    const text = `[\n${events.map((each) => JSON.stringify(each)).join(',\n')}\n]\n`;
+    if (process.env.OSTREL_UPDATE_FIXTURES) writeFileSync(file, text);
+    assert.equal(readFileSync(file, 'utf8'), text, 'run again with OSTREL_UPDATE_FIXTURES=1');
+    const names = new Set(events.map(({ event }) => event));
+    for (const name of ['playerJoined', 'playerSeeCard', 'seeCardRes', 'revealCards', 'roundEnded', 'gameEnd']) {
+      assert.ok(names.has(name), name);
+    }
+  });
+
   test('a search that nobody joins runs out and gives the buy-in back', async () => {
     const lonely = tableTypes().find(({ tableTypeId }) => tableTypeId === 'pvp-20');
     run('player', { wallet: { main: 3000 } });

@@ -1,7 +1,13 @@
 #include "games/tresko/history/TRO_HistoryRecords.h"
 
+#include "core/extensions/MVK_CurrencyExtensions.h"
+#include "core/extensions/MVK_DateTimeExtensions.h"
+#include "core/extensions/MVK_StringExtensions.h"
 #include "games/tresko/match/TRO_Constants.h"
+#include "games/tresko/match/rules/TRO_TableRules.h"
 #include "platform/net/Address.h"
+#include "platform/text/Format.h"
+#include "platform/text/Markup.h"
 
 namespace ostrel::tresko {
 
@@ -10,11 +16,49 @@ QString RoundHistoryAddress(const QString& tableId, int skip, int limit)
     return FormatAddress(TRO_BackendConstants::TRO_RequestEndpoints::ROUND_HISTORY, tableId, skip, limit);
 }
 
+TRO_GameHistoryRowTexts GameHistoryRowTexts(const TRO_GameHistoryCellVo& entry)
+{
+    const QString id = Markup::Escape(entry.tableId);
+    const QString type = entry.tableType.GetTableTypeName();
+    return {
+        ToLocalDateTime(entry.createdAt, "\n"),
+        Format("<color=white>{0}</color>\n<size=28>{1}</size>", id, type),
+        ToCurrency(ToFloat(entry.startAmount)),
+        ToCurrency(ToFloat(entry.endAmount)),
+        Format("<color=#81AAEC>{0}</color>\n<size=28>{1}</size>", id, type),
+    };
+}
+
+TRO_RoundHistoryRowTexts RoundHistoryRowTexts(const TRO_RoundHistoryPlayerInfoVo& player, bool isMe,
+                                              const QString& youText)
+{
+    const auto colored = [](const QString& amount, const QString& color) {
+        return Format("<color={1}>{0}</color>", amount, color);
+    };
+    const float winLoss = ToFloat(player.winLossAmount);
+    const float bet = ToFloat(player.betAmount);
+    TRO_RoundHistoryRowTexts texts;
+    texts.name = isMe ? youText : player.username;
+    texts.lastState = Format("<color=#FFEF00>{0}</color>", Markup::Escape(player.status));
+    texts.amount = colored(ToCurrency(ToFloat(player.playerAmount)), "#FFEF00");
+    texts.winLossAmount = colored(ToCurrency(winLoss), GetwinLossColor(winLoss));
+    texts.betAmount = colored(ToCurrency(bet), "#FFEF00");
+    texts.winAmount = colored(ToCurrency(winLoss + bet), "#FFEF00");
+    texts.category = player.playerCardsInfo.category;
+    texts.isWinner = player.IsWinner();
+    return texts;
+}
+
+QString RoundNumberText(int roundNo)
+{
+    return Format("Round: {0}", roundNo);
+}
+
 QString GetwinLossColor(float amount)
 {
     if (amount > 0)
-        return "green";
-    return amount < 0 ? "red" : "white";
+        return TRO_CountColors::UP;
+    return amount < 0 ? TRO_CountColors::DOWN : "white";
 }
 
 } // namespace ostrel::tresko

@@ -70,9 +70,36 @@ struct TRO_RoundHistoryResponseVo : MVK_BackendResponseVo {
     void Fields(JsonFields& f) override { f("items", items)("meta", meta); }
 };
 
+/// What a game's row of the account's history shows. The table's id comes from the server, so it is escaped.
+struct TRO_GameHistoryRowTexts {
+    QString dateTime;
+    QString tableId;
+    QString startAmount;
+    QString endAmount;
+    /// The round-history popup's heading, from the same entry.
+    QString heading;
+};
+TRO_GameHistoryRowTexts GameHistoryRowTexts(const TRO_GameHistoryCellVo& entry);
+
+/// What a player's row of a past round shows. The name and the category are plain texts; the rest is markup.
+struct TRO_RoundHistoryRowTexts {
+    QString name;
+    QString lastState;
+    QString amount;
+    QString winLossAmount;
+    QString betAmount;
+    QString winAmount;
+    QString category;
+    bool isWinner = false;
+};
+TRO_RoundHistoryRowTexts RoundHistoryRowTexts(const TRO_RoundHistoryPlayerInfoVo& player, bool isMe,
+                                              const QString& youText);
+/// The round's heading: "Round: 3".
+QString RoundNumberText(int roundNo);
+
 /// The address of a page of a table's rounds, with the table's id escaped.
 QString RoundHistoryAddress(const QString& tableId, int skip, int limit);
-/// "green" above 0, "red" below, "white" for nothing won or lost.
+/// The table's green above 0 and red below, white for nothing won or lost.
 QString GetwinLossColor(float amount);
 
 } // namespace ostrel::tresko

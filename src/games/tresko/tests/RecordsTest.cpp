@@ -2,6 +2,7 @@
 #include "games/tresko/history/TRO_HistoryRecords.h"
 #include "games/tresko/match/protocol/TRO_JoinRecords.h"
 #include "games/tresko/match/protocol/TRO_SideshowRecords.h"
+#include "games/tresko/match/rules/TRO_TableRules.h"
 #include "games/tresko/ranking/TRO_HandRankingVo.h"
 #include "support/Printers.h"
 
@@ -80,7 +81,7 @@ TEST(TreskoRecords, TableTypesAndTheirCounts)
 TEST(TreskoRecords, HistoryAddressesEscapeTheTable)
 {
     EXPECT_EQ(RoundHistoryAddress("A/B?x", 5, 5), "/history/tresko/A%2FB%3Fx?skip=5&limit=5");
-    EXPECT_EQ(GetwinLossColor(-20), "red");
+    EXPECT_EQ(GetwinLossColor(-20), TRO_CountColors::DOWN);
     EXPECT_EQ(GetwinLossColor(0), "white");
     const auto page = FromJson<TRO_RoundHistoryResponseVo>(R"({"items": [{"roundNo": 2, "userInfo": [
         {"username": "Asha", "outcome": "won", "handCards": null, "playerCardsInfo": {"cards": ["AS"]}}]}],
@@ -88,6 +89,28 @@ TEST(TreskoRecords, HistoryAddressesEscapeTheTable)
     EXPECT_TRUE(page.items[0].userInfo[0].IsWinner());
     EXPECT_FALSE(page.items[0].userInfo[0].handCards.has_value());
     EXPECT_EQ(TRO_RoundHistoryResponseVo().meta.limit, 5);
+}
+
+TEST(TreskoHistory, RowsShowAmountsWithTheirColoursAndTheServersTextsAsWritten)
+{
+    const auto entry = FromJson<TRO_GameHistoryCellVo>(R"({"tableId": "T<1>", "startAmount": "100",
+        "endAmount": "x", "createdAt": "2026-03-05T14:07:00Z"})");
+    const TRO_GameHistoryRowTexts row = GameHistoryRowTexts(entry);
+    EXPECT_THAT(row.tableId.toStdString(),
+                testing::AllOf(testing::Not(testing::HasSubstr("<1>")), testing::HasSubstr("PvP")));
+    EXPECT_THAT(row.endAmount.toStdString(), testing::HasSubstr("0.00")) << "an amount that is no number";
+    EXPECT_THAT(row.heading.toStdString(), testing::HasSubstr("#81AAEC"));
+
+    const auto lost = FromJson<TRO_RoundHistoryPlayerInfoVo>(R"({"username": "Asha", "outcome": "lost",
+        "winLossAmount": "-20", "betAmount": "20", "playerAmount": "80", "status": "Packed",
+        "playerCardsInfo": {"category": "Pair"}})");
+    const TRO_RoundHistoryRowTexts texts = RoundHistoryRowTexts(lost, false, "You");
+    EXPECT_THAT(texts.winLossAmount.toStdString(), testing::HasSubstr(TRO_CountColors::DOWN.toStdString()));
+    EXPECT_THAT(texts.winAmount.toStdString(), testing::HasSubstr("0.00</color>"));
+    EXPECT_EQ(texts.name, "Asha");
+    EXPECT_FALSE(texts.isWinner);
+    EXPECT_EQ(RoundHistoryRowTexts(lost, true, "You").name, "You");
+    EXPECT_EQ(RoundNumberText(3), "Round: 3");
 }
 
 TEST(TreskoCards, CardTextsAndTheRankingList)

@@ -1,13 +1,19 @@
+#include "core/services/MVK_IAudioService.h"
 #include "core/signals/MVK_AppSignals.h"
 #include "games/tresko/bets/TRO_BetView.h"
 #include "games/tresko/bets/TRO_GameplayButtonsView.h"
+#include "games/tresko/cards/TRO_CardView.h"
 #include "games/tresko/match/rules/TRO_TableRules.h"
+#include "games/tresko/ranking/TRO_HandRankingCellView.h"
+#include "games/tresko/seats/TRO_PlayerView.h"
+#include "games/tresko/sideshow/TRO_SideshowBarView.h"
 #include "games/tresko/winner/TRO_WinnerView.h"
 #include "platform/injection/Injector.h"
 #include "platform/routines/Clock.h"
 #include "platform/scene/Stage.h"
 #include "platform/scene/Templates.h"
 #include "platform/scene/Transform.h"
+#include "platform/text/Format.h"
 #include "support/Paths.h"
 #include "ui/text/Texts.h"
 
@@ -23,12 +29,36 @@ namespace {
 
 using testing::HasSubstr;
 
+/// Hears which sounds are asked for, and plays none.
+class HeardSounds : public MVK_IAudioService {
+public:
+    QStringList played;
+
+    bool IsSoundOn() const override { return true; }
+    void SetSoundOn(bool) override { }
+    bool IsVibrationOn() const override { return true; }
+    void SetVibrationOn(bool) override { }
+    float MusicVolume() const override { return 1; }
+    void SetMusicVolume(float) override { }
+    void Initialize(MVK_PersistentData&) override { }
+    void LoadGameAudio(const QList<AudioClip>&) override { }
+    void UnloadGameAudio() override { }
+    void PlayBGM(const QString&) override { }
+    void PlaySFX(const QString& key, double seekTime) override { played.append(Format("{0}@{1}", key, seekTime)); }
+    void MuteBGM(bool, std::function<void()>) override { }
+    void MuteSFX(bool, std::function<void()>) override { }
+    void StopMusic() override { }
+    void StopSFX() override { }
+    void Vibrate() override { }
+};
+
 /// The table's own pieces on a stage of their own, drawn as the player sees them.
 class TreskoLook : public testing::Test, public Owner {
 protected:
     TreskoLook()
     {
         stage.GetInjector()->BindSingleton<MVK_AppSignals>();
+        stage.GetInjector()->Share<MVK_IAudioService>(sounds);
         Texts::Of(stage.GetTemplates().Engine()).SetLookup([texts = AllTexts()](const QString& key) {
             if (!texts.contains(key))
                 ADD_FAILURE() << "no text for " << key.toStdString();
@@ -74,6 +104,7 @@ protected:
 
     Clock clock{Clock::Mode::Manual};
     Stage stage;
+    std::shared_ptr<HeardSounds> sounds = std::make_shared<HeardSounds>();
 };
 
 TEST_F(TreskoLook, ABetChipCountsItsAmountUpWhereItStartsThenFliesAndIsGone)
@@ -159,6 +190,212 @@ TEST_F(TreskoLook, TheWinnersBannerPopsUpWithTheNameAsWrittenAndTheAmountWon)
     for (const Label* label : banner->findChildren<Label*>())
         texts.append(label->PlainText());
     EXPECT_THAT(texts.join('|').toStdString(), testing::AllOf(HasSubstr("Asha <b>"), HasSubstr("1,234.50")));
+}
+
+TEST_F(TreskoLook, ASideShowDrawsItsBarFromTheSeatThatAsksToTheSeatAsked)
+{
+    auto* overlay = Show<TRO_SideshowBarView>("TRO_SideshowBar {}");
+    const QPointF start(200, 600);
+    const QPointF receive(800, 1400);
+    overlay->Show(start, receive, SideshowState::INITIATE, true);
+    overlay->SetTimer(9.4);
+    auto* bar = overlay->findChildren<QQuickItem*>().first();
+    Wait(0.5);
+    EXPECT_GT(bar->width(), 0);
+    EXPECT_LT(bar->width(), 1000 + 196) << "it grows";
+    Wait(0.6);
+    EXPECT_DOUBLE_EQ(bar->width(), 1000 + 196);
+    EXPECT_NEAR(Transform::WorldRotation(bar), 53.13, 0.01);
+    QStringList texts;
+    for (const Label* label : overlay->findChildren<Label*>())
+        texts.append(label->PlainText());
+    EXPECT_THAT(texts.join('|').toStdString(), HasSubstr("10 "));
+    Picture("SideshowRequested");
+
+    overlay->Show(start, receive, SideshowState::REJECT, false);
+    overlay->SetTimer(0);
+    EXPECT_DOUBLE_EQ(bar->width(), 1000 + 196) << "an outcome takes its length at once";
+    Picture("SideshowRejected");
+    overlay->Reset();
+    EXPECT_FALSE(overlay->isVisible());
+}
+
+TEST_F(TreskoLook, ASeatCountsItsStackAndStakeThrowsItsChipAndDrainsItsRing)
+{
+    auto* seat = Show<TRO_PlayerView>("TRO_Seat { x: 390; y: 620 }");
+    TRO_JoinTableResponseVo table = OwnTurn({{"PL1", false}, {"PL2", false}});
+    table.players[1].playerInfo.name = "Vikram";
+    table.players[1].playerInfo.avatar = 2;
+    table.players[1].lastBetAmount = "0";
+    seat->SetPlayer(&table, "PL2", true);
+    seat->SetDealer("PL2");
+    seat->SetTurn("PL2", 10, false);
+    EXPECT_EQ(seat->Frame(), int(TRO_SeatFrame::CurrentTurn));
+    auto* ring = seat->findChild<ostrel::Picture*>("ring");
+    Wait(5);
+    EXPECT_NEAR(ring->FillAmount(), 0.5, 0.02);
+
+    seat->SetState("Seen", false);
+    seat->SetAmount(450, 0.75, 0);
+    seat->BetAmount(50, 0.75, 0);
+    seat->SetLastAction("TRO_GameplayButtons_005", false);
+    Wait(0.3);
+    QStringList texts;
+    for (const Label* label : seat->findChildren<Label*>())
+        texts.append(label->Text());
+    EXPECT_THAT(texts.join('|').toStdString(), HasSubstr("<color=" + TRO_CountColors::DOWN.toStdString() + ">"))
+        << "a stack that shrinks counts down";
+    EXPECT_EQ(seat->findChildren<TRO_BetView*>().size(), 1);
+    EXPECT_EQ(Transform::Scale(seat->findChild<QQuickItem*>("bubble")), QPointF(1, -1));
+    Picture("Seat");
+
+    EXPECT_EQ(table.players[1].amount, "450") << "the seat writes what it shows into the table's record";
+    EXPECT_EQ(table.players[1].lastBetAmount, "50");
+    Wait(6);
+    EXPECT_FALSE(ring->isVisible()) << "the turn ends when the ring runs out";
+    EXPECT_EQ(seat->Frame(), int(TRO_SeatFrame::Active));
+    EXPECT_TRUE(seat->findChildren<TRO_BetView*>().isEmpty()) << "the chip is gone once it reaches the pot";
+
+    table.players.removeLast();
+    seat->SetPack();
+    EXPECT_EQ(seat->State(), "Seen") << "a player who has left is not packed by a late event";
+}
+
+TEST_F(TreskoLook, AtARoundsEndTheWinnersSeatTakesThePotAndAtTheGamesEndRaisesTheBanner)
+{
+    auto* seat = Show<TRO_PlayerView>("TRO_Seat { x: 390; y: 620 }");
+    TRO_JoinTableResponseVo table = OwnTurn({{"PL1", true}});
+    table.players[0].playerInfo.name = "Meera";
+    seat->SetPlayer(&table, "PL1", false);
+    seat->SetTurn("PL1", 8, true);
+    Wait(2.5);
+    Wait(0.6);
+    EXPECT_THAT(sounds->played.join('|').toStdString(), HasSubstr("TurnTimerCountdown@0."))
+        << "the own turn's countdown starts part-way so that it ends with the turn";
+
+    const auto end = FromJson<TRO_PlayerEndInfoVo>(R"({"playerId": "PL1", "amount": "40.00", "playerAmount": "540.00",
+        "handCards": ["AS", "AD", "AH"], "playerCardsInfo": {"category": "Three of a Kind", "cards": ["AS", "AD", "AH"]}})");
+    seat->EndRound(end, true, true);
+    EXPECT_EQ(seat->Frame(), int(TRO_SeatFrame::Winner));
+    EXPECT_EQ(table.players[0].hiddenCards, QStringList({"AD", "AH"}));
+    Wait(1.5);
+    EXPECT_EQ(table.players[0].amount, "540");
+    Wait(2);
+    seat->EndGame("540");
+    Wait(0.6);
+    Picture("SeatWinner");
+    EXPECT_EQ(seat->findChildren<TRO_WinnerView*>().size(), 1);
+}
+
+TEST_F(TreskoLook, CardsShowTheirTextTurnOverAndMarkTheWinnersAndTheWeak)
+{
+    auto* row = Show<QQuickItem>("Row { x: 80; y: 600; spacing: 40; TRO_Card {} TRO_Card {} TRO_Card {} TRO_Card {} }");
+    QList<TRO_CardView*> cards = row->findChildren<TRO_CardView*>();
+    ASSERT_EQ(cards.size(), 4);
+    const QStringList texts{"AS", "TD", "2C", "XX"};
+    for (int index = 0; index < 4; ++index) {
+        cards[index]->SetCard(texts[index]);
+        cards[index]->SetVisibility(index != 2);
+    }
+    Wait(0.2);
+    EXPECT_GT(std::abs(Transform::Flip(cards[0]->findChild<games::CardFace*>()).y()), 45) << "edge-on halfway";
+    Wait(0.3);
+    EXPECT_TRUE(cards[0]->IsCardVisible());
+    cards[0]->SetWinner("AS", true);
+    cards[1]->SetWinner("AS", true);
+    cards[1]->SetWeakCard();
+    Wait(0.3);
+    EXPECT_TRUE(cards[0]->IsWinner());
+    EXPECT_FALSE(cards[1]->IsWinner());
+    EXPECT_FALSE(cards[1]->IsBright()) << "the weak card greys";
+    EXPECT_NEAR(Transform::Scale(cards[1]).x(), 0.8, 1e-9);
+    EXPECT_EQ(cards[3]->Card(), "XX");
+    Picture("Cards");
+
+    cards[0]->SetWinner("KD", false);
+    EXPECT_TRUE(cards[0]->IsWinner()) << "a border once shown stays unless it is forced";
+    cards[0]->ResetCard(row);
+    EXPECT_FALSE(cards[0]->IsWinner());
+    EXPECT_FALSE(cards[0]->IsCardVisible());
+    EXPECT_EQ(cards[0]->Card(), "");
+}
+
+TEST_F(TreskoLook, TheOwnSeatIsDealtItsCardsSeesThemAndLaysOutTheBestThreeOnceTheCommonCardIsOpen)
+{
+    auto* seat = Show<TRO_PlayerView>("TRO_Seat { x: 390; y: 900; isMyPlayer: true }");
+    TRO_JoinTableResponseVo table = OwnTurn({{"PL1", false}, {"PL2", false}});
+    table.players[0].playerInfo.name = "Meera";
+    seat->SetPlayer(&table, "PL1", true);
+    table.players[0].firstCard = "9S";
+    for (int card = 0; card < 3; ++card) {
+        seat->DealCard(card, 0.2, false);
+        Wait(0.25);
+    }
+    seat->SetCards(true);
+    Wait(0.5);
+    const auto faces = [&] {
+        QList<bool> up;
+        for (const auto& card : seat->cardViews)
+            up.append(card->IsCardVisible());
+        return up;
+    };
+    EXPECT_EQ(faces(), QList<bool>({true, false, false, false})) << "blind, the own first card only";
+
+    seat->SeeCards({"9H", "KC"});
+    Wait(0.5);
+    EXPECT_EQ(faces(), QList<bool>({true, true, true, false}));
+
+    seat->CommonCardView()->SetCard("9D");
+    seat->CommonCardView()->SetVisibility(true);
+    seat->DealCard(3, 0.3, true);
+    Wait(0.4);
+    auto hand = FromJson<TRO_PlayerCardsInfoVo>(R"({"category": "Three of a Kind", "cards": ["9S", "9H", "9D"]})");
+    seat->SetWinnerInfo(hand, false, false);
+    Wait(1.2);
+    QList<double> xs;
+    for (const auto& card : seat->cardViews)
+        xs.append(Transform::AnchoredPosition(card).x());
+    EXPECT_EQ(xs, QList<double>({-30, 40, -100, 110})) << "the best three in a row and the weak card aside";
+    EXPECT_FALSE(seat->cardViews[2]->IsBright());
+    Picture("SeatCards");
+}
+
+TEST_F(TreskoLook, AnEmojiPopsOverTheSeatOneAtATime)
+{
+    auto* seat = Show<TRO_PlayerView>("TRO_Seat { x: 390; y: 620 }");
+    TRO_JoinTableResponseVo table = OwnTurn({{"PL1", false}});
+    seat->SetPlayer(&table, "PL1", true);
+    auto* pop = seat->findChild<TRO_EmojiView*>();
+    seat->PlayEmoticonAnimation(17);
+    Wait(1);
+    EXPECT_NEAR(Transform::Scale(pop).x(), 1.5, 0.05);
+    Picture("SeatEmoji");
+    seat->PlayEmoticonAnimation(3);
+    Wait(0.5);
+    seat->PlayEmoticonAnimation(21);
+    EXPECT_EQ(Transform::Scale(pop).x(), 0) << "a number that is no emoji's ends the running pop and shows nothing";
+    Wait(1);
+    EXPECT_EQ(Transform::Scale(pop).x(), 0);
+    seat->PlayEmoticonAnimation(0);
+    EXPECT_EQ(TRO_Emoji::Glyph(0), "");
+    EXPECT_EQ(TRO_Emoji::Glyph(20), "👋");
+}
+
+TEST_F(TreskoLook, TheHandRankingListsEachRankWithItsHighestAndLowestHand)
+{
+    auto* column = Show<QQuickItem>("Column { x: 60; y: 40; TRO_HandRankingCell {} TRO_HandRankingCell {} "
+                                    "TRO_HandRankingCell {} TRO_HandRankingCell {} TRO_HandRankingCell {} }");
+    const QList<TRO_HandRankingCellView*> cells = column->findChildren<TRO_HandRankingCellView*>();
+    ASSERT_EQ(cells.size(), 5);
+    const TRO_HandRankingVo ranking;
+    for (int index = 0; index < cells.size(); ++index)
+        cells[index]->Initialize(ranking.items[index]);
+    Wait(0.1);
+    Wait(0.5);
+    EXPECT_EQ(cells[0]->highestCards[0]->Card(), "AS");
+    EXPECT_TRUE(cells[0]->lowestCards[2]->IsCardVisible());
+    EXPECT_EQ(cells[4]->rankNameText->Key(), "TRO_HandRanking_005");
+    Picture("HandRanking");
 }
 
 } // namespace

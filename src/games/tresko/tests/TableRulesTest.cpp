@@ -163,6 +163,28 @@ TEST(TreskoTable, DealingStartsAfterTheDealerAndGivesEachThreeCards)
     EXPECT_TRUE(DealOrder({{"PL1", false}}, "PL1", false).isEmpty());
 }
 
+TEST(TreskoTable, ASeatShowsTheCardsThatItsPlayerMayKnow)
+{
+    TRO_PlayerVo blind = Player("PL1");
+    blind.firstCard = "TD";
+    EXPECT_THAT(SlotsFaceUp(blind, "3H", true, false), ElementsAre(true, false, false, false))
+        << "the own player sees his first card while blind";
+    EXPECT_THAT(SlotsFaceUp(blind, "3H", false, false), ElementsAre(false, false, false, false))
+        << "nobody else sees anything of a blind player";
+    TRO_PlayerVo seen = blind;
+    seen.seen = true;
+    EXPECT_THAT(SlotsFaceUp(seen, "3H", false, false), ElementsAre(false, false, false, true))
+        << "a seen opponent's common card is open, his own cards are not";
+    EXPECT_THAT(SlotsFaceUp(seen, "", false, false), ElementsAre(false, false, false, false));
+    seen.hiddenCards = {"AS", "2C"};
+    EXPECT_THAT(SlotsFaceUp(seen, "3H", false, false), ElementsAre(true, true, true, true))
+        << "at the round's end every card is known";
+    TRO_PlayerVo packed = blind;
+    packed.active = false;
+    packed.packed = true;
+    EXPECT_THAT(SlotsFaceUp(packed, "3H", true, true), ElementsAre(false, false, false, false));
+}
+
 TEST(TreskoBar, ButtonsSpreadAcrossTheBarAndRaisesGoAsTheSliderReadsThem)
 {
     EXPECT_THAT(BarButtonPositions(1), ElementsAre(0));

@@ -39,6 +39,21 @@ QList<CardDeal> DealOrder(const QList<DealSeat>& participants, const QString& de
     return deals;
 }
 
+QList<bool> SlotsFaceUp(const TRO_PlayerVo& player, const QString& commonCard, bool isMyPlayer, bool considerIsActive)
+{
+    const auto [cards, hasHiddenCards] = player.GetCards();
+    const QStringList entries = cards + QStringList{commonCard};
+    const bool gate = player.Active() || !considerIsActive;
+    const bool allOpen = gate && hasHiddenCards;
+    QList<bool> faceUp;
+    for (int slot = 0; slot < 4; ++slot) {
+        const bool isSet = !entries.value(slot).isEmpty();
+        const bool mayOpen = (slot == 0 && gate) || player.seen;
+        faceUp.append(isSet && mayOpen && (allOpen || slot == 3 || isMyPlayer));
+    }
+    return faceUp;
+}
+
 QList<TRO_BarButton> BarButtons(const TRO_JoinTableResponseVo& table)
 {
     if (!table.CanShowButtons())

@@ -30,6 +30,11 @@ QList<CardDeal> DealOrder(const QList<DealSeat>& participants, const QString& de
 
 enum class TRO_BarButton { Pack, Sideshow, Showdown, Chaal, AllIn, RaisePopup, Accept, Reject };
 
+/// Which of a seat's four card slots show their face: 0 to 2 the player's own, 3 the common card. The own player
+/// sees his first card while blind, a seen player his common card, and all open once the other two are known.
+/// `considerIsActive` keeps a player who is out of the hand from opening his first card.
+QList<bool> SlotsFaceUp(const TRO_PlayerVo& player, const QString& commonCard, bool isMyPlayer, bool considerIsActive);
+
 /// The bets that the bar holds on the own turn, left to right; none when it offers nothing.
 QList<TRO_BarButton> BarButtons(const TRO_JoinTableResponseVo& table);
 /// The x of each of `count` buttons across the bar.

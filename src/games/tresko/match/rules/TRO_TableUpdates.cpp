@@ -2,7 +2,9 @@
 
 #include "core/extensions/MVK_StringExtensions.h"
 #include "core/logging/MVK_Debug.h"
+#include "core/socket/ReadEvent.h"
 #include "games/tresko/match/TRO_Constants.h"
+#include "games/tresko/match/protocol/TRO_SocketConstants.h"
 #include "platform/text/Format.h"
 
 namespace ostrel::tresko {
@@ -189,6 +191,68 @@ void NormalizePlayer(TRO_PlayerVo& player)
 {
     if (player.packed && player.allin)
         player.packed = false;
+}
+
+bool ApplyTableEvent(TRO_JoinTableResponseVo& table, const QString& event, const MVK_SocketVo& envelope)
+{
+    using namespace TRO_SocketConstants::TRO_ResponseEndpoints;
+    const auto apply = [&]<class Record>(auto change) {
+        const std::optional<Record> record = ReadEvent<Record>(envelope);
+        if (record)
+            change(*record);
+        return record.has_value();
+    };
+    if (event == JOIN_TABLE || event == ROUND_STARTED) {
+        return apply.operator()<TRO_JoinTableResponseVo>([&](const TRO_JoinTableResponseVo& whole) {
+            table = whole;
+            for (TRO_PlayerVo& player : table.players)
+                NormalizePlayer(player);
+        });
+    }
+    if (event == PLAYER_JOINED)
+        return apply.operator()<TRO_PlayerVo>([&](const TRO_PlayerVo& player) { table.AddPlayer(player); });
+    if (event == LEAVE_TABLE)
+        return apply.operator()<TRO_LeaveTableResponseVo>([&](const auto& left) { table.RemovePlayer(left.playerId); });
+    if (event == INITIAL_BET)
+        return apply.operator()<TRO_InitialBetResponseVo>([&](const auto&) { ApplyInitialBet(table); });
+    if (event == DEAL_CARDS)
+        return apply.operator()<TRO_DealCardsResponseVo>([&](const auto& deal) { ApplyDealCards(table, deal); });
+    if (event == TURN_TIMEOUT)
+        return apply.operator()<TRO_TurnTimeoutResponseVo>([&](const auto& turn) { ApplyTurn(table, turn); });
+    // A pack that ends a side show early is the side show's to judge, since only it knows who was asked.
+    if (event == PACK)
+        return apply.operator()<TRO_PackResponseVo>([&](const auto& pack) { ApplyPack(table, pack.playerId); });
+    if (event == CHAAL || event == RAISE) {
+        return apply.operator()<TRO_ChaalResponseVo>([&](const auto& bet) {
+            ApplyBet(table, bet.playerId, bet.playerAmount, bet.amount, bet.potAmount, bet.chaalAmount);
+        });
+    }
+    if (event == ALL_IN)
+        return apply.operator()<TRO_AllInResponseVo>([&](const auto& allIn) { ApplyAllIn(table, allIn); });
+    if (event == SEE)
+        return apply.operator()<TRO_SeenResponseVo>([&](const auto& seen) { ApplySeen(table, seen.playerId); });
+    if (event == SEEN_CARDS)
+        return apply.operator()<TRO_SeeCardsResponseVo>([&](const auto& cards) { ApplyOwnCards(table, cards); });
+    if (event == REVEAL_CARDS)
+        return apply.operator()<TRO_RevealCardsResponseVo>(
+            [&](const auto& reveal) { ApplyRevealCards(table, reveal); });
+    if (event == SIDESHOW_START) {
+        ApplySideshowStart(table);
+        return true;
+    }
+    if (event == SIDESHOW_ACCEPTED || event == SIDESHOW_RESULT || event == SIDESHOW_REJECTED) {
+        ApplySideshowOutcome(table);
+        return true;
+    }
+    if (event == ROUND_ENDED)
+        return apply.operator()<TRO_RoundEndedResponseVo>([&](const auto& end) { ApplyRoundEnded(table, end); });
+    if (event == GAME_ENDED) {
+        table.gameStatus = TRO_GameStatus::GAME_END;
+        return true;
+    }
+    if (event == REBUY_RESPONSE)
+        return apply.operator()<TRO_RebuyResponseVo>([&](const auto& rebuy) { ApplyRebuy(table, rebuy); });
+    return false;
 }
 
 } // namespace ostrel::tresko

@@ -1,0 +1,247 @@
+import QtQuick
+import QtQuick.Layouts
+import Ostrel.Ui
+import Ostrel.Tresko
+
+// One seat of the table: the player's picture in a ring that tells his standing, his name and stack, his state and
+// stake, and the bubble of his last action.
+TRO_PlayerView {
+    id: seat
+
+    readonly property color tone: [Theme.edge, Theme.info, Theme.highlight, Theme.gold][frame]
+
+    width: 300
+    height: 330
+    avatarImage: avatar
+    playerInfoText: info
+    stateInfoText: stateLabel
+    stateBetInfoText: stake
+    stateInfoRect: statePill
+    winnerInfoText: hand
+    lastActionInfoText: action
+    messageText: message
+    lastActionBubble: bubble
+    sidePotInfoText: sidePot
+    sidePotRect: sidePotPill
+    hudButton: hud
+    layout: seated
+    dealerIcon: dealer
+    blindIcon: blind
+    turnTimerFillerImage: ring
+    winnerFrame: winnerRing
+    betsParent: bets
+    betAnchor: betPoint
+    potAnchor: potPoint
+    betTemplate: Component { TRO_BetChip {} }
+    // The table puts the banner over the whole screen by naming its own layer here.
+    winnerBannerParent: bannerLayer
+    winnerTemplate: Component { TRO_WinnerBanner {} }
+    cardArea: cards
+    emoticonsView: emoticons
+    cardViews: [first, second, third, common]
+
+    Item {
+        id: seated
+
+        anchors.fill: parent
+
+        Item {
+            id: face
+
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 0
+            width: 190
+            height: 190
+
+            Rectangle {
+                anchors.centerIn: parent
+                width: 176
+                height: 176
+                radius: width / 2
+                color: Theme.card
+                border.width: 8
+                border.color: seat.tone
+                opacity: seat.frame === 0 ? 0.7 : 1
+            }
+            Picture {
+                id: avatar
+
+                anchors.centerIn: parent
+                width: 156
+                height: 156
+                radius: width / 2
+                fit: Picture.Cover
+                opacity: seat.frame === 0 ? 0.6 : 1
+            }
+            Picture {
+                id: ring
+
+                objectName: "ring"
+
+                anchors.centerIn: parent
+                width: 200
+                height: 200
+                source: "art/ring.svg"
+                fill: Picture.Clockwise
+            }
+            Picture {
+                id: winnerRing
+
+                anchors.centerIn: parent
+                width: 214
+                height: 214
+                source: "art/ring.svg"
+                tint: Theme.gold
+                fill: Picture.Clockwise
+                visible: false
+            }
+            TapArea { id: hud; anchors.fill: parent; Accessible.name: info.plainText }
+            TRO_Emoticons { id: emoticons; anchors.centerIn: parent; z: 3 }
+
+            Surface {
+                id: dealer
+
+                x: parent.width - width + 6
+                y: 0
+                width: 60
+                height: 60
+                radius: 30
+                color: "white"
+                colorEnd: "#E6E0FA"
+                edgeColor: Theme.gold
+                edgeWidth: 3
+                Label { anchors.centerIn: parent; text: "D"; bold: true; color: Theme.ground; fontSize: Theme.fontSmall }
+            }
+            Surface {
+                id: blind
+
+                x: -6
+                y: 0
+                width: 60
+                height: 60
+                radius: 30
+                color: Theme.ground
+                edgeColor: Theme.textMuted
+                edgeWidth: 3
+                Icon { anchors.centerIn: parent; name: "eye-off"; side: 34; color: Theme.textMuted }
+            }
+        }
+
+        Surface {
+            id: namePlate
+
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.top: face.bottom
+            anchors.topMargin: -18
+            width: parent.width
+            height: info.implicitHeight + Theme.gap
+            radius: Theme.radiusSmall
+            color: Theme.alpha(Theme.ground, 0.92)
+            edgeColor: seat.tone
+            edgeWidth: 3
+
+            Label { id: info; anchors.centerIn: parent; width: parent.width - Theme.gap; align: Qt.AlignHCenter; fontSize: Theme.fontSmall }
+        }
+
+        Surface {
+            id: statePill
+
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.top: namePlate.bottom
+            anchors.topMargin: Theme.gapSmall
+            width: stateRow.implicitWidth + 2 * Theme.gap
+            height: 54
+            radius: height / 2
+            color: Theme.cardLight
+            visible: false
+
+            RowLayout {
+                id: stateRow
+
+                anchors.centerIn: parent
+                spacing: Theme.gapSmall
+                Label { id: stateLabel; fontSize: Theme.fontSmall; bold: true }
+                Label { id: stake; fontSize: Theme.fontSmall; color: Theme.highlight }
+            }
+        }
+
+        // The cards lie over the face, or below the seat's labels where they hang down.
+        Item {
+            id: cards
+
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: seat.cardsHangDown ? hand.y + hand.height + Theme.gapSmall : face.y - height + 30
+            width: 360
+            height: 160
+            visible: false
+            z: 1
+
+            TRO_Card { id: first; anchors.centerIn: parent; visible: false; cardsHangDown: seat.cardsHangDown }
+            TRO_Card { id: second; anchors.centerIn: parent; visible: false; cardsHangDown: seat.cardsHangDown }
+            TRO_Card { id: third; anchors.centerIn: parent; visible: false; cardsHangDown: seat.cardsHangDown }
+            TRO_Card { id: common; anchors.centerIn: parent; visible: false; cardsHangDown: seat.cardsHangDown }
+        }
+
+        Label {
+            id: hand
+
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.top: statePill.bottom
+            anchors.topMargin: Theme.gapSmall
+            width: parent.width
+            align: Qt.AlignHCenter
+            fontSize: Theme.fontSmall
+            color: Theme.highlight
+        }
+
+        Surface {
+            id: sidePotPill
+
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: -height - Theme.gapSmall
+            width: sidePot.implicitWidth + 2 * Theme.gap
+            height: 54
+            radius: height / 2
+            color: Theme.alpha(Theme.ground, 0.92)
+            edgeColor: Theme.highlight
+            edgeWidth: 2
+            visible: false
+            transformOrigin: Item.Bottom
+            Label { id: sidePot; anchors.centerIn: parent; fontSize: Theme.fontSmall }
+        }
+
+        // Drawn upside down: the seat shows it at a scale of (1, -1), which sets it upright.
+        Surface {
+            id: bubble
+
+            objectName: "bubble"
+
+            anchors.horizontalCenter: face.horizontalCenter
+            anchors.bottom: face.top
+            anchors.bottomMargin: Theme.gapSmall
+            width: Math.max(action.implicitWidth, message.implicitWidth) + 2 * Theme.gapLarge
+            height: 90
+            radius: Theme.radius
+            color: "white"
+            colorEnd: "#ECE8FA"
+            edgeWidth: 4
+            edgeColor: Theme.groundLight
+            shadow: 18
+            transformOrigin: Item.Top
+            scale: 0
+
+            Item {
+                anchors.fill: parent
+                transform: Scale { yScale: -1; origin.y: bubble.height / 2 }
+
+                Label { id: action; anchors.centerIn: parent; bold: true; color: Theme.ground }
+                Label { id: message; anchors.centerIn: parent; color: Theme.ground; width: Math.min(implicitWidth, 520) }
+            }
+        }
+    }
+
+    Item { id: betPoint; anchors.centerIn: parent }
+    Item { id: potPoint; x: parent.width / 2; y: parent.height + 420 }
+    Item { id: bets; anchors.fill: parent }
+    Item { id: bannerLayer; anchors.fill: parent }
+}
