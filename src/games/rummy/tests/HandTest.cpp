@@ -3,6 +3,7 @@
 #include "games/common/drag/DragTable.h"
 #include "games/rummy/cards/MYO_CardCells.h"
 #include "games/rummy/cards/MYO_GroupCell.h"
+#include "games/rummy/discards/MYO_DiscardedView.h"
 #include "games/rummy/input/MYO_GamePlayInputView.h"
 #include "games/rummy/model/MYO_GameModel.h"
 #include "games/rummy/model/MYO_GameSignals.h"
@@ -47,6 +48,7 @@ class TableRoot : public ContextView {
         {
             mediationBinder.Bind<MYO_PlayerSeatView, MYO_PlayerSeatMediator>();
             mediationBinder.Bind<MYO_GamePlayInputView, MYO_GamePlayInputMediator>();
+            mediationBinder.Bind<MYO_DiscardedView, MYO_DiscardedMediator>();
         }
     };
     std::unique_ptr<Context> CreateContext(std::shared_ptr<Injector> parent) override
@@ -374,6 +376,51 @@ TEST_F(RummySeat, WithSixGroupsGroupingOnlyLetsTheSelectionGoAndSaysWhy)
     EXPECT_EQ(popups, 1);
     EXPECT_TRUE(model->SelectedCards.isEmpty());
     seat->GroupCells.resize(2);
+}
+
+TEST_F(RummySeat, TheDiscardViewerListsThePileNewestFirstOnceEachTimeItOpens)
+{
+    stage.GetTemplates().Add("Discards", R"(
+        import QtQuick
+        import Ostrel.Ui
+        import Ostrel.Rummy
+        MYO_DiscardedView {
+            width: 1000; height: 1000
+            mCanvas: canvas; openButton: open; bgHideButton: background; closeButton: close; frameRect: frame
+            cardTemplate: Component { MYO_Card {} }
+            container: cards
+            TapArea { id: open; width: 120; height: 120 }
+            Item {
+                id: canvas; anchors.fill: parent
+                TapArea { id: background; anchors.fill: parent }
+                Item { id: frame; width: 900; height: 400; Flow { id: cards; width: 900 } }
+                TapArea { id: close; x: 900; width: 120; height: 120 }
+            }
+        })");
+    auto* viewer = qobject_cast<MYO_DiscardedView*>(stage.Instantiate("Discards", table));
+    model->AssignWildCard("2,D,9");
+    model->AssignOpenDeckCards({"1,S,5", "1,H,9", "1,C,12"});
+    const auto shown = [&] {
+        QStringList cards;
+        for (QQuickItem* child : viewer->container->childItems())
+            if (auto* card = qobject_cast<MYO_CardView*>(child); card && !card->IsDestroyed())
+                cards.append(card->Vo->ToString() + (card->IsWildCard() ? " wild" : ""));
+        return cards;
+    };
+
+    viewer->openButton->Clicked.Dispatch();
+    EXPECT_THAT(shown(), ElementsAre("1,C,12", "1,H,9 wild", "1,S,5"));
+    viewer->bgHideButton->Clicked.Dispatch();
+    EXPECT_TRUE(viewer->mCanvas->isVisible()) << "still opening";
+    clock.Advance(0.3);
+    EXPECT_TRUE(viewer->IsShowing());
+
+    viewer->openButton->Clicked.Dispatch();
+    clock.Advance(0.3);
+    EXPECT_EQ(shown().size(), 3);
+    signals.OnRoundStarted.Dispatch();
+    clock.Advance(0.2);
+    EXPECT_FALSE(viewer->mCanvas->isVisible());
 }
 
 } // namespace
