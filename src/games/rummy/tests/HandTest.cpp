@@ -4,6 +4,7 @@
 #include "games/rummy/cards/MYO_CardCells.h"
 #include "games/rummy/cards/MYO_GroupCell.h"
 #include "games/rummy/discards/MYO_DiscardedView.h"
+#include "games/rummy/history/MYO_GameHistoryCellView.h"
 #include "games/rummy/input/MYO_GamePlayInputView.h"
 #include "games/rummy/model/MYO_GameModel.h"
 #include "games/rummy/model/MYO_GameSignals.h"
@@ -49,6 +50,7 @@ class TableRoot : public ContextView {
             mediationBinder.Bind<MYO_PlayerSeatView, MYO_PlayerSeatMediator>();
             mediationBinder.Bind<MYO_GamePlayInputView, MYO_GamePlayInputMediator>();
             mediationBinder.Bind<MYO_DiscardedView, MYO_DiscardedMediator>();
+            mediationBinder.Bind<MYO_GameHistoryCellView, MYO_GameHistoryCellMediator>();
         }
     };
     std::unique_ptr<Context> CreateContext(std::shared_ptr<Injector> parent) override
@@ -421,6 +423,26 @@ TEST_F(RummySeat, TheDiscardViewerListsThePileNewestFirstOnceEachTimeItOpens)
     signals.OnRoundStarted.Dispatch();
     clock.Advance(0.2);
     EXPECT_FALSE(viewer->mCanvas->isVisible());
+}
+
+TEST_F(RummySeat, AHistoryRowShowsItsTableAndOpensItsRounds)
+{
+    stage.GetTemplates().Add("Row", "import Ostrel.Rummy\nMYO_GameHistoryCell { width: 1000; height: 128 }");
+    auto* row = qobject_cast<MYO_GameHistoryCellView*>(stage.Instantiate("Row", table));
+    row->Initialize(Json::Parse(R"({"tableId": "T1", "startAmount": "750", "endAmount": "ten",
+        "createdAt": "2026-01-02T03:04:00Z", "tableType": {"variation": "point", "pointValue": "0.5"}})"));
+    EXPECT_EQ(row->tableIdText->Text(), "T1\n<color=yellow>point (0.5)</color>");
+    EXPECT_TRUE(row->startAmountText->PlainText().endsWith("750.00"));
+    EXPECT_TRUE(row->endAmountText->PlainText().endsWith("0.00"));
+
+    std::shared_ptr<MVK_IPanelVo> opened;
+    Listen(panelSignals.OpenPanel, [&](const std::shared_ptr<MVK_IPanelVo>& panel) { opened = panel; });
+    row->viewButton->Clicked.Dispatch();
+    auto* rounds = dynamic_cast<MYO_RoundHistoryPopupVo*>(opened.get());
+    ASSERT_TRUE(rounds);
+    EXPECT_EQ(rounds->Name, "MYO_RoundHistoryPopup");
+    EXPECT_EQ(rounds->TableID, "T1");
+    EXPECT_EQ(rounds->TableType.pointValue, "0.5");
 }
 
 } // namespace
