@@ -1,6 +1,7 @@
 #pragma once
 
 #include "games/rummy/cards/MYO_CardVo.h"
+#include "games/rummy/protocol/MYO_MoveRecords.h"
 #include "platform/signals/Signal.h"
 
 namespace ostrel::rummy {
@@ -12,6 +13,12 @@ class MYO_CardView;
 /// server's events; the pieces report the player's actions back.
 class MYO_GameSignals {
 public:
+    // Joining
+    /// A lobby's cell: the player would sit at a table of this type.
+    Signal<MYO_TableTypeVo> JoinTable;
+    /// The table screen, opened without a game to resume, asks for a table.
+    Signal<MYO_JoinTableReqVo> JoinTableReq;
+
     // The table
     Signal<> OnMatchingTable;
     Signal<> OnJoinedTable;
