@@ -39,6 +39,7 @@ void MYO_Binder::BindCommands(CommandBinder& commands)
     commands.Bind<MYO_JoinTableCommand>(gameSignals->JoinTable);
     commands.Bind<MYO_JoinTableReqCommand>(gameSignals->JoinTableReq);
     commands.Bind<MYO_CloseGameCommand>(gameSignals->CloseGame);
+    commands.Bind<MYO_GetRoundHistoryCommand>(gameSignals->GetRoundHistory);
 }
 
 void MYO_Binder::OnStart()

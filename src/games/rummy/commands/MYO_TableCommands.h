@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/build/MVK_Constants.h"
+#include "core/commands/MVK_BackendCommand.h"
 #include "core/commands/MVK_Command.h"
 #include "games/common/connection/GameConnection.h"
 #include "games/common/lobby/JoinCommand.h"
@@ -56,6 +57,18 @@ public:
 
 private:
     Inject<MYO_IGameModel> gameModel{this};
+};
+
+/// Asks for a page of a table's rounds for the round-history popup, and lets go when the popup closes.
+class MYO_GetRoundHistoryCommand : public MVK_RetryOrCancelCommand {
+public:
+    void Execute() override;
+
+protected:
+    void OnSuccess(const MVK_BackendResponseVo& response) override;
+
+private:
+    Inject<MYO_GameSignals> gameSignals{this};
 };
 
 } // namespace ostrel::rummy

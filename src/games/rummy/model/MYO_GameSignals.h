@@ -1,6 +1,8 @@
 #pragma once
 
+#include "core/backend/MVK_BackendResponseVo.h"
 #include "games/rummy/cards/MYO_CardVo.h"
+#include "games/rummy/history/MYO_HistoryRecords.h"
 #include "games/rummy/protocol/MYO_MoveRecords.h"
 #include "platform/signals/Signal.h"
 
@@ -54,6 +56,11 @@ public:
     /// The player whose time, or bonus time, ran out.
     Signal<QString> OnTurnInputTimeEnd;
     Signal<QString> OnBonusTurnInputTimeEnd;
+
+    // The rounds of a table
+    /// The page asked for, and the table.
+    Signal<MYO_RoundHistoryRequestVo, QString> GetRoundHistory;
+    Signal<MVK_BackendResponseVo> SetRoundHistory;
 
     // Dialogs and popups
     /// The text, and whether the Declare button shows.
