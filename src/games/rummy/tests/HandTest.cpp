@@ -272,7 +272,12 @@ protected:
             import Ostrel.Ui
             import Ostrel.Rummy
             MYO_PlayerSeatView {
-                cardCellParent: groups; scoreText: score
+                cardCellParent: groups; scoreText: score; avatar: picture; nameText: name; stateFrame: plate
+                stateText: state; seatReservedPanel: taken; dealerObject: dealer
+                GreyPicture { id: picture; width: 120; height: 120 }
+                Label { id: name; y: 130; width: 300; height: 40 }
+                Item { id: plate; Label { id: state; width: 200; height: 40 } }
+                Item { id: taken } Item { id: dealer }
                 GlidingRow { id: groups; y: 900; spacing: 24; moveDuration: 0 }
                 Label { id: score; y: 1300; width: 500; height: 50 }
             })");
@@ -321,6 +326,27 @@ TEST_F(RummySeat, ARefreshAtTheEndOfTheFrameLabelsScoresAndReportsTheOwnRegroupi
     seat->RefreshGroups();
     EndFrame();
     EXPECT_EQ(reports, 1) << "the later request replaced the earlier";
+}
+
+TEST_F(RummySeat, ASeatShowsItsPlayerAsPlainTextGreyWhileWaitingAndForgetsThemWhenFreed)
+{
+    MVK_PlayerInfoVo info;
+    info.name = "<b>Asha</b>";
+    seat->ReserveSeat("PL2", info, "waiting");
+    EXPECT_EQ(seat->nameText->PlainText(), "<b>Asha</b>");
+    EXPECT_TRUE(seat->avatar->IsGrey());
+    EXPECT_EQ(seat->stateText->Key(), "MYO_Gameplay_006");
+    EXPECT_EQ(seat->SeatState(), "waiting");
+    seat->SetState("active");
+    EXPECT_FALSE(seat->avatar->IsGrey());
+    EXPECT_FALSE(seat->stateFrame->isVisible());
+
+    seat->Drop();
+    EXPECT_TRUE(seat->GroupCells.isEmpty());
+    EXPECT_EQ(seat->stateText->Key(), "MYO_Gameplay_007");
+    seat->ResetSeat();
+    EXPECT_FALSE(seat->IsTaken());
+    EXPECT_FALSE(seat->seatReservedPanel->isVisible());
 }
 
 TEST_F(RummySeat, AGroupLeftEmptyGoesAtTheNextRefresh)
