@@ -228,6 +228,22 @@ describe('over the wire', () => {
     assert.deepEqual(table.players.find(({ playerId }) => playerId === 'PL2').cardGroups, []);
   });
 
+  test('a turn that finds the closed deck empty comes after the open pile is shuffled into it', async () => {
+    await sitDown();
+    while (!me.last('reshuffleCloseDeck')) {
+      const turn = me.last('playerTurnRes');
+      if (turn.playerId === 'PL1') {
+        await me.send('drawReq', { card: turn.closeDeckCard, drawFrom: 'CloseCardCell' });
+        await me.send('discardReq', { card: turn.closeDeckCard });
+      } else advance(2);
+    }
+    const names = events();
+    assert.equal(names[names.lastIndexOf('reshuffleCloseDeck') + 1], 'playerTurnRes');
+    const { open, closed } = run('rummyTable');
+    assert.deepEqual(open, [me.last('reshuffleCloseDeck').openDeckCard]);
+    assert.ok(closed > 50);
+  });
+
   test('what is not the hand is a fault, and what comes out of turn is refused', async () => {
     await sitDown();
     await me.send('discardReq', { card: myHand().flat()[0] });

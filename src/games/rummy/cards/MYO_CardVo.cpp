@@ -1,6 +1,7 @@
 #include "games/rummy/cards/MYO_CardVo.h"
 
 #include "core/logging/MVK_Debug.h"
+#include "platform/routines/Clock.h"
 
 #include <QUuid>
 
@@ -49,6 +50,12 @@ QString MYO_GameExtensions::ToCardString(int value)
     default:
         return QString::number(value);
     }
+}
+
+QRandomGenerator& MYO_GameExtensions::Random()
+{
+    static QRandomGenerator generator(quint32(Clock::Get().UtcNow().toMSecsSinceEpoch()));
+    return generator;
 }
 
 QString MYO_Utility::GenerateID()

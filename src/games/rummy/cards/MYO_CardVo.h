@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QRandomGenerator>
 #include <QString>
 
 #include <memory>
@@ -47,6 +48,20 @@ namespace MYO_GameExtensions {
 std::optional<MYO_CardVo> ToCardVo(const QString& text);
 /// The label printed on a card: "J", "Q", "K", "A", or the number.
 QString ToCardString(int value);
+
+/// The module's one generator for shuffles, seeded from the clock when first used.
+QRandomGenerator& Random();
+
+/// Puts the items in a random order, in place.
+template <class T>
+void Shuffle(QList<T>& list)
+{
+    for (qsizetype n = list.size(); n > 1;) {
+        const qsizetype k = Random().bounded(n);
+        --n;
+        list.swapItemsAt(k, n);
+    }
+}
 
 } // namespace MYO_GameExtensions
 

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "core/backend/MVK_BackendResponseVo.h"
 #include "games/rummy/cards/MYO_CardVo.h"
+#include "games/rummy/history/MYO_HistoryRecords.h"
+#include "games/rummy/protocol/MYO_MoveRecords.h"
 #include "platform/signals/Signal.h"
 
 namespace ostrel::rummy {
@@ -12,6 +15,12 @@ class MYO_CardView;
 /// server's events; the pieces report the player's actions back.
 class MYO_GameSignals {
 public:
+    // Joining
+    /// A lobby's cell: the player would sit at a table of this type.
+    Signal<MYO_TableTypeVo> JoinTable;
+    /// The table screen, opened without a game to resume, asks for a table.
+    Signal<MYO_JoinTableReqVo> JoinTableReq;
+
     // The table
     Signal<> OnMatchingTable;
     Signal<> OnJoinedTable;
@@ -47,6 +56,11 @@ public:
     /// The player whose time, or bonus time, ran out.
     Signal<QString> OnTurnInputTimeEnd;
     Signal<QString> OnBonusTurnInputTimeEnd;
+
+    // The rounds of a table
+    /// The page asked for, and the table.
+    Signal<MYO_RoundHistoryRequestVo, QString> GetRoundHistory;
+    Signal<MVK_BackendResponseVo> SetRoundHistory;
 
     // Dialogs and popups
     /// The text, and whether the Declare button shows.

@@ -1,5 +1,6 @@
 #include "games/rummy/seats/MYO_PlayerSeatView.h"
 
+#include "core/panels/MVK_RecordPanelVo.h"
 #include "core/services/MVK_IAudioService.h"
 #include "core/services/MVK_ILocalizationService.h"
 #include "games/rummy/cards/MYO_CardCells.h"
@@ -11,11 +12,81 @@
 
 namespace ostrel::rummy {
 
+void MYO_PlayerSeatView::OnCreate()
+{
+    if (InfoButtton)
+        ListenToClick(InfoButtton->Clicked, OnInfoButtonClicked);
+}
+
 void MYO_PlayerSeatView::ReserveSeat(const QString& playerId, const MVK_PlayerInfoVo& playerInfo, const QString& state)
 {
     PlayerId = playerId;
     Player = MYO_PlayerVo{.playerId = playerId, .playerInfo = playerInfo, .status = state};
+    SetAvatar(playerInfo.GetAvatarSprite());
+    SetName(playerInfo.GetName());
+    SetState(state);
+    if (seatReservedPanel)
+        seatReservedPanel->setVisible(true);
     cardCellParent->SetArranging(true);
+}
+
+void MYO_PlayerSeatView::ResetSeat()
+{
+    PlayerId.clear();
+    Player.reset();
+    if (seatReservedPanel)
+        seatReservedPanel->setVisible(false);
+    SetName({});
+    SetAvatar({});
+    SetDealer(false);
+    SetActiveScoreFrame(false);
+    ResetGroupCell();
+}
+
+void MYO_PlayerSeatView::SetAvatar(const QUrl& sprite)
+{
+    if (avatar)
+        avatar->SetSource(sprite);
+}
+
+void MYO_PlayerSeatView::SetName(const QString& name)
+{
+    if (nameFrame)
+        nameFrame->setVisible(!name.isEmpty());
+    if (nameText)
+        nameText->SetPlainText(name);
+}
+
+void MYO_PlayerSeatView::SetState(const QString& state)
+{
+    using namespace MYO_GameplayConstants::MYO_PlayerState;
+    const bool isOut = state == WAIT || state == DROP;
+    if (avatar)
+        avatar->SetGrey(isOut);
+    if (nameText)
+        nameText->SetColor(state == WAIT ? QColor(Qt::black) : QColor(Qt::white));
+    if (stateFrame)
+        stateFrame->setVisible(isOut);
+    if (stateText && isOut)
+        stateText->SetKey(state == WAIT ? "MYO_Gameplay_006" : "MYO_Gameplay_007");
+    if (Player)
+        Player->status = state;
+    if (std::exchange(seatState, state) != state)
+        Q_EMIT seatStateChanged();
+}
+
+void MYO_PlayerSeatView::SetDealer(bool active)
+{
+    if (dealerObject)
+        dealerObject->setVisible(active);
+}
+
+void MYO_PlayerSeatView::Drop()
+{
+    ResetGroupCell();
+    if (scoreFrame)
+        scoreFrame->setVisible(false);
+    SetState(MYO_GameplayConstants::MYO_PlayerState::DROP);
 }
 
 void MYO_PlayerSeatView::AddGroup(MYO_GroupCell* groupCell)
@@ -158,6 +229,7 @@ void MYO_PlayerSeatMediator::OnRegister()
     Listen(gameSignals->OnEndCardDrag, [this] { view->SetEnableCardLayout(true); });
     Listen(gameSignals->EnablePlayerInput, &MYO_PlayerSeatMediator::EnableGameInput);
     Listen(view->OnRefreshGroups, &MYO_PlayerSeatMediator::RefreshGroupInformation);
+    Listen(view->OnInfoButtonClicked, &MYO_PlayerSeatMediator::OpenPlayerInfo);
 }
 
 void MYO_PlayerSeatMediator::OnCalculateGroupValidation(bool sendGroupReq)
@@ -167,6 +239,16 @@ void MYO_PlayerSeatMediator::OnCalculateGroupValidation(bool sendGroupReq)
         if (sendGroupReq && table && table->IsMe(view->PlayerId))
             gameSignals->OnGroupCardChanged.Dispatch();
     });
+}
+
+void MYO_PlayerSeatMediator::OpenPlayerInfo()
+{
+    if (!view->Player)
+        return;
+    MVK_PlayeInfoPopupVo popup(MYO_PanelConstants::MYO_PopupNames::PLAYER_INFO_POPUP);
+    popup.playerInfoVo = view->Player->playerInfo;
+    popup.OnCreated = Guard([this](MVK_PanelView* panel) { playerInfoPopup = panel; });
+    OpenPanel(popup);
 }
 
 void MYO_PlayerSeatMediator::EnableGameInput()

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "core/panels/MVK_PanelView.h"
 #include "core/views/MVK_EventMediator.h"
 #include "core/views/MVK_EventView.h"
 #include "games/rummy/cards/MYO_GroupCell.h"
 #include "games/rummy/protocol/MYO_TableRecords.h"
 #include "platform/routines/Routine.h"
+#include "ui/buttons/Button.h"
+#include "ui/pictures/GreyPicture.h"
 
 namespace ostrel::rummy {
 
@@ -12,8 +15,8 @@ class MYO_GameSignals;
 class MYO_IGameModel;
 class MYO_PlayerCardCell;
 
-/// A seat at the Rummy table. This holds its hand: the player's groups side by side, refreshed after every change
-/// at the end of the frame, and the hand's score.
+/// A seat at the Rummy table: who sits there and in what state, and, on the player's own, the hand: the groups side by
+/// side, refreshed after every change at the end of the frame, and the hand's score.
 class MYO_PlayerSeatView : public MVK_EventView {
     Q_OBJECT
     QML_ELEMENT
@@ -21,6 +24,17 @@ class MYO_PlayerSeatView : public MVK_EventView {
     SCENE_REF(GlidingRow, cardCellParent)
     SCENE_OPTIONAL(Label, scoreText)
     SCENE_OPTIONAL(QQuickItem, scoreFrame)
+    /// Grey while its player waits or has dropped.
+    SCENE_OPTIONAL(GreyPicture, avatar)
+    SCENE_OPTIONAL(QQuickItem, nameFrame)
+    SCENE_OPTIONAL(Label, nameText)
+    SCENE_OPTIONAL(QQuickItem, seatReservedPanel)
+    SCENE_OPTIONAL(QQuickItem, stateFrame)
+    SCENE_OPTIONAL(Label, stateText)
+    SCENE_OPTIONAL(QQuickItem, dealerObject)
+    SCENE_OPTIONAL(Button, InfoButtton)
+    /// "waiting", "drop", or another state, for the template's frames.
+    Q_PROPERTY(QString seatState READ SeatState NOTIFY seatStateChanged)
 
 public:
     /// The closing up of the dealt hand.
@@ -28,6 +42,7 @@ public:
 
     /// At the end of each refresh of the groups.
     Signal<> OnRefreshGroups;
+    Signal<> OnInfoButtonClicked;
 
     using MVK_EventView::MVK_EventView;
 
@@ -38,6 +53,14 @@ public:
 
     /// Takes the seat for the player.
     void ReserveSeat(const QString& playerId, const MVK_PlayerInfoVo& playerInfo, const QString& state);
+    void ResetSeat();
+    void SetAvatar(const QUrl& sprite);
+    void SetName(const QString& name);
+    void SetState(const QString& state);
+    QString SeatState() const { return seatState; }
+    void SetDealer(bool active);
+    /// Out of the round: no hand, no score.
+    void Drop();
 
     void AddGroup(MYO_GroupCell* groupCell);
     void RemoveGroup(MYO_GroupCell* groupCell);
@@ -59,8 +82,15 @@ public:
     void SetUIScore(int score);
     void SetActiveScoreFrame(bool active);
 
+Q_SIGNALS:
+    void seatStateChanged();
+
+protected:
+    void OnCreate() override;
+
 private:
     RoutineHandle refresh;
+    QString seatState;
 };
 
 /// The seat's answers to the hand's signals.
@@ -74,11 +104,13 @@ protected:
 private:
     void OnCalculateGroupValidation(bool sendGroupReq);
     void EnableGameInput();
+    void OpenPlayerInfo();
     /// The declaration's requirement, the labels and the score.
     void RefreshGroupInformation();
 
     Inject<MYO_GameSignals> gameSignals{this};
     Inject<MYO_IGameModel> gameModel{this};
+    Ref<MVK_PanelView> playerInfoPopup;
 };
 
 } // namespace ostrel::rummy

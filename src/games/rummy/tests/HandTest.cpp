@@ -3,6 +3,8 @@
 #include "games/common/drag/DragTable.h"
 #include "games/rummy/cards/MYO_CardCells.h"
 #include "games/rummy/cards/MYO_GroupCell.h"
+#include "games/rummy/discards/MYO_DiscardedView.h"
+#include "games/rummy/history/MYO_GameHistoryCellView.h"
 #include "games/rummy/input/MYO_GamePlayInputView.h"
 #include "games/rummy/model/MYO_GameModel.h"
 #include "games/rummy/model/MYO_GameSignals.h"
@@ -47,6 +49,8 @@ class TableRoot : public ContextView {
         {
             mediationBinder.Bind<MYO_PlayerSeatView, MYO_PlayerSeatMediator>();
             mediationBinder.Bind<MYO_GamePlayInputView, MYO_GamePlayInputMediator>();
+            mediationBinder.Bind<MYO_DiscardedView, MYO_DiscardedMediator>();
+            mediationBinder.Bind<MYO_GameHistoryCellView, MYO_GameHistoryCellMediator>();
         }
     };
     std::unique_ptr<Context> CreateContext(std::shared_ptr<Injector> parent) override
@@ -268,7 +272,12 @@ protected:
             import Ostrel.Ui
             import Ostrel.Rummy
             MYO_PlayerSeatView {
-                cardCellParent: groups; scoreText: score
+                cardCellParent: groups; scoreText: score; avatar: picture; nameText: name; stateFrame: plate
+                stateText: state; seatReservedPanel: taken; dealerObject: dealer
+                GreyPicture { id: picture; width: 120; height: 120 }
+                Label { id: name; y: 130; width: 300; height: 40 }
+                Item { id: plate; Label { id: state; width: 200; height: 40 } }
+                Item { id: taken } Item { id: dealer }
                 GlidingRow { id: groups; y: 900; spacing: 24; moveDuration: 0 }
                 Label { id: score; y: 1300; width: 500; height: 50 }
             })");
@@ -317,6 +326,27 @@ TEST_F(RummySeat, ARefreshAtTheEndOfTheFrameLabelsScoresAndReportsTheOwnRegroupi
     seat->RefreshGroups();
     EndFrame();
     EXPECT_EQ(reports, 1) << "the later request replaced the earlier";
+}
+
+TEST_F(RummySeat, ASeatShowsItsPlayerAsPlainTextGreyWhileWaitingAndForgetsThemWhenFreed)
+{
+    MVK_PlayerInfoVo info;
+    info.name = "<b>Asha</b>";
+    seat->ReserveSeat("PL2", info, "waiting");
+    EXPECT_EQ(seat->nameText->PlainText(), "<b>Asha</b>");
+    EXPECT_TRUE(seat->avatar->IsGrey());
+    EXPECT_EQ(seat->stateText->Key(), "MYO_Gameplay_006");
+    EXPECT_EQ(seat->SeatState(), "waiting");
+    seat->SetState("active");
+    EXPECT_FALSE(seat->avatar->IsGrey());
+    EXPECT_FALSE(seat->stateFrame->isVisible());
+
+    seat->Drop();
+    EXPECT_TRUE(seat->GroupCells.isEmpty());
+    EXPECT_EQ(seat->stateText->Key(), "MYO_Gameplay_007");
+    seat->ResetSeat();
+    EXPECT_FALSE(seat->IsTaken());
+    EXPECT_FALSE(seat->seatReservedPanel->isVisible());
 }
 
 TEST_F(RummySeat, AGroupLeftEmptyGoesAtTheNextRefresh)
@@ -374,6 +404,71 @@ TEST_F(RummySeat, WithSixGroupsGroupingOnlyLetsTheSelectionGoAndSaysWhy)
     EXPECT_EQ(popups, 1);
     EXPECT_TRUE(model->SelectedCards.isEmpty());
     seat->GroupCells.resize(2);
+}
+
+TEST_F(RummySeat, TheDiscardViewerListsThePileNewestFirstOnceEachTimeItOpens)
+{
+    stage.GetTemplates().Add("Discards", R"(
+        import QtQuick
+        import Ostrel.Ui
+        import Ostrel.Rummy
+        MYO_DiscardedView {
+            width: 1000; height: 1000
+            mCanvas: canvas; openButton: open; bgHideButton: background; closeButton: close; frameRect: frame
+            cardTemplate: Component { MYO_Card {} }
+            container: cards
+            TapArea { id: open; width: 120; height: 120 }
+            Item {
+                id: canvas; anchors.fill: parent
+                TapArea { id: background; anchors.fill: parent }
+                Item { id: frame; width: 900; height: 400; Flow { id: cards; width: 900 } }
+                TapArea { id: close; x: 900; width: 120; height: 120 }
+            }
+        })");
+    auto* viewer = qobject_cast<MYO_DiscardedView*>(stage.Instantiate("Discards", table));
+    model->AssignWildCard("2,D,9");
+    model->AssignOpenDeckCards({"1,S,5", "1,H,9", "1,C,12"});
+    const auto shown = [&] {
+        QStringList cards;
+        for (QQuickItem* child : viewer->container->childItems())
+            if (auto* card = qobject_cast<MYO_CardView*>(child); card && !card->IsDestroyed())
+                cards.append(card->Vo->ToString() + (card->IsWildCard() ? " wild" : ""));
+        return cards;
+    };
+
+    viewer->openButton->Clicked.Dispatch();
+    EXPECT_THAT(shown(), ElementsAre("1,C,12", "1,H,9 wild", "1,S,5"));
+    viewer->bgHideButton->Clicked.Dispatch();
+    EXPECT_TRUE(viewer->mCanvas->isVisible()) << "still opening";
+    clock.Advance(0.3);
+    EXPECT_TRUE(viewer->IsShowing());
+
+    viewer->openButton->Clicked.Dispatch();
+    clock.Advance(0.3);
+    EXPECT_EQ(shown().size(), 3);
+    signals.OnRoundStarted.Dispatch();
+    clock.Advance(0.2);
+    EXPECT_FALSE(viewer->mCanvas->isVisible());
+}
+
+TEST_F(RummySeat, AHistoryRowShowsItsTableAndOpensItsRounds)
+{
+    stage.GetTemplates().Add("Row", "import Ostrel.Rummy\nMYO_GameHistoryCell { width: 1000; height: 128 }");
+    auto* row = qobject_cast<MYO_GameHistoryCellView*>(stage.Instantiate("Row", table));
+    row->Initialize(Json::Parse(R"({"tableId": "T1", "startAmount": "750", "endAmount": "ten",
+        "createdAt": "2026-01-02T03:04:00Z", "tableType": {"variation": "point", "pointValue": "0.5"}})"));
+    EXPECT_EQ(row->tableIdText->Text(), "T1\n<color=yellow>point (0.5)</color>");
+    EXPECT_TRUE(row->startAmountText->PlainText().endsWith("750.00"));
+    EXPECT_TRUE(row->endAmountText->PlainText().endsWith("0.00"));
+
+    std::shared_ptr<MVK_IPanelVo> opened;
+    Listen(panelSignals.OpenPanel, [&](const std::shared_ptr<MVK_IPanelVo>& panel) { opened = panel; });
+    row->viewButton->Clicked.Dispatch();
+    auto* rounds = dynamic_cast<MYO_RoundHistoryPopupVo*>(opened.get());
+    ASSERT_TRUE(rounds);
+    EXPECT_EQ(rounds->Name, "MYO_RoundHistoryPopup");
+    EXPECT_EQ(rounds->TableID, "T1");
+    EXPECT_EQ(rounds->TableType.pointValue, "0.5");
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "games/rummy/cards/MYO_GameRuleUtils.h"
+#include "platform/routines/Clock.h"
 
 #include <gmock/gmock.h>
 
@@ -108,6 +109,19 @@ TEST(RummyGroups, RemoveAndCompareBySameCardNotLookAlike)
     EXPECT_FALSE(group.EqualsGroup(Group("S6 S7")));
     EXPECT_NE(group.Id, reversed.Id);
     EXPECT_EQ(group.Id.size(), 32);
+}
+
+TEST(RummyCards, AShuffleNeitherLosesNorRepeatsACard)
+{
+    Clock clock{Clock::Mode::Manual};
+    QList<int> one{7};
+    MYO_GameExtensions::Shuffle(one);
+    EXPECT_THAT(one, ElementsAre(7));
+    QList<int> many{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13};
+    MYO_GameExtensions::Shuffle(many);
+    QList<int> sorted = many;
+    std::ranges::sort(sorted);
+    EXPECT_THAT(sorted, ElementsAre(1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13));
 }
 
 TEST(RummyCards, ReadsTheTextOrGivesNothing)

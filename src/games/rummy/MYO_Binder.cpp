@@ -1,0 +1,55 @@
+#include "games/rummy/MYO_Binder.h"
+
+#include "core/socket/MVK_ISocketService.h"
+#include "core/socket/MVK_SocketConstants.h"
+#include "core/socket/MVK_SocketSignals.h"
+#include "games/rummy/commands/MYO_TableCommands.h"
+#include "games/rummy/discards/MYO_DiscardedView.h"
+#include "games/rummy/history/MYO_GameHistoryCellView.h"
+#include "games/rummy/model/MYO_GameModel.h"
+#include "games/rummy/model/MYO_GameSignals.h"
+#include "games/rummy/protocol/MYO_SocketConstants.h"
+#include "games/rummy/seats/MYO_TableModel.h"
+#include "platform/injection/Context.h"
+
+namespace ostrel::rummy {
+
+void MYO_Binder::BindModels(Injector& injector)
+{
+    injector.BindSingleton<MYO_IGameModel, MYO_GameModel>().CrossContext();
+    injector.BindSingleton<MYO_ITableModel, MYO_TableModel>().CrossContext();
+}
+
+void MYO_Binder::BindViews(MediationBinder& mediation)
+{
+    mediation.Bind<MYO_DiscardedView, MYO_DiscardedMediator>();
+    mediation.Bind<MYO_PlayerSeatView, MYO_PlayerSeatMediator>();
+    mediation.Bind<MYO_GamePlayInputView, MYO_GamePlayInputMediator>();
+    mediation.Bind<MYO_GameHistoryCellView, MYO_GameHistoryCellMediator>();
+}
+
+void MYO_Binder::BindSignals(Injector& injector)
+{
+    injector.BindSingleton<MYO_GameSignals>().CrossContext();
+}
+
+void MYO_Binder::BindCommands(CommandBinder& commands)
+{
+    commands.Bind<MYO_ReconnectGameCommand>(socketSignals->ReconnectGame);
+    commands.Bind<MYO_JoinTableCommand>(gameSignals->JoinTable);
+    commands.Bind<MYO_JoinTableReqCommand>(gameSignals->JoinTableReq);
+    commands.Bind<MYO_CloseGameCommand>(gameSignals->CloseGame);
+    commands.Bind<MYO_GetRoundHistoryCommand>(gameSignals->GetRoundHistory);
+}
+
+void MYO_Binder::OnStart()
+{
+    MVK_Binder::OnStart();
+    using namespace MYO_SocketConstants;
+    connection.Socket().IgnoreLogs(MVK_SocketConstants::MVK_ResponseEndpoints::USERS_COUNT);
+    connection.Socket().IgnoreLogs(MYO_RequestEndpoints::GET_USER_COUNT);
+    connection.Socket().IgnoreLogs(MYO_ResponseEndpoints::GET_USER_COUNT);
+    connection.Socket().IgnoreLogs(MYO_ResponseEndpoints::TABLE_USER_COUNT);
+}
+
+} // namespace ostrel::rummy
