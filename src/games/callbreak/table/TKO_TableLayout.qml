@@ -175,6 +175,11 @@ Item {
         }
     }
 
+    TKO_ChatPopup {
+        corner: Qt.point(table.width - Theme.gap, table.height - (table.landscape ? 430 : 640))
+        emojiColumns: table.landscape ? 5 : 4
+    }
+
     // New cards are made here, and leave from it.
     Item { id: deck; x: table.centre.x; y: table.centre.y; visible: false }
 
