@@ -43,7 +43,7 @@ Item {
         anchors { left: parent.left; right: parent.right; top: parent.top; margins: Theme.gap }
         spacing: Theme.gap
 
-        IconButton { id: back; icon: "arrow-left"; Accessible.name: qsTr("Back") }
+        IconButton { id: back; icon: "arrow-left"; key: "TKO_Gameplay_501" }
 
         Column {
             Layout.fillWidth: true
@@ -78,7 +78,8 @@ Item {
             }
         }
 
-        IconButton { id: scoreboard; icon: "list-ordered"; Accessible.name: qsTr("Scoreboard") }
+        IconButton { id: scoreboard; icon: "list-ordered"; key: "TKO_Scoreboard_501" }
+        IconButton { id: settingsButton; icon: "settings"; key: "TKO_Gameplay_502" }
     }
 
     TKO_PlayerSeat {
@@ -182,6 +183,15 @@ Item {
 
     // New cards are made here, and leave from it.
     Item { id: deck; x: table.centre.x; y: table.centre.y; visible: false }
+
+    TKO_SettingsView {
+        settings: matchSettings
+        settingsButton: settingsButton
+
+        anchors.fill: parent
+
+        MatchSettings { id: matchSettings; accent: TKO_Look.accent }
+    }
 
     Rectangle {
         id: loading
