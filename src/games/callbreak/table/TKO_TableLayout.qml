@@ -22,6 +22,7 @@ Item {
     readonly property alias loadingText: loadingText
     readonly property alias loadingTableText: loadingTableText
     readonly property alias deck: deck
+    readonly property alias deckPile: pile
 
     anchors.fill: parent
 
@@ -182,7 +183,38 @@ Item {
     }
 
     // New cards are made here, and leave from it.
-    Item { id: deck; x: table.centre.x; y: table.centre.y; visible: false }
+    Item {
+        id: deck
+
+        x: table.centre.x
+        y: table.centre.y
+        z: 3
+
+        // A pile of backs, shown while cards are dealt.
+        Item {
+            id: pile
+
+            visible: false
+
+            Repeater {
+                model: 3
+
+                Surface {
+                    required property int index
+
+                    x: -100 + index * 4
+                    y: -139 - index * 4
+                    width: 200
+                    height: 278
+                    radius: 24
+                    color: "#3B2A8C"
+                    colorEnd: "#21165A"
+                    edgeColor: Theme.text
+                    edgeWidth: 5
+                }
+            }
+        }
+    }
 
     TKO_SettingsView {
         settings: matchSettings
