@@ -5,6 +5,7 @@
 #include "core/socket/MVK_SocketSignals.h"
 #include "games/callbreak/TKO_GameSignals.h"
 #include "games/callbreak/bid/TKO_HandBidSelectionPopupView.h"
+#include "games/callbreak/chat/TKO_ChatViews.h"
 #include "games/callbreak/history/TKO_GameHistoryCellView.h"
 #include "games/callbreak/join/TKO_JoinCommands.h"
 #include "games/callbreak/model/TKO_GameModel.h"
@@ -25,6 +26,7 @@ void TKO_Binder::BindModels(Injector& injector)
 {
     injector.BindSingleton<TKO_IGameModel, TKO_GameModel>().CrossContext();
     injector.BindSingleton<TKO_ITableModel, TKO_TableModel>().CrossContext();
+    injector.BindSingleton<games::ChatTable, TKO_ChatTable>();
 }
 
 void TKO_Binder::BindViews(MediationBinder& mediation)
@@ -38,6 +40,9 @@ void TKO_Binder::BindViews(MediationBinder& mediation)
     mediation.Bind<TKO_GamePlayScreenView, TKO_GamePlayScreenMediator>();
     mediation.Bind<TKO_MatchingView, TKO_MatchingMediator>();
     mediation.Bind<TKO_RoundView, TKO_RoundMediator>();
+    mediation.Bind<TKO_ChatPopupView, TKO_ChatPopupMediator>();
+    mediation.Bind<TKO_MessageCellView, TKO_MessageCellMediator>();
+    mediation.Bind<TKO_EmojiCellView, TKO_EmojiCellMediator>();
 }
 
 void TKO_Binder::BindSignals(Injector& injector)

@@ -30,6 +30,7 @@ TKO_PlayerSeatView {
     hudButton: badgeButton
     messgaeText: messageText
     messageTransform: message
+    emoticonsView: emoji
     winAnimationView: win
     cardCells: [s0, s1, s2, s3, s4, s5, s6, s7, s8, s9, s10, s11, s12]
     trickCardCell: trick
@@ -81,6 +82,17 @@ TKO_PlayerSeatView {
             Ring { id: ring; anchors.centerIn: parent; width: 196; height: 196; visible: false }
             TapArea { id: badgeButton; anchors.fill: parent; radius: 90; Accessible.name: name.plainText }
             TKO_WinAnimation { id: win }
+
+            Label {
+                id: emoji
+
+                anchors.centerIn: parent
+                width: parent.width
+                height: parent.height
+                align: Qt.AlignCenter
+                fontSize: 110
+                visible: false
+            }
 
             Surface {
                 id: dealer

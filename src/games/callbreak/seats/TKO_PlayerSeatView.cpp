@@ -28,6 +28,11 @@ constexpr int PulseVibrato = 10;
 constexpr double PulseElasticity = 3;
 /// The hand turns over card by card, from the left.
 constexpr double TurnOverStagger = 0.25;
+/// The emoji grows for a second, stays four and shrinks in half a second.
+constexpr double EmojiScale = 1.5;
+constexpr double EmojiGrow = 1;
+constexpr double EmojiStay = 4;
+constexpr double EmojiShrink = 0.5;
 
 } // namespace
 
@@ -114,6 +119,21 @@ void TKO_PlayerSeatView::ResetMessageSequence()
 {
     messageSequence.Kill(true);
     messageTransform->setVisible(false);
+    emojiSequence.Kill(true);
+    emoticonsView->setVisible(false);
+}
+
+void TKO_PlayerSeatView::PlayEmoticonAnimation(const QString& emoji)
+{
+    emojiSequence.Kill(true);
+    emoticonsView->SetPlainText(emoji);
+    Transform::SetScale(emoticonsView, 0);
+    emoticonsView->setVisible(true);
+    emojiSequence = Tween::Sequence(this)
+                        .Append(Tween::Scale(this, emoticonsView, EmojiScale, EmojiGrow).SetEase(Ease::OutElastic))
+                        .AppendInterval(EmojiStay)
+                        .Append(Tween::Scale(this, emoticonsView, 0, EmojiShrink).SetEase(Ease::InBack))
+                        .OnComplete([this] { emoticonsView->setVisible(false); });
 }
 
 Tween TKO_PlayerSeatView::PlayHandCompletedAnimation()

@@ -7,13 +7,14 @@
 #include "games/callbreak/cards/TKO_CardCells.h"
 #include "games/callbreak/model/TKO_IGameModel.h"
 #include "games/callbreak/seats/TKO_WinAnimationView.h"
+#include "games/common/chat/ChatTable.h"
 #include "ui/buttons/Button.h"
 
 namespace ostrel::callbreak {
 
 /// One player's place at the table: who sits there, the dealer mark, tricks against the bid, points, the bid's bubble,
 /// the turn's ring, and the hand, which the own seat fans out in portrait and lays in a row in landscape.
-class TKO_PlayerSeatView : public MVK_EventView {
+class TKO_PlayerSeatView : public MVK_EventView, public games::ChatSeat {
     Q_OBJECT
     QML_ELEMENT
     SCENE_REF(QQuickItem, seatGlowImage)
@@ -32,6 +33,8 @@ class TKO_PlayerSeatView : public MVK_EventView {
     SCENE_REF(ostrel::Button, hudButton)
     SCENE_REF(ostrel::Label, messgaeText)
     SCENE_REF(QQuickItem, messageTransform)
+    /// The emoji that pops over the badge.
+    SCENE_REF(ostrel::Label, emoticonsView)
     SCENE_REF(ostrel::callbreak::TKO_WinAnimationView, winAnimationView)
     /// From the left end of the hand.
     SCENE_LIST(ostrel::callbreak::TKO_PlayerCardCell, cardCells)
@@ -79,6 +82,10 @@ public:
     /// Shows the bid in the bubble, or takes the bubble away.
     void EnableHandCall(bool active, int totalhand);
     void PlayMessageAnimation(const QString& message);
+    /// Pops up, stays and shrinks away; a new one ends the last at once.
+    void PlayEmoticonAnimation(const QString& emoji);
+    void SetMessageText(const QString& text) override { PlayMessageAnimation(text); }
+    void SetEmoji(const QString& emoji) override { PlayEmoticonAnimation(emoji); }
     Tween PlayHandCompletedAnimation();
     void ShowWinAnimaton();
 
@@ -117,6 +124,7 @@ private:
     double timerStartValue = 0;
     double playQuickThreshold = 0;
     Tween messageSequence;
+    Tween emojiSequence;
     Tween handCallTween;
     Tween hudTween;
 };

@@ -13,6 +13,7 @@ TKO_GamePlayScreenView {
     loadingText: layout.loadingText
     loadingTableText: layout.loadingTableText
     deckContainer: layout.deck
+    deckObject: layout.deckPile
 
     TKO_TableLayout { id: layout; landscape: false }
 }

@@ -12,6 +12,7 @@
 #include "games/callbreak/results/TKO_ResultPopupView.h"
 #include "games/callbreak/rules/TKO_TableRules.h"
 #include "games/callbreak/scoreboard/TKO_ScoreboardPopupView.h"
+#include "games/common/chat/ChatViews.h"
 #include "platform/scene/Stage.h"
 #include "platform/scene/Transform.h"
 
@@ -453,6 +454,8 @@ void TKO_GamePlayScreenMediator::DisCardTableCards(const QString& winnerId, doub
 
 void TKO_GamePlayScreenMediator::OnGetScoreboard(const TKO_ScoreBoardResVo& scoreboard)
 {
+    if (games::ChatBarView* chat = chatTable->Bar())
+        chat->Dismiss();
     scoreboardButtonTimer.Stop();
     view->ScoreboardButtonInteractable(true);
     gameModel->ScoreBoardVo = scoreboard;
@@ -471,6 +474,9 @@ void TKO_GamePlayScreenMediator::OnGetScoreboard(const TKO_ScoreBoardResVo& scor
 
 void TKO_GamePlayScreenMediator::OnGameEnded(const TKO_GameEndedResVo& ended)
 {
+    // The chat rests once the game is over.
+    if (games::ChatBarView* chat = chatTable->Bar())
+        chat->ClosePanels();
     resultTimer.Stop();
     StopAllTurns();
     gameModel->ResultDecalred = true;
@@ -499,13 +505,13 @@ void TKO_GamePlayScreenMediator::OnMessageReceive(const MVK_MessageResponseVo& m
         return;
     audioService->PlaySFX(MVK_AudioConstants::MESSAGE_SFX);
     seat->PlayMessageAnimation(messages[index]);
+    chatTable->MessageDelivered.Dispatch(message.sender);
 }
 
 void TKO_GamePlayScreenMediator::OnEmojiReceive(const MVK_EmojiResponseVo& emoji)
 {
-    if (!SeatOf(emoji.sender))
-        return;
     audioService->PlaySFX(MVK_AudioConstants::EMOJI_SFX);
+    games::DeliverEmoji(*chatTable, emoji);
 }
 
 void TKO_GamePlayScreenMediator::OnButtonClicked(const QString& action)

@@ -7,6 +7,7 @@
 #include "games/callbreak/model/TKO_IGameModel.h"
 #include "games/callbreak/model/TKO_TableModel.h"
 #include "games/callbreak/table/TKO_GamePlayScreenView.h"
+#include "games/common/chat/ChatTable.h"
 #include "games/common/connection/GameConnection.h"
 #include "games/common/events/TableEventGate.h"
 
@@ -71,6 +72,7 @@ private:
     Inject<TKO_GameSignals> gameSignals{this};
     Inject<TKO_IGameModel> gameModel{this};
     Inject<TKO_ITableModel> tableModel{this};
+    Inject<games::ChatTable> chatTable{this};
     games::GameConnection connection{this, MVK_GameIDs::CALLBREAK};
     std::unique_ptr<games::TableEventGate> gate;
     Tween dealCardsSequence;

@@ -21,7 +21,10 @@ class TKO_GamePlayScreenView : public MVK_PanelView {
     SCENE_REF(QQuickItem, loadingView)
     SCENE_REF(ostrel::Label, loadingText)
     SCENE_REF(ostrel::Label, loadingTableText)
+    /// Where every card is made. It stays shown, since a card flies from under it.
     SCENE_REF(QQuickItem, deckContainer)
+    /// The pile that shows while cards are dealt.
+    SCENE_REF(QQuickItem, deckObject)
 
 public:
     /// "leaveTable" or "scoreboard".
@@ -35,7 +38,7 @@ public:
     void ScoreboardButtonInteractable(bool interactable);
     void BackButtonInteractable(bool interactable);
     void SetActiveWinamountObject(bool active) { winamountObject->setVisible(active); }
-    void SetDeckActive(bool active) { deckContainer->setVisible(active); }
+    void SetDeckActive(bool active) { deckObject->setVisible(active); }
     /// Both buttons rest once the game is over.
     void ShowResult();
     /// A new card under the deck.

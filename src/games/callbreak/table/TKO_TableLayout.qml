@@ -22,6 +22,7 @@ Item {
     readonly property alias loadingText: loadingText
     readonly property alias loadingTableText: loadingTableText
     readonly property alias deck: deck
+    readonly property alias deckPile: pile
 
     anchors.fill: parent
 
@@ -43,7 +44,7 @@ Item {
         anchors { left: parent.left; right: parent.right; top: parent.top; margins: Theme.gap }
         spacing: Theme.gap
 
-        IconButton { id: back; icon: "arrow-left"; Accessible.name: qsTr("Back") }
+        IconButton { id: back; icon: "arrow-left"; key: "TKO_Gameplay_501" }
 
         Column {
             Layout.fillWidth: true
@@ -78,7 +79,8 @@ Item {
             }
         }
 
-        IconButton { id: scoreboard; icon: "list-ordered"; Accessible.name: qsTr("Scoreboard") }
+        IconButton { id: scoreboard; icon: "list-ordered"; key: "TKO_Scoreboard_501" }
+        IconButton { id: settingsButton; icon: "settings"; key: "TKO_Gameplay_502" }
     }
 
     TKO_PlayerSeat {
@@ -175,8 +177,53 @@ Item {
         }
     }
 
+    TKO_ChatPopup {
+        corner: Qt.point(table.width - Theme.gap, table.height - (table.landscape ? 430 : 640))
+        emojiColumns: table.landscape ? 5 : 4
+    }
+
     // New cards are made here, and leave from it.
-    Item { id: deck; x: table.centre.x; y: table.centre.y; visible: false }
+    Item {
+        id: deck
+
+        x: table.centre.x
+        y: table.centre.y
+        z: 3
+
+        // A pile of backs, shown while cards are dealt.
+        Item {
+            id: pile
+
+            visible: false
+
+            Repeater {
+                model: 3
+
+                Surface {
+                    required property int index
+
+                    x: -100 + index * 4
+                    y: -139 - index * 4
+                    width: 200
+                    height: 278
+                    radius: 24
+                    color: "#3B2A8C"
+                    colorEnd: "#21165A"
+                    edgeColor: Theme.text
+                    edgeWidth: 5
+                }
+            }
+        }
+    }
+
+    TKO_SettingsView {
+        settings: matchSettings
+        settingsButton: settingsButton
+
+        anchors.fill: parent
+
+        MatchSettings { id: matchSettings; accent: TKO_Look.accent }
+    }
 
     Rectangle {
         id: loading
