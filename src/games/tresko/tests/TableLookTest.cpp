@@ -199,8 +199,12 @@ TEST_F(TreskoLook, TheBarRisesWithTheBetsThatTheRulesAllowAndDropsWhenTheOfferRu
     Picture("GameplayButtons");
     bar->findChild<QQuickItem*>("raisePopup")->setVisible(false);
 
-    bar->ShowButtons(table, 10);
+    bar->OfferTurn(table, 10);
     EXPECT_EQ(Transform::AnchoredPosition(bar->ButtonFor(Pack)).y(), 50) << "the same bets do not slide again";
+    auto sideshow = table;
+    sideshow.gameStatus = "sideshow";
+    bar->OfferTurn(sideshow, std::nullopt);
+    EXPECT_EQ(bar->CurrentButtons().size(), 4) << "a side show holds the bar as it is";
     bar->UpdateInternal(10.5);
     Wait(0.6);
     EXPECT_TRUE(bar->CurrentButtons().isEmpty());
