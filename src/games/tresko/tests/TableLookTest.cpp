@@ -1,9 +1,12 @@
 #include "core/model/MVK_IAppModel.h"
 #include "core/services/MVK_IAudioService.h"
+#include "core/services/MVK_ILocalizationService.h"
 #include "core/signals/MVK_AppSignals.h"
 #include "games/tresko/bets/TRO_BetView.h"
 #include "games/tresko/bets/TRO_GameplayButtonsView.h"
 #include "games/tresko/cards/TRO_CardView.h"
+#include "games/tresko/lobby/TRO_TableCellView.h"
+#include "games/tresko/match/model/TRO_IGameModel.h"
 #include "games/tresko/match/rules/TRO_TableRules.h"
 #include "games/tresko/ranking/TRO_HandRankingCellView.h"
 #include "games/tresko/seats/TRO_PlayerView.h"
@@ -54,6 +57,30 @@ public:
     void Vibrate() override { }
 };
 
+/// Texts by the templates' own lookup, and numbers as they are.
+class TableTexts : public MVK_ILocalizationService {
+public:
+    explicit TableTexts(Texts& texts)
+        : texts(texts)
+    {
+    }
+    MVK_LocalizationEnums::Language CurrentLanguage() const override { return {}; }
+    void SetCurrentLanguage(MVK_LocalizationEnums::Language) override { }
+    void Initialize() override { }
+    void LoadGameJson(const QString&) override { }
+    void UnloadGameJson() override { }
+    void SwitchLanguage(MVK_LocalizationEnums::Language) override { }
+    void LocalizeText(Label* label, const QString& text, bool isKey) override
+    {
+        isKey ? label->SetKey(text) : label->SetText(text);
+    }
+    QString GetText(const QString& key) const override { return texts.Get(key); }
+    QString LocalizeNumber(const QString& text) const override { return text; }
+
+private:
+    Texts& texts;
+};
+
 /// The little of the application that a table reads: the server's time.
 class TableAppModel : public MVK_IAppModel {
 public:
@@ -85,6 +112,8 @@ protected:
         stage.GetInjector()->BindSingleton<MVK_AppSignals>();
         stage.GetInjector()->BindSingleton<MVK_IAppModel, TableAppModel>();
         stage.GetInjector()->Share<MVK_IAudioService>(sounds);
+        stage.GetInjector()->Share<MVK_ILocalizationService>(
+            std::make_shared<TableTexts>(Texts::Of(stage.GetTemplates().Engine())));
         Texts::Of(stage.GetTemplates().Engine()).SetLookup([texts = AllTexts()](const QString& key) {
             if (!texts.contains(key))
                 ADD_FAILURE() << "no text for " << key.toStdString();
@@ -486,6 +515,31 @@ TEST_F(TreskoLook, ASideShowLiftsTheTwoSeatsAsksTheOneAskedAndPutsThemBack)
     EXPECT_EQ(mine->parentItem(), table) << "the seats go back to the table";
     EXPECT_FALSE(table->findChild<TRO_SideshowBarView*>()->isVisible());
     EXPECT_THAT(sounds->played.join('|').toStdString(), HasSubstr("SideshowInitiated@0|"));
+}
+
+TEST_F(TreskoLook, ALobbyCellShowsItsBuyInBootPotLimitAndWhoPlays)
+{
+    auto model = std::make_shared<TRO_GameModel>();
+    model->Config = FromJson<TRO_ConfigResponseVo>(R"({"onlineUsersCount": {"isUserCountEnabled": true}})");
+    stage.GetInjector()->Share<TRO_IGameModel>(model);
+    auto* column = Show<QQuickItem>("Column { x: 60; y: 300; TRO_TableCell {} TRO_TableCell {} }");
+    const QList<TRO_TableCellView*> cells = column->findChildren<TRO_TableCellView*>();
+    ASSERT_EQ(cells.size(), 2);
+    const auto types = FromJson<QList<TRO_TableTypeVo>>(R"([
+        {"tableTypeId": "pvp-5", "initialBetAmount": "5", "minJoinAmount": "250", "potLimit": "2500", "gameType": "pvp", "userCount": "46"},
+        {"tableTypeId": "multiplayer-100", "initialBetAmount": "100", "minJoinAmount": "5000", "potLimit": "50000", "gameType": "multiplayer", "userCount": "0"}])");
+    for (int index = 0; index < 2; ++index) {
+        cells[index]->IsInjectionsSatisifed = true;
+        cells[index]->Initialize(types[index]);
+    }
+    QStringList texts;
+    for (const Label* label : cells[0]->findChildren<Label*>())
+        texts.append(label->PlainText());
+    EXPECT_THAT(texts.join('|').toStdString(),
+                testing::AllOf(HasSubstr("250.00"), HasSubstr("2,500.00"), HasSubstr("46")));
+    EXPECT_TRUE(cells[0]->HasOnlinePlayers());
+    EXPECT_FALSE(cells[1]->HasOnlinePlayers());
+    Picture("TableCells");
 }
 
 } // namespace
