@@ -4,10 +4,12 @@
 #include "core/socket/MVK_SocketConstants.h"
 #include "core/socket/MVK_SocketSignals.h"
 #include "games/tresko/lobby/TRO_JoinTableCommand.h"
+#include "games/tresko/lobby/TRO_TableCellMediator.h"
 #include "games/tresko/match/TRO_GameSignals.h"
 #include "games/tresko/match/model/TRO_IGameModel.h"
 #include "games/tresko/match/protocol/TRO_SocketConstants.h"
 #include "games/tresko/match/reconnection/TRO_ReconnectGameCommand.h"
+#include "games/tresko/seats/TRO_PlayerMediator.h"
 #include "platform/injection/Context.h"
 
 namespace ostrel::tresko {
@@ -15,6 +17,12 @@ namespace ostrel::tresko {
 void TRO_Binder::BindModels(Injector& injector)
 {
     injector.BindSingleton<TRO_IGameModel, TRO_GameModel>().CrossContext();
+}
+
+void TRO_Binder::BindViews(MediationBinder& mediation)
+{
+    mediation.Bind<TRO_TableCellView, TRO_TableCellMediator>();
+    mediation.Bind<TRO_PlayerView, TRO_PlayerMediator>();
 }
 
 void TRO_Binder::BindSignals(Injector& injector)

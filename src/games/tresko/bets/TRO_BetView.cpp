@@ -1,6 +1,7 @@
 #include "games/tresko/bets/TRO_BetView.h"
 
 #include "core/extensions/MVK_CurrencyExtensions.h"
+#include "games/tresko/bets/TRO_CountUp.h"
 #include "games/tresko/match/rules/TRO_TableRules.h"
 #include "platform/scene/Transform.h"
 #include "platform/text/Format.h"
@@ -17,14 +18,10 @@ TRO_BetView* TRO_BetView::RollBetAmount(float betAmount, double rollTime, double
 {
     rollBetAmountTweener.Kill(true);
     const QString color = betAmount >= 0 ? TRO_CountColors::UP : TRO_CountColors::DOWN;
-    betAmountText->SetText(Format("<color={0}>{1}</color>", color, ToCurrency(0.f)));
     Label* text = betAmountText;
-    rollBetAmountTweener = Tween::Number(this, 0, betAmount, rollTime,
-                                         [text, color](double value) {
-                                             text->SetText(Format("<color={0}>{1}</color>", color, ToCurrency(value)));
-                                         })
-                               .SetDelay(delay)
-                               .OnComplete([text, betAmount] { text->SetText(ToCurrency(betAmount)); });
+    text->SetText(Format("<color={0}>{1}</color>", color, ToCurrency(0.f)));
+    rollBetAmountTweener =
+        CountUp(this, 0, betAmount, color, rollTime, delay, [text](const QString& shown) { text->SetText(shown); });
     return this;
 }
 

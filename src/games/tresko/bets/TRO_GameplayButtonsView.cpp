@@ -3,6 +3,7 @@
 #include "core/extensions/MVK_CurrencyExtensions.h"
 #include "core/extensions/MVK_StringExtensions.h"
 #include "core/signals/MVK_AppSignals.h"
+#include "games/tresko/match/TRO_Constants.h"
 #include "platform/scene/Transform.h"
 #include "platform/text/Format.h"
 #include "platform/tween/Ease.h"
@@ -58,6 +59,20 @@ void TRO_GameplayButtonsView::Answer(MVK_ButtonLoader* loader, bool accepted)
 {
     ShowLoader(loader);
     SideshowAnswered.Dispatch(accepted);
+}
+
+void TRO_GameplayButtonsView::OfferTurn(const TRO_JoinTableResponseVo& table, std::optional<double> timeout)
+{
+    if (!table.CanShowButtons()) {
+        if (!timeout)
+            ResetButtons();
+        HideButtons();
+        return;
+    }
+    if (table.gameStatus == TRO_GameStatus::SIDESHOW)
+        return;
+    SetRaisePopup(table);
+    ShowButtons(table, timeout);
 }
 
 void TRO_GameplayButtonsView::ShowButtons(const TRO_JoinTableResponseVo& table, std::optional<double> timeout)

@@ -63,6 +63,9 @@ public:
     const QList<TRO_BarButton>& CurrentButtons() const { return currentButtons; }
     Button* ButtonFor(TRO_BarButton button) const;
 
+    /// What the table screen offers on a turn: nothing off the own turn, the side show's answer holds the bar during a
+    /// side show, and otherwise the amounts, the raise popup's range and the bets.
+    void OfferTurn(const TRO_JoinTableResponseVo& table, std::optional<double> turnTimeout);
     /// Offers the table's bets, with the seconds that the offer lasts; without them a running countdown goes on.
     void ShowButtons(const TRO_JoinTableResponseVo& table, std::optional<double> turnTimeout);
     void ShowSideshowButtons(std::optional<double> turnTimeout);

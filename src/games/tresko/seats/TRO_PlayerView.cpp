@@ -4,6 +4,7 @@
 #include "core/extensions/MVK_StringExtensions.h"
 #include "core/services/MVK_IAudioService.h"
 #include "core/signals/MVK_AppSignals.h"
+#include "games/tresko/bets/TRO_CountUp.h"
 #include "games/tresko/match/TRO_Constants.h"
 #include "games/tresko/match/rules/TRO_TableRules.h"
 #include "games/tresko/match/rules/TRO_TableUpdates.h"
@@ -204,12 +205,9 @@ void TRO_PlayerView::SetAmount(float amount, double time, double delay)
         return;
     const float start = ToFloat(player->amount);
     player->amount = AmountText(amount);
-    const QString color = CountColor(start, amount);
     amountTween.Kill(true);
-    amountTween = Tween::Number(this, start, amount, time,
-                                [this, color](double value) { ShowPlayerInfo(Colored(color, ToCurrency(value))); })
-                      .SetDelay(delay)
-                      .OnComplete([this, amount] { ShowPlayerInfo(ToCurrency(amount)); });
+    amountTween = CountUp(this, start, amount, CountColor(start, amount), time, delay,
+                          [this](const QString& text) { ShowPlayerInfo(text); });
 }
 
 void TRO_PlayerView::BetAmount(float betAmount, double time, double delay)
@@ -219,12 +217,9 @@ void TRO_PlayerView::BetAmount(float betAmount, double time, double delay)
         return;
     const float start = ToFloat(player->lastBetAmount);
     player->lastBetAmount = AmountText(betAmount);
-    const QString color = CountColor(start, betAmount, false);
     stakeTween.Kill(true);
-    stakeTween = Tween::Number(this, start, betAmount, time,
-                               [this, color](double value) { SetStateInfo(Colored(color, ToCurrency(value))); })
-                     .SetDelay(delay)
-                     .OnComplete([this, betAmount] { SetStateInfo(ToCurrency(betAmount)); });
+    stakeTween = CountUp(this, start, betAmount, CountColor(start, betAmount, false), time, delay,
+                         [this](const QString& text) { SetStateInfo(text); });
     MoveBet(betAmount, Transform::WorldPosition(betAnchor), Transform::WorldPosition(potAnchor), time, delay);
 }
 

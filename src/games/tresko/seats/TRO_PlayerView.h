@@ -52,7 +52,7 @@ class TRO_PlayerView : public MVK_EventView {
     /// True on the seat that shows the own player.
     SCENE_VALUE(bool, isMyPlayer, false)
     /// The cards hang below the seat, so its side pot and weak card sit lower.
-    SCENE_VALUE(bool, cardsHangDown, false)
+    Q_PROPERTY(bool cardsHangDown MEMBER cardsHangDown NOTIFY cardsHangDownChanged)
     Q_PROPERTY(int frame READ Frame NOTIFY frameChanged)
     Q_PROPERTY(QString state READ State NOTIFY frameChanged)
 
@@ -109,6 +109,7 @@ public:
 
 Q_SIGNALS:
     void frameChanged();
+    void cardsHangDownChanged();
 
 protected:
     void OnCreate() override;
@@ -125,6 +126,7 @@ private:
     void StopAnimations();
 
     TRO_JoinTableResponseVo* table = nullptr;
+    bool cardsHangDown = false;
     QString playerId;
     TRO_SeatFrame frame = TRO_SeatFrame::Inactive;
     QString state;

@@ -1,12 +1,17 @@
+#include "core/model/MVK_IAppModel.h"
 #include "core/services/MVK_IAudioService.h"
+#include "core/services/MVK_ILocalizationService.h"
 #include "core/signals/MVK_AppSignals.h"
 #include "games/tresko/bets/TRO_BetView.h"
 #include "games/tresko/bets/TRO_GameplayButtonsView.h"
 #include "games/tresko/cards/TRO_CardView.h"
+#include "games/tresko/lobby/TRO_TableCellView.h"
+#include "games/tresko/match/model/TRO_IGameModel.h"
 #include "games/tresko/match/rules/TRO_TableRules.h"
 #include "games/tresko/ranking/TRO_HandRankingCellView.h"
 #include "games/tresko/seats/TRO_PlayerView.h"
 #include "games/tresko/sideshow/TRO_SideshowBarView.h"
+#include "games/tresko/sideshow/TRO_SideshowView.h"
 #include "games/tresko/winner/TRO_WinnerView.h"
 #include "platform/injection/Injector.h"
 #include "platform/routines/Clock.h"
@@ -52,13 +57,63 @@ public:
     void Vibrate() override { }
 };
 
+/// Texts by the templates' own lookup, and numbers as they are.
+class TableTexts : public MVK_ILocalizationService {
+public:
+    explicit TableTexts(Texts& texts)
+        : texts(texts)
+    {
+    }
+    MVK_LocalizationEnums::Language CurrentLanguage() const override { return {}; }
+    void SetCurrentLanguage(MVK_LocalizationEnums::Language) override { }
+    void Initialize() override { }
+    void LoadGameJson(const QString&) override { }
+    void UnloadGameJson() override { }
+    void SwitchLanguage(MVK_LocalizationEnums::Language) override { }
+    void LocalizeText(Label* label, const QString& text, bool isKey) override
+    {
+        isKey ? label->SetKey(text) : label->SetText(text);
+    }
+    QString GetText(const QString& key) const override { return texts.Get(key); }
+    QString LocalizeNumber(const QString& text) const override { return text; }
+
+private:
+    Texts& texts;
+};
+
+/// The little of the application that a table reads: the server's time.
+class TableAppModel : public MVK_IAppModel {
+public:
+    std::optional<MVK_Country> Country() const override { return std::nullopt; }
+    bool IsProActive() const override { return false; }
+    bool IsConvertedToPro() const override { return false; }
+    QString EmailContent() const override { return {}; }
+    QString LanguageTag() const override { return "english"; }
+    QString GetUPIWithdrawLimit() const override { return {}; }
+    QString GetBankWithdrawLimit() const override { return {}; }
+    QString GetMaxWithdrawalsPerDayLimit() const override { return {}; }
+    QString GetMaxWithdrawalLimit() const override { return {}; }
+    bool IsValidState(const QString&) const override { return true; }
+};
+
+/// A warning of the templates is a fault of the table's, as it is in the application's tests.
+void FailOnWarning(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    if (type != QtDebugMsg && type != QtInfoMsg && !message.contains("XDG_RUNTIME_DIR"))
+        ADD_FAILURE() << message.toStdString();
+}
+
 /// The table's own pieces on a stage of their own, drawn as the player sees them.
 class TreskoLook : public testing::Test, public Owner {
 protected:
     TreskoLook()
+        : previousHandler(qInstallMessageHandler(FailOnWarning))
     {
         stage.GetInjector()->BindSingleton<MVK_AppSignals>();
+        stage.GetInjector()->BindSingleton<MVK_IAppModel, TableAppModel>();
         stage.GetInjector()->Share<MVK_IAudioService>(sounds);
+        stage.GetInjector()->Share<MVK_ILocalizationService>(
+            std::make_shared<TableTexts>(Texts::Of(stage.GetTemplates().Engine())));
         Texts::Of(stage.GetTemplates().Engine()).SetLookup([texts = AllTexts()](const QString& key) {
             if (!texts.contains(key))
                 ADD_FAILURE() << "no text for " << key.toStdString();
@@ -82,7 +137,11 @@ protected:
         }
         return texts;
     }
-    ~TreskoLook() override { EndLifetime(); }
+    ~TreskoLook() override
+    {
+        EndLifetime();
+        qInstallMessageHandler(previousHandler);
+    }
 
     template <class T>
     T* Show(const QByteArray& item)
@@ -102,6 +161,7 @@ protected:
             stage.Window().grabWindow().save(qEnvironmentVariable("OSTREL_LOOK") + "/" + name + ".png");
     }
 
+    QtMessageHandler previousHandler;
     Clock clock{Clock::Mode::Manual};
     Stage stage;
     std::shared_ptr<HeardSounds> sounds = std::make_shared<HeardSounds>();
@@ -168,8 +228,12 @@ TEST_F(TreskoLook, TheBarRisesWithTheBetsThatTheRulesAllowAndDropsWhenTheOfferRu
     Picture("GameplayButtons");
     bar->findChild<QQuickItem*>("raisePopup")->setVisible(false);
 
-    bar->ShowButtons(table, 10);
+    bar->OfferTurn(table, 10);
     EXPECT_EQ(Transform::AnchoredPosition(bar->ButtonFor(Pack)).y(), 50) << "the same bets do not slide again";
+    auto sideshow = table;
+    sideshow.gameStatus = "sideshow";
+    bar->OfferTurn(sideshow, std::nullopt);
+    EXPECT_EQ(bar->CurrentButtons().size(), 4) << "a side show holds the bar as it is";
     bar->UpdateInternal(10.5);
     Wait(0.6);
     EXPECT_TRUE(bar->CurrentButtons().isEmpty());
@@ -396,6 +460,86 @@ TEST_F(TreskoLook, TheHandRankingListsEachRankWithItsHighestAndLowestHand)
     EXPECT_TRUE(cells[0]->lowestCards[2]->IsCardVisible());
     EXPECT_EQ(cells[4]->rankNameText->Key(), "TRO_HandRanking_005");
     Picture("HandRanking");
+}
+
+TEST_F(TreskoLook, ASideShowLiftsTheTwoSeatsAsksTheOneAskedAndPutsThemBack)
+{
+    auto* table = Show<QQuickItem>(R"(Item {
+        anchors.fill: parent
+        TRO_Seat { id: mine; objectName: "PL1"; x: 390; y: 1250; isMyPlayer: true }
+        TRO_Seat { id: left; objectName: "PL2"; x: 60; y: 380 }
+        TRO_Seat { id: right; objectName: "PL3"; x: 720; y: 380 }
+        TRO_GameplayButtons { id: buttons }
+        TRO_Sideshow { players: [mine, left, right]; gameplayButtonsView: buttons }
+    })");
+    auto* sideshow = table->findChild<TRO_SideshowView*>();
+    auto* buttons = table->findChild<TRO_GameplayButtonsView*>();
+    TRO_JoinTableResponseVo record = OwnTurn({{"PL1", true}, {"PL2", true}, {"PL3", false}});
+    for (const QString id : {"PL1", "PL2", "PL3"}) {
+        record.GetPlayer(id)->playerInfo.name = "Player " + id.right(1);
+        table->findChild<TRO_PlayerView*>(id)->SetPlayer(&record, id, true);
+    }
+    sideshow->SetTable(&record);
+    QList<bool> answers;
+    Listen(sideshow->Answered, [&answers](bool accepted) { answers.append(accepted); });
+    const auto in = [](double seconds) { return ToIsoTime(Clock::Get().UtcNow().addMSecs(qint64(seconds * 1000))); };
+
+    TRO_SideshowStartResponseVo start;
+    start.startPlayerId = "PL2";
+    start.receivePlayerId = "PL1";
+    start.timeout = in(10);
+    sideshow->OnSideshowStart(start);
+    EXPECT_NEAR(sideshow->AnswerSeconds(), 9.5, 0.01);
+    EXPECT_EQ(record.gameStatus, "sideshow");
+    EXPECT_EQ(buttons->CurrentButtons(), QList({TRO_BarButton::Accept, TRO_BarButton::Reject}));
+    Wait(1.2);
+    Picture("Sideshow");
+    buttons->SideshowAnswered.Dispatch(true);
+    EXPECT_EQ(answers, QList({true}));
+
+    auto result = FromJson<TRO_SideshowResultResponseVo>(R"({"winner": "PL1", "startPlayerId": "PL2",
+        "receivePlayerId": "PL1", "cards": ["2S", "7D", "9C"], "info": [
+        {"id": "PL2", "playerCardsInfo": {"category": "High Card", "cards": ["9C", "7D", "2S"]}},
+        {"id": "PL1", "playerCardsInfo": {"category": "Pair", "cards": ["KS", "KD", "4C"]}}]})");
+    result.timeout = in(3);
+    sideshow->OnSideshowAccepted(result);
+    auto* mine = table->findChild<TRO_PlayerView*>("PL1");
+    auto* left = table->findChild<TRO_PlayerView*>("PL2");
+    EXPECT_EQ(record.gameStatus, "playing");
+    EXPECT_EQ(mine->Frame(), int(TRO_SeatFrame::Winner));
+    EXPECT_EQ(left->Frame(), int(TRO_SeatFrame::Inactive)) << "the loser's frame turns inactive";
+    EXPECT_EQ(record.GetPlayer("PL2")->hiddenCards, QStringList({"7D", "9C"})) << "the other's hand is opened";
+    Wait(0.6);
+    Picture("SideshowResult");
+    Wait(3);
+    EXPECT_EQ(mine->parentItem(), table) << "the seats go back to the table";
+    EXPECT_FALSE(table->findChild<TRO_SideshowBarView*>()->isVisible());
+    EXPECT_THAT(sounds->played.join('|').toStdString(), HasSubstr("SideshowInitiated@0|"));
+}
+
+TEST_F(TreskoLook, ALobbyCellShowsItsBuyInBootPotLimitAndWhoPlays)
+{
+    auto model = std::make_shared<TRO_GameModel>();
+    model->Config = FromJson<TRO_ConfigResponseVo>(R"({"onlineUsersCount": {"isUserCountEnabled": true}})");
+    stage.GetInjector()->Share<TRO_IGameModel>(model);
+    auto* column = Show<QQuickItem>("Column { x: 60; y: 300; TRO_TableCell {} TRO_TableCell {} }");
+    const QList<TRO_TableCellView*> cells = column->findChildren<TRO_TableCellView*>();
+    ASSERT_EQ(cells.size(), 2);
+    const auto types = FromJson<QList<TRO_TableTypeVo>>(R"([
+        {"tableTypeId": "pvp-5", "initialBetAmount": "5", "minJoinAmount": "250", "potLimit": "2500", "gameType": "pvp", "userCount": "46"},
+        {"tableTypeId": "multiplayer-100", "initialBetAmount": "100", "minJoinAmount": "5000", "potLimit": "50000", "gameType": "multiplayer", "userCount": "0"}])");
+    for (int index = 0; index < 2; ++index) {
+        cells[index]->IsInjectionsSatisifed = true;
+        cells[index]->Initialize(types[index]);
+    }
+    QStringList texts;
+    for (const Label* label : cells[0]->findChildren<Label*>())
+        texts.append(label->PlainText());
+    EXPECT_THAT(texts.join('|').toStdString(),
+                testing::AllOf(HasSubstr("250.00"), HasSubstr("2,500.00"), HasSubstr("46")));
+    EXPECT_TRUE(cells[0]->HasOnlinePlayers());
+    EXPECT_FALSE(cells[1]->HasOnlinePlayers());
+    Picture("TableCells");
 }
 
 } // namespace

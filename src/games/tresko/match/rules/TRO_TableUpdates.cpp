@@ -209,6 +209,11 @@ bool ApplyTableEvent(TRO_JoinTableResponseVo& table, const QString& event, const
                 NormalizePlayer(player);
         });
     }
+    // Nothing can be written into a table that has not come yet.
+    if (table.players.isEmpty() && table.tableId.isEmpty()) {
+        MVK_Debug::LogWarningFormat("<TRO_TableUpdates/ApplyTableEvent> Ignoring '{0}' before any table.", event);
+        return false;
+    }
     if (event == PLAYER_JOINED)
         return apply.operator()<TRO_PlayerVo>([&](const TRO_PlayerVo& player) { table.AddPlayer(player); });
     if (event == LEAVE_TABLE)
