@@ -3,6 +3,7 @@
 #include "games/common/drag/DragTable.h"
 #include "games/rummy/cards/MYO_CardCells.h"
 #include "games/rummy/cards/MYO_GroupCell.h"
+#include "games/rummy/dialogs/MYO_DialogViews.h"
 #include "games/rummy/discards/MYO_DiscardedView.h"
 #include "games/rummy/history/MYO_GameHistoryCellView.h"
 #include "games/rummy/input/MYO_GamePlayInputView.h"
@@ -50,6 +51,8 @@ class TableRoot : public ContextView {
             mediationBinder.Bind<MYO_PlayerSeatView, MYO_PlayerSeatMediator>();
             mediationBinder.Bind<MYO_GamePlayInputView, MYO_GamePlayInputMediator>();
             mediationBinder.Bind<MYO_DiscardedView, MYO_DiscardedMediator>();
+            mediationBinder.Bind<MYO_PlayerDialogView, MYO_PlayerDialogMediator>();
+            mediationBinder.Bind<MYO_TableDialogView, MYO_TableDialogMediator>();
             mediationBinder.Bind<MYO_GameHistoryCellView, MYO_GameHistoryCellMediator>();
         }
     };
@@ -469,6 +472,40 @@ TEST_F(RummySeat, AHistoryRowShowsItsTableAndOpensItsRounds)
     EXPECT_EQ(rounds->Name, "MYO_RoundHistoryPopup");
     EXPECT_EQ(rounds->TableID, "T1");
     EXPECT_EQ(rounds->TableType.pointValue, "0.5");
+}
+
+TEST_F(RummySeat, TheDialogsScaleInSizedToTheirTextAndDeclareAnswersOnePress)
+{
+    stage.GetTemplates().Add("Dialogs", R"(
+        import QtQuick
+        import Ostrel.Rummy
+        Item { MYO_PlayerDialog { objectName: "player" } MYO_TableDialog { objectName: "table"; y: 300 } })");
+    QQuickItem* dialogs = stage.Instantiate("Dialogs", table);
+    auto* player = dialogs->findChild<MYO_PlayerDialogView*>("player");
+    auto* tableDialog = dialogs->findChild<MYO_TableDialogView*>("table");
+
+    signals.ShowPlayerDialog.Dispatch("You dropped.");
+    EXPECT_EQ(Transform::Scale(player->layoutRect).x(), 0);
+    clock.Advance(0.3);
+    EXPECT_NEAR(Transform::Scale(player->layoutRect).x(), 1, 0.001);
+    EXPECT_EQ(player->layoutRect->width(), player->messageText->PreferredWidth() + 80);
+    EXPECT_EQ(player->layoutRect->height(), player->messageText->PreferredHeight() + 50);
+    signals.ShowPlayerDialog.Dispatch("Again");
+    signals.HidePlayerDialog.Dispatch();
+    EXPECT_FALSE(player->IsShowing()) << "at once, during the scaling in";
+
+    int finishes = 0;
+    Listen(signals.SendFinishDeclareCard, [&] { ++finishes; });
+    signals.ShowTableDialog.Dispatch("Asha has made a valid Declaration.", true);
+    clock.Advance(0.3);
+    EXPECT_EQ(tableDialog->layoutRect->width(),
+              tableDialog->messageText->PreferredWidth() + tableDialog->actionButton->width() + 40);
+    tableDialog->actionButton->Clicked.Dispatch();
+    tableDialog->actionButton->Clicked.Dispatch();
+    EXPECT_EQ(finishes, 1);
+    EXPECT_TRUE(sounds.played.contains("Declare"));
+    signals.ShowTableDialog.Dispatch("Bonus time", false);
+    EXPECT_FALSE(tableDialog->actionButton->isVisible());
 }
 
 } // namespace
