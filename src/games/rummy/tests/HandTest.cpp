@@ -6,6 +6,7 @@
 #include "games/rummy/dialogs/MYO_DialogViews.h"
 #include "games/rummy/discards/MYO_DiscardedView.h"
 #include "games/rummy/history/MYO_GameHistoryCellView.h"
+#include "games/rummy/history/MYO_RoundHistoryViews.h"
 #include "games/rummy/input/MYO_GamePlayInputView.h"
 #include "games/rummy/model/MYO_GameModel.h"
 #include "games/rummy/model/MYO_GameSignals.h"
@@ -506,6 +507,37 @@ TEST_F(RummySeat, TheDialogsScaleInSizedToTheirTextAndDeclareAnswersOnePress)
     EXPECT_TRUE(sounds.played.contains("Declare"));
     signals.ShowTableDialog.Dispatch("Bonus time", false);
     EXPECT_FALSE(tableDialog->actionButton->isVisible());
+}
+
+TEST_F(RummySeat, ARoundsPlayerShowsTheHandInItsSlotsAndALossWithItsSign)
+{
+    stage.GetTemplates().Add("Player", "import Ostrel.Rummy\nMYO_RoundHistoryPlayer {}");
+    auto* row = qobject_cast<MYO_RoundHistoryPlayerView*>(stage.Instantiate("Player", table));
+    MYO_RoundHistoryPlayerInfoVo player;
+    player.username = "<i>Ravi</i>";
+    player.outcome = "lost";
+    player.winLossAmount = "12.50";
+    player.handCards = {{.cards = {"1,H,14", "1,S,10", "2,D,12"}}, {.cards = {"1,C,13", "10,J,0"}}};
+    row->Initialise(player, "1,D,9", false, false);
+
+    EXPECT_EQ(row->nameText->PlainText(), "<i>Ravi</i>");
+    EXPECT_TRUE(row->winLossAmountText->PlainText().startsWith("-"));
+    EXPECT_TRUE(row->winLossAmountText->PlainText().endsWith("12.50"));
+    EXPECT_EQ(row->winLossAmountText->Color(), Theme::Danger);
+    QStringList shown;
+    for (const Ref<MYO_RoundHistoryCardView>& slot : row->playerCards)
+        if (slot->isVisible())
+            shown.append(slot->cardImage->Rank() + slot->cardImage->Suit() + (slot->cardImage->IsJoker() ? "*" : ""));
+    EXPECT_THAT(shown, ElementsAre("AH", "10S", "QD", "KC", "JJ*"));
+    EXPECT_EQ(row->wildCard->cardImage->Rank(), "9");
+    EXPECT_FALSE(row->IsWinner());
+    EXPECT_FALSE(row->winTagObject->isVisible());
+
+    player.outcome = "won";
+    row->Initialise(player, "1,D,9", true, true);
+    EXPECT_EQ(row->nameText->Key(), "MYO_RoundHistory_001");
+    EXPECT_FALSE(row->winLossAmountText->PlainText().startsWith("-"));
+    EXPECT_TRUE(row->IsWinner());
 }
 
 } // namespace
