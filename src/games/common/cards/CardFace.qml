@@ -83,7 +83,8 @@ CardFaceBase {
             y: face.height * 0.02
             width: face.width * 0.86
             height: face.height * 0.2
-            visible: face.joker
+            // A small card has no room for the word; its picture says it.
+            visible: face.joker && face.width >= 120
             text: "JOKER"
             color: face.ink
             bold: true

@@ -1,45 +1,19 @@
-#include "core/model/MVK_AppModel.h"
-#include "games/rummy/model/MYO_GameModel.h"
-#include "games/rummy/model/MYO_GameSignals.h"
-#include "games/rummy/seats/MYO_TableModel.h"
-#include "games/rummy/tests/Fakes.h"
-#include "platform/injection/Injector.h"
-#include "platform/routines/Clock.h"
-
-#include <gmock/gmock.h>
+#include "games/rummy/tests/ModelFixture.h"
 
 namespace ostrel::rummy {
 namespace {
 
+using test::Wire;
 using testing::ElementsAre;
 
-CardsGroupVo Wire(const QStringList& cards)
-{
-    CardsGroupVo group;
-    group.cards = cards;
-    return group;
-}
-
-class RummyGameModel : public testing::Test {
+class RummyGameModel : public test::ModelFixture {
 protected:
     RummyGameModel()
     {
-        injector->Share<MVK_IAppModel>(app);
-        injector->Share<MVK_ILocalizationService>(texts);
-        injector->Share<MYO_GameSignals>(signals);
-        injector->BindSingleton<MYO_IGameModel, MYO_GameModel>();
-        injector->BindSingleton<MYO_ITableModel, MYO_TableModel>();
         owner.Listen(signals.OnTurnStatusChanged, [this] { ++statusChanges; });
         owner.Listen(signals.OnSelectCardCountChanged, [this] { ++selectionChanges; });
     }
 
-    MYO_IGameModel& Model() { return injector->Get<MYO_IGameModel>(); }
-
-    Clock clock{Clock::Mode::Manual};
-    std::shared_ptr<Injector> injector = std::make_shared<Injector>();
-    MVK_AppModel app;
-    test::Texts texts;
-    MYO_GameSignals signals;
     Owner owner;
     int statusChanges = 0;
     int selectionChanges = 0;

@@ -3,8 +3,10 @@
 #include "games/common/drag/DragTable.h"
 #include "games/rummy/cards/MYO_CardCells.h"
 #include "games/rummy/cards/MYO_GroupCell.h"
+#include "games/rummy/dialogs/MYO_DialogViews.h"
 #include "games/rummy/discards/MYO_DiscardedView.h"
 #include "games/rummy/history/MYO_GameHistoryCellView.h"
+#include "games/rummy/history/MYO_RoundHistoryViews.h"
 #include "games/rummy/input/MYO_GamePlayInputView.h"
 #include "games/rummy/model/MYO_GameModel.h"
 #include "games/rummy/model/MYO_GameSignals.h"
@@ -50,6 +52,8 @@ class TableRoot : public ContextView {
             mediationBinder.Bind<MYO_PlayerSeatView, MYO_PlayerSeatMediator>();
             mediationBinder.Bind<MYO_GamePlayInputView, MYO_GamePlayInputMediator>();
             mediationBinder.Bind<MYO_DiscardedView, MYO_DiscardedMediator>();
+            mediationBinder.Bind<MYO_PlayerDialogView, MYO_PlayerDialogMediator>();
+            mediationBinder.Bind<MYO_TableDialogView, MYO_TableDialogMediator>();
             mediationBinder.Bind<MYO_GameHistoryCellView, MYO_GameHistoryCellMediator>();
         }
     };
@@ -469,6 +473,71 @@ TEST_F(RummySeat, AHistoryRowShowsItsTableAndOpensItsRounds)
     EXPECT_EQ(rounds->Name, "MYO_RoundHistoryPopup");
     EXPECT_EQ(rounds->TableID, "T1");
     EXPECT_EQ(rounds->TableType.pointValue, "0.5");
+}
+
+TEST_F(RummySeat, TheDialogsScaleInSizedToTheirTextAndDeclareAnswersOnePress)
+{
+    stage.GetTemplates().Add("Dialogs", R"(
+        import QtQuick
+        import Ostrel.Rummy
+        Item { MYO_PlayerDialog { objectName: "player" } MYO_TableDialog { objectName: "table"; y: 300 } })");
+    QQuickItem* dialogs = stage.Instantiate("Dialogs", table);
+    auto* player = dialogs->findChild<MYO_PlayerDialogView*>("player");
+    auto* tableDialog = dialogs->findChild<MYO_TableDialogView*>("table");
+
+    signals.ShowPlayerDialog.Dispatch("You dropped.");
+    EXPECT_EQ(Transform::Scale(player->layoutRect).x(), 0);
+    clock.Advance(0.3);
+    EXPECT_NEAR(Transform::Scale(player->layoutRect).x(), 1, 0.001);
+    EXPECT_EQ(player->layoutRect->width(), player->messageText->PreferredWidth() + 80);
+    EXPECT_EQ(player->layoutRect->height(), player->messageText->PreferredHeight() + 50);
+    signals.ShowPlayerDialog.Dispatch("Again");
+    signals.HidePlayerDialog.Dispatch();
+    EXPECT_FALSE(player->IsShowing()) << "at once, during the scaling in";
+
+    int finishes = 0;
+    Listen(signals.SendFinishDeclareCard, [&] { ++finishes; });
+    signals.ShowTableDialog.Dispatch("Asha has made a valid Declaration.", true);
+    clock.Advance(0.3);
+    EXPECT_EQ(tableDialog->layoutRect->width(),
+              tableDialog->messageText->PreferredWidth() + tableDialog->actionButton->width() + 40);
+    tableDialog->actionButton->Clicked.Dispatch();
+    tableDialog->actionButton->Clicked.Dispatch();
+    EXPECT_EQ(finishes, 1);
+    EXPECT_TRUE(sounds.played.contains("Declare"));
+    signals.ShowTableDialog.Dispatch("Bonus time", false);
+    EXPECT_FALSE(tableDialog->actionButton->isVisible());
+}
+
+TEST_F(RummySeat, ARoundsPlayerShowsTheHandInItsSlotsAndALossWithItsSign)
+{
+    stage.GetTemplates().Add("Player", "import Ostrel.Rummy\nMYO_RoundHistoryPlayer {}");
+    auto* row = qobject_cast<MYO_RoundHistoryPlayerView*>(stage.Instantiate("Player", table));
+    MYO_RoundHistoryPlayerInfoVo player;
+    player.username = "<i>Ravi</i>";
+    player.outcome = "lost";
+    player.winLossAmount = "12.50";
+    player.handCards = {{.cards = {"1,H,14", "1,S,10", "2,D,12"}}, {.cards = {"1,C,13", "10,J,0"}}};
+    row->Initialise(player, "1,D,9", false, false);
+
+    EXPECT_EQ(row->nameText->PlainText(), "<i>Ravi</i>");
+    EXPECT_TRUE(row->winLossAmountText->PlainText().startsWith("-"));
+    EXPECT_TRUE(row->winLossAmountText->PlainText().endsWith("12.50"));
+    EXPECT_EQ(row->winLossAmountText->Color(), Theme::Danger);
+    QStringList shown;
+    for (const Ref<MYO_RoundHistoryCardView>& slot : row->playerCards)
+        if (slot->isVisible())
+            shown.append(slot->cardImage->Rank() + slot->cardImage->Suit() + (slot->cardImage->IsJoker() ? "*" : ""));
+    EXPECT_THAT(shown, ElementsAre("AH", "10S", "QD", "KC", "JJ*"));
+    EXPECT_EQ(row->wildCard->cardImage->Rank(), "9");
+    EXPECT_FALSE(row->IsWinner());
+    EXPECT_FALSE(row->winTagObject->isVisible());
+
+    player.outcome = "won";
+    row->Initialise(player, "1,D,9", true, true);
+    EXPECT_EQ(row->nameText->Key(), "MYO_RoundHistory_001");
+    EXPECT_FALSE(row->winLossAmountText->PlainText().startsWith("-"));
+    EXPECT_TRUE(row->IsWinner());
 }
 
 } // namespace

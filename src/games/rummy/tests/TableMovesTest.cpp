@@ -1,42 +1,23 @@
-#include "core/model/MVK_AppModel.h"
-#include "games/rummy/model/MYO_GameModel.h"
-#include "games/rummy/model/MYO_GameSignals.h"
 #include "games/rummy/protocol/MYO_SocketConstants.h"
-#include "games/rummy/seats/MYO_TableModel.h"
 #include "games/rummy/table/MYO_TableMoves.h"
-#include "games/rummy/tests/Fakes.h"
-#include "platform/injection/Injector.h"
-#include "platform/routines/Clock.h"
-
-#include <gmock/gmock.h>
+#include "games/rummy/tests/ModelFixture.h"
 
 namespace ostrel::rummy {
 namespace {
 
+using test::Wire;
 using testing::ElementsAre;
-
-CardsGroupVo Wire(const QStringList& cards)
-{
-    CardsGroupVo group;
-    group.cards = cards;
-    return group;
-}
 
 MYO_CardVo Card(const QString& text)
 {
     return *MYO_GameExtensions::ToCardVo(text);
 }
 
-class RummyTableMoves : public testing::Test {
+class RummyTableMoves : public test::ModelFixture {
 protected:
     RummyTableMoves()
     {
-        injector->Share<MVK_IAppModel>(app);
-        injector->Share<MVK_ILocalizationService>(texts);
-        injector->Share<MYO_GameSignals>(signals);
-        injector->BindSingleton<MYO_IGameModel, MYO_GameModel>();
-        injector->BindSingleton<MYO_ITableModel, MYO_TableModel>();
-        model = &injector->Get<MYO_IGameModel>();
+        model = &Model();
         model->UpdateTable({});
         model->AssignMyPlayerCards({Wire({"1,S,5", "1,S,6"}), Wire({"1,H,9"})});
     }
@@ -49,11 +30,6 @@ protected:
         return hand;
     }
 
-    Clock clock{Clock::Mode::Manual};
-    std::shared_ptr<Injector> injector = std::make_shared<Injector>();
-    MVK_AppModel app;
-    test::Texts texts;
-    MYO_GameSignals signals;
     MYO_IGameModel* model = nullptr;
 };
 

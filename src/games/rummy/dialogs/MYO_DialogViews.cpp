@@ -1,0 +1,36 @@
+#include "games/rummy/dialogs/MYO_DialogViews.h"
+
+#include "core/services/MVK_IAudioService.h"
+#include "games/rummy/model/MYO_GameSignals.h"
+#include "games/rummy/protocol/MYO_AssetConstants.h"
+
+namespace ostrel::rummy {
+
+void MYO_PlayerDialogMediator::OnRegister()
+{
+    MVK_EventMediator::OnRegister();
+    Listen(gameSignals->ShowPlayerDialog, [this](const QString& message) {
+        view->Show();
+        view->SetDialog(message);
+    });
+    Listen(gameSignals->HidePlayerDialog, [this] { view->Hide(); });
+}
+
+void MYO_TableDialogView::OnCreate()
+{
+    DialogBubble::OnCreate();
+    Listen(OnActionClicked, [this] { audioService->PlaySFX(MYO_AudioConstants::DECLARE); });
+}
+
+void MYO_TableDialogMediator::OnRegister()
+{
+    MVK_EventMediator::OnRegister();
+    Listen(gameSignals->ShowTableDialog, [this](const QString& message, bool declare) {
+        view->Show();
+        view->SetDialog(message, declare);
+    });
+    Listen(gameSignals->HideTableDialog, [this] { view->Hide(); });
+    Listen(view->OnActionClicked, [this] { gameSignals->SendFinishDeclareCard.Dispatch(); });
+}
+
+} // namespace ostrel::rummy
