@@ -22,30 +22,6 @@ namespace {
 
 using testing::ElementsAre;
 
-struct Services {
-    explicit Services(Stage& stage)
-    {
-        Injector& injector = *stage.GetInjector();
-        injector.Share<MVK_ISocketService>(sockets);
-        injector.Share<MVK_ILocalizationService>(texts);
-        injector.Share<MVK_IAudioService>(audio);
-        injector.Share<MVK_IAppModel>(app);
-        injector.Share<SNL_IGameModel>(model);
-        injector.Share<SNL_GameSignals>(gameSignals);
-        injector.BindSingleton<MVK_SocketSignals>().CrossContext();
-        injector.BindSingleton<MVK_PanelSignals>().CrossContext();
-        injector.BindSingleton<MVK_AppSignals>().CrossContext();
-        model->SelectedTable = {"snl-4-10", "10", 4, {"18", "27", "36"}, 0};
-    }
-
-    std::shared_ptr<FakeSocketService> sockets = std::make_shared<FakeSocketService>();
-    std::shared_ptr<FakeTexts> texts = std::make_shared<FakeTexts>();
-    std::shared_ptr<FakeAudio> audio = std::make_shared<FakeAudio>();
-    std::shared_ptr<FakeAppModel> app = std::make_shared<FakeAppModel>();
-    std::shared_ptr<SNL_IGameModel> model = std::make_shared<SNL_GameModel>();
-    std::shared_ptr<SNL_GameSignals> gameSignals = std::make_shared<SNL_GameSignals>();
-};
-
 /// The table screen with its mediator, as the game's binder pairs them.
 class TableContext : public Context {
 public:
@@ -113,7 +89,7 @@ protected:
 
     bool Interactable(const Ref<Button>& button) const { return button->IsInteractable(); }
 
-    Services services{stage};
+    SnlServices services{stage};
     SNL_GameplayScreenView* screen = nullptr;
     QList<std::shared_ptr<MVK_IPanelVo>> panels;
 };
