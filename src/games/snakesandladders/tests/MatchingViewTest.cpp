@@ -27,6 +27,9 @@ protected:
         Wait(0.02);
     }
 
+    // What the listeners record goes before the views, which may still report as they end.
+    ~SnlMatchingView() override { EndLifetime(); }
+
     QString Shown() const { return matching->matchingObject->isVisible() ? matching->matchingText->Text() : ""; }
     FakeConnection& Connection() { return services.sockets->connection; }
 

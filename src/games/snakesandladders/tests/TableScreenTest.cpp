@@ -55,6 +55,9 @@ protected:
         Wait(0.02);
     }
 
+    // What the listeners record goes before the views, which may still report as they end.
+    ~SnlTableScreen() override { EndLifetime(); }
+
     template <class Record>
     Record Read(const QString& json)
     {
