@@ -7,6 +7,7 @@
 #include "games/snakesandladders/model/SNL_IGameModel.h"
 #include "games/snakesandladders/protocol/SNL_SocketConstants.h"
 #include "games/snakesandladders/reconnection/SNL_ReconnectGameCommand.h"
+#include "games/snakesandladders/results/SNL_ResultPopupView.h"
 #include "games/snakesandladders/table/SNL_GameplayScreenMediator.h"
 #include "platform/injection/Context.h"
 
@@ -21,6 +22,7 @@ void SNL_Binder::BindViews(MediationBinder& mediation)
 {
     mediation.Bind<SNL_GameplayScreenView, SNL_GameplayScreenMediator>();
     mediation.Bind<SNL_TableCellView, SNL_TableCellMediator>();
+    mediation.Bind<SNL_ResultPopupView, SNL_ResultPopupMediator>();
 }
 
 void SNL_Binder::BindSignals(Injector& injector)

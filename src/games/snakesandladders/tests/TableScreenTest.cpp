@@ -3,6 +3,7 @@
 #include "core/signals/MVK_AppSignals.h"
 #include "core/socket/MVK_SocketSignals.h"
 #include "core/socket/ReadEvent.h"
+#include "games/snakesandladders/results/SNL_ResultPopupView.h"
 #include "games/snakesandladders/results/SNL_ResultPopupVo.h"
 #include "games/snakesandladders/table/SNL_GameplayScreenMediator.h"
 #include "games/snakesandladders/table/SNL_GameplayScreenView.h"
@@ -28,7 +29,11 @@ public:
     using Context::Context;
 
 protected:
-    void SetUpBindings() override { mediationBinder.Bind<SNL_GameplayScreenView, SNL_GameplayScreenMediator>(); }
+    void SetUpBindings() override
+    {
+        mediationBinder.Bind<SNL_GameplayScreenView, SNL_GameplayScreenMediator>();
+        mediationBinder.Bind<SNL_ResultPopupView, SNL_ResultPopupMediator>();
+    }
 };
 
 class TableContextView : public ContextView {
@@ -251,6 +256,29 @@ TEST_F(SnlTableMediator, ReplaysAFinishedGameWithTheOwnIdOfTheReplay)
     EXPECT_TRUE(std::dynamic_pointer_cast<SNL_ResultPopupVo>(panels.last()));
     EXPECT_EQ(Sent().size(), 1) << "a replay joins nothing";
     Destroy(again);
+}
+
+TEST_F(SnlTableMediator, ShowsTheResultAndPlaysAgainByItsCountdown)
+{
+    services.model->Config.features.playAgainTimer = 10;
+    services.model->CurrentTable.myPlayerId = "PL1";
+    auto* result = stage.Instantiate<SNL_ResultPopupView>(QString("SNL_Result"), mediated->parentItem());
+    result->SetPlayerResultData(Read<SNL_GameEndedResVo>(R"({"tableId": "T7", "players": [
+        {"playerId": "PL1", "name": "Asha", "totalScore": "180", "winAmount": "18", "isWinner": true},
+        {"playerId": "PL2", "name": "Venkataraghavan S", "totalScore": "95", "winAmount": "0"}]})"),
+                                "PL1");
+    EXPECT_TRUE(result->winObject->isVisible());
+    EXPECT_FALSE(result->lostObject->isVisible());
+    EXPECT_EQ(result->resultPlayersData[1]->PlayerName->Text(), "Venkataragha");
+    EXPECT_FALSE(result->resultPlayersData[2]->isVisible()) << "rows beyond the players stay hidden";
+    EXPECT_TRUE(services.audio->played.contains("GameWon"));
+    Wait(0.5);
+    Picture("SNL_Result");
+
+    Wait(10);
+    EXPECT_TRUE(services.app->IsPlayingAgain) << "the countdown's end plays again";
+    ASSERT_FALSE(panels.isEmpty());
+    EXPECT_EQ(panels.last()->Name, "SNL_LobbyScreen_Bundle");
 }
 
 } // namespace
