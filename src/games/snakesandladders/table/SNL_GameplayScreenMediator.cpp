@@ -179,8 +179,7 @@ void SNL_GameplayScreenMediator::OnMessageReceive(const MVK_SocketVo& event)
     const int index = ToInt(message->message);
     if (index < 0 || index >= gameModel->Config.messages.size())
         return;
-    audioService->PlaySFX(MVK_AudioConstants::MESSAGE_SFX);
-    MVK_Debug::LogFormat("<SNL_GameplayScreenMediator/OnMessageReceive> {0}: {1}", message->sender, index);
+    view->SetMessage(message->sender, gameModel->Config.messages[index]);
 }
 
 void SNL_GameplayScreenMediator::OnEmojiReceive(const MVK_SocketVo& event)

@@ -51,6 +51,8 @@ public:
     void SetTurnSkipped(const SNL_TurnSkippedResVo& skipped);
     void SetGameEnded(const SNL_GameEndedResVo& result);
     void RemovePlayer(const QString& playerId);
+    /// A quick message in the sender's bubble.
+    void SetMessage(const QString& playerId, const QString& message);
     /// Also with the seconds spent paused.
     void UpdateGameDurationTimer(double elapsed);
     void SetSnakesAndLaddersPosFromConfig(const SNL_BoardVo& layout)

@@ -229,6 +229,28 @@ TEST_F(SnlTableMediator, JoinsAndPlaysOverTheConnection)
     EXPECT_EQ(Sent().last(), R"(rollDice {"tableId":"T7"})");
 }
 
+TEST_F(SnlTableMediator, ShowsAQuickMessageInTheSendersBubbleForItsWholeTime)
+{
+    services.model->Config.messages = {"Hello!", "Good luck!"};
+    Connection().Deliver("joinTableRes",
+                         R"({"myPlayerId": "PL1", "players": [{"playerId": "PL1"}, {"playerId": "PL2"}]})");
+    Connection().Deliver("startGameRes", QString(R"({"tableId": "T7", "startGameTimeOut": "%1"})").arg(In(0)));
+    SNL_PlayerView* sender = mediated->playersView[2];
+    Connection().Deliver("deliverMessage", R"({"tableId": "T7", "sender": "PL2", "message": "7"})");
+    EXPECT_FALSE(sender->messageTransform->isVisible()) << "no such message";
+    Connection().Deliver("deliverMessage", R"({"tableId": "T7", "sender": "PL2", "message": "0"})");
+    EXPECT_TRUE(sender->messageTransform->isVisible());
+    Wait(3);
+    Connection().Deliver("deliverMessage", R"({"tableId": "T7", "sender": "PL2", "message": "1"})");
+    EXPECT_EQ(sender->messgaeText->Text(), "Good luck!");
+    Wait(4);
+    EXPECT_TRUE(sender->messageTransform->isVisible()) << "the new one has its own five seconds";
+    Picture("SNL_Message");
+    Wait(2);
+    EXPECT_FALSE(sender->messageTransform->isVisible());
+    EXPECT_EQ(services.audio->played.count("MessageSFX"), 2);
+}
+
 TEST_F(SnlTableMediator, ReturnsToTheLobbyWhenThePlayerIsRemovedOrLeaves)
 {
     Connection().Deliver("joinTableRes",
