@@ -18,6 +18,7 @@ SNL_PlayerView {
     pawns: [pawn1, pawn2, pawn3]
     messageTransform: bubble
     messgaeText: said
+    emoticonsView: emoticons
     width: 432
     height: 318
 
@@ -73,6 +74,15 @@ SNL_PlayerView {
             PawnBase { id: base1 }
             PawnBase { id: base2 }
             PawnBase { id: base3 }
+        }
+
+        // Over the avatar, which lies at the card's outer edge.
+        SNL_Emoticons {
+            id: emoticons
+
+            x: seat.mirrored ? seatCard.width - width : 0
+            y: seatCard.y
+            z: 3
         }
 
         ChatBubble {

@@ -2,6 +2,7 @@
 
 #include "games/common/board/seat/PlayerSeat.h"
 #include "games/snakesandladders/board/SNL_PawnView.h"
+#include "games/snakesandladders/chat/SNL_EmoticonsView.h"
 #include "games/snakesandladders/seats/SNL_SeatRules.h"
 #include "games/snakesandladders/tables/SeatedTableRules.h"
 
@@ -22,6 +23,7 @@ class SNL_PlayerView : public MVK_EventView {
     /// The speech bubble and its text.
     SCENE_REF(QQuickItem, messageTransform)
     SCENE_REF(ostrel::Label, messgaeText)
+    SCENE_REF(ostrel::snakesandladders::SNL_EmoticonsView, emoticonsView)
 
 public:
     static constexpr double DICE_ROLL_DURATION = 0.75;

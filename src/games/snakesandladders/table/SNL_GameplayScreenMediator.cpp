@@ -184,10 +184,8 @@ void SNL_GameplayScreenMediator::OnMessageReceive(const MVK_SocketVo& event)
 
 void SNL_GameplayScreenMediator::OnEmojiReceive(const MVK_SocketVo& event)
 {
-    if (const auto emoji = Read<MVK_EmojiResponseVo>(event)) {
-        audioService->PlaySFX(MVK_AudioConstants::EMOJI_SFX);
-        MVK_Debug::LogFormat("<SNL_GameplayScreenMediator/OnEmojiReceive> {0}: {1}", emoji->sender, emoji->emojiIndex);
-    }
+    if (const auto emoji = Read<MVK_EmojiResponseVo>(event))
+        view->SetEmoji(emoji->sender, emoji->emojiIndex);
 }
 
 QString SNL_GameplayScreenMediator::TableId() const

@@ -327,6 +327,13 @@ void SNL_GameplayScreenView::SetMessage(const QString& playerId, const QString& 
         seat->PlayMessageAnimation(message);
 }
 
+void SNL_GameplayScreenView::SetEmoji(const QString& playerId, int emojiIndex)
+{
+    audioService->PlaySFX(MVK_AudioConstants::EMOJI_SFX);
+    if (SNL_PlayerView* seat = GetPlayerView(playerId))
+        seat->emoticonsView->PlayAnimation(emojiIndex);
+}
+
 void SNL_GameplayScreenView::ApplyButtons()
 {
     myDiceButton->SetInteractable(buttons.Dice());

@@ -13,6 +13,7 @@
 #include "platform/injection/Injector.h"
 #include "platform/routines/Clock.h"
 #include "platform/scene/ContextView.h"
+#include "platform/scene/Transform.h"
 
 #include "support/Printers.h"
 
@@ -249,6 +250,25 @@ TEST_F(SnlTableMediator, ShowsAQuickMessageInTheSendersBubbleForItsWholeTime)
     Wait(2);
     EXPECT_FALSE(sender->messageTransform->isVisible());
     EXPECT_EQ(services.audio->played.count("MessageSFX"), 2);
+}
+
+TEST_F(SnlTableMediator, PopsAnEmojiOnTheSendersSeatAndStartsANewOneAfresh)
+{
+    Connection().Deliver("joinTableRes",
+                         R"({"myPlayerId": "PL1", "players": [{"playerId": "PL1"}, {"playerId": "PL2"}]})");
+    Connection().Deliver("startGameRes", QString(R"({"tableId": "T7", "startGameTimeOut": "%1"})").arg(In(0)));
+    SNL_EmojiView* emoji = mediated->playersView[0]->emoticonsView->emojiView;
+    Connection().Deliver("deliverEmoji", R"({"sender": "PL1", "emojiIndex": 21})");
+    EXPECT_FALSE(emoji->isVisible()) << "there are twenty";
+    Connection().Deliver("deliverEmoji", R"({"sender": "PL1", "emojiIndex": 9})");
+    EXPECT_EQ(emoji->iconImage->Text(), "👍");
+    Wait(1);
+    EXPECT_DOUBLE_EQ(Transform::Scale(emoji).x(), 1);
+    Picture("SNL_Emoji");
+    Connection().Deliver("deliverEmoji", R"({"sender": "PL1", "emojiIndex": 12})");
+    EXPECT_EQ(Transform::Scale(emoji).x(), 0) << "the new one starts from nothing";
+    Wait(2.1);
+    EXPECT_FALSE(emoji->isVisible());
 }
 
 TEST_F(SnlTableMediator, ReturnsToTheLobbyWhenThePlayerIsRemovedOrLeaves)
