@@ -2,6 +2,7 @@
 
 #include "core/socket/MVK_SocketSignals.h"
 #include "games/snakesandladders/lobby/SNL_JoinTableCommand.h"
+#include "games/snakesandladders/lobby/SNL_LobbyScreenMediator.h"
 #include "games/snakesandladders/lobby/SNL_TableCellMediator.h"
 #include "games/snakesandladders/model/SNL_GameSignals.h"
 #include "games/snakesandladders/model/SNL_IGameModel.h"
@@ -21,6 +22,7 @@ void SNL_Binder::BindModels(Injector& injector)
 void SNL_Binder::BindViews(MediationBinder& mediation)
 {
     mediation.Bind<SNL_GameplayScreenView, SNL_GameplayScreenMediator>();
+    mediation.Bind<SNL_LobbyScreenView, SNL_LobbyScreenMediator>();
     mediation.Bind<SNL_TableCellView, SNL_TableCellMediator>();
     mediation.Bind<SNL_ResultPopupView, SNL_ResultPopupMediator>();
 }
