@@ -2,10 +2,13 @@
 
 #include "core/socket/MVK_SocketSignals.h"
 #include "games/snakesandladders/lobby/SNL_JoinTableCommand.h"
+#include "games/snakesandladders/lobby/SNL_LobbyScreenMediator.h"
+#include "games/snakesandladders/lobby/SNL_TableCellMediator.h"
 #include "games/snakesandladders/model/SNL_GameSignals.h"
 #include "games/snakesandladders/model/SNL_IGameModel.h"
 #include "games/snakesandladders/protocol/SNL_SocketConstants.h"
 #include "games/snakesandladders/reconnection/SNL_ReconnectGameCommand.h"
+#include "games/snakesandladders/results/SNL_ResultPopupView.h"
 #include "games/snakesandladders/table/SNL_GameplayScreenMediator.h"
 #include "platform/injection/Context.h"
 
@@ -19,6 +22,9 @@ void SNL_Binder::BindModels(Injector& injector)
 void SNL_Binder::BindViews(MediationBinder& mediation)
 {
     mediation.Bind<SNL_GameplayScreenView, SNL_GameplayScreenMediator>();
+    mediation.Bind<SNL_LobbyScreenView, SNL_LobbyScreenMediator>();
+    mediation.Bind<SNL_TableCellView, SNL_TableCellMediator>();
+    mediation.Bind<SNL_ResultPopupView, SNL_ResultPopupMediator>();
 }
 
 void SNL_Binder::BindSignals(Injector& injector)

@@ -16,6 +16,9 @@ SNL_PlayerView {
     scoreText: score
     pawnBaseImages: [base1, base2, base3]
     pawns: [pawn1, pawn2, pawn3]
+    messageTransform: bubble
+    messgaeText: said
+    emoticonsView: emoticons
     width: 432
     height: 318
 
@@ -71,6 +74,28 @@ SNL_PlayerView {
             PawnBase { id: base1 }
             PawnBase { id: base2 }
             PawnBase { id: base3 }
+        }
+
+        // Over the avatar, which lies at the card's outer edge.
+        SNL_Emoticons {
+            id: emoticons
+
+            x: seat.mirrored ? seatCard.width - width : 0
+            y: seatCard.y
+            z: 3
+        }
+
+        ChatBubble {
+            id: bubble
+
+            x: seat.mirrored ? seatCard.width - width - Theme.gap : Theme.gap
+            y: seat.placesAbove ? seatCard.y - height - Theme.gapSmall : seatCard.y + seatCard.height + Theme.gapSmall
+            z: 3
+            width: Math.min(said.implicitWidth + 2 * Theme.gapLarge, seat.width)
+            below: !seat.placesAbove
+            tailX: seat.mirrored ? width - 72 : 72
+
+            Label { id: said; anchors.centerIn: parent; width: Math.min(implicitWidth, seat.width - 2 * Theme.gapLarge); fitted: true; bold: true; fontSize: Theme.fontBody; color: Theme.ground }
         }
 
         SNL_Pawn { id: pawn1; x: bases.x + base1.x + (base1.width - width) / 2; y: bases.y + base1.y + (base1.height - height) / 2 - 8 }

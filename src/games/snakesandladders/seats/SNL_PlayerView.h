@@ -2,6 +2,7 @@
 
 #include "games/common/board/seat/PlayerSeat.h"
 #include "games/snakesandladders/board/SNL_PawnView.h"
+#include "games/snakesandladders/chat/SNL_EmoticonsView.h"
 #include "games/snakesandladders/seats/SNL_SeatRules.h"
 #include "games/snakesandladders/tables/SeatedTableRules.h"
 
@@ -19,6 +20,10 @@ class SNL_PlayerView : public MVK_EventView {
     /// Beneath each pawn's start place, in the order of `pawns`.
     SCENE_LIST(QQuickItem, pawnBaseImages)
     SCENE_LIST(SNL_PawnView, pawns)
+    /// The speech bubble and its text.
+    SCENE_REF(QQuickItem, messageTransform)
+    SCENE_REF(ostrel::Label, messgaeText)
+    SCENE_REF(ostrel::snakesandladders::SNL_EmoticonsView, emoticonsView)
 
 public:
     static constexpr double DICE_ROLL_DURATION = 0.75;
@@ -61,6 +66,8 @@ public:
     void RemovePlayersPawnsFromTiles();
     void SetPlayerLives(int remaining);
     void SetScore(const QString& score);
+    /// A new message replaces one still shown, and is shown for the whole time.
+    void PlayMessageAnimation(const QString& message);
     /// Also with the seconds spent paused.
     void UpdateTimer(double elapsed);
     const QList<int>& OccurredDiceValue() const { return occurredDiceValue; }
@@ -68,7 +75,11 @@ public:
 protected:
     void OnCreate() override;
     void OnEnable() override { SetDefaultDice(); }
-    void OnDisable() override { StopDiceAnimation(true); }
+    void OnDisable() override
+    {
+        messageSequence.Kill(true);
+        StopDiceAnimation(true);
+    }
     void OnUpdate(double deltaTime) override { UpdateTimer(deltaTime); }
 
 private:
@@ -88,6 +99,7 @@ private:
     SNL_DiceRoll roll;
     games::TurnRing ring;
     games::TurnCountdownCue countdown;
+    Tween messageSequence;
     Tween diceSequence;
     Tween dicePunch;
 };

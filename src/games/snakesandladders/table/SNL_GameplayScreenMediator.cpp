@@ -179,16 +179,13 @@ void SNL_GameplayScreenMediator::OnMessageReceive(const MVK_SocketVo& event)
     const int index = ToInt(message->message);
     if (index < 0 || index >= gameModel->Config.messages.size())
         return;
-    audioService->PlaySFX(MVK_AudioConstants::MESSAGE_SFX);
-    MVK_Debug::LogFormat("<SNL_GameplayScreenMediator/OnMessageReceive> {0}: {1}", message->sender, index);
+    view->SetMessage(message->sender, gameModel->Config.messages[index]);
 }
 
 void SNL_GameplayScreenMediator::OnEmojiReceive(const MVK_SocketVo& event)
 {
-    if (const auto emoji = Read<MVK_EmojiResponseVo>(event)) {
-        audioService->PlaySFX(MVK_AudioConstants::EMOJI_SFX);
-        MVK_Debug::LogFormat("<SNL_GameplayScreenMediator/OnEmojiReceive> {0}: {1}", emoji->sender, emoji->emojiIndex);
-    }
+    if (const auto emoji = Read<MVK_EmojiResponseVo>(event))
+        view->SetEmoji(emoji->sender, emoji->emojiIndex);
 }
 
 QString SNL_GameplayScreenMediator::TableId() const

@@ -1,9 +1,16 @@
 #pragma once
 
 #include "core/model/MVK_IAppModel.h"
+#include "core/panels/MVK_PanelSignals.h"
 #include "core/services/MVK_IAudioService.h"
 #include "core/services/MVK_ILocalizationService.h"
+#include "core/signals/MVK_AppSignals.h"
 #include "core/socket/MVK_ISocketService.h"
+#include "core/socket/MVK_SocketSignals.h"
+#include "games/snakesandladders/model/SNL_GameSignals.h"
+#include "games/snakesandladders/model/SNL_IGameModel.h"
+#include "platform/injection/Injector.h"
+#include "platform/scene/Stage.h"
 #include "ui/text/Label.h"
 
 namespace ostrel::snakesandladders {
@@ -82,7 +89,7 @@ public:
     void SwitchLanguage(MVK_LocalizationEnums::Language) override { }
     void LocalizeText(Label* label, const QString& text, bool isKey) override
     {
-        label->SetPlainText(isKey ? GetText(text) : text);
+        label->SetText(isKey ? GetText(text) : text);
     }
     QString GetText(const QString& key) const override { return '[' + key + ']'; }
     QString LocalizeNumber(const QString& text) const override { return text; }
@@ -125,6 +132,31 @@ public:
     QString GetMaxWithdrawalsPerDayLimit() const override { return {}; }
     QString GetMaxWithdrawalLimit() const override { return {}; }
     bool IsValidState(const QString&) const override { return true; }
+};
+
+/// What the game's views use, on the stage's injector, before any of them is made.
+struct SnlServices {
+    explicit SnlServices(Stage& stage)
+    {
+        Injector& injector = *stage.GetInjector();
+        injector.Share<MVK_ISocketService>(sockets);
+        injector.Share<MVK_ILocalizationService>(texts);
+        injector.Share<MVK_IAudioService>(audio);
+        injector.Share<MVK_IAppModel>(app);
+        injector.Share<SNL_IGameModel>(model);
+        injector.Share<SNL_GameSignals>(gameSignals);
+        injector.BindSingleton<MVK_SocketSignals>().CrossContext();
+        injector.BindSingleton<MVK_PanelSignals>().CrossContext();
+        injector.BindSingleton<MVK_AppSignals>().CrossContext();
+        model->SelectedTable = {"snl-4-10", "10", 4, {"18", "27", "36"}, 0};
+    }
+
+    std::shared_ptr<FakeSocketService> sockets = std::make_shared<FakeSocketService>();
+    std::shared_ptr<FakeTexts> texts = std::make_shared<FakeTexts>();
+    std::shared_ptr<FakeAudio> audio = std::make_shared<FakeAudio>();
+    std::shared_ptr<FakeAppModel> app = std::make_shared<FakeAppModel>();
+    std::shared_ptr<SNL_IGameModel> model = std::make_shared<SNL_GameModel>();
+    std::shared_ptr<SNL_GameSignals> gameSignals = std::make_shared<SNL_GameSignals>();
 };
 
 } // namespace ostrel::snakesandladders

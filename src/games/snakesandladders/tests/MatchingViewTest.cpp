@@ -15,27 +15,6 @@ namespace {
 
 using testing::ElementsAre;
 
-/// The injections come first: the overlay is made with the fixture.
-struct Services {
-    explicit Services(Stage& stage)
-    {
-        Injector& injector = *stage.GetInjector();
-        injector.Share<MVK_ISocketService>(sockets);
-        injector.Share<MVK_ILocalizationService>(texts);
-        injector.Share<SNL_IGameModel>(model);
-        injector.Share<SNL_GameSignals>(gameSignals);
-        injector.BindSingleton<MVK_SocketSignals>();
-        injector.BindSingleton<MVK_PanelSignals>();
-        injector.BindSingleton<MVK_AppSignals>();
-        model->SelectedTable = {"snl-4-10", "10", 4, {"18", "27", "36"}, 0};
-    }
-
-    std::shared_ptr<FakeSocketService> sockets = std::make_shared<FakeSocketService>();
-    std::shared_ptr<FakeTexts> texts = std::make_shared<FakeTexts>();
-    std::shared_ptr<SNL_IGameModel> model = std::make_shared<SNL_GameModel>();
-    std::shared_ptr<SNL_GameSignals> gameSignals = std::make_shared<SNL_GameSignals>();
-};
-
 class SnlMatchingView : public SnlViewFixture {
 protected:
     SnlMatchingView()
@@ -48,10 +27,13 @@ protected:
         Wait(0.02);
     }
 
+    // What the listeners record goes before the views, which may still report as they end.
+    ~SnlMatchingView() override { EndLifetime(); }
+
     QString Shown() const { return matching->matchingObject->isVisible() ? matching->matchingText->Text() : ""; }
     FakeConnection& Connection() { return services.sockets->connection; }
 
-    Services services{stage};
+    SnlServices services{stage};
     SNL_MatchingView* matching = nullptr;
     QList<std::shared_ptr<MVK_IPanelVo>> panels;
 };

@@ -3,6 +3,7 @@
 #include "core/signals/MVK_AppSignals.h"
 #include "core/socket/MVK_SocketSignals.h"
 #include "core/socket/ReadEvent.h"
+#include "games/snakesandladders/results/SNL_ResultPopupView.h"
 #include "games/snakesandladders/results/SNL_ResultPopupVo.h"
 #include "games/snakesandladders/table/SNL_GameplayScreenMediator.h"
 #include "games/snakesandladders/table/SNL_GameplayScreenView.h"
@@ -12,6 +13,7 @@
 #include "platform/injection/Injector.h"
 #include "platform/routines/Clock.h"
 #include "platform/scene/ContextView.h"
+#include "platform/scene/Transform.h"
 
 #include "support/Printers.h"
 
@@ -22,37 +24,17 @@ namespace {
 
 using testing::ElementsAre;
 
-struct Services {
-    explicit Services(Stage& stage)
-    {
-        Injector& injector = *stage.GetInjector();
-        injector.Share<MVK_ISocketService>(sockets);
-        injector.Share<MVK_ILocalizationService>(texts);
-        injector.Share<MVK_IAudioService>(audio);
-        injector.Share<MVK_IAppModel>(app);
-        injector.Share<SNL_IGameModel>(model);
-        injector.Share<SNL_GameSignals>(gameSignals);
-        injector.BindSingleton<MVK_SocketSignals>().CrossContext();
-        injector.BindSingleton<MVK_PanelSignals>().CrossContext();
-        injector.BindSingleton<MVK_AppSignals>().CrossContext();
-        model->SelectedTable = {"snl-4-10", "10", 4, {"18", "27", "36"}, 0};
-    }
-
-    std::shared_ptr<FakeSocketService> sockets = std::make_shared<FakeSocketService>();
-    std::shared_ptr<FakeTexts> texts = std::make_shared<FakeTexts>();
-    std::shared_ptr<FakeAudio> audio = std::make_shared<FakeAudio>();
-    std::shared_ptr<FakeAppModel> app = std::make_shared<FakeAppModel>();
-    std::shared_ptr<SNL_IGameModel> model = std::make_shared<SNL_GameModel>();
-    std::shared_ptr<SNL_GameSignals> gameSignals = std::make_shared<SNL_GameSignals>();
-};
-
 /// The table screen with its mediator, as the game's binder pairs them.
 class TableContext : public Context {
 public:
     using Context::Context;
 
 protected:
-    void SetUpBindings() override { mediationBinder.Bind<SNL_GameplayScreenView, SNL_GameplayScreenMediator>(); }
+    void SetUpBindings() override
+    {
+        mediationBinder.Bind<SNL_GameplayScreenView, SNL_GameplayScreenMediator>();
+        mediationBinder.Bind<SNL_ResultPopupView, SNL_ResultPopupMediator>();
+    }
 };
 
 class TableContextView : public ContextView {
@@ -78,6 +60,9 @@ protected:
                [this](const std::shared_ptr<MVK_IPanelVo>& panel) { panels.append(panel); });
         Wait(0.02);
     }
+
+    // What the listeners record goes before the views, which may still report as they end.
+    ~SnlTableScreen() override { EndLifetime(); }
 
     template <class Record>
     Record Read(const QString& json)
@@ -113,7 +98,7 @@ protected:
 
     bool Interactable(const Ref<Button>& button) const { return button->IsInteractable(); }
 
-    Services services{stage};
+    SnlServices services{stage};
     SNL_GameplayScreenView* screen = nullptr;
     QList<std::shared_ptr<MVK_IPanelVo>> panels;
 };
@@ -245,6 +230,47 @@ TEST_F(SnlTableMediator, JoinsAndPlaysOverTheConnection)
     EXPECT_EQ(Sent().last(), R"(rollDice {"tableId":"T7"})");
 }
 
+TEST_F(SnlTableMediator, ShowsAQuickMessageInTheSendersBubbleForItsWholeTime)
+{
+    services.model->Config.messages = {"Hello!", "Good luck!"};
+    Connection().Deliver("joinTableRes",
+                         R"({"myPlayerId": "PL1", "players": [{"playerId": "PL1"}, {"playerId": "PL2"}]})");
+    Connection().Deliver("startGameRes", QString(R"({"tableId": "T7", "startGameTimeOut": "%1"})").arg(In(0)));
+    SNL_PlayerView* sender = mediated->playersView[2];
+    Connection().Deliver("deliverMessage", R"({"tableId": "T7", "sender": "PL2", "message": "7"})");
+    EXPECT_FALSE(sender->messageTransform->isVisible()) << "no such message";
+    Connection().Deliver("deliverMessage", R"({"tableId": "T7", "sender": "PL2", "message": "0"})");
+    EXPECT_TRUE(sender->messageTransform->isVisible());
+    Wait(3);
+    Connection().Deliver("deliverMessage", R"({"tableId": "T7", "sender": "PL2", "message": "1"})");
+    EXPECT_EQ(sender->messgaeText->Text(), "Good luck!");
+    Wait(4);
+    EXPECT_TRUE(sender->messageTransform->isVisible()) << "the new one has its own five seconds";
+    Picture("SNL_Message");
+    Wait(2);
+    EXPECT_FALSE(sender->messageTransform->isVisible());
+    EXPECT_EQ(services.audio->played.count("MessageSFX"), 2);
+}
+
+TEST_F(SnlTableMediator, PopsAnEmojiOnTheSendersSeatAndStartsANewOneAfresh)
+{
+    Connection().Deliver("joinTableRes",
+                         R"({"myPlayerId": "PL1", "players": [{"playerId": "PL1"}, {"playerId": "PL2"}]})");
+    Connection().Deliver("startGameRes", QString(R"({"tableId": "T7", "startGameTimeOut": "%1"})").arg(In(0)));
+    SNL_EmojiView* emoji = mediated->playersView[0]->emoticonsView->emojiView;
+    Connection().Deliver("deliverEmoji", R"({"sender": "PL1", "emojiIndex": 21})");
+    EXPECT_FALSE(emoji->isVisible()) << "there are twenty";
+    Connection().Deliver("deliverEmoji", R"({"sender": "PL1", "emojiIndex": 9})");
+    EXPECT_EQ(emoji->iconImage->Text(), "👍");
+    Wait(1);
+    EXPECT_DOUBLE_EQ(Transform::Scale(emoji).x(), 1);
+    Picture("SNL_Emoji");
+    Connection().Deliver("deliverEmoji", R"({"sender": "PL1", "emojiIndex": 12})");
+    EXPECT_EQ(Transform::Scale(emoji).x(), 0) << "the new one starts from nothing";
+    Wait(2.1);
+    EXPECT_FALSE(emoji->isVisible());
+}
+
 TEST_F(SnlTableMediator, ReturnsToTheLobbyWhenThePlayerIsRemovedOrLeaves)
 {
     Connection().Deliver("joinTableRes",
@@ -272,6 +298,29 @@ TEST_F(SnlTableMediator, ReplaysAFinishedGameWithTheOwnIdOfTheReplay)
     EXPECT_TRUE(std::dynamic_pointer_cast<SNL_ResultPopupVo>(panels.last()));
     EXPECT_EQ(Sent().size(), 1) << "a replay joins nothing";
     Destroy(again);
+}
+
+TEST_F(SnlTableMediator, ShowsTheResultAndPlaysAgainByItsCountdown)
+{
+    services.model->Config.features.playAgainTimer = 10;
+    services.model->CurrentTable.myPlayerId = "PL1";
+    auto* result = stage.Instantiate<SNL_ResultPopupView>(QString("SNL_Result"), mediated->parentItem());
+    result->SetPlayerResultData(Read<SNL_GameEndedResVo>(R"({"tableId": "T7", "players": [
+        {"playerId": "PL1", "name": "Asha", "totalScore": "180", "winAmount": "18", "isWinner": true},
+        {"playerId": "PL2", "name": "Venkataraghavan S", "totalScore": "95", "winAmount": "0"}]})"),
+                                "PL1");
+    EXPECT_TRUE(result->winObject->isVisible());
+    EXPECT_FALSE(result->lostObject->isVisible());
+    EXPECT_EQ(result->resultPlayersData[1]->PlayerName->Text(), "Venkataragha");
+    EXPECT_FALSE(result->resultPlayersData[2]->isVisible()) << "rows beyond the players stay hidden";
+    EXPECT_TRUE(services.audio->played.contains("GameWon"));
+    Wait(0.5);
+    Picture("SNL_Result");
+
+    Wait(10);
+    EXPECT_TRUE(services.app->IsPlayingAgain) << "the countdown's end plays again";
+    ASSERT_FALSE(panels.isEmpty());
+    EXPECT_EQ(panels.last()->Name, "SNL_LobbyScreen_Bundle");
 }
 
 } // namespace

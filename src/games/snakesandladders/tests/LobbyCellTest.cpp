@@ -1,0 +1,55 @@
+#include "core/extensions/MVK_CurrencyExtensions.h"
+#include "games/snakesandladders/lobby/SNL_TableCellView.h"
+#include "games/snakesandladders/tests/FakeServices.h"
+#include "games/snakesandladders/tests/SnlViewFixture.h"
+
+#include "support/Printers.h"
+
+namespace ostrel::snakesandladders {
+namespace {
+
+class SnlLobbyCell : public SnlViewFixture {
+protected:
+    SnlLobbyCell()
+        : SnlViewFixture("Column { objectName: 'list'; anchors.centerIn: parent }")
+    {
+        services.model->Config.onlineUsersCount.isUserCountEnabled = true;
+    }
+
+    SNL_TableCellView* Cell(const SNL_TableTypeVo& table)
+    {
+        auto* cell = stage.Instantiate<SNL_TableCellView>(QString("SNL_TableCell"), Find<QQuickItem>("list"));
+        cell->Initialize(table);
+        return cell;
+    }
+
+    SnlServices services{stage};
+};
+
+TEST_F(SnlLobbyCell, ShowsThePrizeRangeThePlayersAndWhoIsOnline)
+{
+    SNL_TableCellView* four = Cell({"snl-4-10", "10", 4, {"18", "27", "36"}, 12});
+    EXPECT_EQ(four->fromWinAmountText->Text(), ToCurrency(18.f));
+    EXPECT_TRUE(four->toWinAmountText->isVisible());
+    EXPECT_EQ(four->toWinAmountText->Text(), ToCurrency(36.f));
+    EXPECT_EQ(four->numberOfPlayersText->Text(), "2 - 4");
+    EXPECT_EQ(four->joinAmountText->Text(), "[Lobby_005]  " + ToCurrency(10.f));
+    EXPECT_TRUE(four->numberOfOnlinePlayersText->Text().contains("green"));
+    EXPECT_TRUE(four->numberOfOnlinePlayersText->Text().contains("12"));
+
+    SNL_TableCellView* free = Cell({"snl-4-0", "0", 4, {"2"}, 0});
+    EXPECT_FALSE(free->toWinAmountText->isVisible()) << "a free table has one prize";
+    EXPECT_EQ(free->joinAmountText->Text(), "[Lobby_004]");
+    EXPECT_TRUE(free->numberOfOnlinePlayersText->Text().contains("grey"));
+
+    int taps = 0;
+    Listen(four->TableClickEvent, [&] { ++taps; });
+    Wait(0.05);
+    Picture("SNL_TableCell");
+    services.model->Config.onlineUsersCount.isUserCountEnabled = false;
+    four->RefreshCellView();
+    EXPECT_FALSE(four->numberOfOnlinePlayersText->isVisible());
+}
+
+} // namespace
+} // namespace ostrel::snakesandladders
