@@ -35,6 +35,23 @@ TEST_F(LudoResult, TheWinnerSeesTheStandingsAndPlaysAgainWhenTheTimeIsUp)
     EXPECT_EQ(sandbox.Last("Ludo joinTable").body["tableTypeId"].AsText(), "furious4-4-10");
 }
 
+TEST_F(LudoResult, AResultHeardOfOnReturningWaitsForAPress)
+{
+    sandbox.SetConfig({{"features", Json{{"playAgainTimer", 5}}}}, "Ludo");
+    StartMatch();
+    Kill();
+    sandbox.Control("ludoFinish", {{"winners", Json::Array({"PL1"})}});
+    Start();
+    WaitForPanel(KDO_ScreenNames::WINNER_SCREEN);
+    Step(10);
+    EXPECT_THAT(Panels(), testing::Contains(KDO_ScreenNames::WINNER_SCREEN));
+    EXPECT_EQ(sandbox.Count("Ludo joinTable"), 1) << "no paid table without a press";
+
+    Press("playAgainButton");
+    WaitForPanel(KDO_ScreenNames::JOINWAITING_SCREEN);
+    EXPECT_EQ(sandbox.Count("Ludo joinTable"), 2);
+}
+
 TEST_F(LudoResult, AScreenThatIsOpenedOverItselfKeepsTheNewResult)
 {
     StartMatch();
