@@ -191,6 +191,27 @@ TEST_F(TournamentRounds, APlayerWhoMissesTheCallEntersFromTheDetails)
     Screenshot(Details + "-eliminated");
 }
 
+TEST_F(TournamentRounds, ARoundThatEndedWithoutThePlayerShowsInTheDetails)
+{
+    OpenTournaments();
+    JoinCup();
+    Press(Joined);
+    OpenCard("Test Cup");
+    WaitForPanel(Dialog);
+    WaitUntilGone(Dialog, 9);
+    WaitFor(Details + "/playButton");
+
+    // The round ends while the player looks at the details: there is nothing left to enter.
+    sandbox.Control("ludoFinish", {{"won", false}});
+    sandbox.Intercept("Ludo reconnectTournament",
+                      {.body = Json{{"isReconnected", false}, {"forceReconnect", true}}, .times = 1});
+    Press(Details + "/playButton");
+    WaitFor("KDO_TournamentLobby_011");
+    Answer("yesButton");
+    WaitFor("lostSection");
+    EXPECT_FALSE(IsShown(Details + "/playButton"));
+}
+
 TEST_F(TournamentRounds, TheCallTakesThePlayerOutOfAnOrdinaryMatch)
 {
     StartMatch();

@@ -74,7 +74,11 @@ void KDO_TournamentDetailsPopupMediator::ListenToServer()
     Listen(gameSignals->GetJoinedTournament, &Self::OnJoined);
     Listen(gameSignals->RefreshTournamentUI, &Self::OnTournamentChanged);
     Listen(gameSignals->OnTournamentForceTerminated, &Self::OnTournamentTerminated);
-    Listen(gameSignals->ForceReconnectFailed, [this] { SetOrdering(false); });
+    // With no round to enter, what is shown is out of date: the round may have ended without the player.
+    Listen(gameSignals->ForceReconnectFailed, [this] {
+        SetOrdering(false);
+        RequestStatus();
+    });
     ListenToFailure(JOINTOURNAMENT_DETAILS, [this] { SetOrdering(false); });
     ListenToFailure(TOURNAMENT_USER_STATUS, [this] { view->SetLoading(isOrdering); });
     Listen(appSignals->SetWallet, &Self::ShowBalance);
