@@ -241,6 +241,23 @@ TEST_F(TournamentRounds, APlayerInAFuriousMatchIsAskedAndMayStay)
     ExpectToPlayOn();
 }
 
+TEST_F(TournamentRounds, AnOrdinaryMatchIsLeftForAResumedRoundAndKeptWhenThereIsNone)
+{
+    StartMatch();
+    sandbox.Push("Ludo", "reconnectTournament", {{"isReconnected", false}});
+    Step(1);
+    EXPECT_TRUE(IsBoardShown()) << "nothing to resume leaves the match alone";
+    EXPECT_EQ(sandbox.Count("leaveTable"), 0);
+    ExpectToPlayOn();
+
+    sandbox.Push("Ludo", "reconnectTournament",
+                 Json::Parse(R"({"isReconnected": true, "status": "started", "table": {"tableId": "other"},
+                                 "tournamentData": {"tournamentId": "T1"}})"));
+    WaitFor("KDO_TournamentLobby_013");
+    Answer("yesButton");
+    EXPECT_EQ(sandbox.Count("leaveTable"), 1);
+}
+
 TEST_F(TournamentRounds, WithoutTheVerdictTheBackendIsAskedAndAskedAgain)
 {
     Enter({{"rounds", 1}});
