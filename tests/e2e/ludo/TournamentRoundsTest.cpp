@@ -258,6 +258,23 @@ TEST_F(TournamentRounds, AnOrdinaryMatchIsLeftForAResumedRoundAndKeptWhenThereIs
     EXPECT_EQ(sandbox.Count("leaveTable"), 1);
 }
 
+TEST_F(TournamentRounds, AWaitResumedWithoutATableIsMovedOnAtTheNextCall)
+{
+    WinFirstRound();
+    auto& model = Get<ludo::KDO_IGameplayModel>();
+    const Json tournament = Json::Parse(ToJson(*model.CurrentTournamentData));
+    sandbox.Push("Ludo", "reconnectTournament",
+                 {{"isReconnected", true},
+                  {"status", "waiting"},
+                  {"tournamentData", tournament},
+                  {"roundFinished", Json{{"roundNo", tournament["roundInfo"]["roundNo"]}}}});
+    WaitUntil([&] { return !model.CurrentTable; });
+    WaitForPanel(Qualified);
+
+    WaitForPanel(Waiting, 60);
+    EXPECT_FALSE(IsShown(Dialog)) << "moved at once, not asked";
+}
+
 TEST_F(TournamentRounds, WithoutTheVerdictTheBackendIsAskedAndAskedAgain)
 {
     Enter({{"rounds", 1}});

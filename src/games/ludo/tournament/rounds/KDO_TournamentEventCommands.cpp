@@ -52,9 +52,9 @@ void KDO_TournamentRoundWillStartCommand::Release()
 
 bool KDO_TournamentRoundWillStartCommand::IsAwaited() const
 {
+    // A wait that a reconnection resumed comes without a table, and is awaited all the same.
     const auto& current = gameplayModel->CurrentTournamentData;
-    return gameplayModel->CurrentTable && current
-        && current->tournamentId == tournamentTableVo.tournamentData->tournamentId
+    return current && current->tournamentId == tournamentTableVo.tournamentData->tournamentId
         && panelModel->CurrentScreen == KDO_ScreenNames::TOURNAMENT_BINGO_SCREEN;
 }
 
