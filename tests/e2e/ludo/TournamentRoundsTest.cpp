@@ -258,6 +258,18 @@ TEST_F(TournamentRounds, AnOrdinaryMatchIsLeftForAResumedRoundAndKeptWhenThereIs
     EXPECT_EQ(sandbox.Count("leaveTable"), 1);
 }
 
+TEST_F(TournamentRounds, ACallThatComesAsTheRoundEndsMovesTheQualifiedPlayerOn)
+{
+    Enter();
+    WaitForMatch();
+    // The next round is called while the result of this one is still on its way.
+    sandbox.Intercept("Ludo roundFinished", {.hold = true});
+    FinishMatch(true);
+    WaitForPanel(Dialog, 90);
+    sandbox.Restore("Ludo roundFinished");
+    WaitForPanel(Waiting, 20);
+}
+
 TEST_F(TournamentRounds, AWaitResumedWithoutATableIsMovedOnAtTheNextCall)
 {
     WinFirstRound();
