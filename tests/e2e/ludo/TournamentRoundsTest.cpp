@@ -301,6 +301,22 @@ TEST_F(TournamentRounds, WithoutTheVerdictTheBackendIsAskedAndAskedAgain)
     EXPECT_EQ(sandbox.Last(CupPath("checkIfFinished")).query["round"].AsText(), "1");
 }
 
+TEST_F(TournamentRounds, AVerdictThatCannotBeHadLeadsToTheLobby)
+{
+    OpenTournaments();
+    JoinCup({{"rounds", 1}});
+    FollowTheCall();
+    WaitForMatch();
+    sandbox.Intercept("tournamentFinished", {.drop = true});
+    sandbox.Intercept(CupPath("checkIfFinished"), {.status = 500});
+    sandbox.Intercept(CupPath("rounds/2"), {.hold = true});
+    FinishMatch(true);
+    WaitForPanel(Qualified);
+    Answer("noButton");
+    WaitForPanel(LOBBY_SCREEN);
+    EXPECT_THAT(Panels(), testing::Not(testing::Contains(Qualified)));
+}
+
 TEST_F(TournamentRounds, IncompleteEventsAreIgnoredAndAnUnreadablePrizeCountsAsNone)
 {
     Enter({{"rounds", 1}});
