@@ -287,6 +287,25 @@ TEST_F(TournamentRounds, AWaitResumedWithoutATableIsMovedOnAtTheNextCall)
     EXPECT_FALSE(IsShown(Dialog)) << "moved at once, not asked";
 }
 
+TEST_F(TournamentRounds, PlayOnAGameAlertLeavesTheMatch)
+{
+    StartMatch();
+    sandbox.Push("Ludo", "ignoreTournament", {{"tournamentId", "T1"}});
+    Answer("yesButton");
+    EXPECT_EQ(sandbox.Count("leaveTable"), 1);
+    EXPECT_EQ(sandbox.Count("ignoreTournament"), 0);
+}
+
+TEST_F(TournamentRounds, TheVerdictOfAnotherTournamentIsNotTaken)
+{
+    Enter({{"rounds", 1}});
+    WaitForMatch();
+    sandbox.Intercept("tournamentFinished", {.patch = Json{{"tournamentId", "another"}}});
+    FinishMatch(true);
+    WaitForPanel(Won, 60);
+    EXPECT_EQ(sandbox.Count(CupPath("checkIfFinished")), 1) << "asked, as no verdict of its own came";
+}
+
 TEST_F(TournamentRounds, WithoutTheVerdictTheBackendIsAskedAndAskedAgain)
 {
     Enter({{"rounds", 1}});
