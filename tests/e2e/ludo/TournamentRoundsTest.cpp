@@ -296,6 +296,20 @@ TEST_F(TournamentRounds, PlayOnAGameAlertLeavesTheMatch)
     EXPECT_EQ(sandbox.Count("ignoreTournament"), 0);
 }
 
+TEST_F(TournamentRounds, AnotherTournamentsRoundDoesNotTakeThePlayerFromThisOne)
+{
+    Enter();
+    WaitForMatch();
+    const QString cup = Get<ludo::KDO_IGameplayModel>().CurrentTournamentData->tournamentId;
+    sandbox.Push("Ludo", "reconnectTournament",
+                 Json::Parse(R"({"isReconnected": true, "status": "started", "table": {"tableId": "other"},
+                                 "tournamentData": {"tournamentId": "another"}})"));
+    WaitUntil([this] { return sandbox.Count("forceReconnectTournament") == 1; });
+    EXPECT_EQ(sandbox.Last("forceReconnectTournament").body["tournamentId"].AsText(), cup);
+    EXPECT_FALSE(IsShown(Dialog));
+    ExpectToPlayOn();
+}
+
 TEST_F(TournamentRounds, TheVerdictOfAnotherTournamentIsNotTaken)
 {
     Enter({{"rounds", 1}});
