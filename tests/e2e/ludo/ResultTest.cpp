@@ -25,7 +25,8 @@ TEST_F(LudoResult, TheWinnerSeesTheStandingsAndPlaysAgainWhenTheTimeIsUp)
     FinishMatch(true);
     WaitForPanel(KDO_ScreenNames::WINNER_SCREEN);
     Step(1.2);
-    EXPECT_THAT(Texts("resultPlayersData"), ElementsAre(Wins("₹ 36.00"), Wins("₹ 0"), Wins("₹ 0"), Wins("₹ 0")));
+    EXPECT_THAT(Texts("resultPlayersData"),
+                ElementsAre(Wins("₹ 36.00"), Wins("₹ 0.00"), Wins("₹ 0.00"), Wins("₹ 0.00")));
     EXPECT_TRUE(IsShown("scoreHeading"));
     EXPECT_EQ(Text("secondsText"), "4");
     Screenshot(KDO_ScreenNames::WINNER_SCREEN);
@@ -65,7 +66,7 @@ TEST_F(LudoResult, AScreenThatIsOpenedOverItselfKeepsTheNewResult)
     result = std::make_shared<KDO_GameCompletedResVo>(*result);
     Get<MVK_PanelSignals>().OpenPanel.Dispatch(std::make_shared<MVK_ScreenVo>(KDO_ScreenNames::LOST_SCREEN));
     Step();
-    EXPECT_THAT(Texts("resultPlayersData"), ElementsAre(Wins("₹ 18.00"), Wins("₹ 0")));
+    EXPECT_THAT(Texts("resultPlayersData"), ElementsAre(Wins("₹ 18.00"), Wins("₹ 0.00")));
 
     Press("homeButton");
     Step(Patience);
@@ -97,7 +98,7 @@ TEST_F(LudoInMatch, LeavingAsksFirstAndShowsTheLostFee)
     Press("backButton");
     Press("yesButton");
     WaitForPanel(KDO_ScreenNames::LOST_SCREEN);
-    EXPECT_EQ(Text("amountText"), "₹ 10");
+    EXPECT_EQ(Text("amountText"), "₹ 10.00");
     EXPECT_FALSE(IsShown("playAgainButton"));
     Screenshot(KDO_ScreenNames::LOST_SCREEN + "-left");
 }
@@ -108,7 +109,7 @@ TEST_F(LudoInMatch, APlayerWhoIsAwayIsNotSeatedAgainByTheCountdown)
     StartMatch();
     // Three missed turns cost the seat.
     WaitForPanel(KDO_ScreenNames::LOST_SCREEN, 300);
-    EXPECT_EQ(Text("amountText"), "₹ 10");
+    EXPECT_EQ(Text("amountText"), "₹ 10.00");
     Step(10);
     EXPECT_EQ(sandbox.Count("Ludo joinTable"), 1);
     Screenshot(KDO_ScreenNames::LOST_SCREEN + "-away");
