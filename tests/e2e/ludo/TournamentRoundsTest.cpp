@@ -29,6 +29,17 @@ protected:
         plan.Set("startsIn", 22);
         AddCup(plan);
     }
+    /// Opens the joined cup's details, where the round's call lets its time run out.
+    void MissTheCallOnTheDetails()
+    {
+        OpenTournaments();
+        JoinCup();
+        Press(Joined);
+        OpenCard("Test Cup");
+        WaitForPanel(Dialog);
+        WaitUntilGone(Dialog, 9);
+        WaitFor(Details + "/playButton");
+    }
     void FollowTheCall()
     {
         Answer("yesButton");
@@ -164,13 +175,7 @@ TEST_F(TournamentRounds, TheRoundOpensWithoutItsPreload)
 
 TEST_F(TournamentRounds, APlayerWhoMissesTheCallEntersFromTheDetails)
 {
-    OpenTournaments();
-    JoinCup();
-    Press(Joined);
-    OpenCard("Test Cup");
-    WaitForPanel(Dialog);
-    WaitUntilGone(Dialog, 9);
-    WaitFor(Details + "/playButton");
+    MissTheCallOnTheDetails();
     Screenshot(Details + "-playable");
 
     // Without an answer Play is freed again.
@@ -193,13 +198,7 @@ TEST_F(TournamentRounds, APlayerWhoMissesTheCallEntersFromTheDetails)
 
 TEST_F(TournamentRounds, ARoundThatEndedWithoutThePlayerShowsInTheDetails)
 {
-    OpenTournaments();
-    JoinCup();
-    Press(Joined);
-    OpenCard("Test Cup");
-    WaitForPanel(Dialog);
-    WaitUntilGone(Dialog, 9);
-    WaitFor(Details + "/playButton");
+    MissTheCallOnTheDetails();
 
     // The round ends while the player looks at the details: there is nothing left to enter.
     sandbox.Control("ludoFinish", {{"won", false}});
