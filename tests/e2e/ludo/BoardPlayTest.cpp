@@ -2,6 +2,7 @@
 #include "e2e/ludo/LudoPlayer.h"
 #include "games/common/board/BoardPicture.h"
 #include "games/ludo/board/KDO_IBoardModel.h"
+#include "games/ludo/match/model/KDO_IGameplayModel.h"
 #include "platform/scene/Transform.h"
 
 #include <QQuickWindow>
@@ -123,6 +124,28 @@ TEST_F(LudoBoard, ATapOutOfTurnSendsNothing)
     RollDice();
     Press("myDice");
     EXPECT_EQ(sandbox.Count("rollDice"), 1) << "a second tap finds the roll under way";
+}
+
+TEST_F(LudoBoard, ATapOnTheDieWhileTheTurnStillPlaysRollsWhenItEnds)
+{
+    StartMatch();
+    PlacePawns({{"PW1-1", "7"}, {"PW1-2", "B100"}, {"PW1-3", "B100"}, {"PW1-4", "B100"}});
+    ScriptDice({6, 2});
+    // The die, tapped again as the six is still shown: the roll it asks for comes only after that.
+    RollDice();
+    WaitUntil([this] { return !sandbox.Sent("Ludo rollDiceRes").isEmpty(); });
+    TapBeside(&Find("myDice"));
+    EXPECT_EQ(sandbox.Count("rollDice"), 1);
+    WaitUntil([this] { return sandbox.Count("rollDice") == 2; });
+
+    // Kept for this turn only.
+    WaitForMyTurn();
+    MovePawn("PW1-1", 2);
+    WaitUntil([this] { return sandbox.Count("movePawn") == 1; });
+    TapBeside(&Find("myDice"));
+    MovePawn("PW1-1", 6);
+    Step(5);
+    EXPECT_EQ(sandbox.Count("rollDice"), 2);
 }
 
 TEST_F(LudoBoard, AKilledPawnGoesBackToItsSpotInTheBase)
@@ -276,7 +299,8 @@ TEST_F(LudoBoard, AMessageShowsOnceDeliveredAndLocksTheChatForThreeSeconds)
     Step(0.3);
     Screenshot("LudoScene-messages");
     sandbox.Intercept("deliverMessage", {.hold = true});
-    Press("Good luck!");
+    // Shown in the player's language, it travels as the configuration writes it.
+    Press("QuickChat_002");
     EXPECT_EQ(sandbox.Last("sendMessage").body,
               Json({{"sender", "PL1"}, {"message", "Good luck!"}, {"tableId", Table()["tableId"]}}));
     EXPECT_FALSE(IsShown("messageBG") || IsShown("LBSeat/messageImage"));
@@ -285,7 +309,7 @@ TEST_F(LudoBoard, AMessageShowsOnceDeliveredAndLocksTheChatForThreeSeconds)
     sandbox.Push("Ludo", "deliverMessage", {{"sender", "PL2"}, {"message", "<b>Well</b> played, but wait and see!"}});
     sandbox.Push("Ludo", "deliverEmoji", {{"sender", "PL2"}, {"emojiIndex", 3}});
     Step(1);
-    EXPECT_EQ(Text("LBSeat/messageText"), "Good luck!");
+    EXPECT_EQ(Text("LBSeat/messageText"), Translated("QuickChat_002"));
     EXPECT_EQ(Text("RTSeat/messageText"), "<b>Well</b> played, but wait and see!");
     EXPECT_FALSE(IsEnabled("KDO_ChatBar/emojiButton"));
     Screenshot("LudoScene-bubbles");

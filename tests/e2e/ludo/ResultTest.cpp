@@ -25,7 +25,8 @@ TEST_F(LudoResult, TheWinnerSeesTheStandingsAndPlaysAgainWhenTheTimeIsUp)
     FinishMatch(true);
     WaitForPanel(KDO_ScreenNames::WINNER_SCREEN);
     Step(1.2);
-    EXPECT_THAT(Texts("resultPlayersData"), ElementsAre(Wins("₹ 36.00"), Wins("₹ 0"), Wins("₹ 0"), Wins("₹ 0")));
+    EXPECT_THAT(Texts("resultPlayersData"),
+                ElementsAre(Wins("₹ 36.00"), Wins("₹ 0.00"), Wins("₹ 0.00"), Wins("₹ 0.00")));
     EXPECT_TRUE(IsShown("scoreHeading"));
     EXPECT_EQ(Text("secondsText"), "4");
     Screenshot(KDO_ScreenNames::WINNER_SCREEN);
@@ -33,6 +34,23 @@ TEST_F(LudoResult, TheWinnerSeesTheStandingsAndPlaysAgainWhenTheTimeIsUp)
     WaitForPanel(KDO_ScreenNames::JOINWAITING_SCREEN, 5);
     EXPECT_EQ(sandbox.Count("Ludo joinTable"), 2);
     EXPECT_EQ(sandbox.Last("Ludo joinTable").body["tableTypeId"].AsText(), "furious4-4-10");
+}
+
+TEST_F(LudoResult, AResultHeardOfOnReturningWaitsForAPress)
+{
+    sandbox.SetConfig({{"features", Json{{"playAgainTimer", 5}}}}, "Ludo");
+    StartMatch();
+    Kill();
+    sandbox.Control("ludoFinish", {{"winners", Json::Array({"PL1"})}});
+    Start();
+    WaitForPanel(KDO_ScreenNames::WINNER_SCREEN);
+    Step(10);
+    EXPECT_THAT(Panels(), testing::Contains(KDO_ScreenNames::WINNER_SCREEN));
+    EXPECT_EQ(sandbox.Count("Ludo joinTable"), 1) << "no paid table without a press";
+
+    Press("playAgainButton");
+    WaitForPanel(KDO_ScreenNames::JOINWAITING_SCREEN);
+    EXPECT_EQ(sandbox.Count("Ludo joinTable"), 2);
 }
 
 TEST_F(LudoResult, AScreenThatIsOpenedOverItselfKeepsTheNewResult)
@@ -48,7 +66,7 @@ TEST_F(LudoResult, AScreenThatIsOpenedOverItselfKeepsTheNewResult)
     result = std::make_shared<KDO_GameCompletedResVo>(*result);
     Get<MVK_PanelSignals>().OpenPanel.Dispatch(std::make_shared<MVK_ScreenVo>(KDO_ScreenNames::LOST_SCREEN));
     Step();
-    EXPECT_THAT(Texts("resultPlayersData"), ElementsAre(Wins("₹ 18.00"), Wins("₹ 0")));
+    EXPECT_THAT(Texts("resultPlayersData"), ElementsAre(Wins("₹ 18.00"), Wins("₹ 0.00")));
 
     Press("homeButton");
     Step(Patience);
@@ -80,7 +98,7 @@ TEST_F(LudoInMatch, LeavingAsksFirstAndShowsTheLostFee)
     Press("backButton");
     Press("yesButton");
     WaitForPanel(KDO_ScreenNames::LOST_SCREEN);
-    EXPECT_EQ(Text("amountText"), "₹ 10");
+    EXPECT_EQ(Text("amountText"), "₹ 10.00");
     EXPECT_FALSE(IsShown("playAgainButton"));
     Screenshot(KDO_ScreenNames::LOST_SCREEN + "-left");
 }
@@ -91,7 +109,7 @@ TEST_F(LudoInMatch, APlayerWhoIsAwayIsNotSeatedAgainByTheCountdown)
     StartMatch();
     // Three missed turns cost the seat.
     WaitForPanel(KDO_ScreenNames::LOST_SCREEN, 300);
-    EXPECT_EQ(Text("amountText"), "₹ 10");
+    EXPECT_EQ(Text("amountText"), "₹ 10.00");
     Step(10);
     EXPECT_EQ(sandbox.Count("Ludo joinTable"), 1);
     Screenshot(KDO_ScreenNames::LOST_SCREEN + "-away");

@@ -53,6 +53,18 @@ TEST_F(TournamentDetails, BreaksTheFeeDownAndJoiningTakesIt)
     EXPECT_EQ(Text("viewButton"), Translated("KDO_TournamentCard_010") + " ₹ 100.00");
 }
 
+TEST_F(TournamentDetails, AJoinWhoseAnswerWasLostIsTakenAsJoinedWhenTheRetryIsRefused)
+{
+    OpenCup();
+    sandbox.Intercept(CupPath("join"), {.cut = true, .times = 1});
+    Press("joinButton");
+    Answer("yesButton");
+    WaitUntil([this] { return sandbox.Count(CupPath("join")) == 2; });
+    WaitFor("animationSection");
+    EXPECT_THAT(Panels(), testing::Contains(Details));
+    EXPECT_FALSE(Shows("You have already joined this tournament. Please join another tournament."));
+}
+
 TEST_F(TournamentDetails, TooLittleBalanceIsRefusedWhateverTheBonus)
 {
     sandbox.SetWallet({{"main", 4}, {"win", 5}, {"bonus", 500}});

@@ -29,6 +29,17 @@ protected:
         plan.Set("startsIn", 22);
         AddCup(plan);
     }
+    /// Opens the joined cup's details, where the round's call lets its time run out.
+    void MissTheCallOnTheDetails()
+    {
+        OpenTournaments();
+        JoinCup();
+        Press(Joined);
+        OpenCard("Test Cup");
+        WaitForPanel(Dialog);
+        WaitUntilGone(Dialog, 9);
+        WaitFor(Details + "/playButton");
+    }
     void FollowTheCall()
     {
         Answer("yesButton");
@@ -164,13 +175,7 @@ TEST_F(TournamentRounds, TheRoundOpensWithoutItsPreload)
 
 TEST_F(TournamentRounds, APlayerWhoMissesTheCallEntersFromTheDetails)
 {
-    OpenTournaments();
-    JoinCup();
-    Press(Joined);
-    OpenCard("Test Cup");
-    WaitForPanel(Dialog);
-    WaitUntilGone(Dialog, 9);
-    WaitFor(Details + "/playButton");
+    MissTheCallOnTheDetails();
     Screenshot(Details + "-playable");
 
     // Without an answer Play is freed again.
@@ -189,6 +194,21 @@ TEST_F(TournamentRounds, APlayerWhoMissesTheCallEntersFromTheDetails)
     OpenCard("Test Cup");
     WaitFor("lostSection");
     Screenshot(Details + "-eliminated");
+}
+
+TEST_F(TournamentRounds, ARoundThatEndedWithoutThePlayerShowsInTheDetails)
+{
+    MissTheCallOnTheDetails();
+
+    // The round ends while the player looks at the details: there is nothing left to enter.
+    sandbox.Control("ludoFinish", {{"won", false}});
+    sandbox.Intercept("Ludo reconnectTournament",
+                      {.body = Json{{"isReconnected", false}, {"forceReconnect", true}}, .times = 1});
+    Press(Details + "/playButton");
+    WaitFor("KDO_TournamentLobby_011");
+    Answer("yesButton");
+    WaitFor("lostSection");
+    EXPECT_FALSE(IsShown(Details + "/playButton"));
 }
 
 TEST_F(TournamentRounds, TheCallTakesThePlayerOutOfAnOrdinaryMatch)
@@ -220,6 +240,85 @@ TEST_F(TournamentRounds, APlayerInAFuriousMatchIsAskedAndMayStay)
     ExpectToPlayOn();
 }
 
+TEST_F(TournamentRounds, AnOrdinaryMatchIsLeftForAResumedRoundAndKeptWhenThereIsNone)
+{
+    StartMatch();
+    sandbox.Push("Ludo", "reconnectTournament", {{"isReconnected", false}});
+    Step(1);
+    EXPECT_TRUE(IsBoardShown()) << "nothing to resume leaves the match alone";
+    EXPECT_EQ(sandbox.Count("leaveTable"), 0);
+    ExpectToPlayOn();
+
+    sandbox.Push("Ludo", "reconnectTournament",
+                 Json::Parse(R"({"isReconnected": true, "status": "started", "table": {"tableId": "other"},
+                                 "tournamentData": {"tournamentId": "T1"}})"));
+    WaitFor("KDO_TournamentLobby_013");
+    Answer("yesButton");
+    EXPECT_EQ(sandbox.Count("leaveTable"), 1);
+}
+
+TEST_F(TournamentRounds, ACallThatComesAsTheRoundEndsMovesTheQualifiedPlayerOn)
+{
+    Enter();
+    WaitForMatch();
+    // The next round is called while the result of this one is still on its way.
+    sandbox.Intercept("Ludo roundFinished", {.hold = true});
+    FinishMatch(true);
+    WaitForPanel(Dialog, 90);
+    sandbox.Restore("Ludo roundFinished");
+    WaitForPanel(Waiting, 20);
+}
+
+TEST_F(TournamentRounds, AWaitResumedWithoutATableIsMovedOnAtTheNextCall)
+{
+    WinFirstRound();
+    auto& model = Get<ludo::KDO_IGameplayModel>();
+    const Json tournament = Json::Parse(ToJson(*model.CurrentTournamentData));
+    sandbox.Push("Ludo", "reconnectTournament",
+                 {{"isReconnected", true},
+                  {"status", "waiting"},
+                  {"tournamentData", tournament},
+                  {"roundFinished", Json{{"roundNo", tournament["roundInfo"]["roundNo"]}}}});
+    WaitUntil([&] { return !model.CurrentTable; });
+    WaitForPanel(Qualified);
+
+    WaitForPanel(Waiting, 60);
+    EXPECT_FALSE(IsShown(Dialog)) << "moved at once, not asked";
+}
+
+TEST_F(TournamentRounds, PlayOnAGameAlertLeavesTheMatch)
+{
+    StartMatch();
+    sandbox.Push("Ludo", "ignoreTournament", {{"tournamentId", "T1"}});
+    Answer("yesButton");
+    EXPECT_EQ(sandbox.Count("leaveTable"), 1);
+    EXPECT_EQ(sandbox.Count("ignoreTournament"), 0);
+}
+
+TEST_F(TournamentRounds, AnotherTournamentsRoundDoesNotTakeThePlayerFromThisOne)
+{
+    Enter();
+    WaitForMatch();
+    const QString cup = Get<ludo::KDO_IGameplayModel>().CurrentTournamentData->tournamentId;
+    sandbox.Push("Ludo", "reconnectTournament",
+                 Json::Parse(R"({"isReconnected": true, "status": "started", "table": {"tableId": "other"},
+                                 "tournamentData": {"tournamentId": "another"}})"));
+    WaitUntil([this] { return sandbox.Count("forceReconnectTournament") == 1; });
+    EXPECT_EQ(sandbox.Last("forceReconnectTournament").body["tournamentId"].AsText(), cup);
+    EXPECT_FALSE(IsShown(Dialog));
+    ExpectToPlayOn();
+}
+
+TEST_F(TournamentRounds, TheVerdictOfAnotherTournamentIsNotTaken)
+{
+    Enter({{"rounds", 1}});
+    WaitForMatch();
+    sandbox.Intercept("tournamentFinished", {.patch = Json{{"tournamentId", "another"}}});
+    FinishMatch(true);
+    WaitForPanel(Won, 60);
+    EXPECT_EQ(sandbox.Count(CupPath("checkIfFinished")), 1) << "asked, as no verdict of its own came";
+}
+
 TEST_F(TournamentRounds, WithoutTheVerdictTheBackendIsAskedAndAskedAgain)
 {
     Enter({{"rounds", 1}});
@@ -232,6 +331,22 @@ TEST_F(TournamentRounds, WithoutTheVerdictTheBackendIsAskedAndAskedAgain)
     Answer("yesButton");
     WaitForPanel(Won);
     EXPECT_EQ(sandbox.Last(CupPath("checkIfFinished")).query["round"].AsText(), "1");
+}
+
+TEST_F(TournamentRounds, AVerdictThatCannotBeHadLeadsToTheLobby)
+{
+    OpenTournaments();
+    JoinCup({{"rounds", 1}});
+    FollowTheCall();
+    WaitForMatch();
+    sandbox.Intercept("tournamentFinished", {.drop = true});
+    sandbox.Intercept(CupPath("checkIfFinished"), {.status = 500});
+    sandbox.Intercept(CupPath("rounds/2"), {.hold = true});
+    FinishMatch(true);
+    WaitForPanel(Qualified);
+    Answer("noButton");
+    WaitForPanel(LOBBY_SCREEN);
+    EXPECT_THAT(Panels(), testing::Not(testing::Contains(Qualified)));
 }
 
 TEST_F(TournamentRounds, IncompleteEventsAreIgnoredAndAnUnreadablePrizeCountsAsNone)

@@ -1,7 +1,9 @@
 #include "games/common/chat/ChatCommands.h"
 
+#include "core/services/MVK_ILocalizationService.h"
 #include "core/signals/MVK_SignalDataParser.h"
 #include "core/socket/MVK_ISocketConnection.h"
+#include "games/common/chat/QuickMessages.h"
 
 namespace ostrel::games {
 
@@ -21,9 +23,10 @@ void SendEmojiCommand::Execute()
 
 void DeliverMessageCommand::Execute()
 {
-    const auto delivery = Parse<MVK_MessageResponseVo>(data, 0);
+    auto delivery = Parse<MVK_MessageResponseVo>(data, 0);
     MVK_Debug::Log("Delivered Message Response MVK_Command");
     MVK_Debug::Log(ToJson(delivery));
+    delivery.message = QuickMessageText(*localizationService, delivery.message);
     DeliverMessage(*chatTable, delivery);
 }
 

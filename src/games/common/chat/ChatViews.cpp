@@ -2,6 +2,7 @@
 
 #include "core/logging/MVK_Debug.h"
 #include "games/common/board/seat/TurnTimer.h"
+#include "games/common/chat/QuickMessages.h"
 #include "platform/scene/Stage.h"
 #include "platform/text/Format.h"
 
@@ -10,7 +11,7 @@ namespace ostrel::games {
 void ChatMessageView::SetMessageText(const QString& text)
 {
     message = text;
-    messageButton->Caption()->SetPlainText(text);
+    messageButton->Caption()->SetPlainText(QuickMessageText(*localizationService, text));
 }
 
 void ChatBarView::OnCreate()

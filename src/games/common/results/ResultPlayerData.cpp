@@ -1,6 +1,7 @@
 #include "games/common/results/ResultPlayerData.h"
 
 #include "core/extensions/MVK_CurrencyExtensions.h"
+#include "core/extensions/MVK_StringExtensions.h"
 
 namespace ostrel::games {
 
@@ -11,7 +12,7 @@ void ResultPlayerData::Show(const Standing& standing)
     PlayerProfilePic->SetSource(standing.avatar);
     TotalScore->setVisible(standing.score.has_value());
     TotalScore->SetPlainText(standing.score.value_or(QString()));
-    TotalWinnings->SetText(ToCurrency(standing.isWinner ? standing.winAmount : "0"));
+    TotalWinnings->SetText(ToCurrency(standing.isWinner ? ToDouble(standing.winAmount) : 0.0));
     LeadingPlayerStrip->setVisible(standing.isWinner);
     for (Label* label : {PlayerName, TotalScore, TotalWinnings})
         label->SetColor(standing.isWinner ? Qt::black : Qt::white);

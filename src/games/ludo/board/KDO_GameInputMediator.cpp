@@ -48,6 +48,8 @@ void KDO_GameInputMediator::OnTableReady()
 
 void KDO_GameInputMediator::OnNext(const KDO_NextResVo& next)
 {
+    if (next.player != gameplayModel->MyPlayerId())
+        isRollKept = false;
     if (next.player == gameplayModel->MyPlayerId()) {
         view->StartSkipCountdown(appModel->ServerTime.GetTimeSpan(next.timeout));
     } else {
@@ -79,6 +81,20 @@ void KDO_GameInputMediator::ShowPrompt()
         view->SetPrompt(Prompt::Roll);
     else
         view->SetPrompt(IsMyTurnTo(KDO_GameState::movePawn) ? Prompt::Move : Prompt::None);
+    ActOnKeptTap();
+}
+
+bool KDO_GameInputMediator::IsMyTurnUnderWay() const
+{
+    return gameplayModel->IsMyTurn() && gameplayModel->CurrentState() == KDO_GameState::waiting;
+}
+
+void KDO_GameInputMediator::ActOnKeptTap()
+{
+    if (isRollKept && !IsMyTurnUnderWay()) {
+        isRollKept = false;
+        OnDiceClicked();
+    }
 }
 
 bool KDO_GameInputMediator::IsMyTurnTo(KDO_GameState action) const
@@ -90,6 +106,8 @@ void KDO_GameInputMediator::OnDiceClicked()
 {
     if (IsMyTurnTo(KDO_GameState::rollDice))
         gameSignals->SendRollDice.Dispatch();
+    else if (IsMyTurnUnderWay())
+        isRollKept = true;
 }
 
 void KDO_GameInputMediator::OnPawnClicked(const QString& pawnId)

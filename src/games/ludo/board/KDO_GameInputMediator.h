@@ -27,6 +27,9 @@ private:
     void OnTurnAnswered();
     void ShowPrompt();
     bool IsMyTurnTo(KDO_GameState action) const;
+    /// The player's turn goes on, but what the server said last still plays on the board.
+    bool IsMyTurnUnderWay() const;
+    void ActOnKeptTap();
 
     void OnDiceClicked();
     void OnPawnClicked(const QString& pawnId);
@@ -41,6 +44,9 @@ private:
     Inject<PreferenceFile> preferences{this};
     QList<KDO_CanMovePawnsVo> canMovePawns;
     Weak<MVK_PanelView> confirmtionPopup;
+    /// A tap on the die made while the turn was under way, as after a six: it rolls once the turn asks for a roll.
+    /// Pawns need none, since one takes a tap only while it may move, and glows then.
+    bool isRollKept = false;
 };
 
 } // namespace ostrel::ludo

@@ -96,8 +96,11 @@ KDO_LobbyScreenView {
 
             Heading { key: "KDO_Lobby_504"; align: Qt.AlignHCenter }
 
+            // As high as its tiles, so that the prize and Play follow them; many tiles scroll.
             ScrollArea {
                 padding: Theme.gapSmall
+                Layout.fillHeight: false
+                Layout.minimumHeight: Math.min(implicitHeight, 2 * Theme.target)
 
                 Grid { id: grid; columns: 3; spacing: Theme.gap; Layout.alignment: Qt.AlignHCenter }
                 EmptyState { id: noAmounts; icon: "dices"; key: "Lobby_503" }
@@ -105,6 +108,7 @@ KDO_LobbyScreenView {
 
             KDO_PrizePlate { Heading { id: prize; color: Theme.highlight; fontSize: Theme.fontHuge; fitted: true } }
             Button { id: play; key: "Home_501"; icon: "play" }
+            Item { Layout.fillHeight: true }
         }
 
         KDO_TournamentLobby { id: tournaments; visible: false; Layout.fillWidth: true; Layout.fillHeight: true }

@@ -32,7 +32,8 @@ void KDO_ResultScreenMediator::ShowResult(const QString& sound, const QString& a
 {
     audioService->PlaySFX(sound);
     screen->SetPlayerResultData(result ? result->players : QList<Players>(), gameplayModel->gameMode(), amount);
-    screen->playAgain->Begin(gameModel->Config ? gameModel->Config->features.playAgainTimer : 0, playsAgainByItself);
+    screen->playAgain->Begin(gameModel->Config ? gameModel->Config->features.playAgainTimer : 0,
+                             playsAgainByItself && gameplayModel->isResultWatched);
 }
 
 void KDO_ResultScreenMediator::OnPlayAgainClick()

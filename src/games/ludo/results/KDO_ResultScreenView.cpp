@@ -1,6 +1,7 @@
 #include "games/ludo/results/KDO_ResultScreenView.h"
 
 #include "core/extensions/MVK_CurrencyExtensions.h"
+#include "core/extensions/MVK_StringExtensions.h"
 #include "core/model/MVK_IAppModel.h"
 #include "games/ludo/match/protocol/KDO_TableRecords.h"
 #include "platform/scene/Transform.h"
@@ -25,7 +26,7 @@ void KDO_ResultScreenView::SetPlayerResultData(const QList<Players>& players, KD
     standingsObject->setVisible(!players.isEmpty());
     scoreHeading->setVisible(keepsScore);
     amountObject->setVisible(players.isEmpty());
-    amountText->SetText(ToCurrency(amount));
+    amountText->SetText(ToCurrency(ToDouble(amount)));
 
     for (qsizetype row = 0; row < std::min(players.size(), resultPlayersData.size()); ++row) {
         const Players& player = players[row];

@@ -63,6 +63,7 @@ void KDO_GameCompletedCommand::ShowGameResult(const KDO_GameCompletedResVo& resu
     if (!CloseMatch(winners))
         return;
     gameplayModel->gameCompletedResVo = std::make_shared<KDO_GameCompletedResVo>(result);
+    gameplayModel->isResultWatched = true;
     const QString me = gameplayModel->MyPlayerId();
     MVK_Debug::LogFormat("<GameCompletedCommand/Execute> GameplayModel.MyPlayerId: {0}, GameCompletedResVo.winner: {1}",
                          me, ToJson(winners));

@@ -35,6 +35,9 @@ public:
     std::optional<KDO_NextRoundVo> TournamentNextRoundVo;
     /// Shared, so that a screen can tell whether it is still the result that it showed.
     std::shared_ptr<const KDO_GameCompletedResVo> gameCompletedResVo;
+    /// Whether the player saw that match end at the table, rather than hearing of it on reconnecting. Only a result
+    /// that was seen may play again by itself.
+    bool isResultWatched = true;
     /// The current table's id; empty without a table.
     QString TableId() const { return CurrentTable ? CurrentTable->tableId : ""; }
     /// Whether this player is at the current table, and has not left it.

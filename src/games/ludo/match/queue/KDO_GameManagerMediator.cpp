@@ -144,6 +144,7 @@ void KDO_GameManagerMediator::OnGameCompleted(const KDO_GameCompletedResVo& resu
         return;
     }
     gameplayModel->gameCompletedResVo = std::make_shared<KDO_GameCompletedResVo>(result);
+    gameplayModel->isResultWatched = true;
     panelSignals->ClearLayer.Dispatch(MVK_PanelConstants::POPUP_LAYER);
     gate.Enqueue({[this, result](int) { gameSignals->GameCompleted.Dispatch(result); }});
 }

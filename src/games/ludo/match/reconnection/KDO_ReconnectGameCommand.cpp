@@ -151,6 +151,7 @@ void KDO_ReconnectGameCommand::ShowResultScreen()
     gameSignals->CloseGame.Dispatch();
     const auto result = ReadEvent<KDO_GameCompletedResVo>(socketVo).value_or(KDO_GameCompletedResVo());
     gameplayModel->gameCompletedResVo = std::make_shared<KDO_GameCompletedResVo>(result);
+    gameplayModel->isResultWatched = false;
 
     KDO_TableVo& table = *gameplayModel->CurrentTable;
     gameplayModel->SetPlayerId(table.myPlayerId);

@@ -74,7 +74,11 @@ void KDO_TournamentDetailsPopupMediator::ListenToServer()
     Listen(gameSignals->GetJoinedTournament, &Self::OnJoined);
     Listen(gameSignals->RefreshTournamentUI, &Self::OnTournamentChanged);
     Listen(gameSignals->OnTournamentForceTerminated, &Self::OnTournamentTerminated);
-    Listen(gameSignals->ForceReconnectFailed, [this] { SetOrdering(false); });
+    // With no round to enter, what is shown is out of date: the round may have ended without the player.
+    Listen(gameSignals->ForceReconnectFailed, [this] {
+        SetOrdering(false);
+        RequestStatus();
+    });
     ListenToFailure(JOINTOURNAMENT_DETAILS, [this] { SetOrdering(false); });
     ListenToFailure(TOURNAMENT_USER_STATUS, [this] { view->SetLoading(isOrdering); });
     Listen(appSignals->SetWallet, &Self::ShowBalance);
@@ -109,6 +113,8 @@ void KDO_TournamentDetailsPopupMediator::RequestStatus()
 void KDO_TournamentDetailsPopupMediator::OnUserTournamentStatusReceived(const MVK_BackendResponseVo& response)
 {
     userRegistrationStatus = response.GetData<KDO_UserRegistrationStatusVo>().value_or(userRegistrationStatus);
+    if (auto refusal = std::exchange(refusalToConfirm, std::nullopt); refusal && !userRegistrationStatus.isRegistered)
+        return LeaveWith(*refusal);
     ShowRegistration();
 }
 
@@ -185,8 +191,14 @@ void KDO_TournamentDetailsPopupMediator::OnJoined(const MVK_BackendResponseVo& r
     if (response.IsBadRequest()) {
         if (const auto refusal = response.GetData<MVK_BackendErrorResponseVo>()) {
             SetOrdering(false);
-            LeaveWith(
-                TextNotice("Confirmation_089", Markup::Escape(refusal->message) + " Please join another tournament."));
+            const auto notice =
+                TextNotice("Confirmation_089", Markup::Escape(refusal->message) + " Please join another tournament.");
+            if (refusal->IsUnableToJoinTournament())
+                return LeaveWith(notice);
+            // A join whose answer was lost, and was sent again, is refused although the player is in: the status
+            // decides.
+            refusalToConfirm = notice;
+            RequestStatus();
         }
     }
     if (!response.IsSuccess())

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/panels/MVK_DialogVo.h"
 #include "games/ludo/tournament/KDO_TournamentMediator.h"
 #include "games/ludo/tournament/details/KDO_TournamentDetailsPopupView.h"
 
@@ -55,6 +56,8 @@ private:
     RoutineHandle countdown;
     /// Join or Play waits for its answer.
     bool isOrdering = false;
+    /// A refusal to join, said only if the status that was asked for after it shows the player out.
+    std::optional<MVK_ConfirmationPopupVo> refusalToConfirm;
 };
 
 } // namespace ostrel::ludo

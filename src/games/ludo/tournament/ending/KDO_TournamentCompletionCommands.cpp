@@ -113,4 +113,10 @@ void KDO_GetStatusViaAPI::OnFailure(const MVK_BackendResponseVo& response, bool 
     MVK_RetryOrCancelCommand::OnFailure(response, shouldRetry, showQuitOnRetry);
 }
 
+void KDO_GetStatusViaAPI::OnCancel()
+{
+    OpenScreen(KDO_ScreenNames::LOBBY_SCREEN);
+    MVK_RetryOrCancelCommand::OnCancel();
+}
+
 } // namespace ostrel::ludo

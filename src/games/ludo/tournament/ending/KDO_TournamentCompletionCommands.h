@@ -40,6 +40,8 @@ public:
 protected:
     void OnSuccess(const MVK_BackendResponseVo& response) override;
     void OnFailure(const MVK_BackendResponseVo& response, bool shouldRetry, bool showQuitOnRetry) override;
+    /// Without the verdict no round can be counted on: the lobby opens, where the tournament's card tells the rest.
+    void OnCancel() override;
 };
 
 } // namespace ostrel::ludo

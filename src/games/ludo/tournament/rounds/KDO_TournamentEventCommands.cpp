@@ -16,6 +16,7 @@ namespace ostrel::ludo {
 namespace {
 
 constexpr double TimeToAnswer = 8;
+constexpr double AwaitedCheckSeconds = 0.25;
 constexpr double Minute = 60;
 
 template <class Record>
@@ -52,9 +53,9 @@ void KDO_TournamentRoundWillStartCommand::Release()
 
 bool KDO_TournamentRoundWillStartCommand::IsAwaited() const
 {
+    // A wait that a reconnection resumed comes without a table, and is awaited all the same.
     const auto& current = gameplayModel->CurrentTournamentData;
-    return gameplayModel->CurrentTable && current
-        && current->tournamentId == tournamentTableVo.tournamentData->tournamentId
+    return current && current->tournamentId == tournamentTableVo.tournamentData->tournamentId
         && panelModel->CurrentScreen == KDO_ScreenNames::TOURNAMENT_BINGO_SCREEN;
 }
 
@@ -69,7 +70,21 @@ void KDO_TournamentRoundWillStartCommand::AskToRedirect()
     dialog.OnNoButtonClicked = Callback(&KDO_TournamentRoundWillStartCommand::ChangeTable);
     dialog.OnCreated = Guard([this](MVK_PanelView* popup) { onTimeEnd = popup; });
     OpenPanel(dialog);
-    countdown = coroutineService->Game.Schedule(TimeToAnswer, Guard(&KDO_TournamentRoundWillStartCommand::OnTimeEnd));
+    AwaitAnswer(TimeToAnswer);
+}
+
+void KDO_TournamentRoundWillStartCommand::AwaitAnswer(double seconds)
+{
+    // On the application's host: the end of the player's own match stops the game's, and clears the question.
+    if (IsAwaited()) {
+        if (onTimeEnd)
+            panelSignals->ClosePanel.Dispatch(onTimeEnd.Get());
+        return ShowTournamentRoundWaitingScreen();
+    }
+    if (seconds <= 0)
+        return OnTimeEnd();
+    const double step = std::min(seconds, AwaitedCheckSeconds);
+    countdown = coroutineService->App.Schedule(step, Guard([this, seconds, step] { AwaitAnswer(seconds - step); }));
 }
 
 void KDO_TournamentRoundWillStartCommand::OnTimeEnd()

@@ -14,6 +14,9 @@ public:
 private:
     bool IsAwaited() const;
     void AskToRedirect();
+    /// Waits for the answer for so many seconds more, and moves the player at once if the match that the question
+    /// interrupted ends on the qualified screen meanwhile.
+    void AwaitAnswer(double seconds);
     void OnTimeEnd();
     void ShowTournamentRoundWaitingScreen();
     void OpenTournamentPanel();

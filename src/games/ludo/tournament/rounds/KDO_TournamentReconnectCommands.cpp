@@ -70,7 +70,12 @@ bool KDO_TournamentReconnectCommand::IsComplete() const
 
 void KDO_TournamentReconnectCommand::RecoverLostTable()
 {
-    if (!gameplayModel->CurrentTable) {
+    // Nothing to resume says nothing of an ordinary match or search, which go on.
+    const bool isInTournament = gameplayModel->gameMode() == KDO_GameMode::tournament
+        || forceReconnectScreen.contains(panelModel->CurrentScreen);
+    if (!isInTournament) {
+        MVK_Debug::Log("<SocketService/OnTournamentReconnect> Nothing to resume, and no tournament is being played.");
+    } else if (!gameplayModel->CurrentTable) {
         MVK_Debug::LogErrorFormat("<SocketService/OnTournamentReconnect> isReconnected [{0}], Ignoring this as "
                                   "'gameplayModel.CurrentTable' is null.",
                                   false);
@@ -103,7 +108,7 @@ void KDO_TournamentReconnectCommand::CheckforIsPlaying()
     if (gameplayModel->gameMode() != KDO_GameMode::tournament || !current) {
         gameSignals->GameReconnected.Dispatch();
         MVK_ConfirmationPopupVo dialog = Question("KDO_TournamentLobby_013");
-        dialog.OnYesButtonClicked = Callback(&KDO_TournamentReconnectCommand::CheckIfTableChanged);
+        dialog.OnYesButtonClicked = Callback(&KDO_TournamentReconnectCommand::LeaveForTheTournament);
         dialog.OnNoButtonClicked = Callback(&KDO_TournamentReconnectCommand::ForceReconnectGame);
         OpenPanel(dialog);
     } else if (current->tournamentId == gameReconnectResVo.tournamentData->tournamentId) {
@@ -113,6 +118,14 @@ void KDO_TournamentReconnectCommand::CheckforIsPlaying()
         if (!gameReconnectResVo.forceReconnect)
             gameSignals->ForcedJoinTournament.Dispatch(current->tournamentId);
     }
+}
+
+void KDO_TournamentReconnectCommand::LeaveForTheTournament()
+{
+    // As a redirect to a round does: the ordinary table is left, not abandoned.
+    if (!gameplayModel->MyPlayerId().isEmpty())
+        gameSignals->SendLeaveTable.Dispatch(KDO_LeaveTableResVo(gameplayModel->MyPlayerId()));
+    CheckIfTableChanged();
 }
 
 void KDO_TournamentReconnectCommand::ForceReconnectGame()

@@ -15,6 +15,7 @@ private:
     void RecoverLostTable();
     void Reset();
     void CheckforIsPlaying();
+    void LeaveForTheTournament();
     void ForceReconnectGame();
     void CheckIfTableChanged();
     void ReconnectGameModel();
