@@ -1,0 +1,55 @@
+#include "games/jinsor/graph/JNS_Scale.h"
+
+#include <cmath>
+
+namespace ostrel::jinsor {
+
+namespace {
+
+constexpr float ShortestStep = 0.05f;
+constexpr float LongestStep = 0.25f;
+
+} // namespace
+
+int JNS_Scale::LabelCount(double height)
+{
+    return int(std::ceil(height / SCALE_SECTION_HEIGHT)) + 1;
+}
+
+double JNS_Scale::StepDuration(float difference)
+{
+    const float duration = SCALE_MULTIPLIER_OFFSET / difference;
+    if (std::isnan(duration) || duration < ShortestStep)
+        return 0;
+    return std::min(duration, LongestStep);
+}
+
+void JNS_Scale::Initialize(int labels)
+{
+    scaleMultipliersValues.clear();
+    for (int index = 0; index < labels; ++index)
+        scaleMultipliersValues.append(float(index) * SCALE_MULTIPLIER_OFFSET + SCALE_START_POINT);
+    SCALE_LAST_POINT = SCALE_START_POINT + 9 * SCALE_MULTIPLIER_OFFSET;
+    highestScaleMultiplierValue = labels >= 2 ? scaleMultipliersValues[labels - 2] : SCALE_LAST_POINT;
+}
+
+QList<JNS_ScaleStep> JNS_Scale::Climb(float value, float difference)
+{
+    QList<JNS_ScaleStep> steps;
+    const double duration = StepDuration(difference);
+    while (!scaleMultipliersValues.isEmpty() && value > highestScaleMultiplierValue) {
+        highestScaleMultiplierValue = scaleMultipliersValues.last();
+        const float next = highestScaleMultiplierValue + SCALE_MULTIPLIER_OFFSET;
+        scaleMultipliersValues.removeFirst();
+        scaleMultipliersValues.append(next);
+        steps.append({duration, next});
+    }
+    return steps;
+}
+
+float JNS_Scale::TargetTime(float multiplier) const
+{
+    return (multiplier - SCALE_START_POINT) / ((SCALE_LAST_POINT - SCALE_MULTIPLIER_OFFSET) - SCALE_START_POINT);
+}
+
+} // namespace ostrel::jinsor
