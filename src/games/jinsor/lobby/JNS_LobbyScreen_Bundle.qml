@@ -1,0 +1,30 @@
+import QtQuick
+import Ostrel.Core
+import Ostrel.Jinsor
+import Ostrel.Ui
+
+// A moment of waiting while the game gets ready.
+JNS_LobbyScreenView {
+    Background { accent: JNS_Look.accent }
+
+    Column {
+        anchors.centerIn: parent
+        spacing: Theme.gapLarge
+
+        Picture {
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: 480
+            height: 288
+            source: JNS_Look.art + "plane.svg"
+
+            SequentialAnimation on y {
+                loops: Animation.Infinite
+                NumberAnimation { from: 0; to: -24; duration: 900; easing.type: Easing.InOutSine }
+                NumberAnimation { from: -24; to: 0; duration: 900; easing.type: Easing.InOutSine }
+            }
+        }
+        Heading { anchors.horizontalCenter: parent.horizontalCenter; key: "Game_008"; fontSize: Theme.fontHuge; bold: true }
+        Spinner { anchors.horizontalCenter: parent.horizontalCenter }
+        Label { anchors.horizontalCenter: parent.horizontalCenter; key: "JNS_Screen_515"; color: Theme.textMuted }
+    }
+}
