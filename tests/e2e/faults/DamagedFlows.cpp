@@ -141,6 +141,21 @@ const QList<Flow>& Flows()
           "link:ostrel://ReferAndEarn/ReferralLeaderboard/Monthly", "@ReferralLeaderboardPopup"},
          {"GET /history/leaderboard", "GET /promo/referral/leaderboard"}},
         {"LudoLobby", {}, {ToLobby, "@" + Lobby}, {"GET /config/ludo.json"}},
+        {"Jinsor",
+         {},
+         {"Jinsor/gameButton", "@JNS_GameplayScreen_Bundle", "amountInput=50", "betButton", "cashoutButton"},
+         {"GET /config/jinsor.json", "Jinsor reconnectGame", "Jinsor roundStarted", "Jinsor playerBet", "Jinsor fly",
+          "Jinsor cashoutRes", "Jinsor crash", "GET /jinsor/history/round"},
+         15,
+         false,
+         [](Sandbox& sandbox) {
+             HoldWallet(sandbox);
+             sandbox.Control("jinsorOpen");
+             // Short flights, so that each event of a round comes while the flow lasts.
+             sandbox.Control(
+                 "jinsorSetup",
+                 {{"windowSeconds", 4}, {"pauseSeconds", 1}, {"crashes", Json::Array(QList<Json>(40, 1.5))}});
+         }},
         {"LudoMatch",
          {ToLobby, "@" + Lobby},
          {ToTable, "@" + Gameplay, "play"},

@@ -25,7 +25,10 @@ void JinsorPlayer::ScriptRounds(const QList<double>& crashes, const Json& botBet
     Json list = Json::Array();
     for (const double crash : crashes)
         list.Append(crash);
-    sandbox.Control("jinsorSetup", {{"crashes", list}, {"botBets", botBets}});
+    Json setup{{"crashes", list}};
+    if (!botBets.Items().isEmpty())
+        setup.Set("botBets", botBets);
+    sandbox.Control("jinsorSetup", setup);
 }
 
 Json JinsorPlayer::Round()

@@ -58,7 +58,18 @@ JNS_GraphView {
                 width: parent.width - x - 90
                 height: 8 * 55
 
-                Picture { id: area; anchors.fill: parent; source: JNS_Look.art + "graph.svg"; fit: Picture.Stretch; fill: Picture.Rightwards }
+                // Uncovered from the left as the airplane flies, without painting the picture again.
+                Item {
+                    id: area
+
+                    property real fillAmount: 0
+
+                    width: parent.width * fillAmount
+                    height: parent.height
+                    clip: true
+
+                    Picture { width: curve.width; height: curve.height; source: JNS_Look.art + "graph.svg"; fit: Picture.Stretch }
+                }
 
                 Item {
                     id: plane

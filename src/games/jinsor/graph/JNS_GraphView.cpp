@@ -87,6 +87,10 @@ Routine JNS_GraphView::ScaleRoutine(float value)
 
     scrollSequence.Kill(true);
     scrollSequence = Tween::Sequence(this);
+    if (scale.NeedsRebase(MultiplierValue)) {
+        scale.Rebase(MultiplierValue);
+        RelabelScale();
+    }
     const double startY = Transform::AnchoredPosition(scaleRect).y();
     int section = 1;
     for (const JNS_ScaleStep& step : scale.Climb(MultiplierValue, difference)) {
@@ -97,6 +101,16 @@ Routine JNS_GraphView::ScaleRoutine(float value)
     }
     scrollSequence.Play();
     co_await NextFrame();
+}
+
+void JNS_GraphView::RelabelScale()
+{
+    Transform::SetAnchoredPosition(scaleRect, {0, 0});
+    for (qsizetype index = 0; index < scaleMultipliers.size() && index < scale.Values().size(); ++index) {
+        scaleMultipliers[index]->setProperty("text", MultiplierText(scale.Values()[index], "N1"));
+        Transform::SetAnchoredPosition(scaleMultipliers[index],
+                                       {LabelX, double(index) * JNS_Scale::SCALE_SECTION_HEIGHT});
+    }
 }
 
 void JNS_GraphView::RecycleBottomLabel(float next)

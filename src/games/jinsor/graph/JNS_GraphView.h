@@ -4,7 +4,6 @@
 #include "games/jinsor/graph/JNS_FlightClip.h"
 #include "games/jinsor/graph/JNS_Scale.h"
 #include "platform/tween/Tween.h"
-#include "ui/pictures/Picture.h"
 #include "ui/text/Label.h"
 
 #include <QQmlComponent>
@@ -21,7 +20,8 @@ class JNS_GraphView : public MVK_PanelView {
     SCENE_REF(QQmlComponent, labelTemplate)
     /// The area of the curve, from its bottom left to its top right.
     SCENE_REF(QQuickItem, curveRect)
-    SCENE_REF(ostrel::Picture, graphImage)
+    /// Uncovers the graph by its `fillAmount`.
+    SCENE_REF(QQuickItem, graphImage)
     SCENE_REF(QQuickItem, airplaneRect)
     SCENE_REF(QQuickItem, airplaneImage)
     SCENE_REF(QQuickItem, propellerImage)
@@ -66,6 +66,7 @@ private:
     void InitializeScale();
     Routine ScaleRoutine(float value);
     void RecycleBottomLabel(float next);
+    void RelabelScale();
     void PlayAnimation(bool isFlying);
     void SyncFlyingAnimation(bool forceSync);
     void StopAirplaneAnimation();

@@ -53,7 +53,7 @@ JNS_RoundHistoryView {
             transformOrigin: Item.TopLeft
 
             Surface { id: plate; anchors.fill: parent; radius: Theme.radiusSmall; color: Theme.card; edgeWidth: 2; opacity: 0.003 }
-            Flow { id: cells; x: 15; y: 0; width: 5 * 150; spacing: 0 }
+            Flow { id: cells; x: (parent.width - width) / 2; y: 0; width: 5 * 150; spacing: 0 }
         }
 
         // Shown in the place that the expanded rows leave above them.

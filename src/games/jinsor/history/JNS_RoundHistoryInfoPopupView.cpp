@@ -18,7 +18,8 @@ constexpr double Padding = 50;
 
 void FitWidth(QQuickItem* rect, const Label& text, double padding)
 {
-    rect->setWidth(text.PreferredWidth() + padding);
+    // A plate that holds an icon too is wider by it.
+    rect->setWidth(std::max(rect->implicitWidth(), text.PreferredWidth() + padding));
 }
 
 } // namespace

@@ -23,7 +23,7 @@ JNS_RoundHistoryInfoPopupView {
 
         titleKey: "JNS_Screen_512"
         accent: JNS_Look.accent
-        panelHeight: 1500
+        panelHeight: 1200
 
         Flow {
             spacing: Theme.gapSmall

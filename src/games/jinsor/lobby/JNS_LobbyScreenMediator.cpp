@@ -19,6 +19,8 @@ void JNS_LobbyScreenMediator::OnRegister()
     // The base takes a record without `isReconnected` for none to resume; Jinsor's server means the opposite.
     StopListening(socketSignals->ReconnectGame);
     Listen(socketSignals->ReconnectGame, &JNS_LobbyScreenMediator::OnReconnectGame);
+    // A player who would rather not wait, or whose answers never come, can leave.
+    Listen(view->BackClickAction, &JNS_LobbyScreenMediator::OnBackClicked);
 }
 
 void JNS_LobbyScreenMediator::OnStart()
@@ -42,8 +44,9 @@ void JNS_LobbyScreenMediator::OnReconnectGame(const MVK_SocketVo& socketVo)
 {
     if (!isInitialized || !socketVo.IsJinsor())
         return;
+    // An unreadable record resumes nothing, so the round screen opens afresh.
     const auto record = ReadEvent<JNS_ReconnectResponseVo>(socketVo);
-    if (record && !record->IsReconnected())
+    if (!record || !record->IsReconnected())
         SetData();
 }
 

@@ -5,7 +5,11 @@ import Ostrel.Ui
 
 // A moment of waiting while the game gets ready.
 JNS_LobbyScreenView {
+    backButton: back
+
     Background { accent: JNS_Look.accent }
+
+    IconButton { id: back; x: Theme.gap; y: Theme.gap; icon: "arrow-left"; key: "JNS_Screen_516"; color: Theme.mix(Theme.cardLight, JNS_Look.accent, 0.4) }
 
     Column {
         anchors.centerIn: parent

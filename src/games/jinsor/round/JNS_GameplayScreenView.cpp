@@ -147,7 +147,8 @@ void JNS_GameplayScreenView::ReconnectGame(JNS_ReconnectResponseVo record)
         if (JNS_ReconnectResponseVo::HasPlayerBet(own))
             OnBet(*own, false);
     } else {
-        OnFly(record.multiplierValue);
+        const float value = record.multiplierValue;
+        OnFly(std::isfinite(value) && value >= 1 && value <= JNS_FlyResponseVo::MaxMultiplier ? value : 1);
         if (gameModel->PlayerState == JNS_PlayerStatus::PLAYING) {
             // A record without the own entry keeps "playing" with no pinned row: cash-out still opens.
             if (own)
