@@ -143,18 +143,17 @@ const QList<Flow>& Flows()
         {"LudoLobby", {}, {ToLobby, "@" + Lobby}, {"GET /config/ludo.json"}},
         {"Jinsor",
          {},
-         {"Jinsor/gameButton", "@JNS_GameplayScreen_Bundle", "amountInput=50", "betButton", "cashoutButton"},
+         {"Jinsor/gameButton", "@JNS_GameplayScreen_Bundle", "+ 50", "betButton", "cashoutButton"},
          {"GET /config/jinsor.json", "Jinsor reconnectGame", "Jinsor roundStarted", "Jinsor playerBet", "Jinsor fly",
           "Jinsor cashoutRes", "Jinsor crash", "GET /jinsor/history/round"},
          15,
          false,
          [](Sandbox& sandbox) {
              HoldWallet(sandbox);
-             sandbox.Control("jinsorOpen");
              // Short flights, so that each event of a round comes while the flow lasts.
              sandbox.Control(
                  "jinsorSetup",
-                 {{"windowSeconds", 4}, {"pauseSeconds", 1}, {"crashes", Json::Array(QList<Json>(40, 1.5))}});
+                 {{"windowSeconds", 4}, {"pauseSeconds", 0.4}, {"crashes", Json::Array(QList<Json>(40, 1.4))}});
          }},
         {"LudoMatch",
          {ToLobby, "@" + Lobby},

@@ -10,7 +10,9 @@ using namespace jinsor;
 
 JinsorPlayer::JinsorPlayer()
 {
-    sandbox.Control("jinsorOpen");
+    // A partner plays in the host's sandbox, which the host has set up.
+    if (HostLink::OfThisProcess())
+        return;
     sandbox.Control("jinsorSetup", {{"windowSeconds", 6}, {"pauseSeconds", 2}, {"bots", 0}});
     sandbox.SetWallet({{"main", 500}, {"win", 0}});
 }
