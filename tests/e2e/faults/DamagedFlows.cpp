@@ -141,11 +141,12 @@ const QList<Flow>& Flows()
           "link:ostrel://ReferAndEarn/ReferralLeaderboard/Monthly", "@ReferralLeaderboardPopup"},
          {"GET /history/leaderboard", "GET /promo/referral/leaderboard"}},
         {"LudoLobby", {}, {ToLobby, "@" + Lobby}, {"GET /config/ludo.json"}},
+        // The last chip is back once the round has crashed, so the next round begins while the flow lasts.
         {"Jinsor",
          {},
-         {"Jinsor/gameButton", "@JNS_GameplayScreen_Bundle", "+ 50", "betButton", "cashoutButton"},
+         {"Jinsor/gameButton", "@JNS_GameplayScreen_Bundle", "+ 50", "betButton", "cashoutButton", "+ 10"},
          {"GET /config/jinsor.json", "Jinsor reconnectGame", "Jinsor roundStarted", "Jinsor playerBet", "Jinsor fly",
-          "Jinsor cashoutRes", "Jinsor crash", "GET /jinsor/history/round"},
+          "Jinsor crash", "GET /jinsor/history/round"},
          15,
          false,
          [](Sandbox& sandbox) {

@@ -25,7 +25,7 @@ JNS_AllBetsCellView {
         anchors.topMargin: 4
         anchors.bottomMargin: 4
         radius: Theme.radiusSmall
-        color: row.pinned ? Theme.mix(Theme.cardLight, JNS_Look.accent, 0.35) : Theme.cardLight
+        color: row.pinned ? Theme.mix(Theme.cardLight, JNS_GameplayAssets.accent, 0.35) : Theme.cardLight
         edgeWidth: row.pinned ? 3 : 0
         edgeColor: Theme.highlight
     }

@@ -24,7 +24,7 @@ JNS_GraphView {
         width: parent.width
         height: parent.height
 
-        Surface { anchors.fill: parent; radius: Theme.radius; color: JNS_Look.sky; colorEnd: JNS_Look.skyEnd; edgeWidth: 2; edgeColor: Theme.alpha(JNS_Look.accent, 0.5) }
+        Surface { anchors.fill: parent; radius: Theme.radius; color: JNS_GameplayAssets.sky; colorEnd: JNS_GameplayAssets.skyEnd; edgeWidth: 2; edgeColor: Theme.alpha(JNS_GameplayAssets.accent, 0.5) }
 
         Item {
             anchors.fill: parent
@@ -68,7 +68,7 @@ JNS_GraphView {
                     height: parent.height
                     clip: true
 
-                    Picture { width: curve.width; height: curve.height; source: JNS_Look.art + "graph.svg"; fit: Picture.Stretch }
+                    Picture { width: curve.width; height: curve.height; source: JNS_GameplayAssets.art + "graph.svg"; fit: Picture.Stretch }
                 }
 
                 Item {
@@ -95,7 +95,7 @@ JNS_GraphView {
                         }
                     }
 
-                    Picture { id: body; anchors.fill: parent; source: JNS_Look.art + "plane.svg" }
+                    Picture { id: body; anchors.fill: parent; source: JNS_GameplayAssets.art + "plane.svg" }
 
                     Picture {
                         id: propeller
@@ -126,7 +126,7 @@ JNS_GraphView {
                         id: boom
 
                         anchors.fill: parent
-                        source: JNS_Look.art + "boom.svg"
+                        source: JNS_GameplayAssets.art + "boom.svg"
                         scale: crash.visible ? 1 : 0.2
                         opacity: crash.visible ? 0 : 1
 

@@ -20,6 +20,6 @@ JNS_TimerView {
 
         Label { key: "JNS_Screen_504"; align: Qt.AlignHCenter; color: Theme.textMuted }
         Heading { id: seconds; fontSize: Theme.fontHuge; bold: true; align: Qt.AlignHCenter; color: Theme.highlight }
-        ProgressBar { id: bar; maximum: 1; color: JNS_Look.accent }
+        ProgressBar { id: bar; maximum: 1; color: JNS_GameplayAssets.accent }
     }
 }

@@ -18,7 +18,7 @@ JNS_RoundHistoryView {
     stripObject: body
     homeParentRect: home
     cellTemplate: Component { JNS_RoundHistoryCell { } }
-    colorGradient: JNS_Look.gradient
+    colorGradient: JNS_GameplayAssets.colorGradient
 
     height: 100
 

@@ -22,7 +22,7 @@ JNS_RoundHistoryInfoPopupView {
         id: frame
 
         titleKey: "JNS_Screen_512"
-        accent: JNS_Look.accent
+        accent: JNS_GameplayAssets.accent
         panelHeight: 1200
 
         Flow {

@@ -7,9 +7,9 @@ import Ostrel.Ui
 JNS_LobbyScreenView {
     backButton: back
 
-    Background { accent: JNS_Look.accent }
+    Background { accent: JNS_GameplayAssets.accent }
 
-    IconButton { id: back; x: Theme.gap; y: Theme.gap; icon: "arrow-left"; key: "JNS_Screen_516"; color: Theme.mix(Theme.cardLight, JNS_Look.accent, 0.4) }
+    IconButton { id: back; x: Theme.gap; y: Theme.gap; icon: "arrow-left"; key: "JNS_Screen_516"; color: Theme.mix(Theme.cardLight, JNS_GameplayAssets.accent, 0.4) }
 
     Column {
         anchors.centerIn: parent
@@ -19,7 +19,7 @@ JNS_LobbyScreenView {
             anchors.horizontalCenter: parent.horizontalCenter
             width: 480
             height: 288
-            source: JNS_Look.art + "plane.svg"
+            source: JNS_GameplayAssets.art + "plane.svg"
 
             SequentialAnimation on y {
                 loops: Animation.Infinite

@@ -23,19 +23,19 @@ JNS_GameplayScreenView {
     roundDataRect: roundData
     onlineCountRect: online
 
-    Background { accent: JNS_Look.accent }
+    Background { accent: JNS_GameplayAssets.accent }
 
     Surface {
         width: parent.width
         height: 140
         squareTop: true
-        color: Theme.mix(Theme.groundLight, JNS_Look.accent, 0.45)
-        colorEnd: Theme.mix(Theme.groundLight, JNS_Look.accent, 0.15)
+        color: Theme.mix(Theme.groundLight, JNS_GameplayAssets.accent, 0.45)
+        colorEnd: Theme.mix(Theme.groundLight, JNS_GameplayAssets.accent, 0.15)
         lip: 6
         shadow: 24
     }
 
-    IconButton { id: close; x: Theme.gap; y: 10; icon: "log-out"; key: "JNS_Screen_516"; color: Theme.mix(Theme.cardLight, JNS_Look.accent, 0.4) }
+    IconButton { id: close; x: Theme.gap; y: 10; icon: "log-out"; key: "JNS_Screen_516"; color: Theme.mix(Theme.cardLight, JNS_GameplayAssets.accent, 0.4) }
 
     Column {
         id: roundData
@@ -59,7 +59,7 @@ JNS_GameplayScreenView {
         height: Theme.target
         Accessible.name: balance.plainText
 
-        Surface { anchors.fill: parent; anchors.topMargin: Theme.gapSmall; anchors.bottomMargin: Theme.gapSmall; radius: height / 2; color: Theme.well; edgeWidth: 3; edgeColor: Theme.alpha(JNS_Look.accent, 0.7) }
+        Surface { anchors.fill: parent; anchors.topMargin: Theme.gapSmall; anchors.bottomMargin: Theme.gapSmall; radius: height / 2; color: Theme.well; edgeWidth: 3; edgeColor: Theme.alpha(JNS_GameplayAssets.accent, 0.7) }
         Icon { x: Theme.gap; anchors.verticalCenter: parent.verticalCenter; side: 48; name: "wallet"; color: Theme.textMuted }
         Label { id: balance; x: 90; height: parent.height; bold: true; color: Theme.highlight }
     }
