@@ -1,6 +1,5 @@
 #include "games/jinsor/JNS_Binder.h"
 
-#include "core/socket/MVK_ISocketService.h"
 #include "core/socket/MVK_SocketConstants.h"
 #include "core/socket/MVK_SocketSignals.h"
 #include "games/jinsor/bets/JNS_AllBetsMediator.h"
@@ -45,20 +44,8 @@ void JNS_Binder::BindCommands(CommandBinder& commands)
 void JNS_Binder::OnStart()
 {
     MVK_Binder::OnStart();
-    socketService->Jinsor().IgnoreLogs(MVK_SocketConstants::MVK_ResponseEndpoints::USERS_COUNT);
-    Listen(socketSignals->Connected, &JNS_Binder::OnConnected);
-}
-
-void JNS_Binder::OnConnected(const MVK_SocketVo& socket)
-{
-    if (!socket.IsJinsor())
-        return;
-    // Connecting clears the connection's listeners, and coming back after a loss keeps them.
-    for (const auto& [event, relay] : Relays()) {
-        socketService->Jinsor().RemoveListener(event, this);
-        socketService->Jinsor().AddListener(
-            event, this, [signal = relay](const MVK_SocketVo& payload) { signal->Dispatch(payload); });
-    }
+    connection.Socket().IgnoreLogs(MVK_SocketConstants::MVK_ResponseEndpoints::USERS_COUNT);
+    connection.Relay(Relays());
 }
 
 QList<std::pair<QString, Signal<MVK_SocketVo>*>> JNS_Binder::Relays() const

@@ -1,10 +1,8 @@
 #pragma once
 
+#include "core/build/MVK_Constants.h"
+#include "games/common/connection/GameConnection.h"
 #include "services/MVK_Binder.h"
-
-namespace ostrel {
-struct MVK_SocketVo;
-}
 
 namespace ostrel::jinsor {
 
@@ -26,11 +24,11 @@ protected:
     void OnStart() override;
 
 private:
-    void OnConnected(const MVK_SocketVo& socket);
     /// The round's events, each handed on by its signal.
     QList<std::pair<QString, Signal<MVK_SocketVo>*>> Relays() const;
 
     Inject<JNS_GameSignals> gameSignals{this};
+    games::GameConnection connection{this, MVK_GameIDs::JINSOR};
 };
 
 } // namespace ostrel::jinsor

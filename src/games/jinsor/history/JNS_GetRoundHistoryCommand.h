@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/backend/MVK_MetaVo.h"
 #include "core/commands/MVK_BackendCommand.h"
-#include "core/history/MVK_MetaVo.h"
 
 namespace ostrel::jinsor {
 

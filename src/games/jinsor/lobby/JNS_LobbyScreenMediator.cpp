@@ -2,7 +2,7 @@
 
 #include "core/auth/MVK_IAuthService.h"
 #include "core/model/MVK_IAppModel.h"
-#include "core/panels/MVK_DialogVo.h"
+#include "core/panels/MVK_Dialogs.h"
 #include "core/signals/MVK_AppSignals.h"
 #include "core/socket/MVK_SocketSignals.h"
 #include "core/socket/ReadEvent.h"
@@ -66,10 +66,7 @@ void JNS_LobbyScreenMediator::SetData()
 
 void JNS_LobbyScreenMediator::OpenInsufficientBalancePopup()
 {
-    MVK_ConfirmationPopupVo dialog(JNS_PopupNames::CONFIRMATION_POPUP);
-    dialog.Heading = "Confirmation_061";
-    dialog.Message = "Confirmation_116";
-    dialog.YesButtonText = "Common_003";
+    auto dialog = Notice("Confirmation_061", "Confirmation_116", JNS_PopupNames::CONFIRMATION_POPUP);
     dialog.OnYesButtonClicked = Guard(&JNS_LobbyScreenMediator::OnBackClicked);
     OpenPanel(dialog);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/history/MVK_MetaVo.h"
+#include "core/backend/MVK_MetaVo.h"
 #include "platform/json/JsonFields.h"
 
 #include <QUrl>

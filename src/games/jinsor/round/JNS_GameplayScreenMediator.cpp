@@ -1,7 +1,7 @@
 #include "games/jinsor/round/JNS_GameplayScreenMediator.h"
 
 #include "core/model/MVK_IAppModel.h"
-#include "core/panels/MVK_DialogVo.h"
+#include "core/panels/MVK_Dialogs.h"
 #include "core/services/MVK_IAnalyticsService.h"
 #include "core/session/SessionRecords.h"
 #include "core/signals/MVK_AppSignals.h"
@@ -138,10 +138,7 @@ void JNS_GameplayScreenMediator::OnException(const MVK_SocketVo& event)
     const auto exception = ReadEvent<MVK_SocketExceptionResponseVo>(event);
     if (!exception || exception->cause != JNS_SocketConstants::JNS_RequestEndpoints::JOIN_TABLE)
         return;
-    MVK_ConfirmationPopupVo dialog(JNS_PanelConstants::JNS_PopupNames::CONFIRMATION_POPUP);
-    dialog.Heading = "Common_005";
-    dialog.Message = "Confirmation_083";
-    dialog.YesButtonText = "Common_003";
+    auto dialog = Notice("Common_005", "Confirmation_083", JNS_PanelConstants::JNS_PopupNames::CONFIRMATION_POPUP);
     dialog.OnYesButtonClicked = Guard(&JNS_GameplayScreenMediator::OnCloseClickEvent);
     OpenPanel(dialog);
 }

@@ -1,7 +1,7 @@
 #include "games/jinsor/round/JNS_ReconnectGameCommand.h"
 
 #include "core/model/MVK_IAppModel.h"
-#include "core/panels/MVK_DialogVo.h"
+#include "core/panels/MVK_Dialogs.h"
 #include "core/panels/MVK_PanelSignals.h"
 #include "core/signals/MVK_AppSignals.h"
 #include "core/signals/MVK_SignalDataParser.h"
@@ -39,10 +39,7 @@ void JNS_ReconnectGameCommand::Execute()
     Log("Execute", "IsPlaying: {0}", appModel->IsPlaying);
     if (appModel->IsPlaying && gameModel->ReconnectResponseVo) {
         panelSignals->ClearLayer.Dispatch(MVK_PanelConstants::POPUP_LAYER);
-        MVK_ConfirmationPopupVo dialog(JNS_PopupNames::CONFIRMATION_POPUP);
-        dialog.Heading = "Common_006";
-        dialog.Message = "Confirmation_041";
-        dialog.YesButtonText = "Common_003";
+        auto dialog = Notice("Common_006", "Confirmation_041", JNS_PopupNames::CONFIRMATION_POPUP);
         OpenPanel(dialog);
     }
     gameModel->ReconnectResponseVo.reset();
@@ -50,10 +47,7 @@ void JNS_ReconnectGameCommand::Execute()
 
 void JNS_ReconnectGameCommand::OpenInsufficientBalancePopup()
 {
-    MVK_ConfirmationPopupVo dialog(JNS_PopupNames::CONFIRMATION_POPUP);
-    dialog.Heading = "Confirmation_061";
-    dialog.Message = "Confirmation_116";
-    dialog.YesButtonText = "Common_003";
+    auto dialog = Notice("Confirmation_061", "Confirmation_116", JNS_PopupNames::CONFIRMATION_POPUP);
     dialog.OnYesButtonClicked = Callback([this] {
         Log("OnOkayClicked");
         appSignals->UnloadGame.Dispatch();
