@@ -1,4 +1,6 @@
+#include "e2e/jinsor/JinsorPlayer.h"
 #include "e2e/ludo/LudoPlayer.h"
+#include "games/jinsor/model/JNS_GameSignals.h"
 #include "games/ludo/match/KDO_GameSignals.h"
 #include "scenarios/FrameMeter.h"
 
@@ -58,7 +60,33 @@ private:
     bool won = false;
 };
 
-using Games = testing::Types<Ludo>;
+/// A match is a round with a bet, whose flight goes far enough up the scale to scroll it.
+class Jinsor : public test::JinsorPlayer {
+protected:
+    static inline const std::string Game = "Jinsor";
+
+    void Begin()
+    {
+        ScriptRounds(QList<double>(AllMatches + 2, 4.5));
+        sandbox.Control("jinsorSetup", {{"bots", 6}});
+        OpenGame();
+    }
+    void WatchEvents(EventFrames& meter)
+    {
+        auto& game = Get<jinsor::JNS_GameSignals>();
+        meter.Watch(game.Fly, game.PlayerBet, game.Cashout, game.Crash);
+    }
+    void Play()
+    {
+        WaitForNextRound();
+        Bet(50);
+        WaitForPhase("crashed");
+    }
+    void AwaitResult() { Step(0.5); }
+    void BeginAgain() { }
+};
+
+using Games = testing::Types<Ludo, Jinsor>;
 
 template <class Player>
 class Matches : public Scenario<Player> {

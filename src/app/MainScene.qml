@@ -2,19 +2,21 @@ import QtQuick
 import Ostrel.Account
 import Ostrel.App
 import Ostrel.Core
+import Ostrel.Jinsor
 import Ostrel.Ludo
 import Ostrel.Services
 import Ostrel.Shell
 import Ostrel.Ui
 
 MVK_AppContextView {
-    binders: [core, shell, account, ludo]
+    binders: [core, shell, account, ludo, jinsor]
     toast: notice
 
     MVK_Binder { id: core }
     OSG_Binder { id: shell }
     OSG_AccountBinder { id: account }
     KDO_Binder { id: ludo }
+    JNS_Binder { id: jinsor }
 
     PanelManager { anchors.fill: parent }
     Toast { id: notice }

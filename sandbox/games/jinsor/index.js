@@ -25,17 +25,14 @@ export default function (sandbox) {
   const socket = sockets.get('Jinsor');
   const rounds = new Rounds(sandbox, socket);
 
-  // Until the client can play it, the game stays "Coming soon" unless a test opens it.
-  control.add('jinsorOpen', () => {
-    if (sandbox.games.has('Jinsor')) return;
-    sandbox.addGame('Jinsor', {
-      config: configuration,
-      running: (player) => (rounds.hasStake(player) ? { game: 'Jinsor' } : undefined),
-      greet: ({ player, reply }) => {
-        rounds.start();
-        reply('reconnectGame', rounds.recordFor(player) ?? { isReconnected: false });
-      },
-    });
+  sandbox.addGame('Jinsor', {
+    config: configuration,
+    // The shell takes the player back into the game while they have money in a round.
+    running: (player) => (rounds.hasStake(player) ? { game: 'Jinsor' } : undefined),
+    greet: ({ player, reply }) => {
+      rounds.start();
+      reply('reconnectGame', rounds.recordFor(player) ?? { isReconnected: false });
+    },
   });
 
   socket.on('bet', { userId: text, username: nullable(text), amount: number }, ({ player, data }) => {

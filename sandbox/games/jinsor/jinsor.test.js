@@ -25,7 +25,6 @@ describe('over the wire', () => {
 
   beforeEach(async () => {
     sandbox = await startSandbox({ manualClock: true });
-    run('jinsorOpen');
     run('jinsorSetup', { windowSeconds: 4, pauseSeconds: 2, bots: 0, crashes: [2, 1.5] });
     run('player', { mobileNo: '9800000001', wallet: { main: 100, win: 50 } });
     me = await Client.connect(sandbox, 'Jinsor', '9800000001');

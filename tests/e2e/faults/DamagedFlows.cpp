@@ -141,6 +141,21 @@ const QList<Flow>& Flows()
           "link:ostrel://ReferAndEarn/ReferralLeaderboard/Monthly", "@ReferralLeaderboardPopup"},
          {"GET /history/leaderboard", "GET /promo/referral/leaderboard"}},
         {"LudoLobby", {}, {ToLobby, "@" + Lobby}, {"GET /config/ludo.json"}},
+        // The last chip is back once the round has crashed, so the next round begins while the flow lasts.
+        {"Jinsor",
+         {},
+         {"Jinsor/gameButton", "@JNS_GameplayScreen_Bundle", "+ 50", "betButton", "cashoutButton", "+ 10"},
+         {"GET /config/jinsor.json", "Jinsor reconnectGame", "Jinsor roundStarted", "Jinsor playerBet", "Jinsor fly",
+          "Jinsor crash", "GET /jinsor/history/round"},
+         15,
+         false,
+         [](Sandbox& sandbox) {
+             HoldWallet(sandbox);
+             // Short flights, so that each event of a round comes while the flow lasts.
+             sandbox.Control(
+                 "jinsorSetup",
+                 {{"windowSeconds", 4}, {"pauseSeconds", 0.4}, {"crashes", Json::Array(QList<Json>(40, 1.4))}});
+         }},
         {"LudoMatch",
          {ToLobby, "@" + Lobby},
          {ToTable, "@" + Gameplay, "play"},

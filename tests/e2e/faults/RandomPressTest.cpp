@@ -17,8 +17,13 @@ constexpr qint64 SlowestPressMs = 20'000;
 constexpr int MostStepsHome = 60;
 
 /// What moves money or takes a seat: one press may make one of each, never two.
-const QStringList Orders{"POST /payment/deposit/create-order", "POST /payment/payout/create-order",
-                         "POST /payment/payout/convert-to-main", "Ludo joinTable", "POST /ludo/tournament/*"};
+const QStringList Orders{"POST /payment/deposit/create-order",
+                         "POST /payment/payout/create-order",
+                         "POST /payment/payout/convert-to-main",
+                         "Ludo joinTable",
+                         "POST /ludo/tournament/*",
+                         "Jinsor bet",
+                         "Jinsor cashoutReq"};
 
 /// What a player might type: amounts in and out of bounds, numbers and codes, and hostile text.
 const QStringList Typed{"100",
@@ -47,8 +52,8 @@ bool LeadsBack(const QString& name)
 }
 
 /// Controls that may place an order are pressed more often, or a form would seldom get that far.
-const QStringList Ordering{"upiButton",  "netBankingButton", "withdrawButton",  "convertButton",
-                           "joinButton", "playButton",       "playAgainButton", "tableButton"};
+const QStringList Ordering{"upiButton",  "netBankingButton", "withdrawButton", "convertButton", "joinButton",
+                           "playButton", "playAgainButton",  "tableButton",    "betButton",     "cashoutButton"};
 constexpr int OrderingWeight = 4;
 
 /// Panels that are always there, and hold something only at times.
@@ -60,12 +65,13 @@ const QList<QStringList> Beginnings{
     {"walletButton"},
     {"walletButton", "WalletPopup/withdrawButton", "upiButton", "enterAmountInputField=100", "upiInputField=asha@upi"},
     {"Ludo/gameButton"},
-    {"Ludo/gameButton", "tableButton[1]"}};
+    {"Ludo/gameButton", "tableButton[1]"},
+    {"Jinsor/gameButton"}};
 
-/// OSTREL_PRESS_SEEDS=<n> plays so many seeds.
+/// OSTREL_PRESS_SEEDS=<n> plays so many seeds; at least one for each beginning.
 int SeedCount()
 {
-    return std::max(5, qEnvironmentVariableIntValue("OSTREL_PRESS_SEEDS"));
+    return std::max(int(Beginnings.size()), qEnvironmentVariableIntValue("OSTREL_PRESS_SEEDS"));
 }
 
 QString NameOf(const QQuickItem* item)

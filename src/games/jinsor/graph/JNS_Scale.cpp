@@ -37,7 +37,8 @@ QList<JNS_ScaleStep> JNS_Scale::Climb(float value, float difference)
 {
     QList<JNS_ScaleStep> steps;
     const double duration = StepDuration(difference);
-    while (!scaleMultipliersValues.isEmpty() && value > highestScaleMultiplierValue) {
+    // A column's worth at most, should sums of tenths stop growing.
+    while (steps.size() < scaleMultipliersValues.size() && value > highestScaleMultiplierValue) {
         highestScaleMultiplierValue = scaleMultipliersValues.last();
         const float next = highestScaleMultiplierValue + SCALE_MULTIPLIER_OFFSET;
         scaleMultipliersValues.removeFirst();
@@ -45,6 +46,24 @@ QList<JNS_ScaleStep> JNS_Scale::Climb(float value, float difference)
         steps.append({duration, next});
     }
     return steps;
+}
+
+bool JNS_Scale::NeedsRebase(float value) const
+{
+    const auto labels = float(scaleMultipliersValues.size());
+    return labels > 0 && (value - highestScaleMultiplierValue) / SCALE_MULTIPLIER_OFFSET > labels;
+}
+
+void JNS_Scale::Rebase(float value)
+{
+    const qsizetype labels = scaleMultipliersValues.size();
+    if (labels < 2)
+        return;
+    const float bottom = std::floor((value - SCALE_START_POINT) / SCALE_MULTIPLIER_OFFSET) * SCALE_MULTIPLIER_OFFSET
+        + SCALE_START_POINT - float(labels - 3) * SCALE_MULTIPLIER_OFFSET;
+    for (qsizetype index = 0; index < labels; ++index)
+        scaleMultipliersValues[index] = bottom + float(index) * SCALE_MULTIPLIER_OFFSET;
+    highestScaleMultiplierValue = scaleMultipliersValues[labels - 2];
 }
 
 float JNS_Scale::TargetTime(float multiplier) const

@@ -28,6 +28,9 @@ public:
     void Initialize(int labels);
     /// Takes a new multiplier, and gives the sections that the scale scrolls, each recycling the bottom label.
     QList<JNS_ScaleStep> Climb(float value, float difference);
+    /// A jump beyond the whole column is not scrolled through: the labels start again just below the value.
+    bool NeedsRebase(float value) const;
+    void Rebase(float value);
     /// The point of the flight curve that matches a multiplier: 0 at 1, about 1 at 1.8.
     float TargetTime(float multiplier) const;
     /// The scale has scrolled, so the airplane stays at the top of its curve.

@@ -55,6 +55,9 @@ struct JNS_RoundStartedResponseVo : MVK_SocketVo {
 
 /// "fly" and "crash".
 struct JNS_FlyResponseVo : MVK_SocketVo {
+    /// Beyond it a value is taken for a fault.
+    static constexpr float MaxMultiplier = 1e6f;
+
     float value = 0;
 
     void Fields(JsonFields& f) override { f("value", value); }

@@ -66,6 +66,18 @@ TEST_F(Scale, RunsAJumpAsStepsOfOneSequence)
     EXPECT_EQ(scale.Climb(2.5f, 0.05f).size(), 1);
 }
 
+TEST_F(Scale, StartsTheLabelsAgainBelowAJumpBeyondTheColumn)
+{
+    EXPECT_FALSE(scale.NeedsRebase(2.9f));
+    ASSERT_TRUE(scale.NeedsRebase(50));
+    scale.Rebase(50);
+    EXPECT_LE(scale.Climb(50, 49).size(), 1);
+    EXPECT_LE(50, scale.Highest());
+    EXPECT_LT(scale.Values().first(), 50);
+    // Should the sums stop growing, a climb still ends.
+    EXPECT_EQ(scale.Climb(1e30f, 1e30f).size(), scale.Values().size());
+}
+
 TEST(ScaleStep, IsShorterForFasterClimbsAndJumpsAtOnceWhenFast)
 {
     for (const auto& [difference, duration] : {std::pair{2.3f, 0.0}, {0.002f, 0.25}, {0.0f, 0.25}, {-0.4f, 0.0}})

@@ -1,0 +1,89 @@
+#include "games/jinsor/bets/JNS_AllBetsCellView.h"
+
+#include "core/extensions/MVK_CurrencyExtensions.h"
+#include "platform/text/Format.h"
+#include "ui/theme/Theme.h"
+
+namespace ostrel::jinsor {
+
+namespace {
+
+constexpr double BadgePadding = 25;
+
+} // namespace
+
+void JNS_AllBetsCellView::Initialize(std::shared_ptr<JNS_PlayerBetResponseVo> record, bool roundEnded)
+{
+    playerBetResponseVo = std::move(record);
+    isRoundEnded = roundEnded;
+    Initialize();
+}
+
+void JNS_AllBetsCellView::Initialize()
+{
+    if (!playerBetResponseVo)
+        return;
+    const JNS_PlayerBetResponseVo& record = *playerBetResponseVo;
+    avatarImage->SetSource(record.GetAvatarSprite());
+    nameText->SetPlainText(record.GetName());
+    betAmountText->SetText(ToCurrency(record.betAmount));
+    if (record.cashoutAmount > 0) {
+        hasMyPlayerRequestedCashout = true;
+        Cashout(true);
+        return;
+    }
+    Cashout(false);
+    if (isRoundEnded)
+        Crash();
+}
+
+void JNS_AllBetsCellView::OnCashout(const JNS_CashoutResponseVo& cashout)
+{
+    if (!playerBetResponseVo || playerBetResponseVo->userId != cashout.userId)
+        return;
+    playerBetResponseVo->cashoutAmount = cashout.amount;
+    playerBetResponseVo->multiplierValue = cashout.multiplierValue;
+    Cashout(cashout.amount > 0);
+}
+
+void JNS_AllBetsCellView::Cashout(bool hasPlayerCashedOut)
+{
+    multiplierBadge->setVisible(hasPlayerCashedOut);
+    cashoutAmountText->SetText(hasPlayerCashedOut ? ToCurrency(playerBetResponseVo->cashoutAmount) : "-");
+    multiplierText->SetText(hasPlayerCashedOut ? ToText(double(playerBetResponseVo->multiplierValue), "N2") + "x"
+                                               : QString());
+    multiplierBadge->setWidth(multiplierText->PreferredWidth() + BadgePadding);
+    highlightImage->setVisible(hasPlayerCashedOut);
+    if (hasPlayerCashedOut)
+        SetHighlight(Theme::Green);
+}
+
+void JNS_AllBetsCellView::OnCrash()
+{
+    const bool lost = playerBetResponseVo && playerBetResponseVo->cashoutAmount <= 0;
+    // The own row loses at the crash unless it tapped cash out and was paid.
+    const bool ownUntapped = isMyPlayer && !hasMyPlayerRequestedCashout;
+    if (ownUntapped || lost)
+        Crash();
+    isRoundEnded = true;
+}
+
+void JNS_AllBetsCellView::Crash()
+{
+    SetHighlight(Theme::Red);
+    highlightImage->setVisible(true);
+}
+
+void JNS_AllBetsCellView::ResetBet()
+{
+    playerBetResponseVo.reset();
+    isRoundEnded = false;
+    hasMyPlayerRequestedCashout = false;
+}
+
+void JNS_AllBetsCellView::SetHighlight(const QColor& color)
+{
+    highlightImage->setProperty("tone", color);
+}
+
+} // namespace ostrel::jinsor

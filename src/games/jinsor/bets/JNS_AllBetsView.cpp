@@ -1,0 +1,73 @@
+#include "games/jinsor/bets/JNS_AllBetsView.h"
+
+namespace ostrel::jinsor {
+
+void JNS_AllBetsView::OnStart()
+{
+    MVK_ScrollView::OnStart();
+    dataArea = {ListScroller->position(), ListScroller->size()};
+}
+
+void JNS_AllBetsView::SetData(const JNS_PlayerBetResponseVo& record)
+{
+    playerBetResponseVos.append(std::make_shared<JNS_PlayerBetResponseVo>(record));
+    RefreshActiveCellViews();
+    ReloadData(false);
+    ListScroller->ShowStatus(true);
+}
+
+void JNS_AllBetsView::SetData(const QList<JNS_PlayerBetResponseVo>& records)
+{
+    for (const JNS_PlayerBetResponseVo& record : records)
+        playerBetResponseVos.append(std::make_shared<JNS_PlayerBetResponseVo>(record));
+    RefreshActiveCellViews();
+    ReloadData(false);
+    ListScroller->ShowStatus(true);
+}
+
+void JNS_AllBetsView::ResetData()
+{
+    playerBetResponseVos.clear();
+    isRoundEnded = false;
+    ListScroller->ClearAll();
+    ReloadData(true);
+    ListScroller->ShowStatus(true);
+    SetMyBet(std::nullopt);
+}
+
+void JNS_AllBetsView::SetMyBet(const std::optional<JNS_PlayerBetResponseVo>& record)
+{
+    if (record) {
+        PlaceList({referenceRect->position(), referenceRect->size()});
+        myBet = std::make_shared<JNS_PlayerBetResponseVo>(*record);
+        myBetCellView->Initialize(myBet, isRoundEnded);
+        myBetCellView->setVisible(true);
+        hasMyPlayerBet = true;
+        return;
+    }
+    PlaceList(dataArea);
+    myBet.reset();
+    myBetCellView->ResetBet();
+    myBetCellView->setVisible(false);
+    hasMyPlayerBet = false;
+}
+
+void JNS_AllBetsView::ApplyCashout(const JNS_CashoutResponseVo& cashout)
+{
+    for (const auto& record : playerBetResponseVos) {
+        if (record->userId == cashout.userId) {
+            record->cashoutAmount = cashout.amount;
+            record->multiplierValue = cashout.multiplierValue;
+        }
+    }
+}
+
+void JNS_AllBetsView::PlaceList(const QRectF& area)
+{
+    if (area.isEmpty())
+        return;
+    ListScroller->setPosition(area.topLeft());
+    ListScroller->setSize(area.size());
+}
+
+} // namespace ostrel::jinsor

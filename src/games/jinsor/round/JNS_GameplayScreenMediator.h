@@ -1,0 +1,35 @@
+#pragma once
+
+#include "core/views/MVK_EventMediator.h"
+#include "games/jinsor/round/JNS_GameplayScreenView.h"
+
+namespace ostrel::jinsor {
+
+class JNS_GameSignals;
+class JNS_IGameModel;
+
+/// Moves the round screen through the server's round cycle.
+class JNS_GameplayScreenMediator : public MVK_EventMediator {
+public:
+    ViewOf<JNS_GameplayScreenView> view{this};
+
+protected:
+    void OnRegister() override;
+
+private:
+    void OnRoundStarted(const MVK_SocketVo& event);
+    void OnPlayerBet(const MVK_SocketVo& event);
+    void OnFly(const MVK_SocketVo& event);
+    void OnCashout(const MVK_SocketVo& event);
+    void OnCrash(const MVK_SocketVo& event);
+    void OnDisconnected(const MVK_SocketVo& event);
+    void OnReconnectGame(const MVK_SocketVo& event);
+    void OnUsersCount(const MVK_SocketVo& event);
+    void OnException(const MVK_SocketVo& event);
+    void OnCloseClickEvent();
+
+    Inject<JNS_GameSignals> gameSignals{this};
+    Inject<JNS_IGameModel> gameModel{this};
+};
+
+} // namespace ostrel::jinsor

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "core/commands/MVK_Command.h"
+
+namespace ostrel::jinsor {
+
+class JNS_IGameModel;
+
+/// Resumes a round of the player's when the Jinsor connection says there is one.
+class JNS_ReconnectGameCommand : public MVK_Command {
+public:
+    void Execute() override;
+
+private:
+    void OpenInsufficientBalancePopup();
+
+    Inject<JNS_IGameModel> gameModel{this};
+};
+
+} // namespace ostrel::jinsor

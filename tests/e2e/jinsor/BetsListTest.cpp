@@ -1,0 +1,67 @@
+#include "e2e/jinsor/JinsorPlayer.h"
+#include "games/jinsor/protocol/JNS_SocketConstants.h"
+
+#include "games/jinsor/bets/JNS_AllBetsView.h"
+#include "games/jinsor/footer/JNS_FooterView.h"
+#include "games/jinsor/graph/JNS_GraphView.h"
+#include "ui/theme/Theme.h"
+
+namespace ostrel::test {
+namespace {
+
+using namespace jinsor;
+using JinsorBets = JinsorPlayer;
+
+/// Twelve bots, each cashing out a little later than the one before, and one that never does.
+Json BotsOfARound()
+{
+    Json bots = Json::Array();
+    for (int bot = 0; bot < 11; ++bot)
+        bots.Append(Json{{"amount", 10 * (bot + 1)}, {"after", 0.1 * bot}, {"cashoutAt", 1.2 + 0.05 * bot}});
+    bots.Append(Json{{"amount", 500}, {"after", 1}});
+    return bots;
+}
+
+TEST_F(JinsorBets, EveryFrameOfAFlightShowsTheSandboxsRound)
+{
+    ScriptRounds({1.3});
+    OpenGame();
+    ScriptRounds({1.9}, BotsOfARound());
+    WaitForNextRound();
+    Bet(40);
+    auto& graph = Find<JNS_GraphView>("graphView");
+    auto& bets = Find<JNS_AllBetsView>("allBetsView");
+    WaitForPhase("flying");
+    for (Json round = Round(); round["phase"].AsText() == "flying"; round = Round()) {
+        EXPECT_FLOAT_EQ(graph.MultiplierValue, float(round["multiplier"].AsDouble()));
+        // The scale keeps the multiplier below its second-highest label.
+        EXPECT_LE(graph.MultiplierValue, graph.Scale().Highest());
+        const QList<Json> sandboxBets = round["bets"].Items();
+        ASSERT_EQ(bets.GetTotalPlayerCount(), sandboxBets.size());
+        for (const Json& bet : sandboxBets) {
+            if (bet["isMine"].AsBool())
+                continue;
+            const auto record = std::ranges::find_if(
+                bets.Records(), [&](const auto& shown) { return shown->userId == bet["userId"].AsText(); });
+            ASSERT_NE(record, bets.Records().end());
+            EXPECT_DOUBLE_EQ((*record)->cashoutAmount, bet["cashoutAmount"].AsDouble());
+        }
+        Step(0.05);
+    }
+    Step();
+    // Rows that were out of sight keep their cash-outs, and a row that comes into sight shows the crash.
+    Scroll("allBetsView/listScroller", 20);
+    Step(0.5);
+    QStringList tones;
+    for (ListCell* cell : bets.ListScroller->ActiveCells()) {
+        const auto* row = dynamic_cast<JNS_AllBetsCellView*>(cell);
+        const bool won = row->Record()->cashoutAmount > 0;
+        EXPECT_EQ(row->highlightImage->property("tone").value<QColor>(), won ? Theme::Green : Theme::Red);
+        EXPECT_TRUE(row->highlightImage->isVisible());
+    }
+    EXPECT_TRUE(Shows(Rupees(500)));
+    Screenshot(JNS_PanelConstants::JNS_ScreenNames::GAMEPLAY_SCREEN + "-allBets");
+}
+
+} // namespace
+} // namespace ostrel::test
