@@ -3,18 +3,20 @@ import Ostrel.Account
 import Ostrel.App
 import Ostrel.Core
 import Ostrel.Ludo
+import Ostrel.MegaTournament
 import Ostrel.Services
 import Ostrel.Shell
 import Ostrel.Ui
 
 MVK_AppContextView {
-    binders: [core, shell, account, ludo]
+    binders: [core, shell, account, ludo, megaTournament]
     toast: notice
 
     MVK_Binder { id: core }
     OSG_Binder { id: shell }
     OSG_AccountBinder { id: account }
     KDO_Binder { id: ludo }
+    MT_Binder { id: megaTournament }
 
     PanelManager { anchors.fill: parent }
     Toast { id: notice }

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "services/MVK_Binder.h"
+
+namespace ostrel::megatournament {
+
+class MT_GameSignals;
+
+/// What the mega tournament adds to the application's context.
+class MT_Binder : public services::MVK_Binder {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    void BindModels(Injector& injector) override;
+    void BindViews(MediationBinder& mediation) override;
+    void BindServices(Injector&) override { }
+    void BindSignals(Injector& injector) override;
+    void BindCommands(CommandBinder&) override { }
+};
+
+} // namespace ostrel::megatournament
