@@ -16,7 +16,10 @@ public:
     void BindViews(MediationBinder& mediation) override;
     void BindServices(Injector&) override { }
     void BindSignals(Injector& injector) override;
-    void BindCommands(CommandBinder&) override { }
+    void BindCommands(CommandBinder& commands) override;
+
+private:
+    Inject<MT_GameSignals> gameSignals{this};
 };
 
 } // namespace ostrel::megatournament
