@@ -23,6 +23,11 @@ MT_TournamentCardView {
     viewButton: action
     shareButton: share
 
+    // At the top of a popup, it opens nothing more.
+    property bool embedded: false
+    // A picture of it needs no button to share it.
+    property bool shareable: true
+
     implicitHeight: 376
 
     Surface { id: rim; anchors.fill: parent; shadow: 18; edgeWidth: 0 }
@@ -34,7 +39,7 @@ MT_TournamentCardView {
         colorEnd: Theme.groundLight
     }
 
-    TapArea { id: tap; anchors.fill: parent; pressedScale: 1; Accessible.name: title.plainText }
+    TapArea { id: tap; anchors.fill: parent; pressedScale: 1; visible: !card.embedded; Accessible.name: title.plainText }
 
     Surface {
         id: head
@@ -49,6 +54,7 @@ MT_TournamentCardView {
         Surface {
             id: shareFace
 
+            visible: card.shareable
             x: parent.width - width - Theme.gapSmall
             anchors.verticalCenter: parent.verticalCenter
             width: 84
@@ -91,5 +97,5 @@ MT_TournamentCardView {
     Caption { id: timeHeading; x: 96; y: 282; height: 36; fontSize: Theme.fontSmall }
     Label { id: time; x: 96; y: 318; height: 42; bold: true; fitted: true; width: action.x - x - Theme.gap }
 
-    Button { id: action; x: parent.width - width - Theme.gap; y: parent.height - height - Theme.gapSmall; compact: true }
+    Button { id: action; x: parent.width - width - Theme.gap; y: parent.height - height - Theme.gapSmall; compact: true; visible: !card.embedded }
 }
