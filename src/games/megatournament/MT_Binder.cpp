@@ -1,5 +1,6 @@
 #include "games/megatournament/MT_Binder.h"
 
+#include "core/socket/MVK_SocketConstants.h"
 #include "games/common/tournament/TournamentWinnersPopupView.h"
 #include "games/megatournament/MT_GameSignals.h"
 #include "games/megatournament/details/MT_TournamentDetailsPopupView.h"
@@ -40,6 +41,17 @@ void MT_Binder::BindViews(MediationBinder& mediation)
 void MT_Binder::BindSignals(Injector& injector)
 {
     injector.BindSingleton<MT_GameSignals>().CrossContext();
+}
+
+void MT_Binder::OnStart()
+{
+    MVK_Binder::OnStart();
+    using namespace MT_SocketConstants::MT_ResponseEndpoints;
+    connection.Socket().IgnoreLogs(MVK_SocketConstants::MVK_ResponseEndpoints::USERS_COUNT);
+    connection.Relay({
+        {ReconnectGame, &gameSignals->ReconnectTournament},
+        {TournamentTerminatedRes, &gameSignals->OnTournamentForceTerminated},
+    });
 }
 
 void MT_Binder::BindCommands(CommandBinder& commands)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "games/common/connection/GameConnection.h"
+#include "games/megatournament/MT_Constants.h"
 #include "services/MVK_Binder.h"
 
 namespace ostrel::megatournament {
@@ -18,8 +20,12 @@ public:
     void BindSignals(Injector& injector) override;
     void BindCommands(CommandBinder& commands) override;
 
+protected:
+    void OnStart() override;
+
 private:
     Inject<MT_GameSignals> gameSignals{this};
+    games::GameConnection connection{this, MT_GameId};
 };
 
 } // namespace ostrel::megatournament

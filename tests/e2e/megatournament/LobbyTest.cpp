@@ -108,6 +108,19 @@ TEST_F(MegaTournamentLobby, IgnoresALateAnswerAndRecoversFromAFailure)
     WaitFor("Diwali Dhamaka");
 }
 
+TEST_F(MegaTournamentLobby, ATerminatedTournamentLeavesTheListAndItsDetails)
+{
+    OpenLobby();
+    Press("Daily Dhamaka/viewCardButton");
+    WaitForPanel(megatournament::MT_PanelConstants::MT_PopupNames::TOURNAMENT_DETAILS_POPUP);
+    const int asked = sandbox.Count(List);
+    sandbox.Control("megaTerminate", {{"id", "M1001"}});
+    WaitUntilGone(megatournament::MT_PanelConstants::MT_PopupNames::TOURNAMENT_DETAILS_POPUP);
+    WaitUntilGone("Daily Dhamaka");
+    EXPECT_EQ(sandbox.Count(List), asked + 1);
+    EXPECT_EQ(HeldNames().value(0), "Solo Sprint");
+}
+
 TEST_F(MegaTournamentLobby, UnderMaintenanceLeadsBackHome)
 {
     sandbox.SetConfig({{"underMaintenance", true}}, "ZizeDureVuzavorive");

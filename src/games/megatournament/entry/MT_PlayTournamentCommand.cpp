@@ -20,10 +20,9 @@ void MT_PlayTournamentCommand::Execute()
         return Refuse();
     }
     selectedTournament = *tournamentModel->selectedTournament;
-    MVK_ISocketConnection& connection = socketService->MegaTournament();
-    connection.AddListener(MT_ResponseEndpoints::TournamentGameStarted, this,
-                           &MT_PlayTournamentCommand::OnTournamentStarted);
-    connection.AddListener(MT_ResponseEndpoints::Exception, this, &MT_PlayTournamentCommand::OnExceptionRaised);
+    connection.Listen(MT_ResponseEndpoints::TournamentGameStarted, this,
+                      &MT_PlayTournamentCommand::OnTournamentStarted);
+    connection.ListenOwn(socketSignals->Exception, this, &MT_PlayTournamentCommand::OnExceptionRaised);
     if (!CanPay(selectedTournament.JoinFee(), MT_PanelConstants::MT_PopupNames::LOW_BALANCE_POPUP) || !IsSignedIn())
         return Refuse();
     MT_InitializeTournamentVo entry;
@@ -33,9 +32,8 @@ void MT_PlayTournamentCommand::Execute()
 
 void MT_PlayTournamentCommand::Release()
 {
-    MVK_ISocketConnection& connection = socketService->MegaTournament();
-    connection.RemoveListener(MT_ResponseEndpoints::TournamentGameStarted, this);
-    connection.RemoveListener(MT_ResponseEndpoints::Exception, this);
+    connection.StopListening(MT_ResponseEndpoints::TournamentGameStarted);
+    connection.StopListening(socketSignals->Exception);
     JoinCommand::Release();
 }
 

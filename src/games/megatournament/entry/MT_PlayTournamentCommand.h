@@ -1,5 +1,6 @@
 #pragma once
 
+#include "games/common/connection/GameConnection.h"
 #include "games/common/lobby/JoinCommand.h"
 #include "games/megatournament/entry/MT_EntryModel.h"
 #include "games/megatournament/tournament/MT_TournamentActor.h"
@@ -19,6 +20,7 @@ private:
     void Refuse();
 
     Inject<MT_IEntryModel> entryModel{this};
+    games::GameConnection connection{this, MT_GameId};
     MT_TournamentItem selectedTournament;
 };
 

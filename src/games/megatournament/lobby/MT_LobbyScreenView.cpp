@@ -46,7 +46,7 @@ void MT_LobbyScreenMediator::SetData()
 {
     const MT_ConfigResponseVo& config = gameModel->Config.value();
     view->Loading()->setVisible(false);
-    socketService->MegaTournament().Send(MT_SocketConstants::MT_RequestEndpoints::GetUserCount, MVK_SocketVo());
+    connection.Send(MT_SocketConstants::MT_RequestEndpoints::GetUserCount, MVK_SocketVo());
     view->OnSetData(config);
     appSignals->OpenBanner.Dispatch(config.assets.GetBannersByTags(*appModel, {"inapp"}));
     MVK_LobbyMediator::SetData();

@@ -2,6 +2,7 @@
 
 #include "core/lobby/MVK_LobbyMediator.h"
 #include "core/lobby/MVK_LobbyView.h"
+#include "games/common/connection/GameConnection.h"
 #include "games/megatournament/lobby/MT_TournamentListingView.h"
 #include "games/megatournament/tournament/MT_TournamentActor.h"
 
@@ -33,6 +34,8 @@ protected:
 private:
     void OnDeeplinking(const QString& location);
     void OnUsersCountReceived(const MVK_SocketVo& socketVo);
+
+    games::GameConnection connection{this, MT_GameId};
 };
 
 } // namespace ostrel::megatournament
