@@ -54,7 +54,8 @@ TEST_F(MegaTournamentLeaderboard, PagesToItsEndAndHidesThePrizesWhileLive)
     Press("winningButton");
     WaitForPanel(TOURNAMENT_WINNINGS_POPUP);
     Step(0.5);
-    EXPECT_THAT(Texts(TOURNAMENT_WINNINGS_POPUP + "/amount"), ElementsAre("₹ 1000", "₹ 600.50", "₹ 400", "₹ 50"));
+    EXPECT_THAT(Texts(TOURNAMENT_WINNINGS_POPUP + "/amount"),
+                ElementsAre("₹ 1,000.00", "₹ 600.50", "₹ 400.00", "₹ 50.00", "₹ 15.00"));
     Screenshot(TOURNAMENT_WINNINGS_POPUP);
 }
 

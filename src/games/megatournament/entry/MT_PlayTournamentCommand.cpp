@@ -1,6 +1,6 @@
 #include "games/megatournament/entry/MT_PlayTournamentCommand.h"
 
-#include "core/panels/MVK_DialogVo.h"
+#include "core/panels/MVK_Dialogs.h"
 #include "core/panels/MVK_PanelSignals.h"
 #include "core/services/MVK_ILocalizationService.h"
 #include "core/socket/MVK_ISocketService.h"
@@ -68,12 +68,7 @@ void MT_PlayTournamentCommand::OnExceptionRaised(const MVK_SocketVo& event)
         OpenScreen(MT_PanelConstants::MT_ScreenNames::LOBBY_SCREEN);
         panelSignals->ClearLayer.Dispatch(MVK_PanelConstants::POPUP_LAYER);
     } else {
-        MVK_ConfirmationPopupVo dialog;
-        dialog.Heading = "Common_005";
-        dialog.Message = Markup::Escape(message);
-        dialog.ShouldLocalizeMessage = false;
-        dialog.YesButtonText = "Common_003";
-        OpenPanel(std::move(dialog));
+        OpenPanel(TextNotice("Common_005", Markup::Escape(message)));
     }
     Release();
 }

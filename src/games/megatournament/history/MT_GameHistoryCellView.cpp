@@ -2,7 +2,7 @@
 
 #include "core/extensions/MVK_CurrencyExtensions.h"
 #include "core/extensions/MVK_DateTimeExtensions.h"
-#include "core/panels/MVK_DialogVo.h"
+#include "core/panels/MVK_Dialogs.h"
 #include "platform/text/Markup.h"
 
 namespace ostrel::megatournament {
@@ -44,13 +44,9 @@ void MT_GameHistoryCellMediator::OnRegister()
 
 void MT_GameHistoryCellMediator::OpenDetails(const MT_GameHistoryCellVo& entry)
 {
-    MVK_ConfirmationPopupVo dialog;
-    dialog.Heading = Markup::Escape(entry.tournamentName);
-    dialog.Message = entry.DetailsText();
-    dialog.ShouldLocalizeMessage = false;
+    auto dialog = TextNotice(Markup::Escape(entry.tournamentName), entry.DetailsText());
     dialog.TextAlignment = Qt::AlignLeft;
     dialog.FontSize = DetailsFontSize;
-    dialog.YesButtonText = "Common_003";
     OpenPanel(std::move(dialog));
 }
 

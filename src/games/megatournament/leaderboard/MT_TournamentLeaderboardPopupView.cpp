@@ -12,7 +12,7 @@ namespace ostrel::megatournament {
 namespace {
 
 using namespace MT_PanelConstants;
-constexpr double RowHeight = 130;
+constexpr double LeaderboardRowHeight = 130;
 /// The page that was asked for last shows this many rows of the one before above it.
 constexpr int RowsAbove = 3;
 
@@ -63,7 +63,7 @@ void MT_TournamentLeadboardWinnersComponenet::SetData(const MT_TournamentLeaderb
 
 void MT_TournamentLeaderboardPopupView::OnCreate()
 {
-    ListenToClick(closeButton->Clicked, CloseButtonClick);
+    MVK_PagedListView::OnCreate();
     ListenToClick(showAllEntriesButton->Clicked, viewUserEntries);
     // The prize table makes its own sound.
     Listen(winningButton->Clicked, [this] { WinningButtonClick.Dispatch(); });
@@ -113,8 +113,6 @@ void MT_TournamentLeaderboardPopupView::SetStats(const MT_TournamentLeaderboardV
 
 void MT_TournamentLeaderboardPopupMediator::OnRegister()
 {
-    MVK_EventMediator::OnRegister();
-    Listen(view->CloseButtonClick, &MT_TournamentLeaderboardPopupMediator::ClosePanel);
     Listen(view->viewUserEntries, [this] { OpenPopup(MT_PopupNames::LEADERBOARD_ENTRIES_POPUP); });
     Listen(view->WinningButtonClick, [this] {
         const MT_TournamentItem tournament = Tournament();
@@ -122,22 +120,14 @@ void MT_TournamentLeaderboardPopupMediator::OnRegister()
                                                   tournament.winningPrizes));
     });
     Listen(gameSignals->SetTournamentLeaderboard, &MT_TournamentLeaderboardPopupMediator::OnPageArrived);
-    ListenToFailure(MT_BackendConstants::MT_RequestEndpoints::TOURNAMENT_LEADERBOARD,
-                    [this] { paging.isLoading = false; });
-    view->SetDelegate(this, &MT_TournamentLeaderboardPopupMediator::ScrollerScrolled);
+    ListenToFailure(MT_BackendConstants::MT_RequestEndpoints::TOURNAMENT_LEADERBOARD, [this] { PagesFailed(); });
     leaderboardModel->Initialise(Tournament().id);
-    paging.isLoading = true;
-    Load();
-}
-
-void MT_TournamentLeaderboardPopupMediator::Load()
-{
-    gameSignals->GetTournamentLeaderboard.Dispatch(Tournament().id);
+    MVK_PagedListMediator::OnRegister();
 }
 
 double MT_TournamentLeaderboardPopupMediator::GetCellViewSize(int)
 {
-    return RowHeight;
+    return LeaderboardRowHeight;
 }
 
 ListCell* MT_TournamentLeaderboardPopupMediator::GetCellView(RecyclingList& list, int dataIndex)
@@ -148,18 +138,39 @@ ListCell* MT_TournamentLeaderboardPopupMediator::GetCellView(RecyclingList& list
     return row;
 }
 
+bool MT_TournamentLeaderboardPopupMediator::HasNextPage(int)
+{
+    if (isComplete)
+        return false;
+    isComplete = GetNumberOfCells() >= leaderboardModel->TotalRecordCount();
+    return true;
+}
+
+void MT_TournamentLeaderboardPopupMediator::RequestPage(int)
+{
+    previousLastIndex = GetNumberOfCells();
+    gameSignals->GetTournamentLeaderboard.Dispatch(Tournament().id);
+}
+
 void MT_TournamentLeaderboardPopupMediator::OnPageArrived()
 {
-    paging.isLoading = false;
+    // Drawn while the page still counts as loading, so that drawing it asks for no further one.
+    view->ReloadData(true);
+    view->ListScroller->JumpToDataIndex(std::max(previousLastIndex - RowsAbove, 0));
+    EndLoading(0);
+    ShowState();
+}
+
+void MT_TournamentLeaderboardPopupMediator::DrawSurroundings()
+{
     const QList<MT_TournamentLeaderboardVo> rows = leaderboardModel->leaderboardData();
     const bool isActive = leaderboardModel->isTournamentActive();
-    view->ListScroller->ShowStatus(true);
     view->noEntriesText->setVisible(rows.isEmpty());
 
     const auto& cards = view->winnersComponenets;
     for (qsizetype index = 0; index < cards.size() && index < rows.size(); ++index)
         cards[index]->SetData(rows[index], isActive, *localizationService);
-    if (rows.size() >= cards.size())
+    if (!rows.isEmpty() && rows.size() >= cards.size())
         view->winningButton->setVisible(true);
 
     if (rows.isEmpty())
@@ -170,24 +181,13 @@ void MT_TournamentLeaderboardPopupMediator::OnPageArrived()
     const auto own = leaderboardModel->myPlayerLeaderboardData();
     const bool showsOwn = own && !own->username.isEmpty();
     view->localCellView->setVisible(showsOwn);
-    if (showsOwn) {
-        view->localCellView->SetData(*own, isActive);
-        const QString count = Format("{0} {1}{2}{3}", localizationService->GetText("MT_TournamentLeaderboard_006"),
-                                     leaderboardModel->myEntriesData().size(),
-                                     localizationService->GetText("Symbol_010"), Tournament().maxEntriesPerUser);
-        localizationService->LocalizeText(view->userEntriesText, count, false);
-    }
-    view->ReloadData(true);
-    view->ListScroller->JumpToDataIndex(std::max(previousLastIndex - RowsAbove, 0));
-}
-
-void MT_TournamentLeaderboardPopupMediator::ScrollerScrolled()
-{
-    const int held = GetNumberOfCells();
-    if (!view->ListScroller->IsAtEnd() || !paging.BeginNextPage(held, leaderboardModel->TotalRecordCount()))
+    if (!showsOwn)
         return;
-    previousLastIndex = held;
-    Load();
+    view->localCellView->SetData(*own, isActive);
+    const QString count = Format("{0} {1}{2}{3}", localizationService->GetText("MT_TournamentLeaderboard_006"),
+                                 leaderboardModel->myEntriesData().size(), localizationService->GetText("Symbol_010"),
+                                 Tournament().maxEntriesPerUser);
+    localizationService->LocalizeText(view->userEntriesText, count, false);
 }
 
 void MT_LeaderboardUserEntryPopupMediator::OnRegister()
@@ -212,7 +212,7 @@ void MT_LeaderboardUserEntryPopupMediator::OnStart()
 
 double MT_LeaderboardUserEntryPopupMediator::GetCellViewSize(int)
 {
-    return RowHeight;
+    return LeaderboardRowHeight;
 }
 
 ListCell* MT_LeaderboardUserEntryPopupMediator::GetCellView(RecyclingList& list, int dataIndex)

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "core/panels/MVK_PagedListMediator.h"
 #include "core/panels/MVK_ScrollView.h"
 #include "core/views/MVK_CellView.h"
 #include "core/views/MVK_EventMediator.h"
-#include "games/common/tournament/LeaderboardPaging.h"
 #include "games/common/tournament/RankMedalView.h"
 #include "games/megatournament/tournament/MT_TournamentActor.h"
 #include "ui/buttons/Button.h"
@@ -54,10 +54,9 @@ public:
 };
 
 /// Every finished entry of a tournament by rank, with the three best, the player's own best and a player card.
-class MT_TournamentLeaderboardPopupView : public MVK_ScrollView {
+class MT_TournamentLeaderboardPopupView : public MVK_PagedListView {
     Q_OBJECT
     QML_ELEMENT
-    SCENE_REF(ostrel::Button, closeButton)
     SCENE_REF(ostrel::Button, winningButton)
     SCENE_REF(QQuickItem, tournamentEndDateObj)
     SCENE_REF(ostrel::Label, tournamentEndTime)
@@ -75,7 +74,6 @@ class MT_TournamentLeaderboardPopupView : public MVK_ScrollView {
     SCENE_REF(ostrel::Button, closeStatsButton)
 
 public:
-    Signal<> CloseButtonClick;
     Signal<> WinningButtonClick;
     Signal<> viewUserEntries;
 
@@ -91,7 +89,8 @@ private:
     RoutineHandle countdown;
 };
 
-class MT_TournamentLeaderboardPopupMediator : public MT_TournamentActor<MVK_EventMediator>, public ListDelegate {
+/// Its one list is kept in the leaderboard model, so a page that comes while nothing waits for it is shown too.
+class MT_TournamentLeaderboardPopupMediator : public MT_TournamentActor<MVK_PagedListMediator> {
 public:
     ViewOf<MT_TournamentLeaderboardPopupView> view{this};
 
@@ -102,13 +101,20 @@ public:
 protected:
     void OnRegister() override;
 
+    int ListCount() const override { return 1; }
+    bool IsLoaded(int list) const override { return GetNumberOfCellsOf() > 0 || !IsLoading(list); }
+    /// A list that looks complete is asked for once more, since it may have grown.
+    bool HasNextPage(int list) override;
+    void RequestPage(int list) override;
+    void DrawSurroundings() override;
+
 private:
-    void Load();
+    int GetNumberOfCellsOf() const { return int(leaderboardModel->leaderboardData().size()); }
     void OnPageArrived();
-    void ScrollerScrolled();
     MT_TournamentItem Tournament() const { return tournamentModel->selectedTournament.value_or(MT_TournamentItem()); }
 
-    games::LeaderboardPaging paging;
+    bool isComplete = false;
+    /// The count of rows when the latest page was asked for, which the list shows near its top once it has come.
     int previousLastIndex = 0;
 };
 

@@ -1,6 +1,6 @@
 #include "games/megatournament/tournament/MT_TournamentRequests.h"
 
-#include "core/panels/MVK_DialogVo.h"
+#include "core/panels/MVK_Dialogs.h"
 #include "core/signals/MVK_SignalDataParser.h"
 #include "games/megatournament/leaderboard/MT_LeaderboardRecords.h"
 #include "platform/net/Address.h"
@@ -108,9 +108,8 @@ void MT_TournamentDeeplinkResolverCommand::OnFailure(const MVK_BackendResponseVo
 
 void MT_TournamentDeeplinkResolverCommand::OpenClosedAlert()
 {
-    MVK_ConfirmationPopupVo dialog;
-    dialog.Heading = "Alert!";
-    dialog.Message = "Registration for this tournament is closed. Please register for another tournament.";
+    auto dialog =
+        Confirmation("Alert!", "Registration for this tournament is closed. Please register for another tournament.");
     dialog.YesButtonText = "OK";
     OpenPanel(std::move(dialog));
 }
