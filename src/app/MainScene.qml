@@ -4,12 +4,13 @@ import Ostrel.App
 import Ostrel.Core
 import Ostrel.Jinsor
 import Ostrel.Ludo
+import Ostrel.MegaTournament
 import Ostrel.Services
 import Ostrel.Shell
 import Ostrel.Ui
 
 MVK_AppContextView {
-    binders: [core, shell, account, ludo, jinsor]
+    binders: [core, shell, account, ludo, jinsor, megaTournament]
     toast: notice
 
     MVK_Binder { id: core }
@@ -17,6 +18,7 @@ MVK_AppContextView {
     OSG_AccountBinder { id: account }
     KDO_Binder { id: ludo }
     JNS_Binder { id: jinsor }
+    MT_Binder { id: megaTournament }
 
     PanelManager { anchors.fill: parent }
     Toast { id: notice }

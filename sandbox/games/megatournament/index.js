@@ -354,5 +354,5 @@ export default function (sandbox) {
   });
 
   LIVE.forEach(offer);
-  players.onCreated(makeUpPast);
+  players.onCreated((player) => sandbox.games.has(ID) && makeUpPast(player));
 }

@@ -6,6 +6,11 @@ import * as wire from './wire.js';
 /** What a bot's entry scores: a game's points and bonuses, in halves. */
 const BOT_HALF_POINTS = [80, 640];
 
+/** An entry counts as lost until its tournament ends with a prize for it. */
+function statisticsOf({ profile }) {
+  return (profile.stats.zizeDureVuzavorive ??= { earnedMoney: 0, winMatches: 0, lossMatches: 0 });
+}
+
 /**
  * One tournament: its entries, its leaderboard and its prizes. Money is in hundredths, times in milliseconds. A row is
  * `{ player, score, entryNo, endedAt }`, and a player is either an account or a bot's profile.
@@ -87,6 +92,7 @@ export class Tournament {
   /** Adds the row of a finished entry, and returns its rank. `extra` may set `endedAt` and a player's `historyRow`. */
   record(player, score, entryNo, extra = {}) {
     this.rows.push({ player, score, entryNo, endedAt: this.#sandbox.clock.now(), ...extra });
+    if (isHuman(player)) statisticsOf(player).lossMatches++;
     return this.standings.find((ranked) => ranked.player === player && ranked.entryNo === entryNo).rank;
   }
 
@@ -99,7 +105,12 @@ export class Tournament {
     for (const row of this.standings.filter(({ player }) => isHuman(player))) {
       const prize = this.winningsOf(row);
       if (row.historyRow) row.historyRow.winAmount = wire.money(prize);
-      if (!paid && prize > 0) ledger.credit(row.player, 'win', prize);
+      if (prize === 0) continue;
+      if (!paid) ledger.credit(row.player, 'win', prize);
+      const statistics = statisticsOf(row.player);
+      statistics.lossMatches--;
+      statistics.winMatches++;
+      statistics.earnedMoney = (toHundredths(statistics.earnedMoney) + prize) / 100;
     }
   }
 

@@ -41,6 +41,12 @@ inline const QString TournamentTerminatedRes = "tournamentForceTerminated";
 
 } // namespace MT_SocketConstants
 
+namespace MT_BackendConstants::MT_RequestEndpoints {
+inline const QString TOURNAMENT_LOBBY = "/ludo/mega-tournament{0}";
+inline const QString GET_TOURNAMENT_BY_ID = "/ludo/mega-tournament/{0}";
+inline const QString TOURNAMENT_LEADERBOARD = "/ludo/mega-tournament/{0}/leaderboard";
+} // namespace MT_BackendConstants::MT_RequestEndpoints
+
 namespace MT_AudioConstants {
 inline const QString PAWN_KILL = "KillingPawn";
 inline const QString PAWN_MOVEMENT = "PawnMovement";

@@ -85,6 +85,8 @@ public:
     Signal<MVK_SocketVo> RefreshTournamentUI;
     /// "reconnectGame" on the mega tournament's connection.
     Signal<MVK_SocketVo> ReconnectTournament;
+    /// A request has been given up, so nothing need wait for it. The text is its entry in MT_RequestEndpoints.
+    Signal<QString> TournamentRequestFailed;
 };
 
 } // namespace ostrel::megatournament

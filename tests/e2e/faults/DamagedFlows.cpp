@@ -199,6 +199,16 @@ const QList<Flow>& Flows()
              sandbox.Control("ludoTournament", {{"startsIn", 40}});
          },
          true},
+        {"MegaTournament",
+         {"ZizeDureVuzavorive/gameButton", "@MT_LobbyScreen_Bundle"},
+         {"MT_TournamentLobby_002", "viewCardButton[0]", "@MT_TournamentDetailsPopup_Bundle",
+          "tournamenttLeaderBoardButton", "@MT_TournamentLeaderboardPopup_Bundle"},
+         {"GET /ludo/mega-tournament", "GET /ludo/mega-tournament/*"},
+         3,
+         false,
+         [](Sandbox& sandbox) { sandbox.Control("megaOpen"); },
+         false,
+         {"GET /config/megatournament.json"}},
     };
     return flows;
 }

@@ -23,7 +23,8 @@ const QStringList Orders{"POST /payment/deposit/create-order",
                          "Ludo joinTable",
                          "POST /ludo/tournament/*",
                          "Jinsor bet",
-                         "Jinsor cashoutReq"};
+                         "Jinsor cashoutReq",
+                         "ZizeDureVuzavorive playTournamentGame"};
 
 /// What a player might type: amounts in and out of bounds, numbers and codes, and hostile text.
 const QStringList Typed{"100",
@@ -66,7 +67,10 @@ const QList<QStringList> Beginnings{
     {"walletButton", "WalletPopup/withdrawButton", "upiButton", "enterAmountInputField=100", "upiInputField=asha@upi"},
     {"Ludo/gameButton"},
     {"Ludo/gameButton", "tableButton[1]"},
-    {"Jinsor/gameButton"}};
+    {"Jinsor/gameButton"},
+    {"ZizeDureVuzavorive/gameButton"}};
+/// The beginning in the mega tournament, which the sandbox lists as playable only when asked.
+constexpr int MegaTournamentBeginning = 6;
 
 /// OSTREL_PRESS_SEEDS=<n> plays so many seeds; at least one for each beginning.
 int SeedCount()
@@ -244,6 +248,8 @@ TEST_P(RandomPresses, NeitherBreakNorOrderTwice)
     const int seed = GetParam();
     SCOPED_TRACE("seed " + std::to_string(seed) + "; OSTREL_PRESS_SEEDS widens the range");
     sandbox.SetWallet({{"main", 1000}, {"win", 2000}, {"bonus", 50}});
+    if (seed % Beginnings.size() == MegaTournamentBeginning)
+        sandbox.Control("megaOpen");
     StartSignedIn();
     for (const QString& step : Beginnings[seed % Beginnings.size()]) {
         if (step.contains('='))

@@ -1,0 +1,4 @@
+import Ostrel.Core
+import Ostrel.MegaTournament
+
+MVK_PanelSkin { panel: "LowBalancePopup"; accent: MT_Look.accent }

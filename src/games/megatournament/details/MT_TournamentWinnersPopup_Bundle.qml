@@ -1,0 +1,4 @@
+import Ostrel.Games
+import Ostrel.MegaTournament
+
+TournamentWinnersPopup { accent: MT_Look.accent }

@@ -1,0 +1,4 @@
+import Ostrel.Games
+import Ostrel.MegaTournament
+
+TournamentFilterPopup { accent: MT_Look.accent; offersPlayers: false }

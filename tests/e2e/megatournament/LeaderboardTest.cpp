@@ -1,0 +1,96 @@
+#include "e2e/megatournament/MegaPlayer.h"
+#include "games/megatournament/leaderboard/MT_ITournamentLeaderboardModel.h"
+
+namespace ostrel::test {
+namespace {
+
+using testing::ElementsAre;
+using namespace megatournament::MT_PanelConstants::MT_PopupNames;
+
+class MegaTournamentLeaderboard : public MegaPlayer {
+protected:
+    void OpenDetails(const QString& name)
+    {
+        ScrollTo(name);
+        Press(name + "/viewCardButton");
+        WaitForPanel(TOURNAMENT_DETAILS_POPUP);
+        Step(0.5);
+    }
+    void OpenLeaderboard()
+    {
+        Press("tournamenttLeaderBoardButton");
+        WaitForPanel(LEADERBOARD_POPUP);
+        WaitFor("MT_TournamentLeaderboardCellView");
+        Step(0.5);
+    }
+    QStringList Skips(const QString& id)
+    {
+        QStringList skips;
+        for (const Message& request : sandbox.Received("/ludo/mega-tournament/" + id + "/leaderboard"))
+            skips.append(request.query["skip"].AsText());
+        return skips;
+    }
+};
+
+TEST_F(MegaTournamentLeaderboard, PagesToItsEndAndHidesThePrizesWhileLive)
+{
+    OpenLobby();
+    OpenDetails("Daily Dhamaka");
+    OpenLeaderboard();
+    EXPECT_EQ(Texts("winnersComponenets[0]/winningText").value(0), Translated("MT_TournamentLeaderboard_014"));
+    EXPECT_EQ(Text("amountText[0]"), Translated("MT_TournamentLeaderboard_014"));
+    EXPECT_TRUE(IsShown("winningButton"));
+    EXPECT_FALSE(IsShown("localCellView"));
+    EXPECT_TRUE(IsShown("tournamentEndDateObj"));
+    Screenshot(LEADERBOARD_POPUP);
+
+    for (int turn = 0; turn < 6; ++turn) {
+        Scroll(LEADERBOARD_POPUP + "/listScroller", 100);
+        Step(0.5);
+    }
+    EXPECT_THAT(Skips("M1001"), ElementsAre("0", "0", "50", "100", "120"));
+    EXPECT_EQ(Get<megatournament::MT_ITournamentLeaderboardModel>().leaderboardData().size(), 120);
+
+    Press("winningButton");
+    WaitForPanel(TOURNAMENT_WINNINGS_POPUP);
+    Step(0.5);
+    EXPECT_THAT(Texts(TOURNAMENT_WINNINGS_POPUP + "/amount"),
+                ElementsAre("₹ 1,000.00", "₹ 600.50", "₹ 400.00", "₹ 50.00", "₹ 15.00"));
+    Screenshot(TOURNAMENT_WINNINGS_POPUP);
+}
+
+TEST_F(MegaTournamentLeaderboard, AnEndedTournamentShowsThePrizesAndThePlayersOwnEntries)
+{
+    OpenLobby();
+    Press("MT_TournamentLobby_002");
+    WaitFor("Diwali Dhamaka");
+    OpenDetails("Diwali Dhamaka");
+    EXPECT_TRUE(IsShown("tournamentCompletionText"));
+    EXPECT_FALSE(IsShown("playButton"));
+    EXPECT_EQ(Text("timerHeaderText"), Translated("MT_TournamentLeaderboard_015"));
+    EXPECT_EQ(Text("totalWinningsText").left(2), "₹ ");
+    Screenshot(TOURNAMENT_DETAILS_POPUP + "-completed");
+
+    OpenLeaderboard();
+    EXPECT_FALSE(IsShown("tournamentEndDateObj"));
+    EXPECT_EQ(Text("userEntriesText"), Translated("MT_TournamentLeaderboard_006") + " 2/3");
+    EXPECT_EQ(Text("amountText[0]"), "₹ 400");
+    Press("MT_TournamentLeaderboardCellView[1]");
+    Step(0.3);
+    EXPECT_TRUE(IsShown("statsTransform"));
+    EXPECT_EQ(Text("gamesPlayed"), "1");
+    Screenshot(LEADERBOARD_POPUP + "-completed");
+    Press("closeStatsButton");
+    EXPECT_FALSE(IsShown("statsTransform"));
+
+    Press("showAllEntriesButton");
+    WaitForPanel(LEADERBOARD_ENTRIES_POPUP);
+    Step(0.5);
+    EXPECT_EQ(Texts(LEADERBOARD_ENTRIES_POPUP + "/entryText").size(), 2);
+    EXPECT_EQ(Text("entriesText"), Translated("MT_TournamentLeaderboard_012") + " 2/3");
+    EXPECT_EQ(Text("userWinnings").left(2), "₹ ");
+    Screenshot(LEADERBOARD_ENTRIES_POPUP);
+}
+
+} // namespace
+} // namespace ostrel::test
