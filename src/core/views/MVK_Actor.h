@@ -8,6 +8,7 @@
 namespace ostrel {
 
 /// What commands and mediators share: their common dependencies, opening panels, and a log tagged with their name.
+/// It is laid over either base, as a command and a mediator have no base in common but do these alike.
 template <class Base>
 class MVK_Actor : public Base {
 public:

@@ -2,6 +2,7 @@
 
 namespace ostrel {
 class CommandBinder;
+class Injector;
 class MediationBinder;
 } // namespace ostrel
 
@@ -9,9 +10,10 @@ namespace ostrel::ludo {
 
 class KDO_GameSignals;
 
-/// For the match's context: the mediators of the board, the seats, the input and the chat.
-void BindBoardViews(MediationBinder& mediation);
-/// The commands that place pawns, and those of the chat.
-void BindBoardCommands(CommandBinder& commands, KDO_GameSignals& gameSignals);
+/// For the match's context: the board, its cells and pawns, the seats and the input.
+namespace KDO_BoardBindings {
+void BindViews(MediationBinder& mediation);
+void BindCommands(CommandBinder& commands, KDO_GameSignals& gameSignals);
+} // namespace KDO_BoardBindings
 
 } // namespace ostrel::ludo

@@ -2,6 +2,7 @@
 
 namespace ostrel {
 class CommandBinder;
+class Injector;
 class MediationBinder;
 } // namespace ostrel
 
@@ -9,10 +10,9 @@ namespace ostrel::ludo {
 
 class KDO_GameSignals;
 
-/// KDO_Binder's share for the way from the lobby through the search to the result.
+/// The lobby, with its rows of tables.
 namespace KDO_LobbyBindings {
 void BindViews(MediationBinder& mediation);
-void BindCommands(CommandBinder& commands, KDO_GameSignals& gameSignals);
 } // namespace KDO_LobbyBindings
 
 } // namespace ostrel::ludo

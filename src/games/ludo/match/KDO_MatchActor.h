@@ -15,7 +15,7 @@ namespace ostrel::ludo {
 
 class KDO_IBoardModel;
 
-/// Gives a command or a mediator what every part of the match needs.
+/// Gives a command or a mediator what every part of the match needs, laid over either base as MVK_Actor is.
 template <class Base>
 class KDO_MatchActor : public games::MatchBase<Base> {
 protected:
