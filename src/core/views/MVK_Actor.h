@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/logging/MVK_Debug.h"
-#include "core/panels/MVK_PanelVo.h"
+#include "core/requests/MVK_PanelVo.h"
 #include "core/views/MVK_Dependencies.h"
 #include "platform/injection/Inject.h"
 

@@ -2,7 +2,7 @@
 
 #include "core/build/MVK_Constants.h"
 #include "core/commands/MVK_Command.h"
-#include "core/panels/MVK_PanelSignals.h"
+#include "core/requests/MVK_PanelSignals.h"
 #include "core/signals/MVK_SignalDataParser.h"
 #include "core/socket/MVK_ISocketService.h"
 #include "games/common/events/MatchBase.h"
