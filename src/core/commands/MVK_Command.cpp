@@ -1,10 +1,10 @@
 #include "core/commands/MVK_Command.h"
 
 #include "core/model/MVK_IAppModel.h"
-#include "core/panels/UpdateDialog.h"
 #include "core/requests/MVK_DialogVo.h"
 #include "core/requests/MVK_IPanelView.h"
 #include "core/requests/MVK_PanelSignals.h"
+#include "core/requests/UpdateDialog.h"
 #include "core/scheduling/MVK_ICoroutineService.h"
 #include "core/services/MVK_IAnalyticsService.h"
 #include "core/services/MVK_ILocalizationService.h"

@@ -1,4 +1,4 @@
-#include "core/panels/UpdateDialog.h"
+#include "core/requests/UpdateDialog.h"
 
 #include "core/requests/MVK_Dialogs.h"
 #include "core/services/MVK_ILocalizationService.h"
