@@ -2,9 +2,7 @@
 
 #include "core/socket/MVK_SocketConstants.h"
 #include "core/socket/MVK_SocketSignals.h"
-#include "games/ludo/footer/KDO_FooterBindings.h"
-#include "games/ludo/hud/KDO_HudBindings.h"
-#include "games/ludo/lobby/KDO_LobbyBindings.h"
+#include "games/ludo/KDO_Bindings.h"
 #include "games/ludo/match/KDO_GameSignals.h"
 #include "games/ludo/match/KDO_Requests.h"
 #include "games/ludo/match/ending/KDO_ResultCommands.h"
@@ -14,9 +12,6 @@
 #include "games/ludo/match/protocol/KDO_SocketConstants.h"
 #include "games/ludo/match/reconnection/KDO_ReconnectGameCommand.h"
 #include "games/ludo/match/scene/KDO_SceneCommands.h"
-#include "games/ludo/results/KDO_ResultsBindings.h"
-#include "games/ludo/search/KDO_SearchBindings.h"
-#include "games/ludo/tournament/KDO_TournamentBindings.h"
 #include "platform/injection/Context.h"
 
 namespace ostrel::ludo {

@@ -1,4 +1,4 @@
-#include "games/ludo/board/KDO_BoardBindings.h"
+#include "games/ludo/KDO_Bindings.h"
 
 #include "games/ludo/board/KDO_BoardMediators.h"
 #include "games/ludo/board/KDO_GameInputMediator.h"

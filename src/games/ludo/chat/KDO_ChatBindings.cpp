@@ -1,4 +1,4 @@
-#include "games/ludo/chat/KDO_ChatBindings.h"
+#include "games/ludo/KDO_Bindings.h"
 
 #include "games/ludo/chat/KDO_ChatCommands.h"
 #include "games/ludo/chat/KDO_ChatMediators.h"

@@ -1,4 +1,4 @@
-#include "games/ludo/footer/KDO_FooterBindings.h"
+#include "games/ludo/KDO_Bindings.h"
 
 #include "games/ludo/footer/KDO_FooterMediator.h"
 #include "platform/injection/Context.h"

@@ -1,4 +1,4 @@
-#include "games/ludo/hud/KDO_HudBindings.h"
+#include "games/ludo/KDO_Bindings.h"
 
 #include "games/ludo/hud/KDO_GameplayScreenMediator.h"
 #include "games/ludo/hud/KDO_SendReportCommand.h"

@@ -1,4 +1,4 @@
-#include "games/ludo/lobby/KDO_LobbyBindings.h"
+#include "games/ludo/KDO_Bindings.h"
 
 #include "games/ludo/lobby/KDO_LobbyScreenMediator.h"
 #include "games/ludo/lobby/KDO_LobbyTableCellMediator.h"

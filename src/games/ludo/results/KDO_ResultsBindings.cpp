@@ -1,4 +1,4 @@
-#include "games/ludo/results/KDO_ResultsBindings.h"
+#include "games/ludo/KDO_Bindings.h"
 
 #include "games/ludo/results/KDO_ResultScreenMediator.h"
 #include "platform/injection/Context.h"

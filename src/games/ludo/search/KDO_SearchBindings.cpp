@@ -1,4 +1,4 @@
-#include "games/ludo/search/KDO_SearchBindings.h"
+#include "games/ludo/KDO_Bindings.h"
 
 #include "games/ludo/match/KDO_GameSignals.h"
 #include "games/ludo/search/KDO_JoinWaitingScreenMediator.h"

@@ -1,4 +1,4 @@
-#include "games/ludo/tournament/KDO_TournamentBindings.h"
+#include "games/ludo/KDO_Bindings.h"
 
 #include "core/backend/MVK_BackendResponseVo.h"
 #include "games/ludo/match/reconnection/KDO_SyncTableCommand.h"

@@ -1,7 +1,6 @@
 #include "games/ludo/match/scene/KDO_GameContext.h"
 
-#include "games/ludo/board/KDO_BoardBindings.h"
-#include "games/ludo/chat/KDO_ChatBindings.h"
+#include "games/ludo/KDO_Bindings.h"
 #include "games/ludo/match/KDO_Requests.h"
 #include "games/ludo/match/ending/KDO_LeaveCommands.h"
 #include "games/ludo/match/ending/KDO_ResultCommands.h"
