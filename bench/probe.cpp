@@ -2,8 +2,8 @@
 
 #include "Meters.h"
 #include "app/Application.h"
-#include "core/panels/MVK_PanelSignals.h"
-#include "core/panels/MVK_PanelVo.h"
+#include "core/requests/MVK_PanelSignals.h"
+#include "core/requests/MVK_PanelVo.h"
 
 #include <QGuiApplication>
 #include <QTimer>

@@ -1,7 +1,7 @@
 #include "driver/Finder.h"
 
 #include "core/panels/MVK_PanelView.h"
-#include "core/panels/MVK_PanelVo.h"
+#include "core/requests/MVK_PanelVo.h"
 #include "ui/base/Control.h"
 #include "ui/fields/Field.h"
 #include "ui/text/Label.h"

@@ -1,7 +1,7 @@
 #include "account/deposit/OSG_CouponsCellView.h"
 
-#include "core/panels/MVK_Dialogs.h"
-#include "core/panels/MVK_PanelSignals.h"
+#include "core/requests/MVK_Dialogs.h"
+#include "core/requests/MVK_PanelSignals.h"
 #include "core/signals/MVK_AppSignals.h"
 #include "platform/text/Markup.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/panels/MVK_DialogVo.h"
 #include "core/payments/CouponRecords.h"
+#include "core/requests/MVK_DialogVo.h"
 #include "core/views/MVK_CellView.h"
 #include "ui/buttons/Button.h"
 #include "ui/pictures/Surface.h"

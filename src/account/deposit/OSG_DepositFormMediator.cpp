@@ -3,8 +3,8 @@
 #include "core/extensions/MVK_StringExtensions.h"
 #include "core/extensions/MVK_ValidationExtensions.h"
 #include "core/model/MVK_IAppModel.h"
-#include "core/panels/MVK_Dialogs.h"
 #include "core/payments/DepositRecords.h"
+#include "core/requests/MVK_Dialogs.h"
 #include "core/signals/MVK_AppSignals.h"
 #include "platform/text/Markup.h"
 

@@ -2,7 +2,7 @@
 
 #include "account/deposit/OSG_InAppPurchaseCellView.h"
 #include "core/model/MVK_IAppModel.h"
-#include "core/panels/MVK_PanelConstants.h"
+#include "core/requests/MVK_PanelConstants.h"
 #include "core/signals/MVK_AppSignals.h"
 
 namespace ostrel::account {

@@ -1,8 +1,8 @@
 #include "account/history/OSG_TransactionHistoryPopupMediator.h"
 
 #include "core/build/MVK_Constants.h"
-#include "core/panels/MVK_DialogVo.h"
-#include "core/panels/MVK_Dialogs.h"
+#include "core/requests/MVK_DialogVo.h"
+#include "core/requests/MVK_Dialogs.h"
 #include "core/signals/MVK_AppSignals.h"
 #include "platform/device/Device.h"
 

@@ -1,7 +1,7 @@
 #include "account/identity/OSG_IdentityMediator.h"
 
 #include "core/model/MVK_IAppModel.h"
-#include "core/panels/MVK_DialogVo.h"
+#include "core/requests/MVK_DialogVo.h"
 #include "core/signals/MVK_AppSignals.h"
 
 namespace ostrel::account {

@@ -1,7 +1,7 @@
 #include "account/identity/OSG_KYCPopupMediator.h"
 
 #include "account/identity/Documents.h"
-#include "core/panels/MVK_DialogVo.h"
+#include "core/requests/MVK_DialogVo.h"
 #include "core/services/MVK_ILocalizationService.h"
 #include "core/signals/MVK_AppSignals.h"
 

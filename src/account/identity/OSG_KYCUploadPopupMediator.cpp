@@ -1,7 +1,7 @@
 #include "account/identity/OSG_KYCUploadPopupMediator.h"
 
-#include "core/panels/MVK_Dialogs.h"
 #include "core/profile/IdentityRecords.h"
+#include "core/requests/MVK_Dialogs.h"
 #include "core/services/MVK_ILocalizationService.h"
 #include "core/signals/MVK_AppSignals.h"
 #include "platform/device/Device.h"

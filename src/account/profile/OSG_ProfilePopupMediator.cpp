@@ -1,8 +1,8 @@
 #include "account/profile/OSG_ProfilePopupMediator.h"
 
 #include "core/model/MVK_IAppModel.h"
-#include "core/panels/MVK_DialogVo.h"
-#include "core/panels/MVK_Dialogs.h"
+#include "core/requests/MVK_DialogVo.h"
+#include "core/requests/MVK_Dialogs.h"
 #include "core/services/MVK_IAudioService.h"
 #include "core/services/MVK_IDownloadService.h"
 #include "core/services/MVK_ILocalizationService.h"

@@ -1,6 +1,6 @@
 #include "account/referral/OSG_ReferralHistoryPopupMediator.h"
 
-#include "core/panels/MVK_Dialogs.h"
+#include "core/requests/MVK_Dialogs.h"
 #include "core/signals/MVK_AppSignals.h"
 
 namespace ostrel::account {

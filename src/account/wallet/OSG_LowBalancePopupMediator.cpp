@@ -1,8 +1,8 @@
 #include "account/wallet/OSG_LowBalancePopupMediator.h"
 
 #include "core/model/MVK_IAppModel.h"
-#include "core/panels/MVK_PanelSignals.h"
-#include "core/panels/MVK_PanelVo.h"
+#include "core/requests/MVK_PanelSignals.h"
+#include "core/requests/MVK_PanelVo.h"
 #include "core/scheduling/MVK_ICoroutineService.h"
 #include "core/signals/MVK_AppSignals.h"
 #include "platform/text/Format.h"

@@ -1,7 +1,7 @@
 #include "account/withdraw/OSG_ConvertToMainPopupMediator.h"
 
-#include "core/panels/MVK_DialogVo.h"
 #include "core/payments/PayoutRecords.h"
+#include "core/requests/MVK_DialogVo.h"
 #include "core/signals/MVK_AppSignals.h"
 
 namespace ostrel::account {

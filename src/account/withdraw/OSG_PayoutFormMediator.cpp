@@ -5,7 +5,7 @@
 #include "core/extensions/MVK_CurrencyExtensions.h"
 #include "core/extensions/MVK_StringExtensions.h"
 #include "core/model/MVK_IAppModel.h"
-#include "core/panels/MVK_DialogVo.h"
+#include "core/requests/MVK_DialogVo.h"
 #include "core/services/MVK_ILocalizationService.h"
 #include "core/signals/MVK_AppSignals.h"
 

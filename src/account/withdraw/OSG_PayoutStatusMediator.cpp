@@ -1,6 +1,6 @@
 #include "account/withdraw/OSG_PayoutStatusMediator.h"
 
-#include "core/panels/MVK_PanelConstants.h"
+#include "core/requests/MVK_PanelConstants.h"
 #include "core/signals/MVK_AppSignals.h"
 
 namespace ostrel::account {

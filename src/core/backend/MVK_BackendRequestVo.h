@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/backend/MVK_BackendConstants.h"
+#include "core/backend/MVK_BackendEnums.h"
 #include "platform/json/JsonFields.h"
 
 #include <functional>
@@ -8,9 +9,6 @@
 namespace ostrel {
 
 struct MVK_BackendResponseVo;
-
-enum class MVK_RequestType { Authorized, Unauthorized };
-enum class MVK_RequestMethod { GET, POST, PUT, DELETE, HEAD, PATCH };
 
 /// The envelope of a REST request, and the base of every request record. None of its own members appear in JSON.
 /// A signal names the record's own type, since a copy made as this base has only `data` for a body.

@@ -56,6 +56,7 @@ struct MVK_Assets {
     QList<MVK_Json> jsons;
 
     /// The banners with all of `tags` that are meant for this edition and for the player's language.
+    /// Defined with the application model (model/MVK_AppContent.cpp), as are the others that take it.
     QList<MVK_Banner> GetBannersByTags(const MVK_IAppModel& appModel, const QStringList& tags) const;
     /// The first banner with this tag, whatever its edition and language.
     std::optional<MVK_Banner> GetBannerByTag(const QString& tag) const;

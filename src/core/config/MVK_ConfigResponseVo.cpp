@@ -1,7 +1,6 @@
 #include "core/config/MVK_ConfigResponseVo.h"
 
 #include "core/config/Tags.h"
-#include "core/model/MVK_IAppModel.h"
 
 namespace ostrel {
 namespace {
@@ -30,12 +29,6 @@ std::optional<MVK_Country> MVK_ConfigResponseVo::GetCountryByDialingCode(const Q
             return country;
     }
     return std::nullopt;
-}
-
-QList<MVK_Learning> MVK_ConfigResponseVo::GetLearningByTags(const MVK_IAppModel& appModel,
-                                                            const QStringList& tags) const
-{
-    return Tags::Select(learnings, tags + QStringList{Tags::Edition(), appModel.LanguageTag()});
 }
 
 QList<MVK_Game> MVK_ConfigResponseVo::GetGamesByCountryAndCategory(const QString& countryCode, const QString& tag) const

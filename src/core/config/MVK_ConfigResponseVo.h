@@ -39,6 +39,7 @@ struct MVK_ConfigResponseVo : MVK_BackendResponseVo {
 
     std::optional<MVK_Country> GetCountryByDialingCode(const QString& dialingCode) const;
     /// The learnings with all of `tags` that are meant for this edition and for the player's language.
+    /// Defined with the application model (model/MVK_AppContent.cpp), as are the others that take it.
     QList<MVK_Learning> GetLearningByTags(const MVK_IAppModel& appModel, const QStringList& tags = {}) const;
     /// One section of the home screen: the featured games for the tag "popular", the rest for any other.
     QList<MVK_Game> GetGamesByCountryAndCategory(const QString& countryCode, const QString& tag) const;

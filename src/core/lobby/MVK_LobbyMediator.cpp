@@ -1,13 +1,13 @@
 #include "core/lobby/MVK_LobbyMediator.h"
 
 #include "core/model/MVK_IAppModel.h"
-#include "core/panels/MVK_Dialogs.h"
+#include "core/requests/MVK_Dialogs.h"
 #include "core/services/MVK_IDownloadService.h"
-#include "core/session/SessionRecords.h"
 #include "core/signals/MVK_AppSignals.h"
 #include "core/socket/MVK_ISocketService.h"
 #include "core/socket/MVK_SocketSignals.h"
 #include "core/socket/ReadEvent.h"
+#include "core/socket/SessionRecords.h"
 
 namespace ostrel {
 

@@ -3,8 +3,8 @@
 #include "core/extensions/MVK_StringExtensions.h"
 #include "core/logging/MVK_Debug.h"
 #include "core/model/MVK_IAppModel.h"
-#include "core/panels/MVK_PanelSignals.h"
 #include "core/panels/MVK_RecordPanelVo.h"
+#include "core/requests/MVK_PanelSignals.h"
 #include "core/services/MVK_ILocalizationService.h"
 
 namespace ostrel {

@@ -3,7 +3,7 @@
 #include "core/build/MVK_BuildConfig.h"
 #include "core/build/MVK_Constants.h"
 #include "core/config/MVK_ConfigResponseVo.h"
-#include "core/preferences/MVK_PersistentData.h"
+#include "core/model/MVK_PersistentData.h"
 #include "core/profile/MVK_ProfileResponseVo.h"
 #include "core/services/MVK_IPLocationResponseVo.h"
 #include "core/session/MVK_ServerTimeResponseVo.h"

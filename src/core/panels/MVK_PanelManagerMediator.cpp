@@ -1,8 +1,8 @@
 #include "core/panels/MVK_PanelManagerMediator.h"
 
 #include "core/panels/MVK_IPanelModel.h"
-#include "core/panels/MVK_PanelSignals.h"
 #include "core/panels/MVK_PanelSkin.h"
+#include "core/requests/MVK_PanelSignals.h"
 #include "platform/bundles/ContentBundle.h"
 #include "platform/scene/Stage.h"
 #include "platform/scene/Templates.h"

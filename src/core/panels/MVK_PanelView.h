@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/panels/MVK_IPanelView.h"
-#include "core/panels/MVK_PanelVo.h"
+#include "core/requests/MVK_IPanelView.h"
+#include "core/requests/MVK_PanelVo.h"
 #include "core/views/MVK_EventView.h"
 #include "platform/tween/Tween.h"
 

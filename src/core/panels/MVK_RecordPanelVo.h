@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/config/MVK_Assets.h"
-#include "core/panels/MVK_DialogVo.h"
 #include "core/profile/SignInRecords.h"
+#include "core/requests/MVK_DialogVo.h"
 #include "core/session/MVK_PlayerInfoVo.h"
 
 // The requests of the panels that show a record. They lie apart so that the other requests stay light to include.

@@ -1,8 +1,6 @@
 #include "core/profile/InstallRecords.h"
 
 #include "core/build/MVK_Constants.h"
-#include "core/services/MVK_IAttributionService.h"
-#include "core/services/MVK_IPushService.h"
 #include "platform/json/JsonFields.h"
 
 namespace ostrel {
@@ -18,10 +16,10 @@ QString FirstKnown(const QString& current, const QString& stored, const QString&
 } // namespace
 
 MVK_ExternalIdsVo::MVK_ExternalIdsVo(const MVK_ExternalIdsVo& stored, const QString& advertisingId,
-                                     const MVK_IPushService& push, const MVK_IAttributionService& attribution)
+                                     const QString& subscriptionId, const QString& attributionId)
     : googleAdvertisingId(FirstKnown(advertisingId, stored.googleAdvertisingId, "googleAdvertisingId"))
-    , oneSignalId(FirstKnown(push.SubscriptionId(), stored.oneSignalId, "oneSignalId"))
-    , afId(FirstKnown(attribution.AttributionId(), stored.afId, "afId"))
+    , oneSignalId(FirstKnown(subscriptionId, stored.oneSignalId, "oneSignalId"))
+    , afId(FirstKnown(attributionId, stored.afId, "afId"))
 {
 }
 
@@ -42,9 +40,9 @@ MVK_Build::MVK_Build()
     Initalize();
 }
 
-MVK_Build::MVK_Build(const MVK_Build& stored, const MVK_IAttributionService& attribution)
-    : installSource(FirstKnown(attribution.InstallSource(), stored.installSource, "none"))
-    , installChannel(FirstKnown(attribution.InstallChannel(), stored.installChannel, "none"))
+MVK_Build::MVK_Build(const MVK_Build& stored, const QString& source, const QString& channel)
+    : installSource(FirstKnown(source, stored.installSource, "none"))
+    , installChannel(FirstKnown(channel, stored.installChannel, "none"))
 {
     Initalize();
 }

@@ -5,8 +5,6 @@
 namespace ostrel {
 
 class JsonFields;
-class MVK_IAttributionService;
-class MVK_IPushService;
 
 /// What outside services call this installation. The backend fixes the names.
 struct MVK_ExternalIdsVo {
@@ -16,8 +14,8 @@ struct MVK_ExternalIdsVo {
 
     MVK_ExternalIdsVo() = default;
     /// The current identifiers. For one that is not known the stored one stands, else a placeholder.
-    MVK_ExternalIdsVo(const MVK_ExternalIdsVo& stored, const QString& advertisingId, const MVK_IPushService& push,
-                      const MVK_IAttributionService& attribution);
+    MVK_ExternalIdsVo(const MVK_ExternalIdsVo& stored, const QString& advertisingId, const QString& subscriptionId,
+                      const QString& attributionId);
 
     /// False too while one of this record's texts is absent.
     bool IsEquals(const MVK_ExternalIdsVo& other) const;
@@ -37,7 +35,7 @@ struct MVK_Build {
     /// The running build, without the origin of the installation.
     MVK_Build();
     /// The running build, with the origin that the service knows, else the stored one, else "none".
-    MVK_Build(const MVK_Build& stored, const MVK_IAttributionService& attribution);
+    MVK_Build(const MVK_Build& stored, const QString& installSource, const QString& installChannel);
 
     /// Takes the running build's version and kind.
     void Initalize();

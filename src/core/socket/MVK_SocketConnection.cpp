@@ -1,10 +1,10 @@
 #include "core/socket/MVK_SocketConnection.h"
 
 #include "core/logging/MVK_Debug.h"
-#include "core/session/SessionRecords.h"
 #include "core/socket/MVK_SocketConstants.h"
 #include "core/socket/MVK_SocketSignals.h"
 #include "core/socket/ReadEvent.h"
+#include "core/socket/SessionRecords.h"
 #include "platform/net/SocketIoClient.h"
 #include "platform/signals/Log.h"
 

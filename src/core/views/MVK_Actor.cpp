@@ -1,8 +1,8 @@
 #include "core/views/MVK_Actor.h"
 
 #include "core/model/MVK_IAppModel.h"
-#include "core/panels/MVK_DialogVo.h"
-#include "core/panels/MVK_PanelSignals.h"
+#include "core/requests/MVK_DialogVo.h"
+#include "core/requests/MVK_PanelSignals.h"
 #include "core/services/MVK_IUpdateService.h"
 #include "platform/device/Device.h"
 #include "platform/injection/Command.h"

@@ -1,13 +1,14 @@
 #pragma once
 
 #include "core/logging/MVK_Debug.h"
-#include "core/panels/MVK_PanelVo.h"
+#include "core/requests/MVK_PanelVo.h"
 #include "core/views/MVK_Dependencies.h"
 #include "platform/injection/Inject.h"
 
 namespace ostrel {
 
 /// What commands and mediators share: their common dependencies, opening panels, and a log tagged with their name.
+/// It is laid over either base, as a command and a mediator have no base in common but do these alike.
 template <class Base>
 class MVK_Actor : public Base {
 public:

@@ -1,7 +1,8 @@
 #include "core/views/MVK_EventMediator.h"
 
-#include "core/panels/MVK_PanelSignals.h"
-#include "core/panels/MVK_PanelView.h"
+#include "core/requests/MVK_IPanelView.h"
+#include "core/requests/MVK_PanelSignals.h"
+#include "platform/scene/SceneObject.h"
 
 namespace ostrel {
 
@@ -27,7 +28,7 @@ void MVK_EventMediator::OnCancel()
 
 void MVK_EventMediator::ClosePanel()
 {
-    panelSignals->ClosePanel.Dispatch(qobject_cast<MVK_PanelView*>(GetView()));
+    panelSignals->ClosePanel.Dispatch(dynamic_cast<MVK_IPanelView*>(GetView()));
 }
 
 } // namespace ostrel

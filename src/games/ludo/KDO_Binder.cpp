@@ -2,17 +2,16 @@
 
 #include "core/socket/MVK_SocketConstants.h"
 #include "core/socket/MVK_SocketSignals.h"
-#include "games/ludo/board/KDO_IBoardModel.h"
-#include "games/ludo/lobby/KDO_LobbyBindings.h"
+#include "games/ludo/KDO_Bindings.h"
 #include "games/ludo/match/KDO_GameSignals.h"
 #include "games/ludo/match/KDO_Requests.h"
 #include "games/ludo/match/ending/KDO_ResultCommands.h"
 #include "games/ludo/match/model/KDO_GameplayModel.h"
+#include "games/ludo/match/model/KDO_IBoardModel.h"
 #include "games/ludo/match/model/KDO_IGameModel.h"
 #include "games/ludo/match/protocol/KDO_SocketConstants.h"
 #include "games/ludo/match/reconnection/KDO_ReconnectGameCommand.h"
 #include "games/ludo/match/scene/KDO_SceneCommands.h"
-#include "games/ludo/tournament/KDO_TournamentBindings.h"
 #include "platform/injection/Context.h"
 
 namespace ostrel::ludo {
@@ -28,6 +27,10 @@ void KDO_Binder::BindModels(Injector& injector)
 void KDO_Binder::BindViews(MediationBinder& mediation)
 {
     KDO_LobbyBindings::BindViews(mediation);
+    KDO_FooterBindings::BindViews(mediation);
+    KDO_SearchBindings::BindViews(mediation);
+    KDO_HudBindings::BindViews(mediation);
+    KDO_ResultsBindings::BindViews(mediation);
     KDO_TournamentBindings::BindViews(mediation);
 }
 
@@ -43,7 +46,8 @@ void KDO_Binder::BindCommands(CommandBinder& commands)
     commands.Bind<KDO_OpenGameCommand>(gameSignals->OpenGame);
     commands.Bind<KDO_GameCompletedCommand>(gameSignals->RoundCompleted);
     commands.Bind<KDO_GameDiscardedCommand>(gameSignals->GameDiscarded);
-    KDO_LobbyBindings::BindCommands(commands, *gameSignals);
+    KDO_SearchBindings::BindCommands(commands, *gameSignals);
+    KDO_HudBindings::BindCommands(commands, *gameSignals);
     KDO_TournamentBindings::BindCommands(commands, *gameSignals);
 }
 

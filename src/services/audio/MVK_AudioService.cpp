@@ -1,7 +1,7 @@
 #include "services/audio/MVK_AudioService.h"
 
 #include "core/logging/MVK_Debug.h"
-#include "core/preferences/MVK_PersistentData.h"
+#include "core/model/MVK_PersistentData.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/device/Device.h"
 

@@ -1,6 +1,6 @@
 #include "services/deposits/PendingDeposits.h"
 
-#include "core/preferences/MVK_PersistentData.h"
+#include "core/model/MVK_PersistentData.h"
 #include "platform/routines/Clock.h"
 #include "platform/text/Format.h"
 

@@ -1,7 +1,7 @@
 #include "services/navigation/MVK_CheckDeeplinkCommand.h"
 
 #include "core/model/MVK_IAppModel.h"
-#include "core/panels/MVK_PanelSignals.h"
+#include "core/requests/MVK_PanelSignals.h"
 #include "core/scheduling/MVK_ICoroutineService.h"
 #include "core/services/MVK_ISocialService.h"
 #include "core/signals/MVK_AppSignals.h"

@@ -2,7 +2,7 @@
 
 #include "core/model/MVK_IAppModel.h"
 #include "core/panels/MVK_IPanelModel.h"
-#include "core/panels/MVK_PanelSignals.h"
+#include "core/requests/MVK_PanelSignals.h"
 #include "core/services/MVK_IAudioService.h"
 #include "core/services/MVK_ILocalizationService.h"
 #include "core/socket/MVK_ISocketService.h"

@@ -2,10 +2,10 @@
 
 #include "core/auth/MVK_IAuthService.h"
 #include "core/model/MVK_IAppModel.h"
-#include "core/panels/MVK_DialogVo.h"
-#include "core/panels/MVK_Dialogs.h"
 #include "core/panels/MVK_RecordPanelVo.h"
 #include "core/profile/ProfileRequests.h"
+#include "core/requests/MVK_DialogVo.h"
+#include "core/requests/MVK_Dialogs.h"
 #include "core/services/MVK_IReviewService.h"
 #include "core/services/MVK_ISupportService.h"
 #include "core/signals/MVK_SignalDataParser.h"

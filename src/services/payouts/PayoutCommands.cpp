@@ -1,9 +1,9 @@
 #include "services/payouts/PayoutCommands.h"
 
 #include "core/extensions/MVK_CurrencyExtensions.h"
-#include "core/panels/MVK_Dialogs.h"
 #include "core/payments/PayoutRecords.h"
 #include "core/payments/TaxRecords.h"
+#include "core/requests/MVK_Dialogs.h"
 #include "core/services/MVK_IAnalyticsService.h"
 #include "core/services/MVK_ILocalizationService.h"
 #include "core/signals/MVK_AppSignals.h"

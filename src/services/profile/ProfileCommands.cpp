@@ -1,8 +1,8 @@
 #include "services/profile/ProfileCommands.h"
 
 #include "core/model/MVK_IAppModel.h"
-#include "core/panels/MVK_Dialogs.h"
 #include "core/profile/ProfileRequests.h"
+#include "core/requests/MVK_Dialogs.h"
 #include "core/services/MVK_IAttributionService.h"
 #include "core/services/MVK_IProfanityService.h"
 #include "core/services/MVK_IPushService.h"
@@ -147,7 +147,7 @@ void MVK_CheckAndUpdateProfileCommand::CheckAndUpdateProfile()
 bool MVK_CheckAndUpdateProfileCommand::UpdateBuild(MVK_ProfileRequestVo& request)
 {
     const MVK_Build& stored = appModel->Profile.build;
-    const MVK_Build current(stored, *attributionService);
+    const MVK_Build current(stored, attributionService->InstallSource(), attributionService->InstallChannel());
     if (current.IsEquals(stored))
         return false;
     request.build = current;
@@ -157,7 +157,8 @@ bool MVK_CheckAndUpdateProfileCommand::UpdateBuild(MVK_ProfileRequestVo& request
 bool MVK_CheckAndUpdateProfileCommand::UpdateExternalIds(MVK_ProfileRequestVo& request)
 {
     const MVK_ExternalIdsVo& stored = appModel->Profile.externalIds;
-    const MVK_ExternalIdsVo current(stored, device->AdvertisingId(), *pushService, *attributionService);
+    const MVK_ExternalIdsVo current(stored, device->AdvertisingId(), pushService->SubscriptionId(),
+                                    attributionService->AttributionId());
     if (current.IsEquals(stored))
         return false;
     request.externalIds = current;

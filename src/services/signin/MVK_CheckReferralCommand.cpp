@@ -2,9 +2,9 @@
 
 #include "core/extensions/MVK_ValidationExtensions.h"
 #include "core/model/MVK_IAppModel.h"
-#include "core/panels/MVK_DialogVo.h"
-#include "core/panels/MVK_Dialogs.h"
 #include "core/profile/ProfileRequests.h"
+#include "core/requests/MVK_DialogVo.h"
+#include "core/requests/MVK_Dialogs.h"
 #include "core/scheduling/MVK_ICoroutineService.h"
 #include "core/services/MVK_IAnalyticsService.h"
 #include "services/dialogs/Pacing.h"

@@ -2,7 +2,7 @@
 
 #include "core/auth/MVK_IAuthService.h"
 #include "core/build/MVK_Constants.h"
-#include "core/panels/MVK_PanelSignals.h"
+#include "core/requests/MVK_PanelSignals.h"
 #include "core/signals/MVK_AppSignals.h"
 #include "core/signals/MVK_SignalDataParser.h"
 #include "core/socket/MVK_ISocketService.h"

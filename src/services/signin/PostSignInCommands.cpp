@@ -1,7 +1,7 @@
 #include "services/signin/PostSignInCommands.h"
 
 #include "core/model/MVK_IAppModel.h"
-#include "core/panels/MVK_DialogVo.h"
+#include "core/requests/MVK_DialogVo.h"
 #include "core/scheduling/MVK_ICoroutineService.h"
 #include "core/services/MVK_IAnalyticsService.h"
 #include "core/services/MVK_IPushService.h"

@@ -1,8 +1,8 @@
 #include "shell/checks/OSG_SecurityChecksScreenMediator.h"
 
 #include "core/model/MVK_IAppModel.h"
-#include "core/panels/MVK_Dialogs.h"
-#include "core/panels/UpdateDialog.h"
+#include "core/requests/MVK_Dialogs.h"
+#include "core/requests/UpdateDialog.h"
 #include "core/scheduling/MVK_ICoroutineService.h"
 #include "core/services/MVK_ICrashReportService.h"
 #include "core/signals/MVK_AppSignals.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/panels/MVK_DialogVo.h"
 #include "core/panels/MVK_PanelView.h"
+#include "core/requests/MVK_DialogVo.h"
 #include "ui/buttons/Button.h"
 
 namespace ostrel::shell {

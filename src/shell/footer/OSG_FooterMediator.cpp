@@ -1,7 +1,7 @@
 #include "shell/footer/OSG_FooterMediator.h"
 
 #include "core/build/MVK_Constants.h"
-#include "core/panels/MVK_PanelSignals.h"
+#include "core/requests/MVK_PanelSignals.h"
 #include "core/signals/MVK_AppSignals.h"
 
 namespace ostrel::shell {

@@ -1,9 +1,9 @@
 #include "shell/home/OSG_HomeScreenMediator.h"
 
 #include "core/model/MVK_IAppModel.h"
-#include "core/panels/MVK_DialogVo.h"
-#include "core/panels/MVK_Dialogs.h"
 #include "core/panels/MVK_IPanelModel.h"
+#include "core/requests/MVK_DialogVo.h"
+#include "core/requests/MVK_Dialogs.h"
 #include "core/services/MVK_ICrashReportService.h"
 #include "core/services/MVK_IDownloadService.h"
 #include "core/services/MVK_ILocalizationService.h"

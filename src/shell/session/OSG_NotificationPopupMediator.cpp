@@ -4,9 +4,9 @@
 #include "core/model/MVK_IAppModel.h"
 #include "core/services/MVK_IAudioService.h"
 #include "core/services/MVK_ILocalizationService.h"
-#include "core/session/SessionRecords.h"
 #include "core/signals/MVK_AppSignals.h"
 #include "core/socket/MVK_SocketSignals.h"
+#include "core/socket/SessionRecords.h"
 
 namespace ostrel::shell {
 

@@ -1,8 +1,8 @@
 #include "shell/support/SupportMediators.h"
 
 #include "core/model/MVK_IAppModel.h"
-#include "core/panels/MVK_DialogVo.h"
 #include "core/profile/ProfileRequests.h"
+#include "core/requests/MVK_DialogVo.h"
 #include "core/signals/MVK_AppSignals.h"
 #include "platform/device/Device.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/panels/MVK_DialogVo.h"
 #include "core/panels/MVK_PanelView.h"
+#include "core/requests/MVK_DialogVo.h"
 #include "shell/webview/WebView.h"
 #include "ui/buttons/Button.h"
 #include "ui/choices/Slider.h"

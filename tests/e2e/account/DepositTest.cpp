@@ -1,6 +1,6 @@
 #include "core/model/MVK_IAppModel.h"
-#include "core/panels/MVK_PanelSignals.h"
-#include "core/panels/MVK_PanelVo.h"
+#include "core/requests/MVK_PanelSignals.h"
+#include "core/requests/MVK_PanelVo.h"
 #include "e2e/account/WalletFixture.h"
 
 namespace ostrel::test {

@@ -1,6 +1,6 @@
 #include "core/model/MVK_IAppModel.h"
-#include "core/panels/MVK_PanelSignals.h"
-#include "core/panels/MVK_PanelVo.h"
+#include "core/requests/MVK_PanelSignals.h"
+#include "core/requests/MVK_PanelVo.h"
 #include "core/services/MVK_IAudioService.h"
 #include "driver/EndToEnd.h"
 

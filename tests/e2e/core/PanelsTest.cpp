@@ -1,5 +1,5 @@
-#include "core/panels/MVK_PanelSignals.h"
 #include "core/panels/MVK_PanelView.h"
+#include "core/requests/MVK_PanelSignals.h"
 #include "e2e/core/CoreTest.h"
 
 namespace ostrel::test {

@@ -1,5 +1,5 @@
-#include "core/panels/MVK_PanelSignals.h"
-#include "core/panels/MVK_PanelVo.h"
+#include "core/requests/MVK_PanelSignals.h"
+#include "core/requests/MVK_PanelVo.h"
 #include "e2e/core/CoreTest.h"
 #include "platform/net/HttpClient.h"
 #include "platform/routines/Clock.h"

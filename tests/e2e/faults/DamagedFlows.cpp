@@ -4,7 +4,7 @@
 #include "driver/Finder.h"
 #include "driver/Pointer.h"
 #include "games/common/board/input/DiceChooser.h"
-#include "games/ludo/board/KDO_IBoardModel.h"
+#include "games/ludo/match/model/KDO_IBoardModel.h"
 #include "games/ludo/match/model/KDO_IGameplayModel.h"
 #include "games/ludo/tournament/list/KDO_TournamentCardView.h"
 #include "platform/scene/Stage.h"

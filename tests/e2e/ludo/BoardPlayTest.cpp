@@ -1,7 +1,8 @@
 #include "core/model/MVK_IAppModel.h"
 #include "e2e/ludo/LudoPlayer.h"
 #include "games/common/board/BoardPicture.h"
-#include "games/ludo/board/KDO_IBoardModel.h"
+#include "games/ludo/board/KDO_PlayerSeat.h"
+#include "games/ludo/match/model/KDO_IBoardModel.h"
 #include "games/ludo/match/model/KDO_IGameplayModel.h"
 #include "platform/scene/Transform.h"
 

@@ -1,6 +1,7 @@
 #include "core/socket/MVK_ISocketService.h"
 #include "e2e/ludo/LudoPlayer.h"
-#include "games/ludo/board/KDO_IBoardModel.h"
+#include "games/ludo/board/KDO_PlayerSeat.h"
+#include "games/ludo/match/model/KDO_IBoardModel.h"
 #include "games/ludo/match/model/KDO_IGameplayModel.h"
 #include "platform/storage/PreferenceFile.h"
 

@@ -5,7 +5,8 @@
 #include "driver/Pointer.h"
 #include "e2e/ludo/BoardReading.h"
 #include "games/common/board/input/DiceChooser.h"
-#include "games/ludo/board/KDO_IBoardModel.h"
+#include "games/ludo/board/KDO_PlayerSeat.h"
+#include "games/ludo/match/model/KDO_IBoardModel.h"
 #include "games/ludo/match/model/KDO_IGameplayModel.h"
 
 #include <QLocale>

@@ -1,7 +1,7 @@
 #include "e2e/ludo/LudoPlayer.h"
 
-#include "core/panels/MVK_PanelSignals.h"
 #include "core/panels/MVK_RecordPanelVo.h"
+#include "core/requests/MVK_PanelSignals.h"
 #include "games/ludo/match/model/KDO_IGameplayModel.h"
 #include "support/FakeDevice.h"
 

@@ -1,5 +1,5 @@
 #include "e2e/ludo/LudoPlayer.h"
-#include "games/ludo/board/KDO_IBoardModel.h"
+#include "games/ludo/match/model/KDO_IBoardModel.h"
 #include "games/ludo/match/model/KDO_IGameplayModel.h"
 
 #include <QQuickWindow>

@@ -1,6 +1,6 @@
 #include "CommandTest.h"
 
-#include "core/panels/MVK_PanelSignals.h"
+#include "core/requests/MVK_PanelSignals.h"
 #include "platform/device/CallLog.h"
 #include "platform/device/Device.h"
 #include "platform/device/OutsideServices.h"

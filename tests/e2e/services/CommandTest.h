@@ -2,7 +2,7 @@
 
 #include "core/backend/MVK_BackendResponseVo.h"
 #include "core/model/MVK_IAppModel.h"
-#include "core/panels/MVK_DialogVo.h"
+#include "core/requests/MVK_DialogVo.h"
 #include "core/signals/MVK_AppSignals.h"
 #include "driver/EndToEnd.h"
 #include "platform/signals/Owner.h"

@@ -1,6 +1,6 @@
 #include "core/model/MVK_IAppModel.h"
-#include "core/panels/MVK_PanelSignals.h"
 #include "core/panels/MVK_RecordPanelVo.h"
+#include "core/requests/MVK_PanelSignals.h"
 #include "driver/EndToEnd.h"
 #include "support/FakeDevice.h"
 

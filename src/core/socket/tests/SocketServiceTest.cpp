@@ -1,9 +1,9 @@
 #include "core/socket/MVK_SocketService.h"
 
 #include "core/build/MVK_BuildConfig.h"
-#include "core/session/SessionRecords.h"
 #include "core/socket/MVK_SocketConnection.h"
 #include "core/socket/MVK_SocketSignals.h"
+#include "core/socket/SessionRecords.h"
 #include "platform/injection/Injector.h"
 #include "platform/net/NetworkTraffic.h"
 #include "platform/routines/Clock.h"

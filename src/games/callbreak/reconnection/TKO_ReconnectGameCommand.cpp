@@ -1,8 +1,8 @@
 #include "games/callbreak/reconnection/TKO_ReconnectGameCommand.h"
 
 #include "core/model/MVK_IAppModel.h"
-#include "core/panels/MVK_DialogVo.h"
-#include "core/panels/MVK_PanelSignals.h"
+#include "core/requests/MVK_DialogVo.h"
+#include "core/requests/MVK_PanelSignals.h"
 #include "core/signals/MVK_SignalDataParser.h"
 #include "core/socket/ReadEvent.h"
 #include "games/callbreak/TKO_Constants.h"

@@ -2,8 +2,8 @@
 
 #include "core/logging/MVK_Debug.h"
 #include "core/model/MVK_IAppModel.h"
-#include "core/panels/MVK_DialogVo.h"
-#include "core/panels/MVK_PanelSignals.h"
+#include "core/requests/MVK_DialogVo.h"
+#include "core/requests/MVK_PanelSignals.h"
 #include "core/services/MVK_IAnalyticsService.h"
 #include "core/services/MVK_IAudioService.h"
 #include "core/session/ChatRecords.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/panels/MVK_Dialogs.h"
+#include "core/requests/MVK_Dialogs.h"
 
 namespace ostrel::games {
 

@@ -1,7 +1,7 @@
 #include "games/common/tournament/TournamentFilterPopupView.h"
 
 #include "core/extensions/MVK_CurrencyExtensions.h"
-#include "core/panels/MVK_PanelSignals.h"
+#include "core/requests/MVK_PanelSignals.h"
 #include "platform/text/Format.h"
 
 namespace ostrel::games {

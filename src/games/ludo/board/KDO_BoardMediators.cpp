@@ -4,6 +4,7 @@
 #include "core/model/MVK_IAppModel.h"
 #include "core/panels/MVK_RecordPanelVo.h"
 #include "core/services/MVK_IAudioService.h"
+#include "games/ludo/board/KDO_PlayerSeat.h"
 #include "games/ludo/match/KDO_Constants.h"
 #include "games/ludo/match/KDO_GameSignals.h"
 #include "games/ludo/match/model/KDO_IGameplayModel.h"

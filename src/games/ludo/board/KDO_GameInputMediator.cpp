@@ -1,9 +1,9 @@
 #include "games/ludo/board/KDO_GameInputMediator.h"
 
 #include "core/model/MVK_IAppModel.h"
-#include "core/panels/MVK_Dialogs.h"
-#include "core/panels/MVK_PanelSignals.h"
 #include "core/panels/MVK_PanelView.h"
+#include "core/requests/MVK_Dialogs.h"
+#include "core/requests/MVK_PanelSignals.h"
 #include "games/ludo/match/KDO_Constants.h"
 #include "games/ludo/match/KDO_GameSignals.h"
 #include "games/ludo/match/model/KDO_IGameplayModel.h"

@@ -1,8 +1,8 @@
 #include "games/ludo/board/KDO_PlacementCommands.h"
 
 #include "core/signals/MVK_SignalDataParser.h"
-#include "games/ludo/board/KDO_IBoardModel.h"
 #include "games/ludo/match/KDO_GameSignals.h"
+#include "games/ludo/match/model/KDO_IBoardModel.h"
 
 namespace ostrel::ludo {
 

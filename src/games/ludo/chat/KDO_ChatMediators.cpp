@@ -1,6 +1,5 @@
 #include "games/ludo/chat/KDO_ChatMediators.h"
 
-#include "games/ludo/board/KDO_IBoardModel.h"
 #include "games/ludo/match/KDO_GameSignals.h"
 
 namespace ostrel::ludo {
@@ -8,7 +7,6 @@ namespace ostrel::ludo {
 void KDO_ChatBarMediator::OnRegister()
 {
     ChatBarMediator::OnRegister();
-    boardModel->Chat = static_cast<KDO_ChatBar*>(view.Get());
     Listen(gameSignals->TableReady, view.Get(), &games::ChatBarView::Dismiss);
     Listen(gameSignals->OnSyncTable, view.Get(), &games::ChatBarView::Dismiss);
 }

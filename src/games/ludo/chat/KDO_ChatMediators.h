@@ -6,7 +6,6 @@
 namespace ostrel::ludo {
 
 class KDO_GameSignals;
-class KDO_IBoardModel;
 
 /// A bar that a new table, or a table seen again, finds closed.
 class KDO_ChatBarMediator : public games::ChatBarMediator {
@@ -15,7 +14,6 @@ protected:
 
 private:
     Inject<KDO_GameSignals> gameSignals{this};
-    Inject<KDO_IBoardModel> boardModel{this};
 };
 
 /// The picks travel as the game's signals, whose commands send them.

@@ -1,7 +1,8 @@
 #include "games/ludo/chat/KDO_ChatTable.h"
 
 #include "core/socket/MVK_ISocketService.h"
-#include "games/ludo/board/KDO_IBoardModel.h"
+#include "games/ludo/board/KDO_PlayerSeat.h"
+#include "games/ludo/match/model/KDO_IBoardModel.h"
 #include "games/ludo/match/model/KDO_IGameModel.h"
 #include "games/ludo/match/model/KDO_IGameplayModel.h"
 

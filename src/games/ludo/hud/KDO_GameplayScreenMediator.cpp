@@ -1,7 +1,7 @@
 #include "games/ludo/hud/KDO_GameplayScreenMediator.h"
 
 #include "core/model/MVK_IAppModel.h"
-#include "core/panels/MVK_PanelSignals.h"
+#include "core/requests/MVK_PanelSignals.h"
 #include "core/services/MVK_IAudioService.h"
 #include "games/common/lobby/LeaveQuestion.h"
 #include "games/ludo/match/KDO_Constants.h"

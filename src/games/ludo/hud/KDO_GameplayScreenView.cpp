@@ -2,7 +2,7 @@
 
 #include "core/services/MVK_IAudioService.h"
 #include "core/services/MVK_ILocalizationService.h"
-#include "games/ludo/lobby/KDO_LobbyModes.h"
+#include "games/ludo/match/KDO_LobbyModes.h"
 #include "platform/text/Format.h"
 
 namespace ostrel::ludo {

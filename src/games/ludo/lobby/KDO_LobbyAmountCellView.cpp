@@ -1,7 +1,7 @@
 #include "games/ludo/lobby/KDO_LobbyAmountCellView.h"
 
 #include "core/extensions/MVK_CurrencyExtensions.h"
-#include "games/ludo/lobby/KDO_LobbyModes.h"
+#include "games/ludo/match/KDO_LobbyModes.h"
 
 namespace ostrel::ludo {
 

@@ -5,8 +5,8 @@
 #include "core/model/MVK_IAppModel.h"
 #include "core/signals/MVK_AppSignals.h"
 #include "games/ludo/lobby/KDO_LobbyAmountCellView.h"
-#include "games/ludo/lobby/KDO_LobbyModes.h"
 #include "games/ludo/match/KDO_Constants.h"
+#include "games/ludo/match/KDO_LobbyModes.h"
 #include "platform/scene/Stage.h"
 #include "platform/storage/PreferenceFile.h"
 

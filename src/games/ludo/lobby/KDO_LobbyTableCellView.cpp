@@ -3,7 +3,7 @@
 #include "core/extensions/MVK_CurrencyExtensions.h"
 #include "core/extensions/MVK_StringExtensions.h"
 #include "core/services/MVK_ILocalizationService.h"
-#include "games/ludo/lobby/KDO_LobbyModes.h"
+#include "games/ludo/match/KDO_LobbyModes.h"
 #include "platform/text/Format.h"
 
 namespace ostrel::ludo {

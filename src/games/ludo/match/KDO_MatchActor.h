@@ -2,7 +2,7 @@
 
 #include "core/build/MVK_Constants.h"
 #include "core/commands/MVK_Command.h"
-#include "core/panels/MVK_PanelSignals.h"
+#include "core/requests/MVK_PanelSignals.h"
 #include "core/signals/MVK_SignalDataParser.h"
 #include "core/socket/MVK_ISocketService.h"
 #include "games/common/events/MatchBase.h"
@@ -15,7 +15,7 @@ namespace ostrel::ludo {
 
 class KDO_IBoardModel;
 
-/// Gives a command or a mediator what every part of the match needs.
+/// Gives a command or a mediator what every part of the match needs, laid over either base as MVK_Actor is.
 template <class Base>
 class KDO_MatchActor : public games::MatchBase<Base> {
 protected:

@@ -1,8 +1,8 @@
 #include "games/ludo/match/KDO_Requests.h"
 
-#include "core/session/SessionRecords.h"
 #include "core/socket/MVK_SocketSignals.h"
 #include "core/socket/ReadEvent.h"
+#include "core/socket/SessionRecords.h"
 #include "games/ludo/match/protocol/KDO_TableRecords.h"
 
 namespace ostrel::ludo {

@@ -1,7 +1,7 @@
 #include "games/ludo/results/KDO_ResultScreenMediator.h"
 
 #include "core/model/MVK_IAppModel.h"
-#include "core/panels/MVK_DialogVo.h"
+#include "core/requests/MVK_DialogVo.h"
 #include "core/services/MVK_IAudioService.h"
 #include "core/signals/MVK_AppSignals.h"
 #include "core/socket/MVK_ISocketService.h"

@@ -1,8 +1,8 @@
 #include "games/ludo/search/KDO_OngoingGameItemMediator.h"
 
 #include "core/model/MVK_IAppModel.h"
-#include "core/panels/MVK_DialogVo.h"
-#include "core/panels/MVK_Dialogs.h"
+#include "core/requests/MVK_DialogVo.h"
+#include "core/requests/MVK_Dialogs.h"
 #include "games/ludo/match/KDO_GameSignals.h"
 
 namespace ostrel::ludo {

@@ -3,7 +3,7 @@
 #include "core/extensions/MVK_CurrencyExtensions.h"
 #include "core/extensions/MVK_StringExtensions.h"
 #include "core/model/MVK_IAppModel.h"
-#include "games/ludo/lobby/KDO_LobbyModes.h"
+#include "games/ludo/match/KDO_LobbyModes.h"
 
 namespace ostrel::ludo {
 namespace {

@@ -1,10 +1,10 @@
-#include "games/ludo/tournament/KDO_TournamentBindings.h"
+#include "games/ludo/KDO_Bindings.h"
 
 #include "core/backend/MVK_BackendResponseVo.h"
-#include "games/common/tournament/TournamentWinnersPopupView.h"
 #include "games/ludo/match/reconnection/KDO_SyncTableCommand.h"
 #include "games/ludo/tournament/details/KDO_TournamentDetailsPopupMediator.h"
 #include "games/ludo/tournament/details/KDO_TournamentDetailsSharePopup.h"
+#include "games/ludo/tournament/details/KDO_TournamentWinners.h"
 #include "games/ludo/tournament/ending/KDO_TournamentCompletionCommands.h"
 #include "games/ludo/tournament/ending/KDO_TournamentEndScreens.h"
 #include "games/ludo/tournament/leaderboard/KDO_TournamentLeaderboardPopupMediator.h"
@@ -34,7 +34,7 @@ void BindViews(MediationBinder& mediation)
     mediation.Bind<KDO_TournamentCardView, KDO_TournamentCardMediator>();
     mediation.Bind<KDO_TournamentDetailsPopupView, KDO_TournamentDetailsPopupMediator>();
     mediation.Bind<KDO_TournamentDetailsSharePopupView, KDO_TournamentDetailsSharePopupMediator>();
-    mediation.Bind<games::TournamentWinnersPopupView, games::TournamentWinnersPopupMediator>();
+    mediation.Bind<KDO_TournamentWinnersPopupView, KDO_TournamentWinnersPopupMediator>();
     mediation.Bind<KDO_TournamentLeaderboardPopupView, KDO_TournamentLeaderboardPopupMediator>();
     mediation.Bind<KDO_TournamentResultPopupView, KDO_TournamentResultPopupMediator>();
     mediation.Bind<KDO_TournamentRoundWaitingScreenView, KDO_TournamentRoundWaitingScreenMediator>();

@@ -1,7 +1,7 @@
 #include "games/ludo/tournament/KDO_TournamentMediator.h"
 
 #include "core/socket/ReadEvent.h"
-#include "games/common/tournament/TournamentWinnersPopupView.h"
+#include "games/ludo/tournament/details/KDO_TournamentWinners.h"
 
 namespace ostrel::ludo {
 
@@ -34,7 +34,7 @@ void KDO_TournamentMediator::LeaveWhenTerminated(const QString& tournamentId)
 
 void KDO_TournamentMediator::OpenPrizeTable(const QString& tournamentName, const QList<WinningPrize>& prizes)
 {
-    OpenPanel(games::TournamentWinnersPopupVo(KDO_PopupNames::TOURNAMENT_WINNINGS_POPUP, tournamentName, prizes));
+    OpenPanel(KDO_TournamentWinnersPopupVo(KDO_PopupNames::TOURNAMENT_WINNINGS_POPUP, tournamentName, prizes));
 }
 
 void KDO_TournamentMediator::OpenLeaderboard(const QString& tournamentId, int rounds)

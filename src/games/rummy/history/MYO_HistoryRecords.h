@@ -2,7 +2,7 @@
 
 #include "core/backend/MVK_BackendRequestVo.h"
 #include "core/backend/MVK_MetaVo.h"
-#include "core/panels/MVK_PanelVo.h"
+#include "core/requests/MVK_PanelVo.h"
 #include "games/rummy/config/MYO_ConfigResponseVo.h"
 #include "games/rummy/protocol/MYO_AssetConstants.h"
 

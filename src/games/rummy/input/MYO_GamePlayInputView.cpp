@@ -1,9 +1,9 @@
 #include "games/rummy/input/MYO_GamePlayInputView.h"
 
 #include "core/logging/MVK_Debug.h"
-#include "core/panels/MVK_DialogVo.h"
-#include "core/panels/MVK_PanelSignals.h"
 #include "core/panels/MVK_PanelView.h"
+#include "core/requests/MVK_DialogVo.h"
+#include "core/requests/MVK_PanelSignals.h"
 #include "games/rummy/cards/MYO_CardCells.h"
 #include "games/rummy/model/MYO_GameSignals.h"
 #include "games/rummy/model/MYO_IGameModel.h"

@@ -1,5 +1,5 @@
 #include "core/model/MVK_AppModel.h"
-#include "core/panels/MVK_PanelSignals.h"
+#include "core/requests/MVK_PanelSignals.h"
 #include "games/common/drag/DragTable.h"
 #include "games/rummy/cards/MYO_CardCells.h"
 #include "games/rummy/cards/MYO_GroupCell.h"

@@ -2,8 +2,8 @@
 
 #include "core/extensions/MVK_StringExtensions.h"
 #include "core/model/MVK_IAppModel.h"
-#include "core/panels/MVK_DialogVo.h"
-#include "core/panels/MVK_PanelSignals.h"
+#include "core/requests/MVK_DialogVo.h"
+#include "core/requests/MVK_PanelSignals.h"
 #include "core/scheduling/MVK_ICoroutineService.h"
 #include "core/services/MVK_IAnalyticsService.h"
 #include "core/services/MVK_IAudioService.h"

@@ -3,7 +3,7 @@
 #include "core/extensions/MVK_CurrencyExtensions.h"
 #include "core/logging/MVK_Debug.h"
 #include "core/model/MVK_IAppModel.h"
-#include "core/panels/MVK_PanelSignals.h"
+#include "core/requests/MVK_PanelSignals.h"
 #include "core/services/MVK_IAudioService.h"
 #include "core/signals/MVK_AppSignals.h"
 #include "games/snakesandladders/model/SNL_Constants.h"

@@ -1,8 +1,8 @@
 #include "games/snakesandladders/tables/SeatedMatchingView.h"
 
-#include "core/panels/MVK_DialogVo.h"
-#include "core/panels/MVK_PanelSignals.h"
 #include "core/panels/MVK_PanelView.h"
+#include "core/requests/MVK_DialogVo.h"
+#include "core/requests/MVK_PanelSignals.h"
 #include "core/services/MVK_ILocalizationService.h"
 #include "core/signals/MVK_AppSignals.h"
 #include "core/socket/ReadEvent.h"

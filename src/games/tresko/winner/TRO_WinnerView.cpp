@@ -2,8 +2,8 @@
 
 #include "core/extensions/MVK_CurrencyExtensions.h"
 #include "core/extensions/MVK_StringExtensions.h"
-#include "core/panels/MVK_PanelSignals.h"
-#include "core/panels/MVK_PanelVo.h"
+#include "core/requests/MVK_PanelSignals.h"
+#include "core/requests/MVK_PanelVo.h"
 #include "games/tresko/match/TRO_Constants.h"
 #include "platform/scene/Transform.h"
 #include "platform/text/Format.h"

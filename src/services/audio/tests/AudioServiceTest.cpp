@@ -1,5 +1,5 @@
 #include "core/model/MVK_AppModel.h"
-#include "core/preferences/MVK_PersistentData.h"
+#include "core/model/MVK_PersistentData.h"
 #include "platform/audio/AudioMixer.h"
 #include "services/audio/MVK_AudioService.h"
 #include "services/tests/ContentFixture.h"

@@ -1,7 +1,7 @@
 #include "games/ludo/match/ending/KDO_LeaveCommands.h"
 
 #include "core/socket/ReadEvent.h"
-#include "games/ludo/board/KDO_IBoardModel.h"
+#include "games/ludo/match/model/KDO_IBoardModel.h"
 
 namespace ostrel::ludo {
 

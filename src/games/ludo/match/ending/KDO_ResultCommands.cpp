@@ -1,6 +1,6 @@
 #include "games/ludo/match/ending/KDO_ResultCommands.h"
 
-#include "core/panels/MVK_DialogVo.h"
+#include "core/requests/MVK_DialogVo.h"
 #include "core/services/MVK_IAnalyticsService.h"
 
 namespace ostrel::ludo {

@@ -2,9 +2,9 @@
 
 #include "core/model/MVK_IAppModel.h"
 #include "core/services/MVK_IAudioService.h"
-#include "core/session/SessionRecords.h"
 #include "core/socket/MVK_SocketSignals.h"
 #include "core/socket/ReadEvent.h"
+#include "core/socket/SessionRecords.h"
 #include "games/ludo/match/protocol/KDO_ChatRecords.h"
 
 namespace ostrel::ludo {

@@ -1,7 +1,8 @@
 #include "games/ludo/match/reconnection/KDO_SyncTableCommand.h"
 
 #include "core/model/MVK_IAppModel.h"
-#include "games/ludo/board/KDO_IBoardModel.h"
+#include "games/ludo/board/KDO_PlayerSeat.h"
+#include "games/ludo/match/model/KDO_IBoardModel.h"
 #include "games/ludo/match/rules/KDO_TableRules.h"
 
 namespace ostrel::ludo {

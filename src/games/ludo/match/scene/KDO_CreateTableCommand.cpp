@@ -1,6 +1,6 @@
 #include "games/ludo/match/scene/KDO_CreateTableCommand.h"
 
-#include "games/ludo/board/KDO_IBoardModel.h"
+#include "games/ludo/match/model/KDO_IBoardModel.h"
 #include "games/ludo/match/rules/KDO_TableRules.h"
 #include "platform/scene/Transform.h"
 

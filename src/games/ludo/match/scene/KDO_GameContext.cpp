@@ -1,7 +1,6 @@
 #include "games/ludo/match/scene/KDO_GameContext.h"
 
-#include "games/ludo/board/KDO_BoardBindings.h"
-#include "games/ludo/chat/KDO_ChatTable.h"
+#include "games/ludo/KDO_Bindings.h"
 #include "games/ludo/match/KDO_Requests.h"
 #include "games/ludo/match/ending/KDO_LeaveCommands.h"
 #include "games/ludo/match/ending/KDO_ResultCommands.h"
@@ -15,7 +14,7 @@ namespace ostrel::ludo {
 
 void KDO_GameContext::SetUpBindings()
 {
-    injector->BindSingleton<games::ChatTable, KDO_ChatTable>();
+    KDO_ChatBindings::BindModels(*injector);
     BindViews();
     BindCommands();
 }
@@ -23,7 +22,8 @@ void KDO_GameContext::SetUpBindings()
 void KDO_GameContext::BindViews()
 {
     mediationBinder.Bind<KDO_GameManager, KDO_GameManagerMediator>();
-    BindBoardViews(mediationBinder);
+    KDO_BoardBindings::BindViews(mediationBinder);
+    KDO_ChatBindings::BindViews(mediationBinder);
 }
 
 void KDO_GameContext::BindCommands()
@@ -46,7 +46,8 @@ void KDO_GameContext::BindCommands()
     commandBinder.Bind<KDO_LeaveTableResCommand>(game.LeaveTable);
     commandBinder.Bind<KDO_GameCompletedCommand>(game.GameCompleted);
 
-    BindBoardCommands(commandBinder, game);
+    KDO_BoardBindings::BindCommands(commandBinder, game);
+    KDO_ChatBindings::BindCommands(commandBinder, game);
 }
 
 } // namespace ostrel::ludo

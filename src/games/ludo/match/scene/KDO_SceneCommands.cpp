@@ -2,7 +2,7 @@
 
 #include "core/scheduling/MVK_ICoroutineService.h"
 #include "core/socket/MVK_SocketSignals.h"
-#include "games/ludo/board/KDO_IBoardModel.h"
+#include "games/ludo/match/model/KDO_IBoardModel.h"
 #include "games/ludo/tournament/model/KDO_ITournamentModel.h"
 #include "platform/scene/Stage.h"
 

@@ -3,7 +3,7 @@
 #include "core/model/MVK_IAppModel.h"
 #include "core/services/MVK_IAudioService.h"
 #include "games/common/board/MoveAnimator.h"
-#include "games/ludo/board/KDO_IBoardModel.h"
+#include "games/ludo/match/model/KDO_IBoardModel.h"
 #include "platform/storage/PreferenceFile.h"
 
 namespace ostrel::ludo {

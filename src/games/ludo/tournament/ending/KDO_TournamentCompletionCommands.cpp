@@ -1,7 +1,7 @@
 #include "games/ludo/tournament/ending/KDO_TournamentCompletionCommands.h"
 
 #include "core/extensions/MVK_StringExtensions.h"
-#include "core/panels/MVK_PanelSignals.h"
+#include "core/requests/MVK_PanelSignals.h"
 #include "core/signals/MVK_SignalDataParser.h"
 #include "core/socket/MVK_ISocketService.h"
 #include "core/socket/ReadEvent.h"

@@ -1,9 +1,9 @@
 #include "games/ludo/tournament/rounds/KDO_TournamentEventCommands.h"
 
 #include "core/model/MVK_IAppModel.h"
-#include "core/panels/MVK_Dialogs.h"
 #include "core/panels/MVK_IPanelModel.h"
-#include "core/panels/MVK_PanelSignals.h"
+#include "core/requests/MVK_Dialogs.h"
+#include "core/requests/MVK_PanelSignals.h"
 #include "core/scheduling/MVK_ICoroutineService.h"
 #include "core/services/MVK_ILocalizationService.h"
 #include "core/signals/MVK_SignalDataParser.h"

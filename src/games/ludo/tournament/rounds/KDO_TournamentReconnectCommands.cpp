@@ -1,7 +1,7 @@
 #include "games/ludo/tournament/rounds/KDO_TournamentReconnectCommands.h"
 
-#include "core/panels/MVK_Dialogs.h"
 #include "core/panels/MVK_IPanelModel.h"
+#include "core/requests/MVK_Dialogs.h"
 #include "core/signals/MVK_SignalDataParser.h"
 #include "core/socket/MVK_ISocketService.h"
 #include "core/socket/ReadEvent.h"

@@ -1,7 +1,7 @@
 #include "games/ludo/tournament/rounds/KDO_TournamentRoundCommand.h"
 
-#include "core/panels/MVK_DialogVo.h"
-#include "core/panels/MVK_PanelSignals.h"
+#include "core/requests/MVK_DialogVo.h"
+#include "core/requests/MVK_PanelSignals.h"
 #include "platform/scene/Stage.h"
 
 namespace ostrel::ludo {

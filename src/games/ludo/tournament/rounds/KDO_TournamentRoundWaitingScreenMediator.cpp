@@ -1,7 +1,7 @@
 #include "games/ludo/tournament/rounds/KDO_TournamentRoundWaitingScreenMediator.h"
 
 #include "core/model/MVK_IAppModel.h"
-#include "core/panels/MVK_PanelSignals.h"
+#include "core/requests/MVK_PanelSignals.h"
 #include "platform/scene/Stage.h"
 
 #include <QRandomGenerator>

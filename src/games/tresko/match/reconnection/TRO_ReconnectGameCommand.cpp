@@ -1,9 +1,9 @@
 #include "games/tresko/match/reconnection/TRO_ReconnectGameCommand.h"
 
 #include "core/model/MVK_IAppModel.h"
-#include "core/panels/MVK_DialogVo.h"
-#include "core/panels/MVK_PanelConstants.h"
-#include "core/panels/MVK_PanelSignals.h"
+#include "core/requests/MVK_DialogVo.h"
+#include "core/requests/MVK_PanelConstants.h"
+#include "core/requests/MVK_PanelSignals.h"
 #include "core/signals/MVK_SignalDataParser.h"
 #include "core/socket/ReadEvent.h"
 #include "games/tresko/match/TRO_Constants.h"

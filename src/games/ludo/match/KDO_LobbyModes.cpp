@@ -1,4 +1,4 @@
-#include "games/ludo/lobby/KDO_LobbyModes.h"
+#include "games/ludo/match/KDO_LobbyModes.h"
 
 namespace ostrel::ludo {
 

@@ -1,6 +1,6 @@
-#include "core/panels/UpdateDialog.h"
+#include "core/requests/UpdateDialog.h"
 
-#include "core/panels/MVK_Dialogs.h"
+#include "core/requests/MVK_Dialogs.h"
 #include "core/services/MVK_ILocalizationService.h"
 #include "platform/text/Format.h"
 #include "platform/text/Markup.h"

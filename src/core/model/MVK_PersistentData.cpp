@@ -1,4 +1,4 @@
-#include "core/preferences/MVK_PersistentData.h"
+#include "core/model/MVK_PersistentData.h"
 
 #include "core/build/MVK_Constants.h"
 #include "core/logging/MVK_Debug.h"

@@ -1,13 +1,16 @@
 #pragma once
 
 #include "games/common/board/BoardRegistry.h"
-#include "games/ludo/board/KDO_PlayerSeat.h"
-#include "games/ludo/chat/KDO_ChatViews.h"
 #include "games/ludo/match/protocol/KDO_TableRecords.h"
 
 namespace ostrel::ludo {
 
+class KDO_PlayerSeat;
+
 using KDO_Cell = games::BoardCell;
+/// The ring's cells, and those of the home columns, are cells with nothing added.
+using KDO_PathCell = KDO_Cell;
+using KDO_HomeCell = KDO_Cell;
 using KDO_BaseCell = games::BaseCell;
 using KDO_FinalHomeCell = games::FinalHomeCell;
 using KDO_Pawn = games::Pawn;
@@ -24,14 +27,9 @@ class KDO_IBoardModel : public games::BoardRegistry {
 public:
     /// The start cell of each seated player; none until the table is set up.
     std::optional<KDO_PlayerStartCellResVo> playerStartCellResVo;
-    Ref<KDO_ChatBar> Chat;
 
     /// The seat of a player; null for one who has none.
-    KDO_PlayerSeat* GetSeat(const QString& playerId) const
-    {
-        const KDO_Player* player = FindPlayer(playerId);
-        return player ? qobject_cast<KDO_PlayerSeat*>(player->Seat.Get()) : nullptr;
-    }
+    KDO_PlayerSeat* GetSeat(const QString& playerId) const;
 
     void Clear() override
     {

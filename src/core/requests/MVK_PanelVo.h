@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/panels/MVK_PanelConstants.h"
+#include "core/requests/MVK_PanelConstants.h"
 
 #include <functional>
 

@@ -1,4 +1,4 @@
-#include "core/panels/MVK_DialogVo.h"
+#include "core/requests/MVK_DialogVo.h"
 
 #include "platform/scene/Stage.h"
 

@@ -1,4 +1,4 @@
-#include "core/panels/MVK_Dialogs.h"
+#include "core/requests/MVK_Dialogs.h"
 
 namespace ostrel {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/panels/MVK_DialogVo.h"
+#include "core/requests/MVK_DialogVo.h"
 
 namespace ostrel {
 
