@@ -3,7 +3,7 @@
 #include "core/extensions/MVK_DateTimeExtensions.h"
 #include "core/extensions/MVK_StringExtensions.h"
 #include "core/logging/MVK_Debug.h"
-#include "core/panels/MVK_PanelSignals.h"
+#include "core/requests/MVK_PanelSignals.h"
 #include "core/services/MVK_ILocalizationService.h"
 #include "games/jinsor/history/JNS_RoundHistoryInfoPopupVo.h"
 #include "platform/text/Format.h"

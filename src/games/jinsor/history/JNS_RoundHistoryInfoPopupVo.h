@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/panels/MVK_PanelVo.h"
+#include "core/requests/MVK_PanelVo.h"
 #include "games/jinsor/protocol/JNS_HistoryRecords.h"
 #include "games/jinsor/protocol/JNS_SocketConstants.h"
 

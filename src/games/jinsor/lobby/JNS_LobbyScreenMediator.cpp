@@ -2,7 +2,7 @@
 
 #include "core/auth/MVK_IAuthService.h"
 #include "core/model/MVK_IAppModel.h"
-#include "core/panels/MVK_Dialogs.h"
+#include "core/requests/MVK_Dialogs.h"
 #include "core/signals/MVK_AppSignals.h"
 #include "core/socket/MVK_SocketSignals.h"
 #include "core/socket/ReadEvent.h"

@@ -1,8 +1,8 @@
 #include "games/jinsor/round/JNS_ReconnectGameCommand.h"
 
 #include "core/model/MVK_IAppModel.h"
-#include "core/panels/MVK_Dialogs.h"
-#include "core/panels/MVK_PanelSignals.h"
+#include "core/requests/MVK_Dialogs.h"
+#include "core/requests/MVK_PanelSignals.h"
 #include "core/signals/MVK_AppSignals.h"
 #include "core/signals/MVK_SignalDataParser.h"
 #include "core/socket/ReadEvent.h"

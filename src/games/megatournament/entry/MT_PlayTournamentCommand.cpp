@@ -1,7 +1,7 @@
 #include "games/megatournament/entry/MT_PlayTournamentCommand.h"
 
-#include "core/panels/MVK_Dialogs.h"
-#include "core/panels/MVK_PanelSignals.h"
+#include "core/requests/MVK_Dialogs.h"
+#include "core/requests/MVK_PanelSignals.h"
 #include "core/services/MVK_ILocalizationService.h"
 #include "core/socket/MVK_ISocketService.h"
 #include "core/socket/ReadEvent.h"

@@ -2,7 +2,7 @@
 
 #include "core/extensions/MVK_CurrencyExtensions.h"
 #include "core/extensions/MVK_DateTimeExtensions.h"
-#include "core/panels/MVK_Dialogs.h"
+#include "core/requests/MVK_Dialogs.h"
 #include "platform/text/Markup.h"
 
 namespace ostrel::megatournament {

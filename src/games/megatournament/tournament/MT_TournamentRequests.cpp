@@ -1,6 +1,6 @@
 #include "games/megatournament/tournament/MT_TournamentRequests.h"
 
-#include "core/panels/MVK_Dialogs.h"
+#include "core/requests/MVK_Dialogs.h"
 #include "core/signals/MVK_SignalDataParser.h"
 #include "games/megatournament/leaderboard/MT_LeaderboardRecords.h"
 #include "platform/net/Address.h"

@@ -1,8 +1,8 @@
 #include "games/snakesandladders/results/SNL_ResultPopupView.h"
 
 #include "core/model/MVK_IAppModel.h"
-#include "core/panels/MVK_DialogVo.h"
-#include "core/panels/MVK_PanelSignals.h"
+#include "core/requests/MVK_DialogVo.h"
+#include "core/requests/MVK_PanelSignals.h"
 #include "core/services/MVK_IAudioService.h"
 #include "core/services/MVK_ILocalizationService.h"
 #include "core/signals/MVK_AppSignals.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/model/MVK_IAppModel.h"
-#include "core/panels/MVK_PanelSignals.h"
+#include "core/requests/MVK_PanelSignals.h"
 #include "core/services/MVK_IAudioService.h"
 #include "core/services/MVK_ILocalizationService.h"
 #include "core/signals/MVK_AppSignals.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/panels/MVK_DialogVo.h"
+#include "core/requests/MVK_DialogVo.h"
 #include "games/ludo/tournament/KDO_TournamentMediator.h"
 #include "games/ludo/tournament/details/KDO_TournamentDetailsPopupView.h"
 
