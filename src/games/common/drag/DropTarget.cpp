@@ -24,7 +24,8 @@ bool DropTarget::IsUnder(QPointF worldPoint) const
 void DropTarget::itemChange(ItemChange change, const ItemChangeData& data)
 {
     QQuickItem::itemChange(change, data);
-    if (change == ItemSceneChange || change == ItemParentHasChanged)
+    // Leaving a scene or a parent joins nothing: the table may be half destroyed by then.
+    if ((change == ItemSceneChange && data.window) || (change == ItemParentHasChanged && data.item))
         Join();
 }
 

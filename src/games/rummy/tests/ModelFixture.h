@@ -31,6 +31,8 @@ protected:
         injector->BindSingleton<MYO_IGameModel, MYO_GameModel>();
         injector->BindSingleton<MYO_ITableModel, MYO_TableModel>();
     }
+    // The models hold the injector that holds them.
+    ~ModelFixture() override { injector->Clear(); }
 
     MYO_IGameModel& Model() { return injector->Get<MYO_IGameModel>(); }
 

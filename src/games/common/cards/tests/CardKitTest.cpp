@@ -7,6 +7,7 @@
 #include "platform/scene/Transform.h"
 
 #include <QtTest/QTest>
+#include <deque>
 #include <gmock/gmock.h>
 
 namespace ostrel::games {
@@ -73,12 +74,15 @@ protected:
         for (int step = 1; step <= 4; ++step)
             MoveTo(start + (point - start) * step / 4);
     }
+    /// Kept by the fixture, so that it outlives a signal whose card is destroyed.
     int& Count(Signal<>& signal)
     {
-        auto count = std::make_shared<int>(0);
-        Listen(signal, [count] { ++*count; });
-        return *count;
+        int& count = counts.emplace_back(0);
+        Listen(signal, [&count] { ++count; });
+        return count;
     }
+
+    std::deque<int> counts;
 
     Clock clock{Clock::Mode::Manual};
     Stage stage;
