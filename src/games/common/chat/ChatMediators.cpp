@@ -35,6 +35,7 @@ void ChatMessageMediator::OnMessageClicked()
     request.sender = chatTable->MyPlayerId();
     request.message = view->GetMessage();
     request.tableId = chatTable->TableId();
+    request.namesTable = chatTable->NamesTable();
     Send(request);
 }
 
@@ -57,6 +58,7 @@ void ChatEmojiMediator::OnEmojiClicked()
     request.sender = chatTable->MyPlayerId();
     request.emojiIndex = view->emojiIndex;
     request.tableId = chatTable->TableId();
+    request.namesTable = chatTable->NamesTable();
     Send(request);
 }
 

@@ -17,22 +17,28 @@ class ChatBarView;
 /// "sendMessage" at a table.
 struct ChatMessageRequestVo : MVK_MessageRequestVo {
     QString tableId;
+    /// Off for a game whose chat names no table: the request then has no `tableId` at all.
+    bool namesTable = true;
 
     void Fields(JsonFields& f) override
     {
         MVK_MessageRequestVo::Fields(f);
-        f("tableId", tableId);
+        if (namesTable)
+            f("tableId", tableId);
     }
 };
 
 /// "sendEmoji" at a table. The emoji are numbered from 1.
 struct ChatEmojiRequestVo : MVK_EmojiRequestVo {
     QString tableId;
+    /// Off for a game whose chat names no table: the request then has no `tableId` at all.
+    bool namesTable = true;
 
     void Fields(JsonFields& f) override
     {
         MVK_EmojiRequestVo::Fields(f);
-        f("tableId", tableId);
+        if (namesTable)
+            f("tableId", tableId);
     }
 };
 
@@ -63,6 +69,8 @@ public:
 
     virtual MVK_ISocketConnection& Connection() = 0;
     virtual QString TableId() const = 0;
+    /// False when the game's chat requests carry no table: its server knows the table by the connection.
+    virtual bool NamesTable() const { return true; }
     virtual QString MyPlayerId() const = 0;
     /// Null for a sender who has no seat at the table.
     virtual ChatSeat* Seat(const QString& sender) = 0;
