@@ -1,10 +1,7 @@
 #pragma once
 
-#include "core/model/MVK_IAppModel.h"
-#include "core/services/MVK_IAudioService.h"
-#include "core/services/MVK_ILocalizationService.h"
 #include "core/socket/MVK_ISocketService.h"
-#include "ui/text/Label.h"
+#include "support/SilentServices.h"
 
 namespace ostrel::snakesandladders {
 
@@ -72,59 +69,9 @@ public:
 };
 
 /// Each key's text is "[key]", so that a test sees which one was shown.
-class FakeTexts : public MVK_ILocalizationService {
-public:
-    MVK_LocalizationEnums::Language CurrentLanguage() const override { return {}; }
-    void SetCurrentLanguage(MVK_LocalizationEnums::Language) override { }
-    void Initialize() override { }
-    void LoadGameJson(const QString&) override { }
-    void UnloadGameJson() override { }
-    void SwitchLanguage(MVK_LocalizationEnums::Language) override { }
-    void LocalizeText(Label* label, const QString& text, bool isKey) override
-    {
-        label->SetPlainText(isKey ? GetText(text) : text);
-    }
-    QString GetText(const QString& key) const override { return '[' + key + ']'; }
-    QString LocalizeNumber(const QString& text) const override { return text; }
-};
-
-/// Keeps what was played.
-class FakeAudio : public MVK_IAudioService {
-public:
-    bool IsSoundOn() const override { return true; }
-    void SetSoundOn(bool) override { }
-    bool IsVibrationOn() const override { return true; }
-    void SetVibrationOn(bool) override { }
-    float MusicVolume() const override { return 1; }
-    void SetMusicVolume(float) override { }
-    void Initialize(MVK_PersistentData&) override { }
-    void LoadGameAudio(const QList<AudioClip>&) override { }
-    void UnloadGameAudio() override { }
-    void PlayBGM(const QString& key) override { music = key; }
-    void PlaySFX(const QString& key, double) override { played.append(key); }
-    void MuteBGM(bool, std::function<void()>) override { }
-    void MuteSFX(bool, std::function<void()>) override { }
-    void StopMusic() override { music.clear(); }
-    void StopSFX() override { }
-    void Vibrate() override { ++vibrations; }
-
-    QString music;
-    QStringList played;
-    int vibrations = 0;
-};
-
-class FakeAppModel : public MVK_IAppModel {
-public:
-    std::optional<MVK_Country> Country() const override { return std::nullopt; }
-    bool IsProActive() const override { return false; }
-    bool IsConvertedToPro() const override { return false; }
-    QString EmailContent() const override { return {}; }
-    QString LanguageTag() const override { return "english"; }
-    QString GetUPIWithdrawLimit() const override { return {}; }
-    QString GetBankWithdrawLimit() const override { return {}; }
-    QString GetMaxWithdrawalsPerDayLimit() const override { return {}; }
-    QString GetMaxWithdrawalLimit() const override { return {}; }
-    bool IsValidState(const QString&) const override { return true; }
-};
+inline std::shared_ptr<test::SilentTexts> KeyTexts()
+{
+    return std::make_shared<test::SilentTexts>([](const QString& key) { return '[' + key + ']'; });
+}
 
 } // namespace ostrel::snakesandladders

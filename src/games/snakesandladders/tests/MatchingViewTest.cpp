@@ -31,7 +31,7 @@ struct Services {
     }
 
     std::shared_ptr<FakeSocketService> sockets = std::make_shared<FakeSocketService>();
-    std::shared_ptr<FakeTexts> texts = std::make_shared<FakeTexts>();
+    std::shared_ptr<test::SilentTexts> texts = KeyTexts();
     std::shared_ptr<SNL_IGameModel> model = std::make_shared<SNL_GameModel>();
     std::shared_ptr<SNL_GameSignals> gameSignals = std::make_shared<SNL_GameSignals>();
 };

@@ -39,9 +39,9 @@ struct Services {
     }
 
     std::shared_ptr<FakeSocketService> sockets = std::make_shared<FakeSocketService>();
-    std::shared_ptr<FakeTexts> texts = std::make_shared<FakeTexts>();
-    std::shared_ptr<FakeAudio> audio = std::make_shared<FakeAudio>();
-    std::shared_ptr<FakeAppModel> app = std::make_shared<FakeAppModel>();
+    std::shared_ptr<test::SilentTexts> texts = KeyTexts();
+    std::shared_ptr<test::SilentAudio> audio = std::make_shared<test::SilentAudio>();
+    std::shared_ptr<test::SilentAppModel> app = std::make_shared<test::SilentAppModel>();
     std::shared_ptr<SNL_IGameModel> model = std::make_shared<SNL_GameModel>();
     std::shared_ptr<SNL_GameSignals> gameSignals = std::make_shared<SNL_GameSignals>();
 };
