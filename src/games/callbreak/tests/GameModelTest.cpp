@@ -2,10 +2,10 @@
 #include "core/model/MVK_AppModel.h"
 #include "games/callbreak/model/TKO_GameModel.h"
 #include "games/callbreak/model/TKO_TableModel.h"
-#include "games/callbreak/tests/Fakes.h"
 #include "platform/injection/Injector.h"
 #include "platform/routines/Clock.h"
 #include "support/Printers.h"
+#include "support/SilentServices.h"
 
 #include <gmock/gmock.h>
 
@@ -34,7 +34,7 @@ struct GameModel : test::RunningBuild {
 
     Clock clock{Clock::Mode::Manual};
     MVK_AppModel appModel;
-    KeyShowingTexts texts;
+    test::SilentTexts texts{[](const QString& key) { return '[' + key + ']'; }};
     TKO_TableModel tableModel;
     std::shared_ptr<Injector> injector = std::make_shared<Injector>();
     TKO_GameModel model;

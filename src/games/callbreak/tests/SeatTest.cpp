@@ -1,11 +1,11 @@
 #include "core/build/tests/RunningBuild.h"
 #include "core/model/MVK_AppModel.h"
 #include "games/callbreak/seats/TKO_PlayerSeatView.h"
-#include "games/callbreak/tests/Fakes.h"
 #include "platform/injection/Injector.h"
 #include "platform/routines/Clock.h"
 #include "platform/scene/Stage.h"
 #include "platform/scene/Transform.h"
+#include "support/SilentServices.h"
 
 #include <gmock/gmock.h>
 
@@ -36,7 +36,7 @@ struct CallbreakSeat : test::RunningBuild, Owner {
 
     Clock clock{Clock::Mode::Manual};
     MVK_AppModel appModel;
-    QuietAudio audio;
+    test::SilentAudio audio;
     Stage stage;
     TKO_PlayerSeatView* seat = nullptr;
     QList<int> cues;

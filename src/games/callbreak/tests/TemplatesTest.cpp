@@ -5,10 +5,10 @@
 #include "games/callbreak/results/TKO_ResultPopupView.h"
 #include "games/callbreak/scoreboard/TKO_ScoreboardPopupView.h"
 #include "games/callbreak/table/TKO_GamePlayScreenView.h"
-#include "games/callbreak/tests/Fakes.h"
 #include "platform/injection/Injector.h"
 #include "platform/routines/Clock.h"
 #include "platform/scene/Stage.h"
+#include "support/SilentServices.h"
 
 #include <QDirIterator>
 #include <gtest/gtest.h>
@@ -28,9 +28,9 @@ struct CallbreakTemplates : testing::Test {
 
     Clock clock{Clock::Mode::Manual};
     MVK_AppModel appModel;
-    QuietAudio audio;
+    test::SilentAudio audio;
     MVK_AppSignals appSignals;
-    KeyShowingTexts texts;
+    test::SilentTexts texts{[](const QString& key) { return '[' + key + ']'; }};
     Stage stage;
 };
 

@@ -8,6 +8,7 @@
 #include "platform/scene/Templates.h"
 
 #include "support/Printers.h"
+#include "support/ViewFixture.h"
 
 #include "ui/theme/Theme.h"
 
@@ -20,32 +21,13 @@ namespace {
 
 using testing::ElementsAre;
 
-void FailOnWarning(QtMsgType type, const QMessageLogContext&, const QString& message)
-{
-    if (type != QtDebugMsg && !message.contains("XDG_RUNTIME_DIR") && !message.contains("propagateSizeHints"))
-        ADD_FAILURE() << message.toStdString();
-}
-
-template <class T>
-T* FindBelow(QQuickItem* item, const QString& objectName)
-{
-    if (auto* found = qobject_cast<T*>(item); found && item->objectName() == objectName)
-        return found;
-    for (QQuickItem* child : item->childItems()) {
-        if (T* found = FindBelow<T>(child, objectName))
-            return found;
-    }
-    return nullptr;
-}
-
 /// The two seats, the runs and the toss, as the table screen lays them out, drawn offscreen.
-class HcTableView : public testing::Test, public Owner {
+class HcTableView : public test::ViewFixture {
 protected:
     HcTableView()
-        : previousHandler(qInstallMessageHandler(FailOnWarning))
+        : ViewFixture("import QtQuick; import Ostrel.Ui; import Ostrel.HandCricket")
     {
-        stage.Window().show();
-        stage.GetTemplates().Add("Table", R"(import QtQuick; import Ostrel.Ui; import Ostrel.HandCricket
+        table = Show(R"(
             Item {
                 anchors.fill: parent
                 Rectangle { anchors.fill: parent; gradient: Gradient { GradientStop { position: 0; color: "#140B34" } GradientStop { position: 1; color: "#2A1566" } } }
@@ -55,11 +37,10 @@ protected:
                 HC_RunsPad { objectName: "pad"; anchors.horizontalCenter: parent.horizontalCenter; y: 1300 }
                 HC_Toss { objectName: "toss"; y: 380 }
             })");
-        table = stage.Instantiate("Table", stage.Canvas());
-        mine = FindBelow<HC_PlayerView>(table, "mine");
-        theirs = FindBelow<HC_PlayerView>(table, "theirs");
-        pad = FindBelow<HC_RunsPadView>(table, "pad");
-        toss = FindBelow<HC_TossEventView>(table, "toss");
+        mine = Find<HC_PlayerView>("mine");
+        theirs = Find<HC_PlayerView>("theirs");
+        pad = Find<HC_RunsPadView>("pad");
+        toss = Find<HC_TossEventView>("toss");
         const QStringList names{"Asha", "Ravi Kumar"};
         for (int i = 0; i < 2; ++i) {
             HC_PlayerVo player;
@@ -78,19 +59,6 @@ protected:
     {
         EndLifetime();
         delete table;
-        qInstallMessageHandler(previousHandler);
-    }
-
-    void Wait(double seconds)
-    {
-        QCoreApplication::processEvents();
-        clock.Advance(seconds);
-    }
-
-    void Picture(const QString& name)
-    {
-        if (qEnvironmentVariableIsSet("OSTREL_SHOTS"))
-            stage.Window().grabWindow().save(QDir(qEnvironmentVariable("OSTREL_SHOTS")).filePath(name + ".png"));
     }
 
     QList<bool> Interactable()
@@ -101,9 +69,6 @@ protected:
         return states;
     }
 
-    Clock clock{Clock::Mode::Manual};
-    Stage stage;
-    QtMessageHandler previousHandler;
     QQuickItem* table = nullptr;
     HC_PlayerView* mine = nullptr;
     HC_PlayerView* theirs = nullptr;

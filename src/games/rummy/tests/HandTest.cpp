@@ -12,7 +12,6 @@
 #include "games/rummy/model/MYO_GameSignals.h"
 #include "games/rummy/seats/MYO_PlayerSeatView.h"
 #include "games/rummy/seats/MYO_TableModel.h"
-#include "games/rummy/tests/Fakes.h"
 #include "platform/injection/Context.h"
 #include "platform/injection/Injector.h"
 #include "platform/routines/Clock.h"
@@ -20,6 +19,7 @@
 #include "platform/scene/Stage.h"
 #include "platform/scene/Templates.h"
 #include "platform/scene/Transform.h"
+#include "support/SilentServices.h"
 
 #include <QtTest/QTest>
 #include <gmock/gmock.h>
@@ -70,6 +70,7 @@ protected:
     {
         const std::shared_ptr<Injector>& injector = stage.GetInjector();
         injector->Share<MVK_IAppModel>(app);
+        texts.texts.insert("Symbol_011", ":");
         injector->Share<MVK_ILocalizationService>(texts);
         injector->Share<MVK_IAudioService>(sounds);
         injector->Share<MYO_GameSignals>(signals);
@@ -168,8 +169,8 @@ protected:
 
     Clock clock{Clock::Mode::Manual};
     MVK_AppModel app;
-    test::Texts texts;
-    test::Sounds sounds;
+    ostrel::test::SilentTexts texts;
+    ostrel::test::SilentAudio sounds;
     MYO_GameSignals signals;
     MVK_PanelSignals panelSignals;
     // Last, so that its views go before what they listen to.

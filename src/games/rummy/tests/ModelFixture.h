@@ -4,9 +4,9 @@
 #include "games/rummy/model/MYO_GameModel.h"
 #include "games/rummy/model/MYO_GameSignals.h"
 #include "games/rummy/seats/MYO_TableModel.h"
-#include "games/rummy/tests/Fakes.h"
 #include "platform/injection/Injector.h"
 #include "platform/routines/Clock.h"
+#include "support/SilentServices.h"
 
 #include <gmock/gmock.h>
 
@@ -25,6 +25,7 @@ class ModelFixture : public testing::Test {
 protected:
     ModelFixture()
     {
+        texts.texts.insert("Symbol_011", ":");
         injector->Share<MVK_IAppModel>(app);
         injector->Share<MVK_ILocalizationService>(texts);
         injector->Share<MYO_GameSignals>(signals);
@@ -39,7 +40,7 @@ protected:
     Clock clock{Clock::Mode::Manual};
     std::shared_ptr<Injector> injector = std::make_shared<Injector>();
     MVK_AppModel app;
-    Texts texts;
+    ostrel::test::SilentTexts texts;
     MYO_GameSignals signals;
 };
 

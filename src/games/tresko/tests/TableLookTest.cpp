@@ -15,17 +15,12 @@
 #include "games/tresko/winner/TRO_WinnerView.h"
 #include "platform/injection/Injector.h"
 #include "platform/routines/Clock.h"
-#include "platform/scene/Stage.h"
-#include "platform/scene/Templates.h"
 #include "platform/scene/Transform.h"
 #include "platform/text/Format.h"
-#include "support/Paths.h"
+#include "support/SilentServices.h"
+#include "support/ViewFixture.h"
 #include "ui/text/Texts.h"
 
-#include <QCoreApplication>
-#include <QDirIterator>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QPointer>
 #include <gmock/gmock.h>
 
@@ -34,137 +29,27 @@ namespace {
 
 using testing::HasSubstr;
 
-/// Hears which sounds are asked for, and plays none.
-class HeardSounds : public MVK_IAudioService {
-public:
-    QStringList played;
-
-    bool IsSoundOn() const override { return true; }
-    void SetSoundOn(bool) override { }
-    bool IsVibrationOn() const override { return true; }
-    void SetVibrationOn(bool) override { }
-    float MusicVolume() const override { return 1; }
-    void SetMusicVolume(float) override { }
-    void Initialize(MVK_PersistentData&) override { }
-    void LoadGameAudio(const QList<AudioClip>&) override { }
-    void UnloadGameAudio() override { }
-    void PlayBGM(const QString&) override { }
-    void PlaySFX(const QString& key, double seekTime) override { played.append(Format("{0}@{1}", key, seekTime)); }
-    void MuteBGM(bool, std::function<void()>) override { }
-    void MuteSFX(bool, std::function<void()>) override { }
-    void StopMusic() override { }
-    void StopSFX() override { }
-    void Vibrate() override { }
-};
-
-/// Texts by the templates' own lookup, and numbers as they are.
-class TableTexts : public MVK_ILocalizationService {
-public:
-    explicit TableTexts(Texts& texts)
-        : texts(texts)
-    {
-    }
-    MVK_LocalizationEnums::Language CurrentLanguage() const override { return {}; }
-    void SetCurrentLanguage(MVK_LocalizationEnums::Language) override { }
-    void Initialize() override { }
-    void LoadGameJson(const QString&) override { }
-    void UnloadGameJson() override { }
-    void SwitchLanguage(MVK_LocalizationEnums::Language) override { }
-    void LocalizeText(Label* label, const QString& text, bool isKey) override
-    {
-        isKey ? label->SetKey(text) : label->SetText(text);
-    }
-    QString GetText(const QString& key) const override { return texts.Get(key); }
-    QString LocalizeNumber(const QString& text) const override { return text; }
-
-private:
-    Texts& texts;
-};
-
-/// The little of the application that a table reads: the server's time.
-class TableAppModel : public MVK_IAppModel {
-public:
-    std::optional<MVK_Country> Country() const override { return std::nullopt; }
-    bool IsProActive() const override { return false; }
-    bool IsConvertedToPro() const override { return false; }
-    QString EmailContent() const override { return {}; }
-    QString LanguageTag() const override { return "english"; }
-    QString GetUPIWithdrawLimit() const override { return {}; }
-    QString GetBankWithdrawLimit() const override { return {}; }
-    QString GetMaxWithdrawalsPerDayLimit() const override { return {}; }
-    QString GetMaxWithdrawalLimit() const override { return {}; }
-    bool IsValidState(const QString&) const override { return true; }
-};
-
-/// A warning of the templates is a fault of the table's, as it is in the application's tests.
-void FailOnWarning(QtMsgType type, const QMessageLogContext&, const QString& message)
-{
-    if (type != QtDebugMsg && type != QtInfoMsg && !message.contains("XDG_RUNTIME_DIR"))
-        ADD_FAILURE() << message.toStdString();
-}
-
 /// The table's own pieces on a stage of their own, drawn as the player sees them.
-class TreskoLook : public testing::Test, public Owner {
+class TreskoLook : public test::ViewFixture {
 protected:
     TreskoLook()
-        : previousHandler(qInstallMessageHandler(FailOnWarning))
+        : ViewFixture("import QtQuick; import Ostrel.Ui; import Ostrel.Tresko")
     {
         stage.GetInjector()->BindSingleton<MVK_AppSignals>();
-        stage.GetInjector()->BindSingleton<MVK_IAppModel, TableAppModel>();
+        stage.GetInjector()->BindSingleton<MVK_IAppModel, test::SilentAppModel>();
         stage.GetInjector()->Share<MVK_IAudioService>(sounds);
-        stage.GetInjector()->Share<MVK_ILocalizationService>(
-            std::make_shared<TableTexts>(Texts::Of(stage.GetTemplates().Engine())));
-        Texts::Of(stage.GetTemplates().Engine()).SetLookup([texts = AllTexts()](const QString& key) {
-            if (!texts.contains(key))
-                ADD_FAILURE() << "no text for " << key.toStdString();
-            return texts.value(key, key);
-        });
-        stage.Window().show();
+        stage.GetInjector()->Share<MVK_ILocalizationService>(std::make_shared<test::SilentTexts>(
+            [&texts = Texts::Of(stage.GetTemplates().Engine())](const QString& key) { return texts.Get(key); }));
     }
 
-    /// Every feature's texts, in the language of the test.
-    static QHash<QString, QString> AllTexts()
+    /// Where the effect was started, or nothing when it was not played.
+    std::optional<double> SeekOf(const QString& sound) const
     {
-        const QString language = qEnvironmentVariable("OSTREL_TEST_LANGUAGE", "en");
-        QHash<QString, QString> texts;
-        QDirIterator files(test::SourcePath("src"), {"texts.json"}, QDir::Files, QDirIterator::Subdirectories);
-        while (files.hasNext()) {
-            QFile file(files.next());
-            file.open(QIODevice::ReadOnly);
-            const QJsonObject table = QJsonDocument::fromJson(file.readAll()).object();
-            for (auto entry = table.begin(); entry != table.end(); ++entry)
-                texts.insert(entry.key(), entry.value()[language].toString());
-        }
-        return texts;
-    }
-    ~TreskoLook() override
-    {
-        EndLifetime();
-        qInstallMessageHandler(previousHandler);
+        const qsizetype index = sounds->played.indexOf(sound);
+        return index < 0 ? std::nullopt : std::optional(sounds->seekTimes[index]);
     }
 
-    template <class T>
-    T* Show(const QByteArray& item)
-    {
-        stage.GetTemplates().Add("Look", "import QtQuick; import Ostrel.Ui; import Ostrel.Tresko\n" + item);
-        return stage.Instantiate<T>(QString("Look"), stage.Canvas());
-    }
-    void Wait(double seconds)
-    {
-        QCoreApplication::processEvents();
-        clock.Advance(seconds);
-    }
-    /// With OSTREL_LOOK set, a picture of the stage for a person to look at.
-    void Picture(const QString& name)
-    {
-        if (qEnvironmentVariableIsSet("OSTREL_LOOK"))
-            stage.Window().grabWindow().save(qEnvironmentVariable("OSTREL_LOOK") + "/" + name + ".png");
-    }
-
-    QtMessageHandler previousHandler;
-    Clock clock{Clock::Mode::Manual};
-    Stage stage;
-    std::shared_ptr<HeardSounds> sounds = std::make_shared<HeardSounds>();
+    std::shared_ptr<test::SilentAudio> sounds = std::make_shared<test::SilentAudio>();
 };
 
 TEST_F(TreskoLook, ABetChipCountsItsAmountUpWhereItStartsThenFliesAndIsGone)
@@ -334,8 +219,10 @@ TEST_F(TreskoLook, AtARoundsEndTheWinnersSeatTakesThePotAndAtTheGamesEndRaisesTh
     seat->SetTurn("PL1", 8, true);
     Wait(2.5);
     Wait(0.6);
-    EXPECT_THAT(sounds->played.join('|').toStdString(), HasSubstr("TurnTimerCountdown@0."))
-        << "the own turn's countdown starts part-way so that it ends with the turn";
+    const std::optional<double> countdown = SeekOf("TurnTimerCountdown");
+    ASSERT_TRUE(countdown);
+    EXPECT_GT(*countdown, 0) << "the own turn's countdown starts part-way so that it ends with the turn";
+    EXPECT_LT(*countdown, 1);
 
     const auto end = FromJson<TRO_PlayerEndInfoVo>(R"({"playerId": "PL1", "amount": "40.00", "playerAmount": "540.00",
         "handCards": ["AS", "AD", "AH"], "playerCardsInfo": {"category": "Three of a Kind", "cards": ["AS", "AD", "AH"]}})");
@@ -514,7 +401,7 @@ TEST_F(TreskoLook, ASideShowLiftsTheTwoSeatsAsksTheOneAskedAndPutsThemBack)
     Wait(3);
     EXPECT_EQ(mine->parentItem(), table) << "the seats go back to the table";
     EXPECT_FALSE(table->findChild<TRO_SideshowBarView*>()->isVisible());
-    EXPECT_THAT(sounds->played.join('|').toStdString(), HasSubstr("SideshowInitiated@0|"));
+    EXPECT_EQ(SeekOf("SideshowInitiated"), 0.0);
 }
 
 TEST_F(TreskoLook, ALobbyCellShowsItsBuyInBootPotLimitAndWhoPlays)
