@@ -40,7 +40,8 @@ private:
 class ResultPopupView : public MVK_PanelView {
     Q_OBJECT
     QML_ELEMENT
-    /// The rows laid out in the template. More are made from `resultCellTemplate`, beside the first.
+    /// The rows laid out in the template. More are made from `resultCellTemplate`, beside the first: give it a size,
+    /// since a positioner leaves out an item of none.
     SCENE_LIST(QQuickItem, resultCells)
     SCENE_OPTIONAL(QQmlComponent, resultCellTemplate)
     SCENE_OPTIONAL(ostrel::Confetti, confettiParticles)

@@ -19,8 +19,9 @@ TEST(ResultPopup, MakesOneRowForEachPlayerPastThoseLaidOut)
         import Ostrel.Games
         ResultPopupView {
             resultCells: [first, second]
-            resultCellTemplate: Component { ResultCellFrame { } }
-            Column { objectName: "rows"; ResultCellFrame { id: first } ResultCellFrame { id: second } }
+            resultCellTemplate: Component { ResultCellFrame { width: 1000 } }
+            width: 1000; height: 600
+            Column { objectName: "rows"; width: 1000; ResultCellFrame { id: first; width: 1000 } ResultCellFrame { id: second; width: 1000 } }
         })");
     auto* popup = stage.Instantiate<ResultPopupView>(QStringLiteral("Result"), stage.Canvas());
     auto* rows = popup->findChild<QQuickItem*>("rows");
@@ -37,6 +38,10 @@ TEST(ResultPopup, MakesOneRowForEachPlayerPastThoseLaidOut)
     ASSERT_NE(cell, nullptr);
     cell->SetWinner(true);
     EXPECT_TRUE(cell->property("winningObject").value<QQuickItem*>()->isVisible());
+    if (qEnvironmentVariableIsSet("OSTREL_LOOK")) {
+        stage.Window().show();
+        stage.Window().grabWindow().save(qEnvironmentVariable("OSTREL_LOOK") + "/result-rows.png");
+    }
     popup->HideResultCells();
     EXPECT_FALSE(fourth->isVisible());
     EXPECT_FALSE(popup->GetResultCell(0)->isVisible());
