@@ -1,7 +1,7 @@
 #include "games/common/tables/SeatedGameplayMediator.h"
 
-#include "core/panels/MVK_DialogVo.h"
-#include "core/panels/MVK_PanelSignals.h"
+#include "core/requests/MVK_DialogVo.h"
+#include "core/requests/MVK_PanelSignals.h"
 #include "core/scheduling/MVK_ICoroutineService.h"
 #include "core/signals/MVK_AppSignals.h"
 #include "games/common/lobby/LeaveQuestion.h"
