@@ -3,7 +3,7 @@ import { Refusal } from '../../frame/errors.js';
 import { toHundredths } from '../../frame/ledger.js';
 import { integer, nothing } from '../../frame/shape.js';
 import { botMaker, isHuman } from '../common/bots.js';
-import { SeatedTables, WaitingTables, addChat, addUserCounts } from '../snakesandladders/waiting-tables.js';
+import { SeatedTables, WaitingTables, addChat, addUserCounts } from '../common/waiting-tables.js';
 import { HOW_TO_PLAY, NEVER_FILLS, configuration } from './catalogue.js';
 import { addControl } from './control.js';
 import { Table } from './table.js';

@@ -1,7 +1,7 @@
 // The payloads of a match that are not the table's own.
 
 import { toDecimalText } from '../../frame/ledger.js';
-import { seatedPlayer } from '../snakesandladders/waiting-tables.js';
+import { seatedPlayer } from '../common/waiting-tables.js';
 
 export const seatIds = (seats) => seats.map(({ id }) => id);
 

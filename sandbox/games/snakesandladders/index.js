@@ -6,7 +6,7 @@ import { botMaker, isHuman } from '../common/bots.js';
 import { HOW_TO_PLAY, NEVER_FILLS, configuration } from './catalogue.js';
 import { addControl } from './control.js';
 import { Table } from './table.js';
-import { SeatedTables, WaitingTables, addChat, addUserCounts } from './waiting-tables.js';
+import { SeatedTables, WaitingTables, addChat, addUserCounts } from '../common/waiting-tables.js';
 import * as wire from './wire.js';
 
 export const GAME_ID = 'SnakesAndLadders';

@@ -1,7 +1,7 @@
 // The payloads of a match.
 
 import { toDecimalText } from '../../frame/ledger.js';
-import { seatedPlayer } from './waiting-tables.js';
+import { seatedPlayer } from '../common/waiting-tables.js';
 
 export const seatIds = (seats) => seats.map(({ id }) => id);
 

@@ -3,7 +3,7 @@
 #include "core/extensions/MVK_CurrencyExtensions.h"
 #include "core/extensions/MVK_StringExtensions.h"
 #include "core/services/MVK_ILocalizationService.h"
-#include "games/snakesandladders/tables/SeatedTableRules.h"
+#include "games/common/tables/SeatedTableRules.h"
 #include "platform/text/Format.h"
 
 namespace ostrel::snakesandladders {

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "games/common/tables/SeatedMatchingView.h"
 #include "games/snakesandladders/model/SNL_GameSignals.h"
 #include "games/snakesandladders/model/SNL_IGameModel.h"
-#include "games/snakesandladders/tables/SeatedMatchingView.h"
 
 namespace ostrel::snakesandladders {
 

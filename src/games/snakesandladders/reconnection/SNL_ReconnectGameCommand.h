@@ -1,9 +1,9 @@
 #pragma once
 
 #include "core/build/MVK_Constants.h"
+#include "games/common/tables/SeatedReconnectGameCommand.h"
 #include "games/snakesandladders/model/SNL_Constants.h"
 #include "games/snakesandladders/model/SNL_IGameModel.h"
-#include "games/snakesandladders/tables/SeatedReconnectGameCommand.h"
 
 namespace ostrel::snakesandladders {
 

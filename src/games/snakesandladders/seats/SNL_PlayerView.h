@@ -1,10 +1,10 @@
 #pragma once
 
 #include "games/common/board/seat/PlayerSeat.h"
+#include "games/common/tables/SeatedTableRules.h"
 #include "games/snakesandladders/board/SNL_PawnView.h"
 #include "games/snakesandladders/chat/SNL_EmoticonsView.h"
 #include "games/snakesandladders/seats/SNL_SeatRules.h"
-#include "games/snakesandladders/tables/SeatedTableRules.h"
 
 namespace ostrel::snakesandladders {
 

@@ -2,7 +2,7 @@
 
 #include "core/views/MVK_EventView.h"
 #include "games/common/connection/GameConnection.h"
-#include "games/snakesandladders/tables/SeatedTableRules.h"
+#include "games/common/tables/SeatedTableRules.h"
 #include "ui/buttons/Button.h"
 #include "ui/pictures/Picture.h"
 #include "ui/text/Label.h"

@@ -1,4 +1,4 @@
-#include "games/snakesandladders/tables/SeatedMatchingView.h"
+#include "games/common/tables/SeatedMatchingView.h"
 
 #include "core/panels/MVK_DialogVo.h"
 #include "core/panels/MVK_PanelSignals.h"

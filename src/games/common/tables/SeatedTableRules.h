@@ -1,5 +1,7 @@
 #pragma once
 
+#include "games/common/countdown/Countdown.h"
+
 #include <QString>
 
 #include <optional>
@@ -32,14 +34,14 @@ public:
     /// Returns true in the update that reaches 0.
     bool Update(double elapsed);
 
-    bool IsCounting() const { return matchingTimeout > 0; }
+    bool IsCounting() const { return countdown.IsRunning(); }
     bool IsStartGame() const { return isStartGame; }
     /// The seconds shown, rounded up.
-    int SecondsShown() const;
+    int SecondsShown() const { return countdown.ShownSeconds(); }
     Message Shown() const { return message; }
 
 private:
-    double matchingTimeout = 0;
+    Countdown countdown;
     bool isStartGame = false;
     Message message = Message::None;
 };
@@ -53,12 +55,12 @@ public:
     /// Returns true once, when the ring has just run out.
     bool Advance(double elapsed);
     /// From 1, full, to 0.
-    double Fill() const { return fill; }
+    double Fill() const;
     bool IsRunning() const { return running; }
 
 private:
+    Countdown countdown;
     double seconds = 0;
-    double fill = 0;
     bool running = false;
 };
 
@@ -68,13 +70,16 @@ class TurnCountdownCue {
 public:
     static constexpr double Lead = 5;
 
-    void Start(double secondsLeft) { left = secondsLeft; }
-    void Stop() { left = 0; }
+    TurnCountdownCue();
+
+    void Start(double secondsLeft);
+    void Stop() { countdown.Stop(); }
     /// The offset into the clip when the sound is due now.
     std::optional<double> Advance(double elapsed);
 
 private:
-    double left = 0;
+    Countdown countdown;
+    std::optional<double> due;
 };
 
 /// "{0:0}:{1:00}" of a game clock; 0:00 once it is over.

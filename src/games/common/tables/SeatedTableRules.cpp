@@ -1,10 +1,11 @@
-#include "games/snakesandladders/tables/SeatedTableRules.h"
+#include "games/common/tables/SeatedTableRules.h"
 
 #include "core/logging/MVK_Debug.h"
 #include "platform/text/Format.h"
 #include "platform/text/Markup.h"
 
 #include <cmath>
+#include <utility>
 
 namespace ostrel::games {
 
@@ -31,75 +32,84 @@ MatchingTimerText MatchingTimerTextOf(int seconds)
 
 void MatchingCountdown::SetMatchingTimeout(double seconds)
 {
-    matchingTimeout = std::ceil(seconds);
+    isStartGame = false;
+    countdown.Start(std::ceil(seconds));
     message = Message::Matching;
 }
 
 void MatchingCountdown::SetGameStartTimeout(double seconds)
 {
     isStartGame = true;
-    matchingTimeout = std::ceil(seconds);
+    countdown.Start(std::ceil(seconds));
     message = Message::Starting;
 }
 
 void MatchingCountdown::StopMatching()
 {
-    matchingTimeout = -1;
+    countdown.Stop();
     message = Message::None;
 }
 
 bool MatchingCountdown::Update(double elapsed)
 {
-    if (matchingTimeout <= 0)
+    if (!countdown.Advance(elapsed))
         return false;
-    matchingTimeout -= elapsed;
-    if (matchingTimeout > 0)
-        return false;
-    matchingTimeout = 0;
     message = isStartGame ? Message::None : Message::MatchingOver;
     return true;
-}
-
-int MatchingCountdown::SecondsShown() const
-{
-    return matchingTimeout > 0 ? int(std::ceil(matchingTimeout)) : 0;
 }
 
 void TurnRing::Start(double turnSeconds)
 {
     seconds = std::max(turnSeconds, 0.0);
-    fill = 1;
+    countdown.Start(seconds);
     running = true;
 }
 
 void TurnRing::Stop()
 {
-    fill = 0;
+    countdown.Stop();
     running = false;
 }
 
 bool TurnRing::Advance(double elapsed)
 {
-    if (!running || fill <= 0)
+    if (!running)
         return false;
-    // A turn without time empties at once rather than dividing by it.
-    fill = seconds > 0 ? std::max(fill - elapsed / seconds, 0.0) : 0;
-    if (fill > 0)
+    // A turn without time has nothing to count down, and runs out at its first update.
+    if (countdown.IsRunning() && !countdown.Advance(elapsed))
         return false;
     running = false;
     return true;
 }
 
+double TurnRing::Fill() const
+{
+    // A turn without time empties at once rather than dividing by it.
+    return running && seconds > 0 ? countdown.Remaining() / seconds : 0;
+}
+
+TurnCountdownCue::TurnCountdownCue()
+{
+    countdown.SetCue(Lead, [this](double seek) { due = seek; });
+}
+
+void TurnCountdownCue::Start(double secondsLeft)
+{
+    // A turn that starts inside the last seconds is not announced.
+    if (secondsLeft <= Lead) {
+        countdown.Stop();
+        return;
+    }
+    countdown.Start(secondsLeft);
+}
+
 std::optional<double> TurnCountdownCue::Advance(double elapsed)
 {
-    if (left <= Lead)
-        return std::nullopt;
-    left -= elapsed;
-    if (left > Lead)
-        return std::nullopt;
-    const double offset = Lead - left;
-    left = 0;
-    return offset;
+    due.reset();
+    countdown.Advance(elapsed);
+    if (due)
+        countdown.Stop();
+    return std::exchange(due, std::nullopt);
 }
 
 QString GameClockText(double secondsLeft)
