@@ -1,0 +1,38 @@
+#include "games/handcricket/HC_Binder.h"
+
+#include "core/socket/MVK_SocketSignals.h"
+#include "games/handcricket/lobby/HC_JoinTableCommand.h"
+#include "games/handcricket/model/HC_GameSignals.h"
+#include "games/handcricket/model/HC_IGameModel.h"
+#include "games/handcricket/protocol/HC_SocketConstants.h"
+#include "games/handcricket/reconnection/HC_ReconnectGameCommand.h"
+#include "platform/injection/Context.h"
+
+namespace ostrel::handcricket {
+
+void HC_Binder::BindModels(Injector& injector)
+{
+    injector.BindSingleton<HC_IGameModel, HC_GameModel>().CrossContext();
+}
+
+void HC_Binder::BindSignals(Injector& injector)
+{
+    injector.BindSingleton<HC_GameSignals>().CrossContext();
+}
+
+void HC_Binder::BindCommands(CommandBinder& commands)
+{
+    commands.Bind<HC_JoinTableCommand>(gameSignals->JoinTable);
+    commands.Bind<HC_ReconnectGameCommand>(socketSignals->ReconnectGame);
+}
+
+void HC_Binder::OnStart()
+{
+    MVK_Binder::OnStart();
+    using namespace HC_SocketConstants;
+    for (const QString& event : {QString("onlineUserCountRes"), HC_RequestEndpoints::GET_USER_COUNT,
+                                 HC_ResponseEndpoints::GET_USER_COUNT, HC_ResponseEndpoints::TABLE_USER_COUNT})
+        connection.Socket().IgnoreLogs(event);
+}
+
+} // namespace ostrel::handcricket
