@@ -2,15 +2,10 @@
 
 #include "core/extensions/MVK_StringExtensions.h"
 #include "core/model/MVK_IAppModel.h"
-#include "core/panels/MVK_DialogVo.h"
-#include "core/panels/MVK_PanelSignals.h"
-#include "core/scheduling/MVK_ICoroutineService.h"
 #include "core/services/MVK_IAnalyticsService.h"
 #include "core/services/MVK_IAudioService.h"
 #include "core/session/ChatRecords.h"
-#include "core/signals/MVK_AppSignals.h"
 #include "core/socket/ReadEvent.h"
-#include "games/common/lobby/LeaveQuestion.h"
 #include "games/snakesandladders/model/SNL_Constants.h"
 #include "games/snakesandladders/protocol/SNL_SocketConstants.h"
 
@@ -19,15 +14,9 @@ namespace ostrel::snakesandladders {
 using namespace SNL_SocketConstants;
 using namespace SNL_PanelConstants;
 
-namespace {
-
-constexpr double ReviewDelay = 1;
-
-} // namespace
-
 void SNL_GameplayScreenMediator::OnRegister()
 {
-    MVK_EventMediator::OnRegister();
+    SeatedGameplayMediator::OnRegister();
     isReconnected = ReconnectGame();
     AddListeners();
     Initialise();
@@ -71,7 +60,7 @@ void SNL_GameplayScreenMediator::AddListeners()
 {
     Listen(view->MyDiceClickEvent, &SNL_GameplayScreenMediator::OnMyDiceClickEvent);
     Listen(view->MySkipClickEvent, &SNL_GameplayScreenMediator::OnMySkipClickEvent);
-    Listen(view->BackButtonClickEvent, &SNL_GameplayScreenMediator::OnBackButtonClick);
+    Listen(view->BackButtonClickEvent, &SNL_GameplayScreenMediator::AskToLeave);
     Listen(view->MovePawnEvent, [this](const QString& pawnId) { OnPawnTapped(pawnId); });
     using namespace SNL_ResponseEndpoints;
     connection.Listen(JOIN_TABLE, this, &SNL_GameplayScreenMediator::OnJoinTable);
@@ -149,16 +138,7 @@ void SNL_GameplayScreenMediator::OnLeaveTable(const MVK_SocketVo& event)
         view->RemovePlayer(left->playerId);
         return;
     }
-    panelSignals->ClearLayer.Dispatch(MVK_PanelConstants::POPUP_LAYER);
-    OpenScreen(SNL_ScreenNames::LOBBY_SCREEN);
-    if (!isPlayerLeftVoluntarily) {
-        OpenInactivityConfirmationPopup();
-        return;
-    }
-    // The screen is gone by then, so the delayed request holds the signals, not the mediator.
-    coroutineService->Game.Schedule(ReviewDelay, [signals = appSignals.Get()] {
-        signals->AskForReview.Dispatch(false, SNL_PopupNames::CONFIRMATION_POPUP);
-    });
+    OnOwnPlayerLeft();
 }
 
 void SNL_GameplayScreenMediator::OnGameEnded(const MVK_SocketVo& event)
@@ -211,28 +191,17 @@ void SNL_GameplayScreenMediator::OnPawnTapped(const QString& pawnId)
     connection.Send(SNL_RequestEndpoints::MOVE_PAWN, move);
 }
 
-void SNL_GameplayScreenMediator::OnBackButtonClick()
+games::SeatedLeaveNames SNL_GameplayScreenMediator::LeaveNames() const
 {
-    MVK_ConfirmationPopupVo dialog = games::LeaveQuestion(SNL_PopupNames::CONFIRMATION_POPUP);
-    dialog.OnYesButtonClicked = Guard(&SNL_GameplayScreenMediator::LeaveTable);
-    OpenPanel(dialog);
+    return {SNL_ScreenNames::LOBBY_SCREEN, SNL_PopupNames::CONFIRMATION_POPUP};
 }
 
-void SNL_GameplayScreenMediator::LeaveTable()
+bool SNL_GameplayScreenMediator::LeaveTable()
 {
     if (!view->StartGameVo() || !view->JoinTableVo() || view->JoinTableVo()->players.size() <= 1)
-        return;
-    isPlayerLeftVoluntarily = true;
+        return false;
     connection.Send(SNL_RequestEndpoints::LEAVE_TABLE, SNL_TableIdReqVo(TableId()));
-}
-
-void SNL_GameplayScreenMediator::OpenInactivityConfirmationPopup()
-{
-    MVK_ConfirmationPopupVo dialog(SNL_PopupNames::CONFIRMATION_POPUP);
-    dialog.Heading = "Common_005";
-    dialog.Message = "Confirmation_115";
-    dialog.YesButtonText = "Common_003";
-    OpenPanel(dialog);
+    return true;
 }
 
 } // namespace ostrel::snakesandladders

@@ -1,20 +1,22 @@
 #pragma once
 
 #include "core/build/MVK_Constants.h"
-#include "core/views/MVK_EventMediator.h"
 #include "games/common/connection/GameConnection.h"
+#include "games/common/tables/SeatedGameplayMediator.h"
 #include "games/snakesandladders/table/SNL_GameplayScreenView.h"
 
 namespace ostrel::snakesandladders {
 
 /// Joins the table, or replays the reconnection that opened the screen; hands each event of the game to the view, and
 /// sends the player's roll, skip, move and leave.
-class SNL_GameplayScreenMediator : public MVK_EventMediator {
+class SNL_GameplayScreenMediator : public games::SeatedGameplayMediator {
 public:
     ViewOf<SNL_GameplayScreenView> view{this};
 
 protected:
     void OnRegister() override;
+    games::SeatedLeaveNames LeaveNames() const override;
+    bool LeaveTable() override;
 
 private:
     bool ReconnectGame();
@@ -39,15 +41,11 @@ private:
     void OnMyDiceClickEvent();
     void OnMySkipClickEvent();
     void OnPawnTapped(const QString& pawnId);
-    void OnBackButtonClick();
-    void LeaveTable();
-    void OpenInactivityConfirmationPopup();
     QString TableId() const;
 
     Inject<SNL_IGameModel> gameModel{this};
     games::GameConnection connection{this, MVK_GameIDs::SNAKES_AND_LADDERS};
     bool isReconnected = false;
-    bool isPlayerLeftVoluntarily = false;
 };
 
 } // namespace ostrel::snakesandladders

@@ -20,11 +20,15 @@ const QString Tag = "SNL_GameplayScreenMediator/GetPlayerNumber";
 
 } // namespace
 
+QString SNL_GameplayScreenView::MusicKey() const
+{
+    return GAMEPLAY_BGM;
+}
+
 void SNL_GameplayScreenView::OnCreate()
 {
-    MVK_PanelView::OnCreate();
+    SeatedGameplayScreenView::OnCreate();
     SetTileValues();
-    audioService->PlayBGM(GAMEPLAY_BGM);
 }
 
 void SNL_GameplayScreenView::SetTileValues()
@@ -36,9 +40,7 @@ void SNL_GameplayScreenView::SetTileValues()
 
 void SNL_GameplayScreenView::OnEnable()
 {
-    MVK_PanelView::OnEnable();
-    appModel->IsPlaying = true;
-    ListenToClick(backButton->Clicked, BackButtonClickEvent);
+    SeatedGameplayScreenView::OnEnable();
     Listen(myDiceButton->Clicked, &SNL_GameplayScreenView::OnMyDiceClick);
     Listen(mySkipButton->Clicked, &SNL_GameplayScreenView::OnMySkipClick);
     Listen(gameSignals->PlayerLeftOnWaiting, &SNL_GameplayScreenView::OnPlayerLeftOnWaiting);
@@ -49,13 +51,6 @@ void SNL_GameplayScreenView::OnEnable()
         Listen(seat->MovePawn, [this](const QString& pawnId) { MovePawnEvent.Dispatch(pawnId); });
     }
     SetUpdating(true);
-}
-
-void SNL_GameplayScreenView::OnDisable()
-{
-    appModel->IsPlaying = false;
-    audioService->StopMusic();
-    MVK_PanelView::OnDisable();
 }
 
 void SNL_GameplayScreenView::OnUpdate(double deltaTime)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/panels/MVK_PanelView.h"
+#include "games/common/tables/SeatedGameplayScreenView.h"
 #include "games/snakesandladders/board/SNL_BoardView.h"
 #include "games/snakesandladders/matching/SNL_MatchingView.h"
 #include "games/snakesandladders/seats/SNL_PlayerView.h"
@@ -9,10 +9,9 @@ namespace ostrel::snakesandladders {
 
 /// The whole table: the board, the seats and their pawns, the local player's dice and skip buttons, the room code,
 /// the prize, the game's clock and the matching overlay. Each event of the game is applied here as it comes.
-class SNL_GameplayScreenView : public MVK_PanelView {
+class SNL_GameplayScreenView : public games::SeatedGameplayScreenView {
     Q_OBJECT
     QML_ELEMENT
-    SCENE_REF(ostrel::Button, backButton)
     SCENE_REF(ostrel::Button, myDiceButton)
     SCENE_REF(ostrel::Button, mySkipButton)
     SCENE_REF(ostrel::Label, roomCodeText)
@@ -28,11 +27,10 @@ class SNL_GameplayScreenView : public MVK_PanelView {
 public:
     Signal<> MyDiceClickEvent;
     Signal<> MySkipClickEvent;
-    Signal<> BackButtonClickEvent;
     /// A local pawn was tapped.
     Signal<QString> MovePawnEvent;
 
-    using MVK_PanelView::MVK_PanelView;
+    using SeatedGameplayScreenView::SeatedGameplayScreenView;
 
     const std::optional<SNL_JoinTableResVo>& JoinTableVo() const { return joinTableVo; }
     const std::optional<SNL_StartGameResVo>& StartGameVo() const { return startGameVo; }
@@ -63,9 +61,9 @@ public:
     }
 
 protected:
+    QString MusicKey() const override;
     void OnCreate() override;
     void OnEnable() override;
-    void OnDisable() override;
     void OnUpdate(double deltaTime) override;
 
 private:

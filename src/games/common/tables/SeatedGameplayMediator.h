@@ -1,0 +1,33 @@
+#pragma once
+
+#include "core/views/MVK_EventMediator.h"
+
+namespace ostrel::games {
+
+/// The names by which a table screen of numbered seats leaves.
+struct SeatedLeaveNames {
+    QString lobbyScreen;
+    QString confirmationPopup;
+};
+
+/// What the table screens of numbered seats do alike when the player goes: the question before leaving, and the way
+/// back to the lobby once the server says that the player has left, by choice or for being inactive.
+class SeatedGameplayMediator : public MVK_EventMediator {
+protected:
+    virtual SeatedLeaveNames LeaveNames() const = 0;
+    /// Asked once the player has said yes; returns whether "leaveTable" went out.
+    virtual bool LeaveTable() = 0;
+
+    /// The question; its yes leaves.
+    void AskToLeave();
+    /// The server's "playerLeft" for the player: the lobby, and then the review a second later after a chosen leave,
+    /// else the popup of removal for inactivity.
+    void OnOwnPlayerLeft();
+
+private:
+    void OpenInactivityConfirmationPopup();
+
+    bool isPlayerLeftVoluntarily = false;
+};
+
+} // namespace ostrel::games
