@@ -6,6 +6,7 @@
 #include "games/handcricket/model/HC_IGameModel.h"
 #include "games/handcricket/protocol/HC_SocketConstants.h"
 #include "games/handcricket/reconnection/HC_ReconnectGameCommand.h"
+#include "games/handcricket/results/HC_ResultPopupView.h"
 #include "platform/injection/Context.h"
 
 namespace ostrel::handcricket {
@@ -13,6 +14,11 @@ namespace ostrel::handcricket {
 void HC_Binder::BindModels(Injector& injector)
 {
     injector.BindSingleton<HC_IGameModel, HC_GameModel>().CrossContext();
+}
+
+void HC_Binder::BindViews(MediationBinder& mediation)
+{
+    mediation.Bind<HC_ResultPopupView, HC_ResultPopupMediator>();
 }
 
 void HC_Binder::BindSignals(Injector& injector)

@@ -15,7 +15,7 @@ class HC_Binder : public services::MVK_Binder {
 
 public:
     void BindModels(Injector& injector) override;
-    void BindViews(MediationBinder&) override { }
+    void BindViews(MediationBinder& mediation) override;
     void BindServices(Injector&) override { }
     void BindSignals(Injector& injector) override;
     void BindCommands(CommandBinder& commands) override;

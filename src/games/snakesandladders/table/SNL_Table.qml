@@ -35,7 +35,7 @@ SNL_GameplayScreenView {
     Surface {
         anchors.horizontalCenter: parent.horizontalCenter
         y: 18
-        width: 540
+        width: 480
         height: 102
         radius: height / 2
         color: Theme.alpha(Theme.ground, 0.85)
@@ -85,4 +85,15 @@ SNL_GameplayScreenView {
     Burst { id: puff; z: 2; source: "qrc:/qt/qml/Ostrel/Games/board/pieces/art/hit.svg" }
 
     SNL_Matching { id: matching; anchors.fill: parent }
+
+    SNL_SettingsView {
+        objectName: "settings"
+        anchors.fill: parent
+        settings: settingsPanel
+        settingsButton: gear
+
+        IconButton { id: gear; x: back.x + back.width + Theme.gap; y: back.y; icon: "settings"; key: "Common_029" }
+
+        MatchSettings { id: settingsPanel; accent: "#85E4FF" }
+    }
 }

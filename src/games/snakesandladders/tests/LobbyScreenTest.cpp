@@ -75,8 +75,8 @@ protected:
         Listen(signals.GetProfile, [this](const QString& source) { asked.append("profile " + source); });
         Listen(services.gameSignals->JoinTable,
                [this](const SNL_TableTypeVo& table) { joined.append(table.tableTypeId); });
-        auto* context = new LobbyContextView();
-        context->setParentItem(Find<QQuickItem>("holder"));
+        // Owned by the holder, so that it goes with the stage's engine: items left behind would still animate after it.
+        auto* context = new LobbyContextView(Find<QQuickItem>("holder"));
         stage.Adopt(context);
         lobby = stage.Instantiate<SNL_LobbyScreenView>(QString("SNL_Lobby"), context);
         Wait(0.05);

@@ -5,6 +5,7 @@
 #include "core/socket/ReadEvent.h"
 #include "games/snakesandladders/results/SNL_ResultPopupView.h"
 #include "games/snakesandladders/results/SNL_ResultPopupVo.h"
+#include "games/snakesandladders/settings/SNL_SettingsView.h"
 #include "games/snakesandladders/table/SNL_GameplayScreenMediator.h"
 #include "games/snakesandladders/table/SNL_GameplayScreenView.h"
 #include "games/snakesandladders/tests/FakeServices.h"
@@ -183,14 +184,25 @@ TEST_F(SnlTableScreen, ShowsLivesLostAndOpensTheResultAtTheEnd)
     EXPECT_EQ(result->gameEndedResVo.players[0].playerId, "PL2");
 }
 
+TEST_F(SnlTableScreen, OpensItsSettingsFromTheirButton)
+{
+    auto* view = Find<SNL_SettingsView>("settings");
+    EXPECT_FALSE(view->settings->settingsPanel->isVisible());
+    const Ref<Button>& gear = view->settingsButton;
+    QTest::mouseClick(&stage.Window(), Qt::LeftButton, {}, gear->mapToScene(gear->boundingRect().center()).toPoint());
+    Wait(0.5);
+    EXPECT_TRUE(view->settings->settingsPanel->isVisible());
+    Picture("SNL_Settings");
+}
+
 /// The screen with its mediator, which hears the connection and answers for the player.
 class SnlTableMediator : public SnlTableScreen {
 protected:
     SnlTableMediator()
     {
         services.model->Config.board = {{{17, 7}}, {{4, 14}}};
-        auto* context = new TableContextView();
-        context->setParentItem(Find<QQuickItem>("holder"));
+        // Owned by the holder, so that it goes with the stage's engine: items left behind would still animate after it.
+        auto* context = new TableContextView(Find<QQuickItem>("holder"));
         stage.Adopt(context);
         mediated = stage.Instantiate<SNL_GameplayScreenView>(QString("SNL_Table"), context);
         Wait(0.02);

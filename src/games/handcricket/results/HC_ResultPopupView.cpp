@@ -1,0 +1,34 @@
+#include "games/handcricket/results/HC_ResultPopupView.h"
+
+#include "games/handcricket/results/HC_ResultPopupVo.h"
+
+namespace ostrel::handcricket {
+
+using namespace HC_PanelConstants;
+
+games::SeatedResultNames HC_ResultPopupView::Names() const
+{
+    return {HC_AudioConstants::WIN,
+            HC_AudioConstants::LOST,
+            "HC_Result_501",
+            "HC_Result_502",
+            HC_ScreenNames::LOBBY_SCREEN,
+            HC_PopupNames::CONFIRMATION_POPUP,
+            HC_PopupNames::FEEDBACK_POPUP};
+}
+
+void HC_ResultPopupView::SetPlayerResultData(const HC_GameEndedResVo& result, const QString& myPlayerId)
+{
+    SetResult(result.tableId, StandingsOf(result), OwnResultOf(result, myPlayerId));
+}
+
+void HC_ResultPopupMediator::OnStart()
+{
+    const auto request = view->RequestAs<HC_ResultPopupVo>();
+    const HC_GameEndedResVo result = request ? request->gameEndedResVo : HC_GameEndedResVo();
+    // The own row is the model's player, who may have been renumbered while waiting.
+    view->SetPlayerResultData(result, gameModel->MyPlayerId);
+    view->playAgain->Begin(gameModel->Config.features.playAgainTimer);
+}
+
+} // namespace ostrel::handcricket
