@@ -1,6 +1,7 @@
 import QtQuick
 import Ostrel.Account
 import Ostrel.App
+import Ostrel.Callbreak
 import Ostrel.Core
 import Ostrel.Ludo
 import Ostrel.Services
@@ -8,13 +9,14 @@ import Ostrel.Shell
 import Ostrel.Ui
 
 MVK_AppContextView {
-    binders: [core, shell, account, ludo]
+    binders: [core, shell, account, ludo, callbreak]
     toast: notice
 
     MVK_Binder { id: core }
     OSG_Binder { id: shell }
     OSG_AccountBinder { id: account }
     KDO_Binder { id: ludo }
+    TKO_Binder { id: callbreak }
 
     PanelManager { anchors.fill: parent }
     Toast { id: notice }
