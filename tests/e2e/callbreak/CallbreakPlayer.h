@@ -23,6 +23,20 @@ protected:
     void PressTable(const QString& tableTypeId);
     /// The true state of the player's table.
     Json Table();
+    /// `SetUpTables({{"seat", "PL1"}, {"rounds", 1}, {"pace", 0.2}})`
+    void SetUpTables(const Json& settings);
+
+    /// Whether the bid popup waits for the player.
+    bool IsBidAsked();
+    /// The lit cards of the own hand.
+    QList<QQuickItem*> PlayableCards();
+    /// Makes the one bid or throw that is asked for, if any, and tells whether it did.
+    bool Act();
+    /// Plays until the result popup shows.
+    void PlayToTheResult();
+    /// The own hand as the game holds it, and as the sandbox does, each sorted.
+    QStringList HandInGame();
+    QStringList HandOfSandbox();
 };
 
 } // namespace ostrel::test
