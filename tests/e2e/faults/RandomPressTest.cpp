@@ -17,8 +17,12 @@ constexpr qint64 SlowestPressMs = 20'000;
 constexpr int MostStepsHome = 60;
 
 /// What moves money or takes a seat: one press may make one of each, never two.
-const QStringList Orders{"POST /payment/deposit/create-order", "POST /payment/payout/create-order",
-                         "POST /payment/payout/convert-to-main", "Ludo joinTable", "POST /ludo/tournament/*"};
+const QStringList Orders{"POST /payment/deposit/create-order",
+                         "POST /payment/payout/create-order",
+                         "POST /payment/payout/convert-to-main",
+                         "Ludo joinTable",
+                         "POST /ludo/tournament/*",
+                         "Callbreak joinTable"};
 
 /// What a player might type: amounts in and out of bounds, numbers and codes, and hostile text.
 const QStringList Typed{"100",
@@ -60,12 +64,14 @@ const QList<QStringList> Beginnings{
     {"walletButton"},
     {"walletButton", "WalletPopup/withdrawButton", "upiButton", "enterAmountInputField=100", "upiInputField=asha@upi"},
     {"Ludo/gameButton"},
-    {"Ludo/gameButton", "tableButton[1]"}};
+    {"Ludo/gameButton", "tableButton[1]"},
+    {"Callbreak/gameButton"},
+    {"Callbreak/gameButton", "tableButton[1]"}};
 
-/// OSTREL_PRESS_SEEDS=<n> plays so many seeds.
+/// OSTREL_PRESS_SEEDS=<n> plays so many seeds; at least one for each beginning.
 int SeedCount()
 {
-    return std::max(5, qEnvironmentVariableIntValue("OSTREL_PRESS_SEEDS"));
+    return std::max(int(Beginnings.size()), qEnvironmentVariableIntValue("OSTREL_PRESS_SEEDS"));
 }
 
 QString NameOf(const QQuickItem* item)
@@ -238,6 +244,7 @@ TEST_P(RandomPresses, NeitherBreakNorOrderTwice)
     const int seed = GetParam();
     SCOPED_TRACE("seed " + std::to_string(seed) + "; OSTREL_PRESS_SEEDS widens the range");
     sandbox.SetWallet({{"main", 1000}, {"win", 2000}, {"bonus", 50}});
+    sandbox.Control("callbreakOpen");
     StartSignedIn();
     for (const QString& step : Beginnings[seed % Beginnings.size()]) {
         if (step.contains('='))

@@ -9,6 +9,7 @@ namespace ostrel::callbreak {
 void TKO_TableCellView::Initialize(const TKO_TableTypeVo& table)
 {
     TableTypeVo = table;
+    hasTable = true;
     games::TableCellView::Initialize();
 }
 
