@@ -34,7 +34,7 @@ TEST_F(CallbreakHistory, AFinishedGamesRowOpensItsScoreboardWithNoGameLoaded)
     WaitUntil([this] { return sandbox.Count("GET /history/callbreak/scoreboard") == 1; });
     Step(1);
     Screenshot(TKO_PopupNames::SCOREBOARD_POPUP_OSG);
-    EXPECT_TRUE(IsShown("Round 1")) << Texts("roundText").join(", ").toStdString();
+    EXPECT_TRUE(Shows(Translated("TKO_Scoreboard_004") + " 1"));
 }
 
 } // namespace

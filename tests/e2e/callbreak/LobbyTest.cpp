@@ -84,5 +84,28 @@ TEST_F(CallbreakLobby, ShowsTheEmptyLookWithoutTablesAndTheMaintenanceDialogWhen
     EXPECT_TRUE(Shows(Translated("Confirmation_083")));
 }
 
+TEST_F(CallbreakLobby, TooLittleBalanceAsksForMoneyAndARunOutSearchMayBeTriedAgain)
+{
+    SetUpTables({{"timings", Json{{"matching", 3}}}});
+    OpenLobby();
+    PressTable("callbreak-1000");
+    WaitForPanel(TKO_PopupNames::LOW_BALANCE_POPUP);
+    Step(0.6);
+    Screenshot(TKO_PopupNames::LOW_BALANCE_POPUP);
+    EXPECT_EQ(sandbox.Count("Callbreak joinTable"), 0);
+    Press(TKO_PopupNames::LOW_BALANCE_POPUP + "/closeButton");
+
+    // No bot ever comes to this table.
+    PressTable("callbreak-200");
+    WaitForPanel(TKO_PopupNames::CONFIRMATION_POPUP, 10);
+    EXPECT_TRUE(Shows(Translated("Confirmation_064")));
+    Press("Common_014");
+    WaitUntil([this] { return sandbox.Count("Callbreak joinTable") == 2; });
+    EXPECT_EQ(sandbox.Last("Callbreak joinTable").body["tableTypeId"].AsText(), "callbreak-200");
+    WaitForPanel(TKO_PopupNames::CONFIRMATION_POPUP, 10);
+    Press("Common_015");
+    WaitForPanel(TKO_ScreenNames::LOBBY_SCREEN);
+}
+
 } // namespace
 } // namespace ostrel::test
