@@ -1,5 +1,7 @@
+#include "e2e/callbreak/CallbreakPlayer.h"
 #include "e2e/jinsor/JinsorPlayer.h"
 #include "e2e/ludo/LudoPlayer.h"
+#include "games/callbreak/TKO_GameSignals.h"
 #include "games/jinsor/model/JNS_GameSignals.h"
 #include "games/ludo/match/KDO_GameSignals.h"
 #include "scenarios/FrameMeter.h"
@@ -86,7 +88,37 @@ protected:
     void BeginAgain() { }
 };
 
-using Games = testing::Types<Ludo, Jinsor>;
+class Callbreak : public test::CallbreakPlayer {
+protected:
+    static inline const std::string Game = "Callbreak";
+
+    void Begin()
+    {
+        SetUpTables({{"rounds", 1},
+                     {"pace", 0.3},
+                     {"botsAfter", 1},
+                     {"timings", Json{{"roundStart", 2}, {"deal", 2}, {"turn", 8}, {"collect", 1}}}});
+        OpenLobby();
+        PressTable("callbreak-10");
+        WaitForPanel(callbreak::TKO_PanelConstants::TKO_ScreenNames::GAMEPLAY_SCREEN_POTRAIT);
+    }
+    void WatchEvents(EventFrames& meter)
+    {
+        auto& game = Get<callbreak::TKO_GameSignals>();
+        meter.Watch(game.OnGameEventReceived, game.OnHandCompleted, game.OnRoundStarted);
+    }
+    void Play() { PlayToTheResult(); }
+    void AwaitResult() { }
+    void BeginAgain()
+    {
+        Press("playAgainButton");
+        WaitUntil([this] {
+            return !Panels().contains(callbreak::TKO_PanelConstants::TKO_PopupNames::RESULT_POPUP_PORTRAIT);
+        });
+    }
+};
+
+using Games = testing::Types<Ludo, Jinsor, Callbreak>;
 
 template <class Player>
 class Matches : public Scenario<Player> {

@@ -1,6 +1,7 @@
 import QtQuick
 import Ostrel.Account
 import Ostrel.App
+import Ostrel.Callbreak
 import Ostrel.Core
 import Ostrel.Jinsor
 import Ostrel.Ludo
@@ -10,7 +11,7 @@ import Ostrel.Shell
 import Ostrel.Ui
 
 MVK_AppContextView {
-    binders: [core, shell, account, ludo, jinsor, megaTournament]
+    binders: [core, shell, account, ludo, jinsor, megaTournament, callbreak]
     toast: notice
 
     MVK_Binder { id: core }
@@ -19,6 +20,7 @@ MVK_AppContextView {
     KDO_Binder { id: ludo }
     JNS_Binder { id: jinsor }
     MT_Binder { id: megaTournament }
+    TKO_Binder { id: callbreak }
 
     PanelManager { anchors.fill: parent }
     Toast { id: notice }

@@ -8,6 +8,7 @@
 #include "games/callbreak/chat/TKO_ChatViews.h"
 #include "games/callbreak/history/TKO_GameHistoryCellView.h"
 #include "games/callbreak/join/TKO_JoinCommands.h"
+#include "games/callbreak/lobby/TKO_LobbyScreenMediator.h"
 #include "games/callbreak/model/TKO_GameModel.h"
 #include "games/callbreak/model/TKO_TableModel.h"
 #include "games/callbreak/protocol/TKO_SocketConstants.h"
@@ -31,6 +32,8 @@ void TKO_Binder::BindModels(Injector& injector)
 
 void TKO_Binder::BindViews(MediationBinder& mediation)
 {
+    mediation.Bind<TKO_LobbyScreenView, TKO_LobbyScreenMediator>();
+    mediation.Bind<TKO_TableCellView, TKO_TableCellMediator>();
     mediation.Bind<TKO_HandBidSelectionPopupView, TKO_HandBidSelectionPopupMediator>();
     mediation.Bind<TKO_ScoreboardCellView, TKO_ScoreboardCellMediator>();
     mediation.Bind<TKO_ScoreboardPopupView, TKO_ScoreboardPopupMediator>();

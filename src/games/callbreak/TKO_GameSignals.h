@@ -13,6 +13,7 @@ struct MVK_SocketVo;
 namespace ostrel::callbreak {
 
 class TKO_CardView;
+struct TKO_JoinTableReqVo;
 struct TKO_TableTypeVo;
 
 /// Every message between Callbreak's screens, its table pieces and its commands; one instance for the module.
@@ -22,8 +23,8 @@ class TKO_GameSignals {
 public:
     /// A table type chosen in the lobby, by play again or by a link.
     Signal<TKO_TableTypeVo> JoinTable;
-    /// The `TKO_JoinTableReqVo` that the gameplay screen sends when it is not resuming a game.
-    Signal<MVK_SocketVo> JoinTableReq;
+    /// What the gameplay screen sends when it is not resuming a game.
+    Signal<TKO_JoinTableReqVo> JoinTableReq;
     /// An accepted join, a round's start and a reconnection.
     Signal<> OnJoinedTable;
     Signal<MVK_SocketVo> OnNewPlayerJoined;

@@ -3,6 +3,10 @@
 #include "driver/DriverError.h"
 #include "driver/Finder.h"
 #include "driver/Pointer.h"
+#include "games/callbreak/TKO_Constants.h"
+#include "games/callbreak/bid/TKO_HandBidSelectionPopupView.h"
+#include "games/callbreak/cards/TKO_CardView.h"
+#include "games/callbreak/model/TKO_IGameModel.h"
 #include "games/common/board/input/DiceChooser.h"
 #include "games/ludo/match/model/KDO_IBoardModel.h"
 #include "games/ludo/match/model/KDO_IGameplayModel.h"
@@ -60,6 +64,26 @@ void HoldWallet(Sandbox& sandbox)
 void SampleHistories(Sandbox& sandbox)
 {
     sandbox.Control("sampleHistories");
+}
+
+const QString CallbreakLobby = callbreak::TKO_PanelConstants::TKO_ScreenNames::LOBBY_SCREEN;
+const QString CallbreakTable = callbreak::TKO_PanelConstants::TKO_ScreenNames::GAMEPLAY_SCREEN_POTRAIT;
+
+/// Listed as playable, with quick bots and a game of one round. A game that damage left running is left, or the next
+/// round of keys would resume it rather than find the lobby.
+void OpenCallbreak(Sandbox& sandbox)
+{
+    sandbox.Control("callbreakOpen");
+    try {
+        const Json table = sandbox.Control("callbreakTable", sandbox.Player());
+        sandbox.Control("callbreakLeave", sandbox.Player({{"seat", table["mySeat"]}}));
+    } catch (const DriverError&) {
+    }
+    sandbox.Control("callbreakSetup",
+                    {{"rounds", 1},
+                     {"pace", 0.3},
+                     {"botsAfter", 1},
+                     {"timings", Json{{"roundStart", 2}, {"deal", 2}, {"turn", 8}, {"collect", 1}}}});
 }
 
 } // namespace
@@ -166,6 +190,21 @@ const QList<Flow>& Flows()
          [](Sandbox& sandbox) {
              sandbox.Control("ludoDice", {{"mine", Json::Array({6, 3, 5})}});
          }},
+        {"CallbreakLobby",
+         {},
+         {"Callbreak/gameButton", "@" + CallbreakLobby},
+         {"GET /config/callbreak.json"},
+         3,
+         false,
+         OpenCallbreak},
+        {"CallbreakGame",
+         {"Callbreak/gameButton", "@" + CallbreakLobby},
+         {"tableButton[1]", "@" + CallbreakTable, "cards"},
+         {"Callbreak joinTableRes", "Callbreak dealCards", "Callbreak handBidTurn", "Callbreak playerTurnRes",
+          "Callbreak throwCardRes"},
+         60,
+         false,
+         OpenCallbreak},
         {"LudoWon",
          {ToLobby, "@" + Lobby},
          {ToTable, "@" + Gameplay, "finish:won", "@KDO_WinnerScreen_Bundle"},
@@ -387,6 +426,8 @@ bool DamagedServer::Take(const QString& step, double seconds)
     }
     if (step == "play")
         return Play(seconds);
+    if (step == "cards")
+        return PlayCards(seconds);
     if (step.startsWith("card:")) {
         // A card's button lies beside its summary, which is the view that holds the name.
         const QString name = step.mid(5);
@@ -431,6 +472,38 @@ bool DamagedServer::Play(double seconds)
         Step(SecondsPerTurn);
     }
     return acts > 0;
+}
+
+bool DamagedServer::PlayCards(double seconds)
+{
+    constexpr double SecondsPerLook = 0.25;
+    int acts = 0;
+    for (double played = 0; played < seconds; played += SecondsPerLook) {
+        if (ActOnCardTable())
+            ++acts;
+        Step(SecondsPerLook);
+    }
+    return acts > 0;
+}
+
+bool DamagedServer::ActOnCardTable()
+{
+    using namespace callbreak;
+    if (IsReachable("bidSelectionToggles[0]")) {
+        Press(&Find("bidSelectionToggles[0]"));
+        return true;
+    }
+    if (!IsShown("TKO_GamePlayScreenView"))
+        return false;
+    const QString mine = Get<TKO_IGameModel>().MyPlayerID;
+    for (QQuickItem* item : Flatten(&Find("TKO_GamePlayScreenView"))) {
+        auto* card = qobject_cast<TKO_CardView*>(item);
+        if (card && card->IsHighlighted() && card->PlayerId == mine && IsReachable(card)) {
+            Press(card);
+            return true;
+        }
+    }
+    return false;
 }
 
 bool DamagedServer::ActOnScreen()

@@ -7,8 +7,8 @@ namespace ostrel::test {
 /// A way through the application from the home screen. A new game is a few more lines.
 ///
 /// A step is a press of what it names, "field=text" to type, "@Panel" to wait until that panel opens, "link:..." to
-/// follow a link, "card:Name" to open the tournament of that name, "play" to roll and move while the match asks, or
-/// "finish:won" or "finish:lost" for the sandbox to end the match.
+/// follow a link, "card:Name" to open the tournament of that name, "play" to roll and move while the match asks,
+/// "cards" to bid and throw while the table asks, or "finish:won" or "finish:lost" for the sandbox to end the match.
 struct Flow {
     const char* name;
     /// Taken before the damage begins, so that it cannot bar the way.
@@ -67,6 +67,9 @@ private:
     /// Rolls or moves, as the screen asks, for so long; false if it never asked.
     bool Play(double seconds);
     bool ActOnScreen();
+    /// Bids and throws at a card table, as it asks, for so long; false if it never asked.
+    bool PlayCards(double seconds);
+    bool ActOnCardTable();
 };
 
 template <class Param>

@@ -24,7 +24,8 @@ const QStringList Orders{"POST /payment/deposit/create-order",
                          "POST /ludo/tournament/*",
                          "Jinsor bet",
                          "Jinsor cashoutReq",
-                         "ZizeDureVuzavorive playTournamentGame"};
+                         "ZizeDureVuzavorive playTournamentGame",
+                         "Callbreak joinTable"};
 
 /// What a player might type: amounts in and out of bounds, numbers and codes, and hostile text.
 const QStringList Typed{"100",
@@ -68,7 +69,9 @@ const QList<QStringList> Beginnings{
     {"Ludo/gameButton"},
     {"Ludo/gameButton", "tableButton[1]"},
     {"Jinsor/gameButton"},
-    {"ZizeDureVuzavorive/gameButton"}};
+    {"ZizeDureVuzavorive/gameButton"},
+    {"Callbreak/gameButton"},
+    {"Callbreak/gameButton", "tableButton[1]"}};
 /// The beginning in the mega tournament, which the sandbox lists as playable only when asked.
 constexpr int MegaTournamentBeginning = 6;
 
@@ -250,6 +253,7 @@ TEST_P(RandomPresses, NeitherBreakNorOrderTwice)
     sandbox.SetWallet({{"main", 1000}, {"win", 2000}, {"bonus", 50}});
     if (seed % Beginnings.size() == MegaTournamentBeginning)
         sandbox.Control("megaOpen");
+    sandbox.Control("callbreakOpen");
     StartSignedIn();
     for (const QString& step : Beginnings[seed % Beginnings.size()]) {
         if (step.contains('='))

@@ -3,7 +3,9 @@
 #include "core/extensions/MVK_StringExtensions.h"
 #include "core/model/MVK_IAppModel.h"
 #include "core/requests/MVK_DialogVo.h"
+#include "core/requests/MVK_Dialogs.h"
 #include "core/requests/MVK_PanelSignals.h"
+#include "core/socket/SessionRecords.h"
 #include "core/signals/MVK_SignalDataParser.h"
 #include "core/socket/MVK_SocketSignals.h"
 #include "core/socket/ReadEvent.h"
@@ -67,6 +69,14 @@ void TKO_JoinTableReqCommand::OnResposne(const MVK_SocketVo& socketVo)
     const auto answer = ReadEvent<TKO_JoinTableResVo>(socketVo);
     if (!answer || !answer->accepted)
         return Send();
+    if (answer->table.tableId.isEmpty()) {
+        // Every event of the table would be taken for another's, and the player could not even leave.
+        LogError("OnResposne", "The join was accepted without its table");
+        auto dialog = Notice("Common_005", "Confirmation_029", TKO_PopupNames::CONFIRMATION_POPUP);
+        dialog.OnYesButtonClicked = Callback([this] { gameSignals->CloseGame.Dispatch(); });
+        OpenPanel(std::move(dialog));
+        return Release();
+    }
     gameModel->OnJoinedTable(answer->table, answer->timeout);
     gameSignals->OnJoinedTable.Dispatch();
     Release();

@@ -13,6 +13,7 @@
 #include "games/callbreak/rules/TKO_TableRules.h"
 #include "games/callbreak/scoreboard/TKO_ScoreboardPopupView.h"
 #include "games/common/chat/ChatViews.h"
+#include "games/common/lobby/LeaveQuestion.h"
 #include "platform/scene/Stage.h"
 #include "platform/scene/Transform.h"
 
@@ -524,11 +525,7 @@ void TKO_GamePlayScreenMediator::OnButtonClicked(const QString& action)
     }
     if (action != u"leaveTable")
         return;
-    MVK_ConfirmationPopupVo dialog(TKO_PopupNames::CONFIRMATION_POPUP);
-    dialog.Heading = "Confirmation_045";
-    dialog.Message = "Confirmation_058";
-    dialog.YesButtonText = "Common_014";
-    dialog.NoButtonText = "Common_015";
+    auto dialog = games::LeaveQuestion(TKO_PopupNames::CONFIRMATION_POPUP);
     dialog.OnYesButtonClicked = Guard([this] {
         connection.Send(TKO_RequestEndpoints::LEAVE_TABLE, MVK_SocketVo());
         audioService->StopSFX();

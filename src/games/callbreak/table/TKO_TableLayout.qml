@@ -107,7 +107,7 @@ Item {
         id: top
 
         x: (table.width - width) / 2
-        y: table.landscape ? 40 : 200
+        y: table.landscape ? 96 : 200
         trickAt: Qt.point(table.centre.x - x, table.centre.y - (table.landscape ? 110 : 170) - y)
     }
 

@@ -23,7 +23,7 @@ void TableCellView::OnCreate()
 
 void TableCellView::Initialize()
 {
-    if (!IsInjectionsSatisifed)
+    if (!IsInjectionsSatisifed || !hasTable)
         return;
     SetOnlineUserCount();
     if (freeGameAvailability) {

@@ -37,7 +37,7 @@ public:
 
     using MVK_CellView::MVK_CellView;
 
-    /// Fills the cell from its table.
+    /// Fills the cell from its table, once it has one.
     void Initialize();
     /// Takes the table's record afresh, since the lobby writes the counts into the configuration's.
     void RefreshCellView() override
@@ -56,6 +56,9 @@ protected:
     virtual const MVK_OnlineUsersCount* OnlineUsersCount() const { return nullptr; }
     virtual void FillTable() { }
     virtual void ReloadTable() { }
+
+    /// The game's cell sets it with its record; the list may make a cell, and its mediator, before it gives one.
+    bool hasTable = false;
 
     /// "Play free", or "Play" and the fee.
     QString JoinText(bool isFree, const QString& amount) const;

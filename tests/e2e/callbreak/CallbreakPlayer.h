@@ -1,0 +1,42 @@
+#pragma once
+
+#include "driver/EndToEnd.h"
+#include "games/callbreak/TKO_Constants.h"
+
+namespace ostrel::test {
+
+/// A test that plays Callbreak. The table types and the control actions are listed in sandbox/games/callbreak.
+///
+///     StartGame("callbreak-10");
+class CallbreakPlayer : public EndToEnd {
+protected:
+    CallbreakPlayer();
+
+    /// As the screens show it: "₹ 1,000.00".
+    static QString Rupees(double amount);
+
+    /// From the home screen, or from the start of the application if it does not run.
+    void OpenLobby();
+    /// The cell of that table type in the lobby, once it is shown.
+    QQuickItem& TableCell(const QString& tableTypeId);
+    /// Presses that table's cell in the lobby, whatever comes of it.
+    void PressTable(const QString& tableTypeId);
+    /// The true state of the player's table.
+    Json Table();
+    /// `SetUpTables({{"seat", "PL1"}, {"rounds", 1}, {"pace", 0.2}})`
+    void SetUpTables(const Json& settings);
+
+    /// Whether the bid popup waits for the player.
+    bool IsBidAsked();
+    /// The lit cards of the own hand.
+    QList<QQuickItem*> PlayableCards();
+    /// Makes the one bid or throw that is asked for, if any, and tells whether it did.
+    bool Act();
+    /// Plays until the result popup shows.
+    void PlayToTheResult();
+    /// The own hand as the game holds it, and as the sandbox does, each sorted.
+    QStringList HandInGame();
+    QStringList HandOfSandbox();
+};
+
+} // namespace ostrel::test

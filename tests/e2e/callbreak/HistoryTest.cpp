@@ -1,0 +1,41 @@
+#include "e2e/callbreak/CallbreakPlayer.h"
+
+namespace ostrel::test {
+namespace {
+
+using namespace callbreak;
+using namespace TKO_PanelConstants;
+using CallbreakHistory = CallbreakPlayer;
+
+TEST_F(CallbreakHistory, AFinishedGamesRowOpensItsScoreboardWithNoGameLoaded)
+{
+    SetUpTables({{"seat", "PL2"},
+                 {"rounds", 1},
+                 {"pace", 0.3},
+                 {"botsAfter", 1},
+                 {"timings", Json{{"roundStart", 2}, {"deal", 2}, {"turn", 8}, {"collect", 1}}}});
+    OpenLobby();
+    PressTable("callbreak-5");
+    PlayToTheResult();
+    Press(TKO_PopupNames::RESULT_POPUP_PORTRAIT + "/homeButton");
+    WaitForPanel(TKO_ScreenNames::LOBBY_SCREEN);
+    Press("headerView/backButton");
+    WaitForPanel("HomeScreen");
+
+    OpenLink("osg://Account/GameHistory");
+    WaitForPanel("GameHistoryPopup");
+    Press("gamesListDropdown");
+    Press("option2");
+    WaitFor("TKO_GameHistoryCellView");
+    Step(0.5);
+    Screenshot("GameHistoryPopup-callbreak");
+    Press("TKO_GameHistoryCellView/viewButton");
+    WaitForPanel(TKO_PopupNames::SCOREBOARD_POPUP_OSG);
+    WaitUntil([this] { return sandbox.Count("GET /history/callbreak/scoreboard") == 1; });
+    Step(1);
+    Screenshot(TKO_PopupNames::SCOREBOARD_POPUP_OSG);
+    EXPECT_TRUE(Shows(Translated("TKO_Scoreboard_004") + " 1"));
+}
+
+} // namespace
+} // namespace ostrel::test

@@ -1,0 +1,111 @@
+#include "core/model/MVK_IAppModel.h"
+#include "driver/Finder.h"
+#include "e2e/callbreak/CallbreakPlayer.h"
+#include "games/callbreak/lobby/TKO_TableCellView.h"
+
+namespace ostrel::test {
+namespace {
+
+using namespace callbreak;
+using namespace TKO_PanelConstants;
+using CallbreakLobby = CallbreakPlayer;
+
+QString PartText(QQuickItem& cell, const char* part)
+{
+    return OwnText(cell.property(part).value<QQuickItem*>());
+}
+
+TEST_F(CallbreakLobby, ListsTheTableTypesWithTheServersCountsAndJoinsATappedOne)
+{
+    sandbox.SetConfig({{"onlineUsersCount", Json{{"isUserCountEnabled", true}, {"totalUserCountOffset", -5}}}},
+                      "Callbreak");
+    OpenLobby();
+    QQuickItem& free = TableCell("callbreak-0");
+    EXPECT_EQ(PartText(free, "joinAmountText"), Translated("Lobby_004"));
+    QQuickItem& paid = TableCell("callbreak-5");
+    EXPECT_EQ(PartText(paid, "joinAmountText"), Translated("Lobby_005") + "  " + Rupees(5));
+    EXPECT_TRUE(PartText(paid, "winAmountText").startsWith(Rupees(18)));
+    EXPECT_TRUE(PartText(paid, "numberOfRoundsText").startsWith("1\n"));
+
+    // The counts come with "allUserCount" and show at the next refresh; a negative offset leaves the tables alone.
+    sandbox.Push("Callbreak", "userCount", {{"tableTypeId", "callbreak-5"}, {"userCount", "77"}});
+    sandbox.Push("Callbreak", "userCount", {{"tableTypeId", "unknown"}, {"userCount", "9"}});
+    Step(2.1);
+    EXPECT_EQ(static_cast<games::TableCellView&>(TableCell("callbreak-5")).OnlinePlayers(), 77);
+    sandbox.Push("Callbreak", "onlineUserCountRes", {{"count", 120}});
+    EXPECT_EQ(Text("onlineCountText"), Translated("Home_011") + " 115");
+    Screenshot(TKO_ScreenNames::LOBBY_SCREEN);
+
+    PressTable("callbreak-5");
+    WaitForPanel(TKO_ScreenNames::GAMEPLAY_SCREEN_POTRAIT);
+    WaitUntil([this] { return sandbox.Count("Callbreak joinTable") == 1; });
+    EXPECT_EQ(sandbox.Last("Callbreak joinTable").body["tableTypeId"].AsText(), "callbreak-5");
+}
+
+TEST_F(CallbreakLobby, AUsedUpFreeTableCountsDownToMidnightAndJoinsNothing)
+{
+    OpenLobby();
+    sandbox.Intercept("GET /users/me", {.patch = Json{{"isProActive", true}, {"isFreeGameAvailable", false}}});
+    Press("headerView/backButton");
+    OpenLobby();
+    QQuickItem& free = TableCell("callbreak-0");
+    EXPECT_TRUE(Shows(Translated("Lobby_502")));
+    EXPECT_DOUBLE_EQ(free.property("joinButtonImage").value<QQuickItem*>()->opacity(), 0.5);
+    Screenshot(TKO_ScreenNames::LOBBY_SCREEN + "-usedUp");
+    PressTable("callbreak-0");
+    Step(1);
+    EXPECT_EQ(sandbox.Count("Callbreak joinTable"), 0);
+}
+
+TEST_F(CallbreakLobby, ALinkJoinsTheTableOfItsExactAmount)
+{
+    OpenLobby();
+    TableCell("callbreak-10");
+    OpenLink("osg://Callbreak/Join=10.0");
+    Step(1);
+    EXPECT_EQ(Panels().count(TKO_ScreenNames::GAMEPLAY_SCREEN_POTRAIT), 0);
+    OpenLink("osg://Callbreak/Join=10");
+    WaitForPanel(TKO_ScreenNames::GAMEPLAY_SCREEN_POTRAIT);
+    WaitUntil([this] { return sandbox.Count("Callbreak joinTable") == 1; });
+    EXPECT_EQ(sandbox.Last("Callbreak joinTable").body["tableTypeId"].AsText(), "callbreak-10");
+}
+
+TEST_F(CallbreakLobby, ShowsTheEmptyLookWithoutTablesAndTheMaintenanceDialogWhenClosed)
+{
+    sandbox.SetConfig({{"tables", Json::Array()}}, "Callbreak");
+    OpenLobby();
+    WaitFor("Lobby_503");
+    Screenshot(TKO_ScreenNames::LOBBY_SCREEN + "-empty");
+
+    sandbox.SetConfig({{"underMaintenance", true}}, "Callbreak");
+    Press("headerView/backButton");
+    OpenLobby();
+    WaitForPanel(TKO_PopupNames::CONFIRMATION_POPUP);
+    EXPECT_TRUE(Shows(Translated("Confirmation_083")));
+}
+
+TEST_F(CallbreakLobby, TooLittleBalanceAsksForMoneyAndARunOutSearchMayBeTriedAgain)
+{
+    SetUpTables({{"timings", Json{{"matching", 3}}}});
+    OpenLobby();
+    PressTable("callbreak-1000");
+    WaitForPanel(TKO_PopupNames::LOW_BALANCE_POPUP);
+    Step(0.6);
+    Screenshot(TKO_PopupNames::LOW_BALANCE_POPUP);
+    EXPECT_EQ(sandbox.Count("Callbreak joinTable"), 0);
+    Press(TKO_PopupNames::LOW_BALANCE_POPUP + "/closeButton");
+
+    // No bot ever comes to this table.
+    PressTable("callbreak-200");
+    WaitForPanel(TKO_PopupNames::CONFIRMATION_POPUP, 10);
+    EXPECT_TRUE(Shows(Translated("Confirmation_064")));
+    Press("Common_014");
+    WaitUntil([this] { return sandbox.Count("Callbreak joinTable") == 2; });
+    EXPECT_EQ(sandbox.Last("Callbreak joinTable").body["tableTypeId"].AsText(), "callbreak-200");
+    WaitForPanel(TKO_PopupNames::CONFIRMATION_POPUP, 10);
+    Press("Common_015");
+    WaitForPanel(TKO_ScreenNames::LOBBY_SCREEN);
+}
+
+} // namespace
+} // namespace ostrel::test
