@@ -5,7 +5,6 @@
 #include "core/requests/MVK_DialogVo.h"
 #include "core/requests/MVK_Dialogs.h"
 #include "core/requests/MVK_PanelSignals.h"
-#include "core/socket/SessionRecords.h"
 #include "core/signals/MVK_SignalDataParser.h"
 #include "core/socket/MVK_SocketSignals.h"
 #include "core/socket/ReadEvent.h"
