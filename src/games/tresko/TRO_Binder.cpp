@@ -9,6 +9,7 @@
 #include "games/tresko/match/model/TRO_IGameModel.h"
 #include "games/tresko/match/protocol/TRO_SocketConstants.h"
 #include "games/tresko/match/reconnection/TRO_ReconnectGameCommand.h"
+#include "games/tresko/ranking/TRO_HandRankingPopupView.h"
 #include "games/tresko/seats/TRO_PlayerMediator.h"
 #include "platform/injection/Context.h"
 
@@ -23,6 +24,7 @@ void TRO_Binder::BindViews(MediationBinder& mediation)
 {
     mediation.Bind<TRO_TableCellView, TRO_TableCellMediator>();
     mediation.Bind<TRO_PlayerView, TRO_PlayerMediator>();
+    mediation.Bind<TRO_HandRankingPopupView, TRO_HandRankingPopupMediator>();
 }
 
 void TRO_Binder::BindSignals(Injector& injector)
