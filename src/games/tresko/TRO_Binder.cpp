@@ -4,6 +4,7 @@
 #include "core/socket/MVK_SocketConstants.h"
 #include "core/socket/MVK_SocketSignals.h"
 #include "games/tresko/buyin/TRO_BuyInPopupView.h"
+#include "games/tresko/history/TRO_GameHistoryCellView.h"
 #include "games/tresko/lobby/TRO_JoinTableCommand.h"
 #include "games/tresko/lobby/TRO_TableCellMediator.h"
 #include "games/tresko/match/TRO_GameSignals.h"
@@ -27,6 +28,7 @@ void TRO_Binder::BindViews(MediationBinder& mediation)
     mediation.Bind<TRO_PlayerView, TRO_PlayerMediator>();
     mediation.Bind<TRO_HandRankingPopupView, TRO_HandRankingPopupMediator>();
     mediation.Bind<TRO_BuyInPopupView, TRO_BuyInPopupMediator>();
+    mediation.Bind<TRO_GameHistoryCellView, TRO_GameHistoryCellMediator>();
 }
 
 void TRO_Binder::BindSignals(Injector& injector)
