@@ -7,8 +7,11 @@
 #include "core/signals/MVK_AppSignals.h"
 #include "games/common/tables/tests/SeatedFakes.h"
 #include "games/tresko/buyin/TRO_BuyInPopupView.h"
+#include "games/tresko/cards/TRO_CardView.h"
 #include "games/tresko/match/TRO_GameSignals.h"
 #include "games/tresko/match/model/TRO_IGameModel.h"
+#include "games/tresko/ranking/TRO_HandRankingCellView.h"
+#include "games/tresko/ranking/TRO_HandRankingPopupView.h"
 #include "platform/injection/Context.h"
 #include "platform/injection/Injector.h"
 #include "platform/json/Json.h"
@@ -30,22 +33,27 @@ namespace {
 using testing::HasSubstr;
 
 /// A scene whose context gives the popup its mediator, as the game's binder does.
-class BuyInRoot : public ContextView {
+class PopupsRoot : public ContextView {
     Q_OBJECT
 
-    struct BuyInContext : Context {
+    struct PopupsContext : Context {
         using Context::Context;
-        void SetUpBindings() override { mediationBinder.Bind<TRO_BuyInPopupView, TRO_BuyInPopupMediator>(); }
+        void SetUpBindings() override
+        {
+            mediationBinder.Bind<TRO_BuyInPopupView, TRO_BuyInPopupMediator>();
+            mediationBinder.Bind<TRO_HandRankingPopupView, TRO_HandRankingPopupMediator>();
+        }
     };
     std::unique_ptr<Context> CreateContext(std::shared_ptr<Injector> parent) override
     {
-        return std::make_unique<BuyInContext>(parent);
+        return std::make_unique<PopupsContext>(parent);
     }
 };
 
-class TreskoBuyInPopup : public test::ViewFixture {
+/// The popups over a scene that gives them their mediators, with what they are injected.
+class TreskoPopups : public test::ViewFixture {
 protected:
-    TreskoBuyInPopup()
+    TreskoPopups()
         : ViewFixture("import QtQuick; import Ostrel.Ui; import Ostrel.Tresko")
     {
         const std::shared_ptr<Injector>& injector = stage.GetInjector();
@@ -58,8 +66,8 @@ protected:
         injector->Share<MVK_IAudioService>(std::make_shared<test::SilentAudio>());
         injector->Share<MVK_ILocalizationService>(std::make_shared<test::SilentTexts>(
             [&texts = Texts::Of(stage.GetTemplates().Engine())](const QString& key) { return texts.Get(key); }));
-        qmlRegisterType<BuyInRoot>("TreskoTests", 1, 0, "BuyInRoot");
-        stage.GetTemplates().Add("MainScene", "import TreskoTests\nBuyInRoot {}");
+        qmlRegisterType<PopupsRoot>("TreskoTests", 1, 0, "PopupsRoot");
+        stage.GetTemplates().Add("MainScene", "import TreskoTests\nPopupsRoot {}");
         stage.LoadMainScene("Main");
         sockets->connection.id = MVK_GameIDs::TRESKO;
         Listen(panelSignals.ClosePanel, [this](MVK_IPanelView*) { ++closed; });
@@ -84,6 +92,22 @@ protected:
         return popup;
     }
 
+    /// The rows in sight, top first, with their cards; "?" marks one face down or bordered.
+    static QList<std::pair<QStringList, QStringList>> Rows(TRO_HandRankingPopupView* popup)
+    {
+        QList<std::pair<QStringList, QStringList>> rows;
+        for (ListCell* row : popup->ListScroller->ActiveCells()) {
+            auto* cell = dynamic_cast<TRO_HandRankingCellView*>(row);
+            std::pair<QStringList, QStringList> cards;
+            for (const auto& card : cell->highestCards)
+                cards.first.append(card->Card() + (card->IsCardVisible() && !card->IsWinner() ? "" : "?"));
+            for (const auto& card : cell->lowestCards)
+                cards.second.append(card->Card() + (card->IsCardVisible() && !card->IsWinner() ? "" : "?"));
+            rows.append(cards);
+        }
+        return rows;
+    }
+
     QString Text(const char* name) { return Find<Label>(name)->PlainText(); }
     QList<std::pair<QString, QString>>& Sent() { return sockets->connection.sent; }
 
@@ -97,7 +121,7 @@ protected:
     QList<std::shared_ptr<MVK_IPanelVo>> opened;
 };
 
-TEST_F(TreskoBuyInPopup, TheRangeRunsFromTheTablesLeastToWhatTheWalletAndPotLimitLeaveAndTheAmountIsSentOnce)
+TEST_F(TreskoPopups, BuyInTheRangeRunsFromTheTablesLeastToWhatTheWalletAndPotLimitLeaveAndTheAmountIsSentOnce)
 {
     auto* popup = Open("1234.99", "200");
     Picture("QX_BuyInPopup");
@@ -121,7 +145,7 @@ TEST_F(TreskoBuyInPopup, TheRangeRunsFromTheTablesLeastToWhatTheWalletAndPotLimi
     EXPECT_EQ(closed, 1);
 }
 
-TEST_F(TreskoBuyInPopup, AtTheTopOfAFractionalWalletTheWholeWalletIsSentAndAMostBelowTheLeastBuysNothing)
+TEST_F(TreskoPopups, BuyInAtTheTopOfAFractionalWalletTheWholeWalletIsSentAndAMostBelowTheLeastBuysNothing)
 {
     auto* popup = Open("350.5", "0");
     popup->cashSlider->SetValue(5000);
@@ -136,7 +160,7 @@ TEST_F(TreskoBuyInPopup, AtTheTopOfAFractionalWalletTheWholeWalletIsSentAndAMost
     EXPECT_FALSE(poor->buyButton->IsInteractable());
 }
 
-TEST_F(TreskoBuyInPopup, ARebuyCountsDownOnItsButtonAndClosesUnansweredWhenTheTimeRunsOut)
+TEST_F(TreskoPopups, BuyInARebuyCountsDownOnItsButtonAndClosesUnansweredWhenTheTimeRunsOut)
 {
     const QString in7s = ToIsoTime(Clock::Get().UtcNow().addMSecs(7200));
     auto* popup = Open("500", "40", in7s);
@@ -155,7 +179,7 @@ TEST_F(TreskoBuyInPopup, ARebuyCountsDownOnItsButtonAndClosesUnansweredWhenTheTi
     EXPECT_FALSE(late->buyButton->IsInteractable());
 }
 
-TEST_F(TreskoBuyInPopup, CloseAsksFirstNoGivesTheButtonsBackAndYesLeavesAsTheAskSays)
+TEST_F(TreskoPopups, BuyInCloseAsksFirstNoGivesTheButtonsBackAndYesLeavesAsTheAskSays)
 {
     int leaves = 0;
     Listen(gameSignals->LeaveTable, [&] { ++leaves; });
@@ -183,7 +207,30 @@ TEST_F(TreskoBuyInPopup, CloseAsksFirstNoGivesTheButtonsBackAndYesLeavesAsTheAsk
     EXPECT_TRUE(Sent().isEmpty());
 }
 
+TEST_F(TreskoPopups, HandRankingListsTheRanksBestFirstWithTheirHandsFaceUpAndClosesByItsButton)
+{
+    auto* popup = stage.Instantiate<TRO_HandRankingPopupView>(QString("QX_HandRankingPopup_Bundle"), stage.Canvas());
+    popup->setSize(stage.Canvas()->size());
+    Wait(0.5);
+    Wait(0.5);
+    Picture("QX_HandRankingPopup");
+    const auto rows = Rows(popup);
+    ASSERT_GE(rows.size(), 2) << "the list shows its first rows";
+    EXPECT_EQ(rows[0], std::pair(QStringList({"AS", "AD", "AH"}), QStringList({"2S", "2D", "2H"})));
+    EXPECT_EQ(rows[1], std::pair(QStringList({"AS", "KS", "QS"}), QStringList({"2S", "3S", "4S"})));
+    EXPECT_FALSE(popup->Loading()->isVisible());
+    EXPECT_FALSE(popup->NoData()->isVisible());
+    popup->ListScroller->JumpToDataIndex(5);
+    Wait(0.5);
+    Wait(0.5);
+    EXPECT_EQ(Rows(popup).last(), std::pair(QStringList({"AD", "KH", "JC"}), QStringList({"2C", "3H", "5D"})))
+        << "a recycled row shows its own rank, face up and unbordered";
+
+    Click(popup->closeButton);
+    EXPECT_EQ(closed, 1);
+}
+
 } // namespace
 } // namespace ostrel::tresko
 
-#include "BuyInPopupTest.moc"
+#include "PopupsTest.moc"
