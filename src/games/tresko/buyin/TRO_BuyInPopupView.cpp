@@ -4,7 +4,7 @@
 #include "core/extensions/MVK_StringExtensions.h"
 #include "core/logging/MVK_Debug.h"
 #include "core/model/MVK_IAppModel.h"
-#include "core/panels/MVK_PanelSignals.h"
+#include "core/requests/MVK_PanelSignals.h"
 #include "core/services/MVK_ILocalizationService.h"
 #include "core/signals/MVK_AppSignals.h"
 #include "games/common/lobby/LeaveQuestion.h"

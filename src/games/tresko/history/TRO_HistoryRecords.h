@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/backend/MVK_MetaVo.h"
-#include "core/panels/MVK_PanelVo.h"
+#include "core/requests/MVK_PanelVo.h"
 #include "games/tresko/match/protocol/TRO_TableRecords.h"
 
 namespace ostrel::tresko {
