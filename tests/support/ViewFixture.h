@@ -15,6 +15,7 @@
 #include <QJsonObject>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QtTest/QTest>
 #include <gmock/gmock.h>
 
 namespace ostrel::test {
@@ -58,6 +59,13 @@ protected:
         if (T* found = FindBelow<T>(stage.Canvas(), objectName))
             return found;
         throw std::runtime_error("There is no " + objectName.toStdString());
+    }
+
+    /// A tap in the middle of the item, as a player makes it: one that takes no input is not heard.
+    void Click(const QQuickItem* item)
+    {
+        QTest::mouseClick(&stage.Window(), Qt::LeftButton, {},
+                          item->mapToScene(item->boundingRect().center()).toPoint());
     }
 
     void Wait(double seconds)

@@ -3,12 +3,15 @@
 #include "core/socket/MVK_ISocketService.h"
 #include "core/socket/MVK_SocketConstants.h"
 #include "core/socket/MVK_SocketSignals.h"
+#include "games/tresko/buyin/TRO_BuyInPopupView.h"
+#include "games/tresko/history/TRO_GameHistoryCellView.h"
 #include "games/tresko/lobby/TRO_JoinTableCommand.h"
 #include "games/tresko/lobby/TRO_TableCellMediator.h"
 #include "games/tresko/match/TRO_GameSignals.h"
 #include "games/tresko/match/model/TRO_IGameModel.h"
 #include "games/tresko/match/protocol/TRO_SocketConstants.h"
 #include "games/tresko/match/reconnection/TRO_ReconnectGameCommand.h"
+#include "games/tresko/ranking/TRO_HandRankingPopupView.h"
 #include "games/tresko/seats/TRO_PlayerMediator.h"
 #include "platform/injection/Context.h"
 
@@ -23,6 +26,9 @@ void TRO_Binder::BindViews(MediationBinder& mediation)
 {
     mediation.Bind<TRO_TableCellView, TRO_TableCellMediator>();
     mediation.Bind<TRO_PlayerView, TRO_PlayerMediator>();
+    mediation.Bind<TRO_HandRankingPopupView, TRO_HandRankingPopupMediator>();
+    mediation.Bind<TRO_BuyInPopupView, TRO_BuyInPopupMediator>();
+    mediation.Bind<TRO_GameHistoryCellView, TRO_GameHistoryCellMediator>();
 }
 
 void TRO_Binder::BindSignals(Injector& injector)

@@ -29,6 +29,23 @@ TRO_GameHistoryRowTexts GameHistoryRowTexts(const TRO_GameHistoryCellVo& entry)
     };
 }
 
+TRO_RoundHistoryPopupVo::TRO_RoundHistoryPopupVo()
+    : MVK_PopupVo(TRO_PanelConstants::TRO_PopupNames::ROUND_HISTORY_POPUP, MVK_PanelConstants::POPUP_LAYER + 1)
+{
+    RemoveSamePanels = true;
+}
+
+TRO_RoundHistoryPopupVo RoundHistoryPopupOf(const TRO_GameHistoryCellVo& entry)
+{
+    TRO_RoundHistoryPopupVo popup;
+    popup.TableID = entry.tableId;
+    popup.TableType = GameHistoryRowTexts(entry).heading;
+    popup.DateAndTime = entry.createdAt;
+    popup.StartAmount = entry.startAmount;
+    popup.EndAmount = entry.endAmount;
+    return popup;
+}
+
 TRO_RoundHistoryRowTexts RoundHistoryRowTexts(const TRO_RoundHistoryPlayerInfoVo& player, bool isMe,
                                               const QString& youText)
 {

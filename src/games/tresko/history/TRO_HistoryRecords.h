@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/backend/MVK_MetaVo.h"
+#include "core/requests/MVK_PanelVo.h"
 #include "games/tresko/match/protocol/TRO_TableRecords.h"
 
 namespace ostrel::tresko {
@@ -19,6 +20,20 @@ struct TRO_GameHistoryCellVo {
         f("tableType", tableType);
     }
 };
+
+/// Opens a past table's rounds over the account's game history.
+struct TRO_RoundHistoryPopupVo : MVK_PopupVo {
+    TRO_RoundHistoryPopupVo();
+
+    QString TableID;
+    /// Markup: the table's escaped id over the name of its type.
+    QString TableType;
+    QDateTime DateAndTime;
+    QString StartAmount;
+    QString EndAmount;
+};
+/// The popup's request for a row of the game history.
+TRO_RoundHistoryPopupVo RoundHistoryPopupOf(const TRO_GameHistoryCellVo& entry);
 
 /// One player of a past round.
 struct TRO_RoundHistoryPlayerInfoVo {

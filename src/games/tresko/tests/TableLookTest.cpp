@@ -5,6 +5,7 @@
 #include "games/tresko/bets/TRO_BetView.h"
 #include "games/tresko/bets/TRO_GameplayButtonsView.h"
 #include "games/tresko/cards/TRO_CardView.h"
+#include "games/tresko/history/TRO_GameHistoryCellView.h"
 #include "games/tresko/lobby/TRO_TableCellView.h"
 #include "games/tresko/match/model/TRO_IGameModel.h"
 #include "games/tresko/match/rules/TRO_TableRules.h"
@@ -14,6 +15,7 @@
 #include "games/tresko/sideshow/TRO_SideshowView.h"
 #include "games/tresko/winner/TRO_WinnerView.h"
 #include "platform/injection/Injector.h"
+#include "platform/json/Json.h"
 #include "platform/routines/Clock.h"
 #include "platform/scene/Transform.h"
 #include "platform/text/Format.h"
@@ -427,6 +429,28 @@ TEST_F(TreskoLook, ALobbyCellShowsItsBuyInBootPotLimitAndWhoPlays)
     EXPECT_TRUE(cells[0]->HasOnlinePlayers());
     EXPECT_FALSE(cells[1]->HasOnlinePlayers());
     Picture("TableCells");
+}
+
+TEST_F(TreskoLook, AHistoryRowShowsItsTableAsWrittenAndItsPressAsksForThatTablesRounds)
+{
+    auto* row = Show<TRO_GameHistoryCellView>("TRO_GameHistoryCell { width: 1000; height: 128; y: 300 }");
+    row->Initialize(Json::Parse(R"({"tableId": "T<1>", "startAmount": "500", "endAmount": "oops",
+        "createdAt": "2026-12-28T18:30:00.000Z", "tableType": {"gameType": "multiplayer"}})"));
+    Wait(0.1);
+    Picture("TRO_GameHistoryCell");
+    EXPECT_THAT(row->tableIdText->PlainText().toStdString(),
+                testing::AllOf(HasSubstr("T<1>"), HasSubstr("Multiplayer")));
+    EXPECT_THAT(row->startAmountText->PlainText().toStdString(), HasSubstr("500.00"));
+    EXPECT_THAT(row->endAmountText->PlainText().toStdString(), HasSubstr("0.00")) << "an amount that is no number";
+
+    int presses = 0;
+    Listen(row->ViewClickAction, [&] { ++presses; });
+    Click(row);
+    EXPECT_EQ(presses, 1);
+    const TRO_RoundHistoryPopupVo popup = RoundHistoryPopupOf(row->Entry());
+    EXPECT_EQ(std::tuple(popup.Name, popup.TableID, popup.StartAmount, popup.EndAmount),
+              std::tuple(QString("QX_RoundHistoryPopup"), QString("T<1>"), QString("500"), QString("oops")));
+    EXPECT_THAT(popup.TableType.toStdString(), testing::Not(HasSubstr("T<1>"))) << "the heading is markup";
 }
 
 } // namespace
