@@ -186,5 +186,22 @@ TEST_F(Sound, EachSoundOfAMatchIsHeardAtItsLength)
     EXPECT_GE(whole, 3);
 }
 
+TEST_F(Sound, AMatchIsSilentWithSoundOff)
+{
+    StartSignedIn();
+    Audio().SetSoundOn(false);
+    Recording& match = Record("match-off");
+    StartMatch("quick-2-5");
+    PlayToTheEnd();
+    Step(2);
+    const QList<qint16> heard = match.Stop();
+    QSet<QString> names;
+    for (const Recording::Start& start : match.starts)
+        names.insert(start.clip.name);
+    EXPECT_GE(names.size(), 3) << "its sounds play, unheard";
+    EXPECT_FALSE(AudibleSpan(heard, Recording::Rate));
+    EXPECT_GT(heard.size(), 2 * Recording::Rate);
+}
+
 } // namespace
 } // namespace ostrel::test

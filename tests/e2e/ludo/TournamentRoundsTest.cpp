@@ -337,6 +337,8 @@ TEST_F(TournamentRounds, AVerdictThatCannotBeHadLeadsToTheLobby)
 {
     OpenTournaments();
     JoinCup({{"rounds", 1}});
+    Press(Joined);
+    OpenCard("Test Cup");
     FollowTheCall();
     WaitForMatch();
     sandbox.Intercept("tournamentFinished", {.drop = true});
@@ -344,9 +346,12 @@ TEST_F(TournamentRounds, AVerdictThatCannotBeHadLeadsToTheLobby)
     sandbox.Intercept(CupPath("rounds/2"), {.hold = true});
     FinishMatch(true);
     WaitForPanel(Qualified);
+    const int asked = sandbox.Count(CupPath("userStatus"));
     Answer("noButton");
     WaitForPanel(LOBBY_SCREEN);
+    WaitForPanel(Details);
     EXPECT_THAT(Panels(), testing::Not(testing::Contains(Qualified)));
+    EXPECT_GT(sandbox.Count(CupPath("userStatus")), asked) << "the details ask where the player stands";
 }
 
 TEST_F(TournamentRounds, IncompleteEventsAreIgnoredAndAnUnreadablePrizeCountsAsNone)

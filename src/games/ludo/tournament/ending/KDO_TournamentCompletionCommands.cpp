@@ -116,6 +116,16 @@ void KDO_GetStatusViaAPI::OnFailure(const MVK_BackendResponseVo& response, bool 
 void KDO_GetStatusViaAPI::OnCancel()
 {
     OpenScreen(KDO_ScreenNames::LOBBY_SCREEN);
+    const QString id = TournamentId();
+    const auto& selected = tournamentModel->selectedTournament;
+    const auto& listed = tournamentModel->TournamentLobbyResponseVo.items;
+    const auto item = std::ranges::find(listed, id, &TournamentItem::id);
+    if (item != listed.end())
+        tournamentModel->selectedTournament = *item;
+    else if (!selected || selected->id != id)
+        return MVK_RetryOrCancelCommand::OnCancel();
+    // Its details ask the server where the player stands, which the lost verdict could not say.
+    OpenPopup(KDO_PopupNames::TOURNAMENT_DETAILS_POPUP);
     MVK_RetryOrCancelCommand::OnCancel();
 }
 

@@ -40,7 +40,7 @@ public:
 protected:
     void OnSuccess(const MVK_BackendResponseVo& response) override;
     void OnFailure(const MVK_BackendResponseVo& response, bool shouldRetry, bool showQuitOnRetry) override;
-    /// Without the verdict no round can be counted on: the lobby opens, where the tournament's card tells the rest.
+    /// Without the verdict no round can be counted on: the lobby opens, with the tournament's details over it.
     void OnCancel() override;
 };
 
