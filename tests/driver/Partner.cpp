@@ -104,6 +104,14 @@ struct Partner::Copy {
     }
 };
 
+Partner::Role Partner::Doing(std::function<void()> action)
+{
+    return [action = std::move(action)](const Json&) {
+        action();
+        return Json();
+    };
+}
+
 Partner::Partner(Sandbox& sandbox, Lockstep& lockstep, const QString& mobileNumber, std::function<void()> frame)
     : copy(std::make_unique<Copy>())
     , lockstep(lockstep)

@@ -37,6 +37,9 @@ public:
     using Role = std::function<Json(const Json& arguments)>;
     using Roles = std::map<QString, Role>;
 
+    /// A role that does `action` and returns nothing: `{"join", Partner::Doing([this] { Press("join"); })}`.
+    static Role Doing(std::function<void()> action);
+
     /// `frame` steps one frame of this process.
     Partner(Sandbox& sandbox, Lockstep& lockstep, const QString& mobileNumber, std::function<void()> frame);
     ~Partner();

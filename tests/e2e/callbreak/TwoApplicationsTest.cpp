@@ -23,21 +23,15 @@ class CallbreakTwoApplications : public CallbreakPlayer {
 protected:
     void SetUp() override
     {
-        const auto done = [](const std::function<void()>& action) {
-            return [action](const Json&) {
-                action();
-                return Json();
-            };
-        };
         const Partner::Roles guest{
-            {"openLobby", done([this] { OpenLobby(); })},
-            {"join", done([this] {
+            {"openLobby", Partner::Doing([this] { OpenLobby(); })},
+            {"join", Partner::Doing([this] {
                  PressTable("callbreak-10");
                  WaitForPanel(TKO_ScreenNames::GAMEPLAY_SCREEN_POTRAIT);
              })},
             {"isAsked", [this](const Json&) { return Json(IsBidAsked() || !PlayableCards().isEmpty()); }},
-            {"act", done([this] { ActOnWhatIsShown(); })},
-            {"tapAnUnlitCard", done([this] { TapAnUnlitCard(); })},
+            {"act", Partner::Doing([this] { ActOnWhatIsShown(); })},
+            {"tapAnUnlitCard", Partner::Doing([this] { TapAnUnlitCard(); })},
             {"shows", [this](const Json& text) { return Json(Shows(text.AsText())); }},
             {"result", [this](const Json&) { return Result(); }},
         };

@@ -29,26 +29,14 @@ protected:
     void SetUp() override
     {
         const Partner::Roles guest{
-            {"signIn",
-             [this](const Json&) {
-                 StartSignedIn();
-                 return Json();
-             }},
-            {"openGame",
-             [this](const Json&) {
-                 OpenGame();
-                 return Json();
-             }},
+            {"signIn", Partner::Doing([this] { StartSignedIn(); })},
+            {"openGame", Partner::Doing([this] { OpenGame(); })},
             {"bet",
              [this](const Json& stake) {
                  Bet(stake.AsDouble());
                  return Json();
              }},
-            {"cashOut",
-             [this](const Json&) {
-                 Press("cashoutButton");
-                 return Json();
-             }},
+            {"cashOut", Partner::Doing([this] { Press("cashoutButton"); })},
             {"betOf", [this](const Json& name) { return BetOf(Find<JNS_AllBetsView>("allBetsView"), name.AsText()); }},
         };
         if (ServeAsPartner(guest))
