@@ -3,6 +3,7 @@ import Ostrel.Account
 import Ostrel.App
 import Ostrel.Callbreak
 import Ostrel.Core
+import Ostrel.HandCricket
 import Ostrel.Jinsor
 import Ostrel.Ludo
 import Ostrel.MegaTournament
@@ -11,7 +12,7 @@ import Ostrel.Shell
 import Ostrel.Ui
 
 MVK_AppContextView {
-    binders: [core, shell, account, ludo, jinsor, megaTournament, callbreak]
+    binders: [core, shell, account, ludo, jinsor, megaTournament, callbreak, handCricket]
     toast: notice
 
     MVK_Binder { id: core }
@@ -21,6 +22,7 @@ MVK_AppContextView {
     JNS_Binder { id: jinsor }
     MT_Binder { id: megaTournament }
     TKO_Binder { id: callbreak }
+    HC_Binder { id: handCricket }
 
     PanelManager { anchors.fill: parent }
     Toast { id: notice }

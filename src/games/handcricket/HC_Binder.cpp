@@ -1,12 +1,16 @@
 #include "games/handcricket/HC_Binder.h"
 
 #include "core/socket/MVK_SocketSignals.h"
+#include "games/handcricket/history/HC_GameHistoryCellView.h"
 #include "games/handcricket/lobby/HC_JoinTableCommand.h"
+#include "games/handcricket/lobby/HC_LobbyScreenMediator.h"
 #include "games/handcricket/model/HC_GameSignals.h"
 #include "games/handcricket/model/HC_IGameModel.h"
 #include "games/handcricket/protocol/HC_SocketConstants.h"
 #include "games/handcricket/reconnection/HC_ReconnectGameCommand.h"
 #include "games/handcricket/results/HC_ResultPopupView.h"
+#include "games/handcricket/seats/HC_PlayerMediator.h"
+#include "games/handcricket/table/HC_GameplayScreenMediator.h"
 #include "platform/injection/Context.h"
 
 namespace ostrel::handcricket {
@@ -18,7 +22,12 @@ void HC_Binder::BindModels(Injector& injector)
 
 void HC_Binder::BindViews(MediationBinder& mediation)
 {
+    mediation.Bind<HC_LobbyScreenView, HC_LobbyScreenMediator>();
+    mediation.Bind<HC_TableCellView, HC_TableCellMediator>();
+    mediation.Bind<HC_GameplayScreenView, HC_GameplayScreenMediator>();
+    mediation.Bind<HC_PlayerView, HC_PlayerMediator>();
     mediation.Bind<HC_ResultPopupView, HC_ResultPopupMediator>();
+    mediation.Bind<HC_GameHistoryCellView, HC_GameHistoryCellMediator>();
 }
 
 void HC_Binder::BindSignals(Injector& injector)

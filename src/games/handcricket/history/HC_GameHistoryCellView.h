@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/history/GameHistoryCellView.h"
+#include "core/views/MVK_EventMediator.h"
 #include "platform/json/JsonFields.h"
 #include "ui/text/Label.h"
 
@@ -36,6 +37,12 @@ public:
 
 private:
     HC_GameHistoryCellVo gameHistoryCellVo;
+};
+
+/// The row fills itself.
+class HC_GameHistoryCellMediator : public MVK_EventMediator {
+public:
+    ViewOf<HC_GameHistoryCellView> view{this};
 };
 
 } // namespace ostrel::handcricket

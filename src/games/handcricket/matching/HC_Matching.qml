@@ -7,6 +7,9 @@ import Ostrel.HandCricket
 HC_MatchingView {
     id: matching
 
+    /// The versus mark, which the table shows once both players are in.
+    readonly property alias versus: vs
+
     matchingText: message
     timerText: seconds
     joinAmountText: fee
@@ -49,50 +52,61 @@ HC_MatchingView {
         }
     }
 
-    // The stake and the two players, over a backdrop.
+    // The stake and the two players, over a backdrop, while there is a time to show.
     Item {
-        id: slots
-
         anchors.fill: parent
+        visible: messageBox.visible
 
-        Rectangle { anchors.fill: parent; color: Theme.alpha(Theme.ground, 0.82) }
+        Item {
+            id: slots
 
-        Surface {
-            anchors.horizontalCenter: parent.horizontalCenter
-            y: 300
-            width: 1008
-            height: 228
-            radius: Theme.radiusLarge
-            color: Theme.card
-            edgeWidth: 3
-            edgeColor: "#A5C6FF"
-            shadow: 24
+            anchors.fill: parent
 
-            Row {
-                anchors.centerIn: parent
-                spacing: 72
+            Rectangle { anchors.fill: parent; color: Theme.alpha(Theme.ground, 0.82) }
 
-                Column {
-                    spacing: Theme.gapSmall
-                    Label { key: "HC_Gameplay_504"; color: Theme.textMuted; fontSize: Theme.fontSmall; anchors.horizontalCenter: parent.horizontalCenter }
-                    Label { id: fee; bold: true; fontSize: Theme.fontLarge; color: Theme.highlight; anchors.horizontalCenter: parent.horizontalCenter }
-                }
-                Column {
-                    spacing: Theme.gapSmall
-                    Label { key: "Lobby_003"; color: Theme.textMuted; fontSize: Theme.fontSmall; anchors.horizontalCenter: parent.horizontalCenter }
-                    Label { id: prize; bold: true; fontSize: Theme.fontLarge; color: Theme.highlight; anchors.horizontalCenter: parent.horizontalCenter }
+            Surface {
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: 300
+                width: 1008
+                height: 228
+                radius: Theme.radiusLarge
+                color: Theme.card
+                edgeWidth: 3
+                edgeColor: "#A5C6FF"
+                shadow: 24
+
+                Row {
+                    anchors.centerIn: parent
+                    spacing: 72
+
+                    Column {
+                        spacing: Theme.gapSmall
+                        Label { key: "HC_Gameplay_504"; color: Theme.textMuted; fontSize: Theme.fontSmall; anchors.horizontalCenter: parent.horizontalCenter }
+                        Label { id: fee; bold: true; fontSize: Theme.fontLarge; color: Theme.highlight; anchors.horizontalCenter: parent.horizontalCenter }
+                    }
+                    Column {
+                        spacing: Theme.gapSmall
+                        Label { key: "Lobby_003"; color: Theme.textMuted; fontSize: Theme.fontSmall; anchors.horizontalCenter: parent.horizontalCenter }
+                        Label { id: prize; bold: true; fontSize: Theme.fontLarge; color: Theme.highlight; anchors.horizontalCenter: parent.horizontalCenter }
+                    }
                 }
             }
-        }
 
-        Row {
-            anchors.horizontalCenter: parent.horizontalCenter
-            y: 640
-            spacing: 48
+            Row {
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: 640
+                spacing: 48
 
-            Slot { id: slot1 }
-            Label { anchors.verticalCenter: parent.verticalCenter; width: 120; align: Qt.AlignCenter; fitted: true; key: "HC_Gameplay_506"; bold: true; fontSize: Theme.fontHuge; color: "#A5C6FF" }
-            Slot { id: slot2 }
+                Slot { id: slot1 }
+                Item {
+                    width: 120
+                    height: 120
+                    anchors.verticalCenter: parent.verticalCenter
+
+                    Label { id: vs; anchors.fill: parent; visible: false; scale: 0; align: Qt.AlignCenter; fitted: true; key: "HC_Gameplay_506"; bold: true; fontSize: Theme.fontHuge; color: "#A5C6FF" }
+                }
+                Slot { id: slot2 }
+            }
         }
     }
 
@@ -110,7 +124,7 @@ HC_MatchingView {
         id: messageBox
 
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 1060
+        y: 1440
         visible: false
         width: Math.max(message.implicitWidth, time.implicitWidth) + 2 * Theme.margin
         height: column.implicitHeight + 2 * Theme.gapLarge

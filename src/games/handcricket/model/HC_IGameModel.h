@@ -10,7 +10,7 @@ public:
     virtual ~HC_IGameModel() = default;
 
     /// Empty until the lobby has fetched it.
-    HC_ConfigResponseVo Config;
+    std::optional<HC_ConfigResponseVo> Config;
     /// The table type of the last join or reconnection.
     HC_TableTypeVo SelectedTable;
     /// The innings under way.

@@ -1,4 +1,5 @@
 import QtQuick
+import Ostrel.Games
 import Ostrel.Ui
 import Ostrel.HandCricket
 
@@ -17,6 +18,9 @@ HC_PlayerView {
     scoreText: score
     oversText: [ball1.label, ball2.label, ball3.label, ball4.label, ball5.label, ball6.label]
     profileInfoButton: profile
+    messageTransform: bubble
+    messgaeText: said
+    emoticonsView: emoticons
     width: 480
     height: 520
 
@@ -73,6 +77,22 @@ HC_PlayerView {
                 Label { id: name; width: parent.width; align: seat.mirrored ? Qt.AlignRight : Qt.AlignLeft; fitted: true; bold: true; fontSize: Theme.fontBody }
                 Label { id: score; width: parent.width; align: seat.mirrored ? Qt.AlignRight : Qt.AlignLeft; text: "0-0"; bold: true; fontSize: Theme.fontTitle; color: Theme.highlight }
             }
+        }
+
+        // Over the avatar.
+        EmojiPop { id: emoticons; x: profile.x + (profile.width - width) / 2; y: plate.y + profile.y + (profile.height - height) / 2; z: 3 }
+
+        ChatBubble {
+            id: bubble
+
+            x: seat.mirrored ? seat.width - width : 0
+            y: plate.y - height - Theme.gapSmall
+            z: 3
+            height: 125
+            width: Math.min(said.implicitWidth + 2 * Theme.gapLarge, seat.width)
+            tailX: seat.mirrored ? width - 72 : 72
+
+            Label { id: said; anchors.centerIn: parent; width: Math.min(implicitWidth, seat.width - 2 * Theme.gapLarge); fitted: true; bold: true; fontSize: Theme.fontBody; color: Theme.ground }
         }
 
         Row {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/views/MVK_EventView.h"
+#include "games/common/chat/Emoticons.h"
 #include "games/handcricket/protocol/HC_Records.h"
 #include "platform/tween/Tween.h"
 #include "ui/buttons/Button.h"
@@ -25,6 +26,10 @@ class HC_PlayerView : public MVK_EventView {
     /// One for each ball of an innings.
     SCENE_LIST(ostrel::Label, oversText)
     SCENE_REF(ostrel::Button, profileInfoButton)
+    /// The speech bubble of a quick message.
+    SCENE_REF(QQuickItem, messageTransform)
+    SCENE_REF(ostrel::Label, messgaeText)
+    SCENE_REF(ostrel::games::EmoticonsView, emoticonsView)
 
 public:
     static constexpr double HAND_SHAKE_DURATION = 0.1;
@@ -49,6 +54,8 @@ public:
     void SetOversData(const QStringList& oversScore);
     void SetTurnResult(const PlayerTurnEnd& playerTurnEnd, int playerIndex, bool isOut);
     void CompleteAllTweens(bool shouldComplete);
+    /// The message, as plain text, in the seat's bubble for a few seconds.
+    void PlayMessageAnimation(const QString& message);
 
 protected:
     void OnCreate() override;
@@ -61,6 +68,7 @@ private:
     std::optional<HC_PlayerVo> playerVo;
     QPointF playerHandStartPos;
     Tween handShakeSeq;
+    Tween messageSequence;
 };
 
 } // namespace ostrel::handcricket

@@ -27,7 +27,7 @@ protected:
         injector.BindSingleton<MVK_SocketSignals>().CrossContext();
         injector.BindSingleton<MVK_PanelSignals>().CrossContext();
         injector.BindSingleton<MVK_AppSignals>().CrossContext();
-        result = stage.Instantiate<HC_ResultPopupView>(QString("HC_Result"), Find<QQuickItem>("holder"));
+        result = stage.Instantiate<HC_ResultPopupView>(QString("HC_ResultPopup_Bundle"), Find<QQuickItem>("holder"));
         Wait(0.02);
     }
 
@@ -54,7 +54,7 @@ TEST_F(HcResultPopup, ShowsBothScoresAndTheOwnWinFromTheRenumberedId)
     EXPECT_TRUE(result->winObject->isVisible());
     EXPECT_FALSE(result->lostObject->isVisible());
     EXPECT_THAT(audio->played, ElementsAre("GameWon"));
-    Picture("HC_Result");
+    Picture("HC_ResultPopup_Bundle");
 
     result->SetPlayerResultData(*ended, "");
     EXPECT_THAT(audio->played, ElementsAre("GameWon")) << "no own row, no sound";

@@ -1,0 +1,183 @@
+#include "games/handcricket/table/HC_GameplayScreenMediator.h"
+
+#include "core/extensions/MVK_StringExtensions.h"
+#include "core/services/MVK_IAnalyticsService.h"
+#include "core/session/ChatRecords.h"
+#include "core/socket/ReadEvent.h"
+#include "games/handcricket/model/HC_Constants.h"
+#include "games/handcricket/play/HC_PlayRules.h"
+#include "games/handcricket/protocol/HC_SocketConstants.h"
+
+namespace ostrel::handcricket {
+
+using namespace HC_SocketConstants;
+using namespace HC_PanelConstants;
+
+void HC_GameplayScreenMediator::OnRegister()
+{
+    SeatedGameplayMediator::OnRegister();
+    isReconnected = ReconnectGame();
+    AddListeners();
+    CheckForReconnection();
+}
+
+bool HC_GameplayScreenMediator::ReconnectGame()
+{
+    if (!gameModel->ReconnectedTable)
+        return false;
+    const auto answer = ReadEvent<HC_ReconnectGameResVo>(*gameModel->ReconnectedTable);
+    gameModel->ReconnectedTable.reset();
+    if (!answer)
+        return true;
+    const HC_ReplayPlan plan = ReplayPlanOf(*answer);
+    if (plan.join) {
+        gameModel->MyPlayerId = answer->joinTableRes->myPlayerId;
+        view->SetJoinTable(*answer->joinTableRes);
+    }
+    if (plan.innings) {
+        gameModel->CurrentTable = *answer->inningStartRes;
+        view->SetInningsStart(*answer->inningStartRes);
+    }
+    if (plan.board)
+        view->SetOnGoingBoard(*answer->setOngoingGame);
+    if (plan.turnStart)
+        SetTurn(*answer->turnStartRes);
+    if (plan.turnEnd)
+        view->SetTurnResult(*answer->turnEndRes);
+    if (plan.end)
+        view->SetGameEnded(*answer->gameEndedRes);
+    return true;
+}
+
+void HC_GameplayScreenMediator::AddListeners()
+{
+    Listen(view->BackButtonClickEvent, &HC_GameplayScreenMediator::AskToLeave);
+    Listen(view->RunsButtonClickEvent, &HC_GameplayScreenMediator::OnRunsButtonClick);
+    using namespace HC_ResponseEndpoints;
+    connection.Listen(JOIN_TABLE, this, &HC_GameplayScreenMediator::OnJoinTable);
+    connection.Listen(PLAYER_JOINED, this, &HC_GameplayScreenMediator::OnPlayerJoined);
+    connection.Listen(INNING_STARTED, this, &HC_GameplayScreenMediator::OnInningStart);
+    connection.Listen(TURN_START, this, &HC_GameplayScreenMediator::OnTurnStart);
+    connection.Listen(TURN_END, this, &HC_GameplayScreenMediator::OnTurnEnd);
+    connection.Listen(LEAVE_TABLE, this, &HC_GameplayScreenMediator::OnLeaveTable);
+    connection.Listen(GAME_ENDED, this, &HC_GameplayScreenMediator::OnGameEnded);
+    connection.Listen(DELIVER_MESSAGE, this, &HC_GameplayScreenMediator::OnMessageReceive);
+    connection.Listen(DELIVER_EMOJI, this, &HC_GameplayScreenMediator::OnEmojiReceive);
+}
+
+void HC_GameplayScreenMediator::CheckForReconnection()
+{
+    if (!isReconnected)
+        connection.Send(HC_RequestEndpoints::JOIN_TABLE, HC_JoinTableReqVo(gameModel->SelectedTable.tableTypeId));
+    isReconnected = false;
+}
+
+void HC_GameplayScreenMediator::OnJoinTable(const MVK_SocketVo& event)
+{
+    if (const auto join = ReadEvent<HC_JoinTableResVo>(event)) {
+        gameModel->MyPlayerId = join->myPlayerId;
+        view->SetJoinTable(*join);
+    }
+}
+
+void HC_GameplayScreenMediator::OnPlayerJoined(const MVK_SocketVo& event)
+{
+    if (const auto player = ReadEvent<HC_PlayerVo>(event))
+        view->SetPlayerJoined(*player);
+}
+
+void HC_GameplayScreenMediator::OnInningStart(const MVK_SocketVo& event)
+{
+    if (const auto innings = ReadEvent<HC_InningStartResVo>(event)) {
+        gameModel->CurrentTable = *innings;
+        view->SetInningsStart(*innings);
+    }
+}
+
+void HC_GameplayScreenMediator::OnTurnStart(const MVK_SocketVo& event)
+{
+    if (const auto ball = ReadEvent<HC_TurnStartResVo>(event))
+        SetTurn(*ball);
+}
+
+void HC_GameplayScreenMediator::SetTurn(const HC_TurnStartResVo& ball)
+{
+    const bool isOwnTable = view->InningStartVo() && ball.tableId == view->InningStartVo()->tableId;
+    if (isOwnTable)
+        currentTurnNo = ball.turnNo;
+    view->SetTurn(ball);
+}
+
+void HC_GameplayScreenMediator::OnTurnEnd(const MVK_SocketVo& event)
+{
+    if (const auto ball = ReadEvent<HC_TurnEndVo>(event))
+        view->SetTurnResult(*ball);
+}
+
+void HC_GameplayScreenMediator::OnLeaveTable(const MVK_SocketVo& event)
+{
+    const auto left = ReadEvent<HC_LeaveTableResponseVo>(event);
+    if (!left || !view->JoinTableVo())
+        return;
+    if (left->playerId != view->JoinTableVo()->myPlayerId) {
+        view->RemovePlayer(left->playerId);
+        return;
+    }
+    OnOwnPlayerLeft();
+}
+
+void HC_GameplayScreenMediator::OnGameEnded(const MVK_SocketVo& event)
+{
+    const auto result = ReadEvent<HC_GameEndedResVo>(event);
+    if (!result)
+        return;
+    view->SetGameEnded(*result);
+    analyticsService->LogEvent("game_played");
+    analyticsService->LogEvent("handcricket_played");
+}
+
+void HC_GameplayScreenMediator::OnMessageReceive(const MVK_SocketVo& event)
+{
+    const auto message = ReadEvent<MVK_MessageResponseVo>(event);
+    if (!message || !gameModel->Config)
+        return;
+    const int index = ToInt(message->message);
+    if (index < 0 || index >= gameModel->Config->messages.size())
+        return;
+    view->SetMessage(message->sender, gameModel->Config->messages[index]);
+}
+
+void HC_GameplayScreenMediator::OnEmojiReceive(const MVK_SocketVo& event)
+{
+    if (const auto emoji = ReadEvent<MVK_EmojiResponseVo>(event))
+        view->SetEmoji(emoji->sender, emoji->emojiIndex);
+}
+
+void HC_GameplayScreenMediator::OnRunsButtonClick(int runs)
+{
+    const QString event = RunsEventFor(gameModel->CurrentTable, gameModel->MyPlayerId);
+    if (event.isEmpty())
+        return;
+    HC_RunsReqVo pick;
+    pick.tableId = gameModel->CurrentTable.tableId;
+    pick.runs = runs;
+    pick.turnNo = currentTurnNo;
+    connection.Send(event, pick);
+}
+
+games::SeatedLeaveNames HC_GameplayScreenMediator::LeaveNames() const
+{
+    return {HC_ScreenNames::LOBBY_SCREEN, HC_PopupNames::CONFIRMATION_POPUP};
+}
+
+bool HC_GameplayScreenMediator::LeaveTable()
+{
+    const auto& join = view->JoinTableVo();
+    const auto& innings = view->InningStartVo();
+    if (!join || join->players.size() <= 1 || !innings)
+        return false;
+    connection.Send(HC_RequestEndpoints::LEAVE_TABLE, HC_TableIdReqVo(innings->tableId));
+    return true;
+}
+
+} // namespace ostrel::handcricket

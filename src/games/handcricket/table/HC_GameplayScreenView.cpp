@@ -1,0 +1,339 @@
+#include "games/handcricket/table/HC_GameplayScreenView.h"
+
+#include "core/extensions/MVK_CurrencyExtensions.h"
+#include "core/extensions/MVK_StringExtensions.h"
+#include "core/logging/MVK_Debug.h"
+#include "core/model/MVK_IAppModel.h"
+#include "core/requests/MVK_PanelSignals.h"
+#include "core/services/MVK_IAudioService.h"
+#include "core/services/MVK_ILocalizationService.h"
+#include "core/signals/MVK_AppSignals.h"
+#include "games/common/tables/SeatedTableRules.h"
+#include "games/handcricket/model/HC_Constants.h"
+#include "games/handcricket/play/HC_PlayRules.h"
+#include "games/handcricket/results/HC_ResultPopupVo.h"
+#include "platform/scene/Transform.h"
+
+namespace ostrel::handcricket {
+
+using namespace HC_AudioConstants;
+
+namespace {
+
+const QString Tag = "HC_GameplayScreenMediator/GetPlayerNumber";
+
+} // namespace
+
+QString HC_GameplayScreenView::MusicKey() const
+{
+    return GAMEPLAY_BGM;
+}
+
+void HC_GameplayScreenView::OnEnable()
+{
+    SeatedGameplayScreenView::OnEnable();
+    Listen(runsPad->RunsButtonClickEvent, [this](int runs) { RunsButtonClickEvent.Dispatch(runs); });
+    // The pick's time also runs out while the application is away.
+    Listen(appSignals->UpdateInternal, [this](double seconds) { runsPad->UpdateTurnTimer(seconds); });
+    Listen(gameSignals->PlayerLeftOnWaiting, &HC_GameplayScreenView::OnPlayerLeftOnWaiting);
+    Listen(gameSignals->ShowOut, [this] { ShowOUTObject(true); });
+    Listen(gameSignals->ShowConfetti, &HC_GameplayScreenView::OnShowConfetti);
+    Listen(gameSignals->OnTossDone, &HC_GameplayScreenView::OnTossDone);
+    Listen(gameSignals->OnInningsStartDone, &HC_GameplayScreenView::OnTossDone);
+    Listen(tossEventView->OnTossDone, [this] { gameSignals->OnTossDone.Dispatch(); });
+    Listen(tossEventView->PlaySound, [this](const QString& key) { audioService->PlaySFX(key); });
+    for (const Ref<HC_PlayerView>& seat : std::as_const(playersView)) {
+        Listen(seat->ShowOut, [this] { gameSignals->ShowOut.Dispatch(); });
+        Listen(seat->ShowConfetti, [this] { gameSignals->ShowConfetti.Dispatch(); });
+        Listen(seat->PlaySound, [this](const QString& key) { audioService->PlaySFX(key); });
+        HC_PlayerView* view = seat.Get();
+        Listen(gameSignals->CompleteTweens, [view] { view->CompleteAllTweens(true); });
+    }
+}
+
+int HC_GameplayScreenView::GetPlayerNumber(const QString& playerId)
+{
+    return games::PlayerNumberOf(playerId, Tag);
+}
+
+HC_PlayerView* HC_GameplayScreenView::GetPlayerView(const QString& playerId) const
+{
+    const int number = GetPlayerNumber(playerId);
+    if (number == 0 || playersView.size() < 2) {
+        MVK_Debug::LogErrorFormat("<HC_GameplayScreenView/GetPlayerView> No seat for '{0}'", playerId);
+        return nullptr;
+    }
+    return (number == myPlayerNumber ? playersView[0] : playersView[1]).Get();
+}
+
+void HC_GameplayScreenView::SetJoinTable(const HC_JoinTableResVo& join)
+{
+    joinTableVo = join;
+    ShowBackButtonWhileAlone();
+    if (join.players.size() > 1)
+        ShowVersus();
+    myPlayerId = join.myPlayerId;
+    myPlayerNumber = GetPlayerNumber(myPlayerId);
+    InitializePlayersOnJoin(join.players);
+    SetMatchingTime(join.matchingTimeout, false);
+}
+
+void HC_GameplayScreenView::ShowBackButtonWhileAlone()
+{
+    matchingView->ShowBackButton(joinTableVo && joinTableVo->players.size() < 2);
+}
+
+void HC_GameplayScreenView::ShowVersus()
+{
+    vsObject->setVisible(true);
+    if (!versus.IsActive())
+        versus = Tween::Scale(this, vsObject, 1, PopSeconds).SetEase(Ease::InOutBack);
+}
+
+void HC_GameplayScreenView::SetPlayerJoined(const HC_PlayerVo& player)
+{
+    if (!joinTableVo)
+        return;
+    joinTableVo->players.append(player);
+    ShowBackButtonWhileAlone();
+    if (joinTableVo->players.size() > 1) {
+        // A quit question still open has lost its point.
+        panelSignals->ClearLayer.Dispatch(MVK_PanelConstants::DIALOG_LAYER);
+        ShowVersus();
+    }
+    InitializePlayersOnJoin(joinTableVo->players);
+}
+
+void HC_GameplayScreenView::InitializePlayersOnJoin(const QList<HC_PlayerVo>& players)
+{
+    // A frame later, when the slots have been laid out.
+    enablingPlayers.Stop();
+    enablingPlayers = Schedule(0, [this, players] {
+        const QList<Ref<games::MatchingPlayers>>& slots = matchingView->matchingPlayers;
+        if (slots.size() < 2)
+            return;
+        for (const HC_PlayerVo& player : players) {
+            const int slot = GetPlayerNumber(player.playerId) == myPlayerNumber ? 0 : 1;
+            slots[slot]->SetData(true, player.playerInfo.GetAvatarSprite(), player.playerInfo.GetName());
+        }
+    });
+}
+
+void HC_GameplayScreenView::OnPlayerLeftOnWaiting(const HC_LeaveWaitingTableResponseVo& answer)
+{
+    for (const Ref<games::MatchingPlayers>& slot : std::as_const(matchingView->matchingPlayers))
+        slot->ClearData();
+    if (!joinTableVo)
+        joinTableVo.emplace();
+    joinTableVo->myPlayerId = answer.newMyPlayerId;
+    myPlayerId = answer.newMyPlayerId;
+    gameModel->MyPlayerId = answer.newMyPlayerId;
+    myPlayerNumber = GetPlayerNumber(myPlayerId);
+    joinTableVo->players = answer.players;
+    InitializePlayersOnJoin(answer.players);
+    ShowBackButtonWhileAlone();
+}
+
+void HC_GameplayScreenView::SetMatchingTime(const QString& time, bool isGameStart)
+{
+    const double seconds = std::max(appModel->ServerTime.GetTimeSpan(time), 0.0);
+    MVK_Debug::LogFormat("<HC_GameplayScreenView/SetMatchingTimeout> MatchingTimeout: {0}", seconds);
+    if (seconds <= 0) {
+        matchingView->StopMatching();
+        tossEventView->Hide();
+        playableObject->setVisible(true);
+    } else if (isGameStart) {
+        matchingView->SetGameStartTimeout(seconds);
+    } else {
+        matchingView->SetMatchingTimeout(seconds);
+    }
+}
+
+void HC_GameplayScreenView::ResetPlayers()
+{
+    for (qsizetype i = 0; i < playersView.size(); ++i)
+        playersView[i]->ResetPlayer(int(i));
+}
+
+void HC_GameplayScreenView::SetInningsStart(const HC_InningStartResVo& innings)
+{
+    playableObject->setVisible(false);
+    totalWicketCount = innings.totalWickets;
+    for (qsizetype i = 0; i < playersView.size(); ++i) {
+        playersView[i]->ResetPlayer(int(i));
+        playersView[i]->ClearOversScore();
+    }
+    ShowOUTObject(false);
+    runsPad->InteractableRunsButtons(false);
+    timerObject->setVisible(innings.innings == 2);
+    panelSignals->ClearLayer.Dispatch(MVK_PanelConstants::DIALOG_LAYER);
+    inningStartVo = innings;
+    matchingView->ShowBackButton(false);
+    if (joinTableVo) {
+        for (const HC_PlayerVo& player : std::as_const(joinTableVo->players))
+            InitializePlayers(player);
+    }
+    roomCodeText->SetPlainText(innings.tableId);
+    winAmountText->SetText(ToCurrency(innings.winAmount));
+    for (const PlayerRoles& player : innings.players) {
+        HC_PlayerView* seat = GetPlayerView(player.playerId);
+        if (!seat)
+            continue;
+        seat->SetPlayerRole(player.role);
+        seat->SetPlayerScore(player.score, player.wickets);
+        if (player.playerId != myPlayerId)
+            continue;
+        const HC_PlayerRole role = RoleOf(player.role);
+        tossEventView->SetTossResult(role);
+        localizationService->LocalizeText(playerRoleText,
+                                          role == HC_PlayerRole::Batsman ? "HC_Gameplay_011" : "HC_Gameplay_012");
+    }
+    SetInningsAndTargetScore(QString::number(innings.innings), innings.targetScore);
+    SetWicketsAndBalls(QString::number(innings.totalWickets), QString::number(HC_Innings::MAX_BALL_COUNT));
+    tossEventView->setVisible(innings.innings == 1);
+    SetMatchingTime(innings.startGameTimeout, true);
+}
+
+void HC_GameplayScreenView::InitializePlayers(const HC_PlayerVo& player)
+{
+    HC_PlayerView* seat = GetPlayerView(player.playerId);
+    if (!seat)
+        return;
+    seat->SetPlayer(player);
+    seat->ShowPlayerOnTable(true);
+}
+
+void HC_GameplayScreenView::SetInningsAndTargetScore(const QString& inningsCount, const QString& targetScore)
+{
+    if (inningsCount == u"1") {
+        const QString heading =
+            localizationService->GetText("HC_Gameplay_014") + localizationService->LocalizeNumber("1");
+        localizationService->LocalizeText(inningsAndTargetScoreText, heading, false);
+        return;
+    }
+    const QString target =
+        localizationService->GetText("HC_Gameplay_013") + localizationService->LocalizeNumber(targetScore);
+    localizationService->LocalizeText(targetScoreText, target, false);
+    localizationService->LocalizeText(inningsAndTargetScoreText, target, false);
+}
+
+void HC_GameplayScreenView::SetWicketsAndBalls(const QString& wicketsCount, const QString& ballCount)
+{
+    wicketsLeftText->SetPlainText(wicketsCount);
+    ballsLeftText->SetPlainText(ballCount);
+}
+
+void HC_GameplayScreenView::SetOnGoingBoard(const HC_SetOngoingGameVo& state)
+{
+    playableObject->setVisible(true);
+    ShowOUTObject(false);
+    ResetPlayers();
+    for (const PlayersData& player : state.setGame) {
+        HC_PlayerView* seat = GetPlayerView(player.playerId);
+        if (!seat) {
+            MVK_Debug::LogErrorFormat("<HC_GameplayScreenView/SetOnGoingBoard> No seat for '{0}'", player.playerId);
+            continue;
+        }
+        const int lost = totalWicketCount - ToInt(player.remainingWickets);
+        seat->SetPlayerScore(player.score, QString::number(lost));
+        if (!player.oversScore.isEmpty())
+            seat->SetOversData(player.oversScore);
+        if (player.playerId != myPlayerId)
+            continue;
+        runsPad->SetLimits(player.remainingRunsLimit);
+        SetWicketsAndBalls(player.remainingWickets,
+                           QString::number(std::max(HC_Innings::MAX_BALL_COUNT - int(player.oversScore.size()), 0)));
+    }
+}
+
+void HC_GameplayScreenView::SetTurn(const HC_TurnStartResVo& ball)
+{
+    const QString tableId = inningStartVo ? inningStartVo->tableId : QString();
+    if (!inningStartVo || ball.tableId != tableId) {
+        MVK_Debug::LogErrorFormat("<HC_GameplayScreenView/SetTurn> 'tableId' are not same.\n TableId:{0} | Received "
+                                  "TableId: {1}",
+                                  tableId, ball.tableId);
+        return;
+    }
+    audioService->Vibrate();
+    gameSignals->CompleteTweens.Dispatch();
+    ShowOUTObject(false);
+    ResetPlayers();
+    runsPad->StartTurn(appModel->ServerTime.GetTimeSpan(ball.timeout));
+    runsPad->SetLimits(ball.OwnLimits());
+    // A ball in play means the innings has begun, whatever the countdown said.
+    playableObject->setVisible(true);
+}
+
+void HC_GameplayScreenView::SetTurnResult(const HC_TurnEndVo& ball)
+{
+    QStringList ids;
+    if (joinTableVo) {
+        for (const HC_PlayerVo& player : std::as_const(joinTableVo->players))
+            ids.append(player.playerId);
+    }
+    if (inningStartVo) {
+        for (const PlayerRoles& player : std::as_const(inningStartVo->players)) {
+            if (!ids.contains(player.playerId))
+                ids.append(player.playerId);
+        }
+    }
+    runsPad->InteractableRunsButtons(false);
+    if (const auto left = WicketsAndBallsAfter(ball, totalWicketCount))
+        SetWicketsAndBalls(QString::number(left->wicketsLeft), QString::number(left->ballsLeft));
+    for (const HC_SeatBall& part : SeatBallsOf(ball, myPlayerId, ids)) {
+        if (HC_PlayerView* seat = part.seat < playersView.size() ? playersView[part.seat].Get() : nullptr)
+            seat->SetTurnResult(part.record, part.seat, ball.isOut);
+    }
+}
+
+void HC_GameplayScreenView::ShowOUTObject(bool isShow)
+{
+    outBanner.Kill();
+    outObject->setVisible(isShow);
+    Transform::SetScale(outObject, 0);
+    if (isShow)
+        outBanner = Tween::Scale(this, outObject, 1, PopSeconds).SetEase(Ease::OutBack).OnStart([this] {
+            audioService->PlaySFX(OUT);
+        });
+}
+
+void HC_GameplayScreenView::OnShowConfetti()
+{
+    confettiParticles->Play();
+    audioService->PlaySFX(SIX_RUNS);
+}
+
+void HC_GameplayScreenView::SetGameEnded(const HC_GameEndedResVo& result)
+{
+    ResetPlayers();
+    runsPad->InteractableRunsButtons(false);
+    panelSignals->ClearLayer.Dispatch(MVK_PanelConstants::DIALOG_LAYER);
+    panelSignals->OpenPanel.Dispatch(std::make_shared<HC_ResultPopupVo>(result));
+}
+
+void HC_GameplayScreenView::RemovePlayer(const QString& playerId)
+{
+    if (HC_PlayerView* seat = GetPlayerView(playerId)) {
+        seat->ShowPlayerOnTable(false);
+        seat->SetPlayer(std::nullopt);
+    }
+    if (joinTableVo)
+        joinTableVo->players.removeIf([&](const HC_PlayerVo& player) { return player.playerId == playerId; });
+}
+
+void HC_GameplayScreenView::SetMessage(const QString& playerId, const QString& message)
+{
+    audioService->PlaySFX(MVK_AudioConstants::MESSAGE_SFX);
+    if (HC_PlayerView* seat = GetPlayerView(playerId))
+        seat->PlayMessageAnimation(message);
+}
+
+void HC_GameplayScreenView::SetEmoji(const QString& playerId, int emojiIndex)
+{
+    audioService->PlaySFX(MVK_AudioConstants::EMOJI_SFX);
+    if (HC_PlayerView* seat = GetPlayerView(playerId))
+        seat->emoticonsView->PlayAnimation(emojiIndex);
+}
+
+} // namespace ostrel::handcricket

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "driver/EndToEnd.h"
+#include "games/handcricket/model/HC_Constants.h"
+
+namespace ostrel::test {
+
+/// A test that plays Hand Cricket. The table types and the control actions are listed in sandbox/games/handcricket.
+///
+///     OpenLobby();
+///     PressTable("hc-10");
+class HandCricketPlayer : public EndToEnd {
+protected:
+    HandCricketPlayer();
+
+    /// As the screens show it: "₹ 1,000.00".
+    static QString Rupees(double amount);
+
+    /// From the home screen, or from the start of the application if it does not run.
+    void OpenLobby();
+    /// The cell of that table type in the lobby, once it is shown.
+    QQuickItem& TableCell(const QString& tableTypeId);
+    /// Presses that table's cell in the lobby, whatever comes of it.
+    void PressTable(const QString& tableTypeId);
+    /// `SetUpTables({{"botsAfter", 1}, {"batsFirst", "PL1"}})`
+    void SetUpTables(const Json& settings);
+    /// The true state of the player's table.
+    Json Table();
+
+    /// The runs buttons that would take a press now.
+    QList<int> PickableRuns();
+    /// Picks these runs, or the first that may be picked, once a pick is asked for; tells whether it did.
+    bool Pick(int runs = 0);
+    /// Picks on every ball until the result popup shows.
+    void PlayToTheResult();
+};
+
+} // namespace ostrel::test
