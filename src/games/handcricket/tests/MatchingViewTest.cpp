@@ -72,7 +72,8 @@ TEST_F(HcMatchingView, ShowsOnePrizeAndStartsEachInningsAtTheEndOfItsCountdown)
         EXPECT_EQ(Shown(), "");
         EXPECT_EQ(inningsStarted, innings) << "no toss before the second innings";
     }
-    EXPECT_TRUE(matching->matchingPlayersObject->isVisible()) << "the two players stay in view";
+    // Nothing hides the players, but the overlay goes with its time, so that it covers no ball.
+    EXPECT_FALSE(matching->matchingPlayersObject->isVisible());
 }
 
 TEST_F(HcMatchingView, RetriesAndLeavesOnTheGamesOwnConnection)
