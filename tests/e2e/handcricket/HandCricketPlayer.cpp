@@ -5,6 +5,7 @@
 #include "driver/Pointer.h"
 #include "games/handcricket/lobby/HC_TableCellView.h"
 #include "games/handcricket/play/HC_RunsPadView.h"
+#include "games/handcricket/table/HC_GameplayScreenView.h"
 
 #include <QLocale>
 
@@ -103,13 +104,48 @@ bool HandCricketPlayer::Pick(int runs)
     return true;
 }
 
-void HandCricketPlayer::PlayToTheResult()
+void HandCricketPlayer::ExpectTheSandboxsTable()
+{
+    const Json table = Table();
+    auto& screen = Find<HC_GameplayScreenView>(HC_ScreenNames::GAMEPLAY_SCREEN);
+    const QString mine = table["mySeat"].AsText();
+    const QString batting = table["batting"].AsText();
+    for (const Ref<HC_PlayerView>& seat : std::as_const(screen.playersView)) {
+        const QString id = seat->PlayerId();
+        const Json score = table["scores"][id];
+        EXPECT_EQ(seat->scoreText->PlainText(), score["score"].AsText() + "-" + score["wickets"].AsText())
+            << id.toStdString();
+        if (id != batting)
+            continue;
+        QStringList balls;
+        for (const Json& ball : table["balls"].Items())
+            balls.append(ball.AsText() == "-1" ? "W" : ball.AsText());
+        QStringList shown;
+        for (const Ref<Label>& ball : std::as_const(seat->oversText)) {
+            if (!ball->PlainText().isEmpty())
+                shown.append(ball->PlainText());
+        }
+        EXPECT_EQ(shown, balls) << id.toStdString();
+        EXPECT_EQ(screen.ballsLeftText->PlainText(), QString::number(6 - balls.size()));
+    }
+    QStringList limits;
+    for (const Ref<Label>& limit : std::as_const(screen.runsPad->runsLimitText))
+        limits.append(limit->PlainText());
+    QStringList expected;
+    for (const Json& limit : table["limits"][mine].Items())
+        expected.append(limit.AsText());
+    EXPECT_EQ(limits, expected);
+}
+
+void HandCricketPlayer::PlayToTheResult(bool checkEachBall)
 {
     const auto hasResult = [this] { return Panels().contains(HC_PopupNames::RESULT_POPUP); };
     for (int picks = 0; !hasResult(); ++picks) {
         if (picks > MostPicks)
             throw DriverError("The match does not end");
         WaitUntil([&] { return hasResult() || !PickableRuns().isEmpty(); }, BallPatience);
+        if (checkEachBall && !hasResult())
+            ExpectTheSandboxsTable();
         Pick();
         Step();
     }

@@ -31,8 +31,12 @@ protected:
     QList<int> PickableRuns();
     /// Picks these runs, or the first that may be picked, once a pick is asked for; tells whether it did.
     bool Pick(int runs = 0);
-    /// Picks on every ball until the result popup shows.
-    void PlayToTheResult();
+    /// Picks on every ball until the result popup shows; with `checkEachBall`, first holds what the table shows against
+    /// the sandbox's table.
+    void PlayToTheResult(bool checkEachBall = false);
+    /// The scores, the batsman's balls, the wickets and balls left and the own limits, as shown and as the sandbox has
+    /// them, once a ball is asked for.
+    void ExpectTheSandboxsTable();
 };
 
 } // namespace ostrel::test

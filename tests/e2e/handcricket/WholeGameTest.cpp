@@ -1,4 +1,3 @@
-#include "core/model/MVK_IAppModel.h"
 #include "e2e/handcricket/HandCricketPlayer.h"
 
 namespace ostrel::test {
@@ -9,11 +8,10 @@ using namespace HC_PanelConstants;
 
 using HandCricketGame = HandCricketPlayer;
 
-TEST_F(HandCricketGame, PlaysTwoInningsToTheResultAndThenAgain)
+TEST_F(HandCricketGame, PlaysTwoInningsAsTheSandboxHasThemAndThenAgainByButtonAndByCountdown)
 {
     SetUpTables({{"botsAfter", 1}, {"batsFirst", "PL1"}, {"pace", 0.5}});
-    sandbox.SetWallet({{"main", 100}});
-    StartSignedIn();
+    sandbox.SetWallet({{"main", 100}, {"win", 0}, {"bonus", 0}});
     OpenLobby();
     Screenshot(HC_ScreenNames::LOBBY_SCREEN);
     PressTable("hc-10");
@@ -23,12 +21,59 @@ TEST_F(HandCricketGame, PlaysTwoInningsToTheResultAndThenAgain)
     WaitFor("HC_TossEventView", 10);
     Step(1.5);
     Screenshot(HC_ScreenNames::GAMEPLAY_SCREEN + "-toss");
+    EXPECT_TRUE(Shows(Translated("HC_Gameplay_502")));
     WaitUntil([this] { return !PickableRuns().isEmpty(); }, 30);
+    EXPECT_TRUE(Text("inningsAndTargetScoreText").startsWith(Translated("HC_Gameplay_014")));
+    EXPECT_EQ(Text("ballsLeftText"), "6");
+    EXPECT_EQ(Text("wicketsLeftText"), "3");
     Screenshot(HC_ScreenNames::GAMEPLAY_SCREEN);
-    PlayToTheResult();
+    PlayToTheResult(true);
     Step(1);
     Screenshot(HC_PopupNames::RESULT_POPUP);
-    EXPECT_EQ(Table()["status"].AsText(), "finished");
+    const Json table = Table();
+    EXPECT_EQ(table["status"].AsText(), "finished");
+    EXPECT_EQ(table["innings"].AsInt(), 2);
+    const bool won = table["winners"].Items().contains(Json(table["mySeat"].AsText()));
+    EXPECT_TRUE(Shows(Translated(won ? "HC_Result_501" : "HC_Result_502")));
+
+    // Both innings' balls went out as the part that the player had in each.
+    EXPECT_GT(sandbox.Count("HandCricket bat"), 0);
+    EXPECT_GT(sandbox.Count("HandCricket bowl"), 0);
+
+    Press(HC_PopupNames::RESULT_POPUP + "/playAgainButton");
+    WaitUntil([this] { return sandbox.Count("HandCricket joinTable") == 2; });
+    EXPECT_EQ(sandbox.Last("HandCricket joinTable").body["tableTypeId"].AsText(), "hc-10");
+    PlayToTheResult();
+    // Nobody presses: the countdown plays again.
+    WaitUntil([this] { return sandbox.Count("HandCricket joinTable") == 3; }, 60);
+    EXPECT_EQ(sandbox.Last("HandCricket joinTable").body["tableTypeId"].AsText(), "hc-10");
+}
+
+TEST_F(HandCricketGame, TheBalanceAndTheGameHistoryShowTheResult)
+{
+    SetUpTables({{"botsAfter", 1}, {"pace", 0.5}});
+    sandbox.SetWallet({{"main", 100}, {"win", 0}, {"bonus", 0}});
+    OpenLobby();
+    PressTable("hc-25");
+    WaitUntil([this] { return !PickableRuns().isEmpty(); }, 30);
+    sandbox.Control("hcFinish", {{"won", true}});
+    WaitForPanel(HC_PopupNames::RESULT_POPUP);
+    EXPECT_TRUE(Shows(Translated("HC_Result_501")));
+    Press(HC_PopupNames::RESULT_POPUP + "/homeButton");
+    WaitForPanel(HC_ScreenNames::LOBBY_SCREEN);
+    EXPECT_TRUE(Shows(Rupees(100 - 25 + 45)));
+    Press("headerView/backButton");
+    WaitForPanel("HomeScreen");
+
+    OpenLink("osg://Account/GameHistory");
+    WaitForPanel("GameHistoryPopup");
+    Press("gamesListDropdown");
+    Press(Translated("Game_009"));
+    WaitFor("HC_GameHistoryCellView");
+    Step(0.5);
+    Screenshot("GameHistoryPopup-handcricket");
+    EXPECT_TRUE(Shows(Rupees(25)));
+    EXPECT_TRUE(Shows(Rupees(45)));
 }
 
 } // namespace
