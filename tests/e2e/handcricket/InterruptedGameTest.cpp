@@ -1,0 +1,107 @@
+#include "e2e/handcricket/HandCricketPlayer.h"
+
+namespace ostrel::test {
+namespace {
+
+using namespace handcricket;
+using namespace HC_PanelConstants;
+
+enum class Phase { Waiting, Toss, Innings, BetweenInnings, End };
+
+struct Cut {
+    Phase phase;
+    /// The application killed and started again, or else its connection cut.
+    bool restart;
+};
+
+struct HandCricketInterrupted : HandCricketPlayer, testing::WithParamInterface<Cut> {
+    void PlayUntil(Phase phase)
+    {
+        const auto isInSecondInnings = [this] { return Table()["innings"].AsInt() == 2; };
+        switch (phase) {
+        case Phase::Waiting:
+            WaitFor("HC_MatchingView/backButton");
+            break;
+        case Phase::Toss:
+            WaitFor("HC_TossEventView", 10);
+            break;
+        case Phase::Innings:
+            for (int ball = 0; ball < 2; ++ball) {
+                WaitUntil([this] { return !PickableRuns().isEmpty(); }, 30);
+                Pick();
+                Step();
+            }
+            break;
+        case Phase::BetweenInnings:
+            WaitUntil([this] { return !PickableRuns().isEmpty(); }, 30);
+            while (!isInSecondInnings()) {
+                WaitUntil([&] { return isInSecondInnings() || !PickableRuns().isEmpty(); }, 30);
+                Pick();
+                Step();
+            }
+            break;
+        case Phase::End:
+            PlayToTheResult();
+            break;
+        }
+    }
+};
+
+TEST_P(HandCricketInterrupted, ShowsTheSandboxsTableWhenItComesBack)
+{
+    const Cut cut = GetParam();
+    SetUpTables({{"botsAfter", 1}, {"pace", 0.5}});
+    OpenLobby();
+    PressTable(cut.phase == Phase::Waiting ? "hc-100" : "hc-10");
+    WaitForPanel(HC_ScreenNames::GAMEPLAY_SCREEN);
+    PlayUntil(cut.phase);
+
+    if (cut.restart) {
+        Kill();
+        Start();
+    } else {
+        sandbox.Drop("HandCricket");
+        Step(1);
+    }
+    switch (cut.phase) {
+    case Phase::Waiting:
+        WaitForPanel(HC_ScreenNames::GAMEPLAY_SCREEN);
+        WaitFor("HC_MatchingView/backButton");
+        EXPECT_TRUE(Shows(Translated("HC_Gameplay_002")));
+        EXPECT_EQ(sandbox.Count("HandCricket joinTable"), 1) << "the replay joins nothing";
+        break;
+    case Phase::End:
+        WaitForPanel("HomeScreen");
+        EXPECT_FALSE(Panels().contains(HC_ScreenNames::GAMEPLAY_SCREEN));
+        break;
+    default:
+        WaitForPanel(HC_ScreenNames::GAMEPLAY_SCREEN);
+        WaitUntil([this] { return !PickableRuns().isEmpty(); }, 30);
+        ExpectTheSandboxsTable();
+        PlayToTheResult(true);
+        EXPECT_EQ(Table()["status"].AsText(), "finished");
+        EXPECT_EQ(sandbox.Count("HandCricket joinTable"), 1);
+    }
+}
+
+std::vector<Cut> Cuts()
+{
+    std::vector<Cut> cuts;
+    for (const Phase phase : {Phase::Waiting, Phase::Toss, Phase::Innings, Phase::BetweenInnings}) {
+        cuts.push_back({phase, true});
+        cuts.push_back({phase, false});
+    }
+    cuts.push_back({Phase::End, true});
+    return cuts;
+}
+
+std::string NameOf(const testing::TestParamInfo<Cut>& info)
+{
+    static const char* const phases[] = {"Waiting", "Toss", "Innings", "BetweenInnings", "End"};
+    return std::string(phases[int(info.param.phase)]) + (info.param.restart ? "Restarted" : "Cut");
+}
+
+INSTANTIATE_TEST_SUITE_P(Cuts, HandCricketInterrupted, testing::ValuesIn(Cuts()), NameOf);
+
+} // namespace
+} // namespace ostrel::test
