@@ -6,12 +6,13 @@ import Ostrel.Core
 import Ostrel.Jinsor
 import Ostrel.Ludo
 import Ostrel.MegaTournament
+import Ostrel.Rummy
 import Ostrel.Services
 import Ostrel.Shell
 import Ostrel.Ui
 
 MVK_AppContextView {
-    binders: [core, shell, account, ludo, jinsor, megaTournament, callbreak]
+    binders: [core, shell, account, ludo, jinsor, megaTournament, callbreak, rummy]
     toast: notice
 
     MVK_Binder { id: core }
@@ -21,6 +22,7 @@ MVK_AppContextView {
     JNS_Binder { id: jinsor }
     MT_Binder { id: megaTournament }
     TKO_Binder { id: callbreak }
+    MYO_Binder { id: rummy }
 
     PanelManager { anchors.fill: parent }
     Toast { id: notice }
