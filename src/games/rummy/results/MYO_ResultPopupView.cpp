@@ -122,6 +122,8 @@ QStringList MYO_ResultCellView::ShownCards() const
 void MYO_ResultPopupView::OnEnable()
 {
     ResultPopupView::OnEnable();
+    // The mediator counts down to the next round every frame.
+    SetUpdating(true);
     ListenToClick(closeButton->Clicked, CloseClickAction);
     ListenToClick(backButton->Clicked, BackClickAction);
 }

@@ -32,6 +32,8 @@ constexpr double OthersCardScale = 0.5;
 
 void MYO_PlayerSeatView::OnCreate()
 {
+    // The mediator counts the turn down every frame.
+    SetUpdating(true);
     if (InfoButtton)
         ListenToClick(InfoButtton->Clicked, OnInfoButtonClicked);
 }

@@ -31,6 +31,7 @@ void MYO_MatchingView::OnStart()
 void MYO_MatchingView::OnEnable()
 {
     MVK_EventView::OnEnable();
+    SetUpdating(true);
     Listen(appSignals->UpdateInternal, &MYO_MatchingView::UpdateInternal);
 }
 
@@ -112,6 +113,7 @@ void MYO_RoundView::OnStart()
 void MYO_RoundView::OnEnable()
 {
     MVK_EventView::OnEnable();
+    SetUpdating(true);
     Listen(appSignals->UpdateInternal, &MYO_RoundView::UpdateInternal);
 }
 
