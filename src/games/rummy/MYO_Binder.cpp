@@ -12,6 +12,7 @@
 #include "games/rummy/model/MYO_GameSignals.h"
 #include "games/rummy/protocol/MYO_SocketConstants.h"
 #include "games/rummy/results/MYO_ResultPopupView.h"
+#include "games/rummy/rules/MYO_RulePopupView.h"
 #include "games/rummy/seats/MYO_TableModel.h"
 #include "games/rummy/table/MYO_GameplayScreenMediator.h"
 #include "games/rummy/table/MYO_Overlays.h"
@@ -39,6 +40,7 @@ void MYO_Binder::BindViews(MediationBinder& mediation)
     mediation.Bind<MYO_PlayerDialogView, MYO_PlayerDialogMediator>();
     mediation.Bind<MYO_TableDialogView, MYO_TableDialogMediator>();
     mediation.Bind<MYO_ResultPopupView, MYO_ResultPopupMediator>();
+    mediation.Bind<MYO_RulePopupView, MYO_RulePopupMediator>();
 }
 
 void MYO_Binder::BindSignals(Injector& injector)

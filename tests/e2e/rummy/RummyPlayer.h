@@ -14,6 +14,11 @@ namespace ostrel::test {
 ///
 ///     SetUpTables({{"seat", "PL1"}, {"players", 2}, {"pace", 0.2}});
 class RummyPlayer : public EndToEnd {
+public:
+    /// A shoe for two seats in which PL1 declares validly by drawing the closed deck's 2,S,8 and putting 1,D,5 on
+    /// the finish slot.
+    static QStringList WinningDeck();
+
 protected:
     RummyPlayer();
 
@@ -28,9 +33,6 @@ protected:
     void SetUpTables(const Json& settings);
     /// The top of every following shoe: the cut card, 13 a seat in seat order, the open card, then the closed deck.
     void StackDeck(const QStringList& cards);
-    /// A shoe for two seats in which PL1 declares validly by drawing the closed deck's 2,S,8 and putting 1,D,5 on
-    /// the finish slot.
-    static QStringList WinningDeck();
     /// The true state of the player's table.
     Json Table();
 

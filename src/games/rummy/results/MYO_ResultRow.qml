@@ -26,8 +26,8 @@ MYO_ResultCellView {
         anchors.fill: parent
 
         Column {
-            x: 110
-            width: 300
+            x: 150
+            width: 270
             anchors.verticalCenter: parent.verticalCenter
 
             Label { id: name; width: parent.width; bold: true; fitted: true; color: Theme.text }

@@ -234,8 +234,9 @@ MYO_GameplayScreenView {
             z: 6
         }
 
-        MYO_TableDialog { x: screen.centre.x - 400; y: screen.centre.y + 120; z: 7 }
-        MYO_PlayerDialog { x: 260; y: screen.height - 470; z: 7 }
+        // Both bubbles centre themselves in their width.
+        MYO_TableDialog { width: screen.width; y: screen.centre.y + 150; z: 7 }
+        MYO_PlayerDialog { width: screen.width; y: screen.centre.y - 60; z: 7 }
 
         MYO_DiscardViewer { anchors.fill: parent; buttonAt: Qt.point(screen.centre.x + 400, screen.centre.y - 60); shown: decks.visible; z: 9 }
 
