@@ -42,7 +42,6 @@ TEST_F(RummyRound, AValidDeclarationWinsTheRoundAndTheNextRoundStartsAtTheSameTa
     Press(Screen().GamePlayInputView()->decalreButtonRef.Get());
     WaitUntil([this] { return HasResult(); }, 30);
     Step(1);
-    Screenshot(MYO_PopupNames::RESULT_POPUP + "-declaring");
     WaitUntil([this] { return Table()["status"].AsText() == "roundEnded"; }, 30);
     Step(1);
     Screenshot(MYO_PopupNames::RESULT_POPUP);

@@ -12,6 +12,8 @@ MYO_PlayerSeatView {
     // Where the hand's row and its score sit, in the seat's units.
     property point handAt: Qt.point(0, 0)
     property real handScale: 0.8
+    // The width the hand may take: it shrinks to fit, so that fourteen cards in six groups stay in sight.
+    property real handRoom: 10000
 
     cardCellParent: hand
     scoreText: score
@@ -133,9 +135,9 @@ MYO_PlayerSeatView {
         x: seat.handAt.x
         y: seat.handAt.y
         height: 320
-        spacing: 36
+        spacing: 30
         moveDuration: 0.15
-        scale: seat.handScale
+        scale: Math.min(seat.handScale, seat.handRoom / Math.max(1, implicitWidth))
         transformOrigin: Item.TopLeft
     }
 

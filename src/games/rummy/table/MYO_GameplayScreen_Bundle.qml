@@ -224,6 +224,7 @@ MYO_GameplayScreenView {
             z: 5
             handAt: Qt.point(230, -250)
             handScale: 0.8
+            handRoom: screen.width - x - handAt.x - Theme.gap
         }
 
         MYO_GamePlayInput {
