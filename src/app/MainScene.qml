@@ -7,12 +7,13 @@ import Ostrel.HandCricket
 import Ostrel.Jinsor
 import Ostrel.Ludo
 import Ostrel.MegaTournament
+import Ostrel.Rummy
 import Ostrel.Services
 import Ostrel.Shell
 import Ostrel.Ui
 
 MVK_AppContextView {
-    binders: [core, shell, account, ludo, jinsor, megaTournament, callbreak, handCricket]
+    binders: [core, shell, account, ludo, jinsor, megaTournament, callbreak, handCricket, rummy]
     toast: notice
 
     MVK_Binder { id: core }
@@ -23,6 +24,7 @@ MVK_AppContextView {
     MT_Binder { id: megaTournament }
     TKO_Binder { id: callbreak }
     HC_Binder { id: handCricket }
+    MYO_Binder { id: rummy }
 
     PanelManager { anchors.fill: parent }
     Toast { id: notice }

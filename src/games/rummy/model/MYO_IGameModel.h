@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/socket/MVK_SocketVo.h"
+#include "games/common/results/RoundOutcome.h"
 #include "games/rummy/cards/MYO_GroupCardVo.h"
 #include "games/rummy/config/MYO_ConfigResponseVo.h"
 #include "games/rummy/protocol/MYO_GameplayConstants.h"
@@ -51,7 +52,7 @@ class MYO_IGameModel {
 public:
     virtual ~MYO_IGameModel() = default;
 
-    MYO_ConfigResponseVo Config;
+    std::optional<MYO_ConfigResponseVo> Config;
     std::optional<MYO_TableTypeVo> SelectedTableTypeVo;
     /// The "reconnectGame" that reopened the table.
     std::optional<MVK_SocketVo> ReconnectedTable;
@@ -73,6 +74,8 @@ public:
     bool ResultDeclared = false;
     bool UnderMaintenance = false;
     bool IsPlayerLeftVoluntarily = false;
+    /// Whether this round's outcome has sounded and counted.
+    games::RoundOutcome Outcome;
 
     MYO_TurnStatus TurnStatus() const { return turnStatus; }
     QString Variation() const { return SelectedTableTypeVo ? SelectedTableTypeVo->variation : ""; }

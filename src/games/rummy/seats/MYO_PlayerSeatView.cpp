@@ -1,8 +1,12 @@
 #include "games/rummy/seats/MYO_PlayerSeatView.h"
 
+#include "core/model/MVK_IAppModel.h"
 #include "core/panels/MVK_RecordPanelVo.h"
+#include "core/requests/MVK_PanelSignals.h"
 #include "core/services/MVK_IAudioService.h"
 #include "core/services/MVK_ILocalizationService.h"
+#include "core/signals/MVK_AppSignals.h"
+#include "games/common/board/seat/TurnTimer.h"
 #include "games/rummy/cards/MYO_CardCells.h"
 #include "games/rummy/cards/MYO_GameRuleUtils.h"
 #include "games/rummy/model/MYO_GameSignals.h"
@@ -12,8 +16,24 @@
 
 namespace ostrel::rummy {
 
+using namespace MYO_GameplayConstants;
+
+namespace {
+
+/// The countdown sound's length: it ends on the turn's end.
+constexpr double CountdownClip = 5;
+constexpr double BubbleTime = 0.25;
+constexpr double MessageTime = 5;
+constexpr double MessageHeight = 125;
+constexpr double DrawDelay = 0.1;
+constexpr double OthersCardScale = 0.5;
+
+} // namespace
+
 void MYO_PlayerSeatView::OnCreate()
 {
+    // The mediator counts the turn down every frame.
+    SetUpdating(true);
     if (InfoButtton)
         ListenToClick(InfoButtton->Clicked, OnInfoButtonClicked);
 }
@@ -40,6 +60,7 @@ void MYO_PlayerSeatView::ResetSeat()
     SetAvatar({});
     SetDealer(false);
     SetActiveScoreFrame(false);
+    StopTurn();
     ResetGroupCell();
 }
 
@@ -83,6 +104,7 @@ void MYO_PlayerSeatView::SetDealer(bool active)
 
 void MYO_PlayerSeatView::Drop()
 {
+    StopTurn();
     ResetGroupCell();
     if (scoreFrame)
         scoreFrame->setVisible(false);
@@ -193,6 +215,157 @@ void MYO_PlayerSeatView::RefreshGroups(std::function<void()> onComplete)
     });
 }
 
+void MYO_PlayerSeatView::StartTurn(const QString& timeout, bool useBonus, bool isMyTurn, bool /*playQuickSound*/)
+{
+    const double seconds = appModel->ServerTime.GetTimeSpan(timeout);
+    if (turnTimeFillerImage)
+        turnTimeFillerImage->setVisible(seconds > 0);
+    double normalTime = seconds;
+    double bonusTime = -1;
+    if (useBonus) {
+        bonusTime = std::min(seconds, TURNBONUSTIME);
+        normalTime = seconds - TURNBONUSTIME;
+        // The own input closes a second before the server's deadline.
+        if (isMyTurn)
+            bonusTime -= TURNBUFFERTIME;
+    } else {
+        normalTime -= TURNBUFFERTIME;
+    }
+    const auto cue = [this](double seek) { audioService->PlaySFX(MYO_AudioConstants::TURN_TIMER_COUNTDOWN, seek); };
+    normal.SetCue(CountdownClip, isMyTurn ? games::Countdown::Cue(cue) : games::Countdown::Cue());
+    bonus.SetCue(CountdownClip, isMyTurn ? games::Countdown::Cue(cue) : games::Countdown::Cue());
+    normal.Start(normalTime);
+    bonus.Start(bonusTime);
+    timerStartValue = normal.IsRunning() ? normal.Remaining() : bonus.Remaining();
+    if (isMyTurn)
+        audioService->Vibrate();
+    ShowTime(TurnSecondsLeft());
+    OnStartTurn.Dispatch();
+}
+
+void MYO_PlayerSeatView::StopTurn()
+{
+    const bool running = IsTurnRunning() || (turnTimeFillerImage && turnTimeFillerImage->isVisible());
+    normal.Stop();
+    bonus.Stop();
+    timerStartValue = 0;
+    if (turnTimeFillerImage) {
+        turnTimeFillerImage->setVisible(false);
+        turnTimeFillerImage->SetFillAmount(0);
+    }
+    if (turnReamingTimeText)
+        turnReamingTimeText->SetPlainText({});
+    if (running)
+        OnStopTurn.Dispatch();
+}
+
+MYO_PlayerSeatView::Elapsed MYO_PlayerSeatView::CountDown(double seconds)
+{
+    Elapsed elapsed;
+    if (normal.IsRunning()) {
+        const double overshoot = std::max(0.0, seconds - normal.Remaining());
+        elapsed.normalEnded = normal.Advance(seconds);
+        if (elapsed.normalEnded && bonus.IsRunning()) {
+            bonus.Advance(overshoot);
+            timerStartValue = TURNBONUSTIME;
+        }
+    } else if (bonus.IsRunning()) {
+        elapsed.bonusEnded = bonus.Advance(seconds);
+    } else {
+        return elapsed;
+    }
+    ShowTime(TurnSecondsLeft());
+    return elapsed;
+}
+
+void MYO_PlayerSeatView::ShowTime(double seconds)
+{
+    if (turnReamingTimeText)
+        turnReamingTimeText->SetPlainText(seconds > 0 ? QString::number(int(std::ceil(seconds))) : QString());
+    if (!turnTimeFillerImage)
+        return;
+    const double fill = std::clamp(seconds / TURNBONUSTIME, 0.0, 1.0);
+    turnTimeFillerImage->SetFillAmount(fill);
+    turnTimeFillerImage->SetTint(games::TimerColor(1 - fill));
+}
+
+Tween MYO_PlayerSeatView::DrawCard(MYO_CardView* cardView, bool myPlayer, double time, bool visiable)
+{
+    if (!myPlayer) {
+        const Ref<MYO_CardView> card(cardView);
+        return cardView->Throw(Anchor(), {0, 0}, {OthersCardScale, OthersCardScale}, time, visiable).OnComplete([card] {
+            if (card)
+                card->deleteLater();
+        });
+    }
+    for (MYO_PlayerCardCell* cell : GetCellCards()) {
+        cell->SetSelected(false);
+        if (MYO_CardView* card = cell->CardView())
+            card->DisableInterable();
+    }
+    if (GroupCells.isEmpty() || !GroupCells.last()) {
+        cardView->deleteLater();
+        return Tween();
+    }
+    MYO_PlayerCardCell* cell = GroupCells.last()->AddCardCell(cardView, false);
+    RefreshGroups();
+    return Tween::Sequence(this).AppendInterval(DrawDelay).Append(cell->ThrowCard(time, true)).OnComplete([this] {
+        EnableCardsInput();
+    });
+}
+
+Tween MYO_PlayerSeatView::ThrowCard(MYO_CardCell* cardCell, bool myPlayer, double time, bool autoThrow, bool visiable)
+{
+    MYO_CardView* card = cardCell->CardView();
+    if (!card)
+        return Tween();
+    if (time <= 0 || autoThrow || !myPlayer) {
+        Transform::SetWorldPosition(card, Transform::WorldPosition(Anchor()));
+        Transform::SetWorldRotation(card, Transform::WorldRotation(Anchor()));
+    }
+    const Ref<MYO_CardCell> cell(cardCell);
+    return cardCell->ThrowCard(time, visiable).OnComplete([cell] {
+        if (!cell)
+            return;
+        cell->Reset(true);
+        if (MYO_CardView* shown = cell->CardView(); shown && !shown->isVisible()) {
+            shown->setVisible(true);
+            shown->SetVisibility(true, 0);
+        }
+    });
+}
+
+void MYO_PlayerSeatView::PlayMessageAnimation(const QString& message)
+{
+    if (!messgaeText || !messageTransform)
+        return;
+    messageSequence.Kill(true);
+    messgaeText->SetPlainText(message);
+    messageTransform->setHeight(MessageHeight);
+    Transform::SetScale(messageTransform, 0);
+    messageTransform->setVisible(true);
+    messageSequence = Tween::Sequence(this)
+                          .Append(Tween::Scale(this, messageTransform, 1, BubbleTime))
+                          .AppendInterval(MessageTime)
+                          .Append(Tween::Scale(this, messageTransform, 0, BubbleTime));
+}
+
+Tween MYO_PlayerSeatView::MoveToPosition(QPointF position, double time, QQuickItem*& moveObject)
+{
+    QQuickItem* picture = avatar ? static_cast<QQuickItem*>(avatar.Get()) : this;
+    auto* copy = new GreyPicture(parentItem());
+    copy->setSize(picture->size());
+    copy->SetSource(avatar ? avatar->Source() : QUrl());
+    Transform::SetWorldPosition(copy, Transform::WorldPosition(picture));
+    Transform::SetWorldRotation(copy, Transform::WorldRotation(picture));
+    moveObject = copy;
+    for (QQuickItem* plate :
+         {picture, static_cast<QQuickItem*>(nameFrame.Get()), static_cast<QQuickItem*>(stateFrame.Get())})
+        if (plate && plate != this)
+            plate->setVisible(false);
+    return Tween::Move(this, copy, position, time).SetEase(Ease::InOutQuad);
+}
+
 int MYO_PlayerSeatView::GetScore() const
 {
     int score = 0;
@@ -230,6 +403,104 @@ void MYO_PlayerSeatMediator::OnRegister()
     Listen(gameSignals->EnablePlayerInput, &MYO_PlayerSeatMediator::EnableGameInput);
     Listen(view->OnRefreshGroups, &MYO_PlayerSeatMediator::RefreshGroupInformation);
     Listen(view->OnInfoButtonClicked, &MYO_PlayerSeatMediator::OpenPlayerInfo);
+    Listen(view->OnStartTurn, [this] {
+        if (view->InBonusTime())
+            UpdateTableDialog();
+    });
+    Listen(view->OnStopTurn, [this] {
+        if (gameModel->GameStatus != MYO_GameStatus::DECLARE_CARDS)
+            gameSignals->HideTableDialog.Dispatch();
+        if (IsOwnSeat())
+            audioService->StopSFX();
+    });
+    Listen(appSignals->UpdateInternal, &MYO_PlayerSeatMediator::CountDown);
+    Listen(gameSignals->OnDealCards, &MYO_PlayerSeatMediator::CompleteCardsAnimation);
+    Listen(gameSignals->OnDrawCard, &MYO_PlayerSeatMediator::OnDrawCard);
+    Listen(gameSignals->OnThrowCard, &MYO_PlayerSeatMediator::OnThrowCard);
+    Listen(gameSignals->OnRoundEnded, [this] {
+        if (playerInfoPopup)
+            panelSignals->ClosePanel.Dispatch(playerInfoPopup.Get());
+        playerInfoPopup = nullptr;
+    });
+}
+
+void MYO_PlayerSeatMediator::OnRemove()
+{
+    drawCardSequence.Kill();
+    throwCardSequence.Kill(true);
+    MVK_EventMediator::OnRemove();
+}
+
+bool MYO_PlayerSeatMediator::IsOwnSeat() const
+{
+    const std::optional<MYO_TableVo>& table = gameModel->CurrentTable;
+    return table && !view->PlayerId.isEmpty() && table->IsMe(view->PlayerId);
+}
+
+void MYO_PlayerSeatMediator::CountDown(double seconds)
+{
+    const MYO_PlayerSeatView::Elapsed elapsed = view->CountDown(seconds);
+    const QString name = view->Player ? view->Player->playerInfo.GetName() : QString();
+    if (elapsed.normalEnded) {
+        gameSignals->OnTurnInputTimeEnd.Dispatch(view->PlayerId);
+        // Only a turn with bonus time left goes on into it.
+        if (view->InBonusTime()) {
+            UpdateTableDialog();
+            Log("CountDown", "Player {0} using the bonus time.", name);
+        }
+    }
+    if (elapsed.bonusEnded) {
+        gameSignals->OnBonusTurnInputTimeEnd.Dispatch(view->PlayerId);
+        view->StopTurn();
+        Log("CountDown", "Player {0} bonus time ended.", name);
+    }
+}
+
+void MYO_PlayerSeatMediator::UpdateTableDialog()
+{
+    const QString& status = gameModel->GameStatus;
+    if (status != MYO_GameStatus::DRAW_CARD && status != MYO_GameStatus::DISCARD) {
+        gameSignals->HideTableDialog.Dispatch();
+        return;
+    }
+    const QString name = view->Player ? view->Player->playerInfo.GetName() : QString();
+    gameSignals->ShowTableDialog.Dispatch(IsOwnSeat() ? QStringLiteral("You are using the bonus time.")
+                                                      : "Player " + name + " using the bonus time.",
+                                          false);
+}
+
+void MYO_PlayerSeatMediator::CompleteCardsAnimation()
+{
+    drawCardSequence.Complete();
+    drawCardSequence.Kill();
+    throwCardSequence.Complete();
+    throwCardSequence.Kill();
+}
+
+void MYO_PlayerSeatMediator::OnDrawCard(const QString& playerId, MYO_CardView* card, double time, bool visiable)
+{
+    if (playerId != view->PlayerId || !card)
+        return;
+    const bool mine = IsOwnSeat();
+    if (mine)
+        audioService->StopSFX();
+    drawCardSequence.Kill(true);
+    drawCardSequence = view->DrawCard(card, mine, time, visiable);
+}
+
+void MYO_PlayerSeatMediator::OnThrowCard(const QString& playerId, MYO_CardCell* cell, double time, bool autoThrow)
+{
+    if (playerId != view->PlayerId || !cell || !cell->CardView())
+        return;
+    const bool mine = IsOwnSeat();
+    const bool visiable = mine || !qobject_cast<MYO_FinishCardCell*>(cell);
+    if (mine) {
+        view->RefreshGroups();
+        audioService->StopSFX();
+    }
+    cell->CardView()->setVisible(true);
+    throwCardSequence.Kill(true);
+    throwCardSequence = view->ThrowCard(cell, mine, time, autoThrow, visiable);
 }
 
 void MYO_PlayerSeatMediator::OnCalculateGroupValidation(bool sendGroupReq)

@@ -3,6 +3,7 @@
 #include "core/panels/MVK_PanelView.h"
 #include "core/views/MVK_EventMediator.h"
 #include "core/views/MVK_EventView.h"
+#include "games/common/countdown/Countdown.h"
 #include "games/rummy/cards/MYO_GroupCell.h"
 #include "games/rummy/protocol/MYO_TableRecords.h"
 #include "platform/routines/Routine.h"
@@ -13,6 +14,7 @@ namespace ostrel::rummy {
 
 class MYO_GameSignals;
 class MYO_IGameModel;
+class MYO_CardCell;
 class MYO_PlayerCardCell;
 
 /// A seat at the Rummy table: who sits there and in what state, and, on the player's own, the hand: the groups side by
@@ -32,7 +34,17 @@ class MYO_PlayerSeatView : public MVK_EventView {
     SCENE_OPTIONAL(QQuickItem, stateFrame)
     SCENE_OPTIONAL(Label, stateText)
     SCENE_OPTIONAL(QQuickItem, dealerObject)
-    SCENE_OPTIONAL(Button, InfoButtton)
+    // The member keeps its name; a QML property starts in lower case.
+    Q_PROPERTY(ostrel::Button* infoButton MEMBER InfoButtton)
+    /// The ring that empties as the turn runs.
+    SCENE_OPTIONAL(Picture, turnTimeFillerImage)
+    SCENE_OPTIONAL(Label, turnReamingTimeText)
+    SCENE_OPTIONAL(Label, messgaeText)
+    SCENE_OPTIONAL(QQuickItem, messageTransform)
+    /// Where the emoticons pop.
+    SCENE_OPTIONAL(QQuickItem, emoticonsView)
+    /// Where the others' cards fly to and from.
+    SCENE_OPTIONAL(QQuickItem, seatAnchor)
     /// "waiting", "drop", or another state, for the template's frames.
     Q_PROPERTY(QString seatState READ SeatState NOTIFY seatStateChanged)
 
@@ -43,9 +55,13 @@ public:
     /// At the end of each refresh of the groups.
     Signal<> OnRefreshGroups;
     Signal<> OnInfoButtonClicked;
+    Signal<> OnStartTurn;
+    Signal<> OnStopTurn;
 
     using MVK_EventView::MVK_EventView;
 
+    /// Optional.
+    Ref<Button> InfoButtton;
     QList<Ref<MYO_GroupCell>> GroupCells;
     QString PlayerId;
     std::optional<MYO_PlayerVo> Player;
@@ -78,6 +94,27 @@ public:
     /// At the end of the frame: validates the groups that have cards, takes away those without, and then tells
     /// `OnRefreshGroups` and `onComplete`. A later request replaces one that is pending.
     void RefreshGroups(std::function<void()> onComplete = {});
+    /// The turn's timer to the server's `timeout`; a draw's turn ends in up to 30 s of bonus.
+    void StartTurn(const QString& timeout, bool useBonus, bool isMyTurn, bool playQuickSound);
+    void StopTurn();
+    bool IsTurnRunning() const { return normal.IsRunning() || bonus.IsRunning(); }
+    /// Normal time is over, bonus time left.
+    bool InBonusTime() const { return !normal.IsRunning() && bonus.IsRunning(); }
+    /// The frame's time, or the time away: what ran out in it.
+    struct Elapsed {
+        bool normalEnded = false;
+        bool bonusEnded = false;
+    };
+    Elapsed CountDown(double seconds);
+    double TurnSecondsLeft() const { return normal.IsRunning() ? normal.Remaining() : bonus.Remaining(); }
+    /// The own draw flies into the last group; another's flies to the seat and goes.
+    Tween DrawCard(MYO_CardView* cardView, bool myPlayer, double time, bool visiable);
+    /// The card, already on its place, flies there from the hand or from the seat.
+    Tween ThrowCard(MYO_CardCell* cardCell, bool myPlayer, double time, bool autoThrow, bool visiable);
+    void PlayMessageAnimation(const QString& message);
+    /// A copy of the picture glides to `position` (world) while the seat's own plates hide; the copy is handed out.
+    Tween MoveToPosition(QPointF position, double time, QQuickItem*& moveObject);
+    QQuickItem* Anchor() const { return seatAnchor ? seatAnchor.Get() : cardCellParent.Get(); }
     int GetScore() const;
     void SetUIScore(int score);
     void SetActiveScoreFrame(bool active);
@@ -89,8 +126,14 @@ protected:
     void OnCreate() override;
 
 private:
+    void ShowTime(double seconds);
+
     RoutineHandle refresh;
     QString seatState;
+    games::Countdown normal;
+    games::Countdown bonus;
+    double timerStartValue = 0;
+    Tween messageSequence;
 };
 
 /// The seat's answers to the hand's signals.
@@ -100,8 +143,16 @@ public:
 
 protected:
     void OnRegister() override;
+    void OnRemove() override;
 
 private:
+    bool IsOwnSeat() const;
+    void OnUpdate(double deltaTime) override { CountDown(deltaTime); }
+    void CountDown(double seconds);
+    void UpdateTableDialog();
+    void OnDrawCard(const QString& playerId, MYO_CardView* card, double time, bool visiable);
+    void OnThrowCard(const QString& playerId, MYO_CardCell* cell, double time, bool autoThrow);
+    void CompleteCardsAnimation();
     void OnCalculateGroupValidation(bool sendGroupReq);
     void EnableGameInput();
     void OpenPlayerInfo();
@@ -111,6 +162,8 @@ private:
     Inject<MYO_GameSignals> gameSignals{this};
     Inject<MYO_IGameModel> gameModel{this};
     Ref<MVK_PanelView> playerInfoPopup;
+    Tween drawCardSequence;
+    Tween throwCardSequence;
 };
 
 } // namespace ostrel::rummy

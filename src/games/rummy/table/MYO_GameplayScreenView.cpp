@@ -1,0 +1,124 @@
+#include "games/rummy/table/MYO_GameplayScreenView.h"
+
+#include "core/services/MVK_IAudioService.h"
+#include "core/services/MVK_ILocalizationService.h"
+#include "games/rummy/protocol/MYO_AssetConstants.h"
+#include "platform/scene/Stage.h"
+
+namespace ostrel::rummy {
+
+void MYO_GameplayScreenView::OnEnable()
+{
+    MVK_PanelView::OnEnable();
+    audioService->PlayBGM(MYO_AudioConstants::GAMEPLAY_BGM);
+    ListenToClick(backButton->Clicked, [this] {
+        BackButtonClicked.Dispatch();
+        BackButtonInteractable(false, true);
+    });
+    ListenToClick(ruleButton->Clicked, RuleButtonClicked);
+}
+
+void MYO_GameplayScreenView::OnDisable()
+{
+    MVK_PanelView::OnDisable();
+    audioService->StopMusic();
+    StopListening(backButton->Clicked);
+    StopListening(ruleButton->Clicked);
+}
+
+void MYO_GameplayScreenView::BackButtonInteractable(bool interactable, bool showLoading)
+{
+    if (showLoading)
+        backButton->SetBusy(!interactable);
+    else if (interactable)
+        backButton->SetBusy(false);
+    backButton->SetInteractable(interactable);
+}
+
+void MYO_GameplayScreenView::ResetView()
+{
+    variationText->SetPlainText({});
+    roomcodeText->SetPlainText({});
+    BackButtonInteractable(true, true);
+    pointVariationPanel->setVisible(false);
+    pointValueText->SetPlainText({});
+    NewGame();
+    SetFetchingProfile();
+}
+
+void MYO_GameplayScreenView::NewGame()
+{
+    DisableCardCells();
+    openDeckCardCell->Reset(false);
+    finishDeckCardCell->Reset(false);
+    wildCardCell->Reset(false);
+    for (const Ref<MYO_PlayerSeatView>& seat : playerSeatsView)
+        if (seat)
+            seat->ResetSeat();
+    SetTableDeckActive(false);
+}
+
+void MYO_GameplayScreenView::DisableCardCells()
+{
+    openDeckCardCell->SetInteractable(false);
+    closeDeckCardCell->SetInteractable(false);
+    finishDeckCardCell->SetInteractable(false);
+}
+
+MYO_CardView* MYO_GameplayScreenView::InstantiateCard()
+{
+    return Stage::Get().Instantiate<MYO_CardView>("MYO_Card", closedeckContainer);
+}
+
+MYO_GroupCell* MYO_GameplayScreenView::InstantiateGroup()
+{
+    return Stage::Get().Instantiate<MYO_GroupCell>("MYO_Group", closedeckContainer);
+}
+
+void MYO_GameplayScreenView::SetTableInfo(const QString& tableId, const QString& roundId, const QString& variation)
+{
+    roomcodeText->SetPlainText(roundId.isEmpty() ? tableId : tableId + " / " + roundId);
+    variationText->SetPlainText(variation);
+}
+
+void MYO_GameplayScreenView::SetPointVariationInfo(const QString& pointValue)
+{
+    pointValueText->SetPlainText(localizationService->GetText("MYO_Gameplay_001")
+                                 + localizationService->GetText("Symbol_011") + " "
+                                 + localizationService->LocalizeNumber(pointValue));
+    pointVariationPanel->setVisible(true);
+}
+
+void MYO_GameplayScreenView::HighlightCardCells(MYO_TurnStatus turnStatus)
+{
+    switch (turnStatus) {
+    case MYO_TurnStatus::NONE:
+        DisableCardCells();
+        break;
+    case MYO_TurnStatus::DRAW:
+        openDeckCardCell->SetInteractable(true);
+        closeDeckCardCell->SetInteractable(true);
+        finishDeckCardCell->SetInteractable(false);
+        break;
+    case MYO_TurnStatus::DISCARD:
+        openDeckCardCell->SetInteractable(true);
+        closeDeckCardCell->SetInteractable(false);
+        finishDeckCardCell->SetInteractable(true);
+        break;
+    }
+}
+
+void MYO_GameplayScreenView::SetWallet(const QString& balance)
+{
+    walletLayoutRect->setVisible(!balance.isEmpty());
+    walletText->SetPlainText(balance);
+    walletLoader->setVisible(false);
+}
+
+void MYO_GameplayScreenView::SetActiveLoadingView(bool active, const QString& tableText)
+{
+    localizationService->LocalizeText(loadingTableText, tableText, false);
+    loadingView->setVisible(active);
+}
+
+} // namespace ostrel::rummy

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "core/panels/MVK_PanelView.h"
+#include "games/rummy/cards/MYO_CardCells.h"
+#include "games/rummy/input/MYO_GamePlayInputView.h"
+#include "games/rummy/seats/MYO_PlayerSeatView.h"
+
+namespace ostrel::rummy {
+
+/// The Rummy table: up to six seats, the own first with its hand; the closed deck, the open pile, the wild card and
+/// the finish slot; the table's id and round, the point value, the wallet, and the back and rules buttons.
+class MYO_GameplayScreenView : public MVK_PanelView {
+    Q_OBJECT
+    QML_ELEMENT
+    /// The own seat first, then the others clockwise.
+    SCENE_LIST(ostrel::rummy::MYO_PlayerSeatView, playerSeatsView)
+    SCENE_REF(ostrel::Label, roomcodeText)
+    SCENE_REF(ostrel::Label, variationText)
+    SCENE_REF(QQuickItem, pointVariationPanel)
+    SCENE_REF(ostrel::Label, pointValueText)
+    SCENE_REF(QQuickItem, walletLayoutRect)
+    SCENE_REF(ostrel::Label, walletText)
+    SCENE_REF(QQuickItem, walletLoader)
+    SCENE_REF(QQuickItem, loadingView)
+    SCENE_REF(ostrel::Label, loadingTableText)
+    SCENE_REF(ostrel::Button, backButton)
+    SCENE_REF(ostrel::Button, ruleButton)
+    /// Shown once a deal has started.
+    SCENE_REF(QQuickItem, tabledeckContainer)
+    /// Where every new card and group is made, before it is placed.
+    SCENE_REF(QQuickItem, closedeckContainer)
+    SCENE_REF(ostrel::rummy::MYO_WildCardCell, wildCardCell)
+    SCENE_REF(ostrel::rummy::MYO_OpenDeckCardCell, openDeckCardCell)
+    SCENE_REF(ostrel::rummy::MYO_CloseDeckCardCell, closeDeckCardCell)
+    SCENE_REF(ostrel::rummy::MYO_FinishCardCell, finishDeckCardCell)
+    SCENE_REF(ostrel::rummy::MYO_GamePlayInputView, gamePlayInputView)
+
+public:
+    Signal<> BackButtonClicked;
+    Signal<> RuleButtonClicked;
+
+    using MVK_PanelView::MVK_PanelView;
+
+    const QList<Ref<MYO_PlayerSeatView>>& PlayerSeats() const { return playerSeatsView; }
+    MYO_WildCardCell* WildCardCell() const { return wildCardCell; }
+    MYO_OpenDeckCardCell* OpenDeckCardCell() const { return openDeckCardCell; }
+    MYO_CloseDeckCardCell* CloseDeckCardCell() const { return closeDeckCardCell; }
+    MYO_FinishCardCell* FinishDeckCardCell() const { return finishDeckCardCell; }
+    MYO_GamePlayInputView* GamePlayInputView() const { return gamePlayInputView; }
+
+    void BackButtonInteractable(bool interactable, bool showLoading);
+    void ResetView();
+    void NewGame();
+    void SetFetchingProfile() { walletLoader->setVisible(true); }
+    void DisableCardCells();
+    void SetTableDeckActive(bool active) { tabledeckContainer->setVisible(active); }
+    MYO_CardView* InstantiateCard();
+    MYO_GroupCell* InstantiateGroup();
+    void SetTableInfo(const QString& tableId, const QString& roundId, const QString& variation);
+    void SetPointVariationInfo(const QString& pointValue);
+    void SetWildCard(MYO_CardView* cardView) { wildCardCell->SetCard(cardView, true); }
+    void HighlightCardCells(MYO_TurnStatus turnStatus);
+    void SetWallet(const QString& balance);
+    void SetActiveLoadingView(bool active, const QString& tableText);
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+};
+
+} // namespace ostrel::rummy

@@ -1,0 +1,68 @@
+#include "e2e/rummy/RummyPlayer.h"
+#include "games/rummy/model/MYO_IGameModel.h"
+#include "games/rummy/table/MYO_GameplayScreenView.h"
+
+namespace ostrel::test {
+namespace {
+
+using namespace rummy;
+using namespace MYO_PanelConstants;
+using RummyInterrupted = RummyPlayer;
+
+TEST_F(RummyInterrupted, AKillMidRoundResumesTheHandAsGroupedAndLeavingGoesBackToTheLobby)
+{
+    SetUpTables({{"seat", "PL1"},
+                 {"first", "PL1"},
+                 {"players", 2},
+                 {"pace", 0.3},
+                 {"botsAfter", 0.3},
+                 {"roundStart", 2},
+                 {"deal", 1},
+                 {"turn", 40},
+                 {"result", 8}});
+    StackDeck(WinningDeck());
+    OpenLobby();
+    PressTable("point-2-0.1");
+    WaitForPanel(MYO_ScreenNames::GAMEPLAY_SCREEN);
+    const auto model = [this]() -> const MYO_IGameModel& { return Get<MYO_IGameModel>(); };
+    WaitUntil([&] { return model().IsMyTurn() && model().TurnStatus() == MYO_TurnStatus::DRAW; }, 60);
+    Step(0.5);
+    // A group of its own, as the player made it, is what the sandbox holds after "groupReq".
+    Select("1,D,5");
+    Press(Screen().GamePlayInputView()->groupButtonRef.Get());
+    WaitUntil([this] { return sandbox.Count("Rummy groupReq") >= 1; });
+    Press(Screen().CloseDeckCardCell()->mButton.Get());
+    WaitUntil([&] { return model().TurnStatus() == MYO_TurnStatus::DISCARD; });
+    WaitUntil([this] { return HandOfSandbox().size() == 5 && HandOnScreen() == HandOfSandbox(); });
+
+    Kill();
+    Start();
+    WaitForPanel(MYO_ScreenNames::GAMEPLAY_SCREEN);
+    WaitUntil([&] { return model().TurnStatus() == MYO_TurnStatus::DISCARD; }, 30);
+    Step(0.5);
+    EXPECT_EQ(HandOnScreen(), HandOfSandbox());
+    // The draw joined the last group.
+    EXPECT_EQ(HandOnScreen().last(), QStringList({"1,D,5", "2,S,8"}));
+    Screenshot(MYO_ScreenNames::GAMEPLAY_SCREEN + "-resumed");
+
+    // The connection cut in the discard part: the turn comes back with the hand.
+    const auto reopened = [this] { return Log().filter("<MYO_ReconnectGameCommand/Execute>").size(); };
+    const qsizetype before = reopened();
+    sandbox.Drop("Rummy");
+    WaitUntil([&] { return reopened() > before && model().TurnStatus() == MYO_TurnStatus::DISCARD; }, 30);
+    Step(1);
+    EXPECT_EQ(HandOnScreen(), HandOfSandbox());
+    ASSERT_TRUE(Act());
+    WaitUntil([this] { return sandbox.Count("Rummy discardReq") == 1; });
+    WaitUntil([this] { return Table()["turn"].AsText() == "PL2"; });
+
+    Press(MYO_ScreenNames::GAMEPLAY_SCREEN + "/backButton");
+    WaitForPanel(MYO_PopupNames::CONFIRMATION_POPUP);
+    EXPECT_TRUE(Shows(Translated("MYO_Gameplay_021")));
+    Press("MYO_Gameplay_021");
+    WaitForPanel(MYO_ScreenNames::LOBBY_SCREEN);
+    EXPECT_EQ(sandbox.Count("Rummy leaveTable"), 1);
+}
+
+} // namespace
+} // namespace ostrel::test

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "driver/EndToEnd.h"
+#include "games/rummy/protocol/MYO_AssetConstants.h"
+
+namespace ostrel::rummy {
+class MYO_GameplayScreenView;
+class MYO_PlayerCardCell;
+} // namespace ostrel::rummy
+
+namespace ostrel::test {
+
+/// A test that plays Rummy. The table types and the control actions are listed in sandbox/games/rummy.
+///
+///     SetUpTables({{"seat", "PL1"}, {"players", 2}, {"pace", 0.2}});
+class RummyPlayer : public EndToEnd {
+public:
+    /// A shoe for two seats in which PL1 declares validly by drawing the closed deck's 2,S,8 and putting 1,D,5 on
+    /// the finish slot.
+    static QStringList WinningDeck();
+
+protected:
+    RummyPlayer();
+
+    /// As the screens show it: "₹ 1,000.00".
+    static QString Rupees(double amount);
+
+    /// From the home screen, or from the start of the application if it does not run.
+    void OpenLobby();
+    /// The cell of that table type in the lobby, once it is shown.
+    QQuickItem& TableCell(const QString& tableTypeId);
+    void PressTable(const QString& tableTypeId);
+    void SetUpTables(const Json& settings);
+    /// The top of every following shoe: the cut card, 13 a seat in seat order, the open card, then the closed deck.
+    void StackDeck(const QStringList& cards);
+    /// The true state of the player's table.
+    Json Table();
+
+    rummy::MYO_GameplayScreenView& Screen();
+    /// The own hand as the screen shows it, group by group.
+    QList<QStringList> HandOnScreen();
+    /// The own hand as the sandbox holds it, group by group as last sent.
+    QList<QStringList> HandOfSandbox();
+    /// In the own turn: draws from the closed deck, or throws the hand's first card; tells whether it did.
+    bool Act();
+    /// The hand cell that shows the card.
+    rummy::MYO_PlayerCardCell* HandCell(const QString& card);
+    /// Selects exactly that card.
+    void Select(const QString& card);
+    /// Plays until the result shows.
+    void PlayToTheResult();
+    bool HasResult();
+};
+
+} // namespace ostrel::test

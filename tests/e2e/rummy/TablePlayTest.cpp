@@ -1,0 +1,169 @@
+#include "e2e/rummy/RummyPlayer.h"
+#include "games/rummy/model/MYO_IGameModel.h"
+#include "games/rummy/seats/MYO_TableModel.h"
+#include "games/rummy/table/MYO_GameplayScreenView.h"
+
+namespace ostrel::test {
+namespace {
+
+using namespace rummy;
+using namespace MYO_PanelConstants;
+using RummyTable = RummyPlayer;
+
+/// PL1 holds what bots are dealt; PL2 wins by declaring after its first draw.
+QStringList BotWinsDeck()
+{
+    QStringList deck = RummyPlayer::WinningDeck();
+    const QStringList first = deck.mid(1, 13);
+    const QStringList second = deck.mid(14, 13);
+    deck = QStringList{deck[0]} + second + first + QStringList{deck[27], "2,H,10", "2,S,8"};
+    return deck;
+}
+
+Json BotDeclares()
+{
+    QList<Json> groups;
+    for (const QStringList& group : QList<QStringList>{{"1,C,10", "1,C,11", "1,C,12"},
+                                                       {"1,D,9", "1,D,10", "1,D,11"},
+                                                       {"1,H,2", "1,H,3", "1,H,4"},
+                                                       {"1,S,5", "1,S,6", "1,S,7", "2,S,8"}}) {
+        QList<Json> cards;
+        for (const QString& card : group)
+            cards.append(card);
+        groups.append(Json::Array(cards));
+    }
+    return Json::Array({Json{{"draw", "closed"}, {"declare", Json::Array(groups)}, {"discard", "1,D,5"}}});
+}
+
+TEST_F(RummyTable, SeatsSixFromTheOwnNumberAndADropCostsTheRound)
+{
+    SetUpTables({{"seat", "PL3"},
+                 {"first", "PL3"},
+                 {"players", 6},
+                 {"pace", 0.2},
+                 {"botsAfter", 0.3},
+                 {"roundStart", 2},
+                 {"deal", 1},
+                 {"turn", 40},
+                 {"result", 8}});
+    sandbox.SetWallet({{"main", 100}});
+    OpenLobby();
+    PressTable("point-6-0.05");
+    WaitForPanel(MYO_ScreenNames::GAMEPLAY_SCREEN);
+    const MYO_IGameModel& model = Get<MYO_IGameModel>();
+    WaitUntil([&] { return model.IsMyTurn() && model.TurnStatus() == MYO_TurnStatus::DRAW; }, 60);
+    Step(0.5);
+    // The own seat first, the others clockwise by their numbers.
+    const QList<Ref<MYO_PlayerSeatView>>& seats = Screen().PlayerSeats();
+    QStringList seated;
+    for (const Ref<MYO_PlayerSeatView>& seat : seats)
+        seated.append(seat->PlayerId);
+    EXPECT_EQ(seated, QStringList({"PL3", "PL4", "PL5", "PL6", "PL1", "PL2"}));
+    EXPECT_EQ(HandOnScreen(), HandOfSandbox());
+    Screenshot(MYO_ScreenNames::GAMEPLAY_SCREEN + "-six");
+
+    Press(Screen().GamePlayInputView()->dropButtonRef.Get());
+    WaitForPanel(MYO_PopupNames::CONFIRMATION_POPUP);
+    EXPECT_TRUE(Shows(Translated("MYO_DropPopup_1") + " 20 " + Translated("MYO_DropPopup_2")));
+    Screenshot(MYO_PopupNames::CONFIRMATION_POPUP + "-drop");
+    Press("Common_014");
+    WaitUntil([this] { return sandbox.Count("Rummy dropReq") == 1; });
+    // Only bots are left, so the round is settled at once.
+    WaitUntil([this] { return HasResult(); }, 30);
+    Step(1);
+    EXPECT_EQ(Table()["scores"]["PL3"].AsInt(), 20);
+    Screenshot(MYO_PopupNames::RESULT_POPUP + "-dropped");
+}
+
+TEST_F(RummyTable, AWrongDeclarationDropsTheDeclarerWithEightyPoints)
+{
+    SetUpTables({{"seat", "PL1"},
+                 {"first", "PL1"},
+                 {"players", 2},
+                 {"pace", 0.3},
+                 {"botsAfter", 0.3},
+                 {"roundStart", 2},
+                 {"deal", 1},
+                 {"turn", 40},
+                 {"result", 8}});
+    StackDeck(WinningDeck());
+    OpenLobby();
+    PressTable("point-2-0.1");
+    WaitForPanel(MYO_ScreenNames::GAMEPLAY_SCREEN);
+    const MYO_IGameModel& model = Get<MYO_IGameModel>();
+    WaitUntil([&] { return model.IsMyTurn() && model.TurnStatus() == MYO_TurnStatus::DRAW; }, 60);
+    Step(0.5);
+    // Out of the discard part the Declare button does nothing, and a draw out of turn sends nothing.
+    EXPECT_FALSE(Screen().GamePlayInputView()->decalreButtonRef->IsInteractable());
+    Press(Screen().CloseDeckCardCell()->mButton.Get());
+    WaitUntil([&] { return model.TurnStatus() == MYO_TurnStatus::DISCARD; });
+    Step(0.5);
+    Select("1,C,10");
+    Press(Screen().GamePlayInputView()->decalreButtonRef.Get());
+    WaitUntil([this] { return HasResult(); }, 30);
+    Step(1);
+    EXPECT_EQ(sandbox.Count("Rummy declareReq"), 1);
+    EXPECT_EQ(Table()["scores"]["PL1"].AsInt(), 80);
+    EXPECT_EQ(Table()["winner"].AsText(), "PL2");
+    EXPECT_TRUE(Shows(Translated("MYO_Gameplay_027")));
+    Screenshot(MYO_PopupNames::RESULT_POPUP + "-wrong");
+}
+
+TEST_F(RummyTable, AfterAnothersDeclarationThePlayerFinishesFromTheTableDialog)
+{
+    SetUpTables({{"seat", "PL1"},
+                 {"first", "PL1"},
+                 {"players", 2},
+                 {"pace", 0.3},
+                 {"botsAfter", 0.3},
+                 {"roundStart", 2},
+                 {"deal", 1},
+                 {"turn", 40},
+                 {"declare", 30},
+                 {"result", 8}});
+    StackDeck(BotWinsDeck());
+    sandbox.Control("rummyBots", {{"moves", BotDeclares()}});
+    OpenLobby();
+    PressTable("point-2-0.1");
+    WaitForPanel(MYO_ScreenNames::GAMEPLAY_SCREEN);
+    const MYO_IGameModel& model = Get<MYO_IGameModel>();
+    WaitUntil([&] { return model.IsMyTurn() && model.TurnStatus() == MYO_TurnStatus::DRAW; }, 60);
+    Step(0.5);
+    ASSERT_TRUE(Act());
+    WaitUntil([&] { return model.TurnStatus() == MYO_TurnStatus::DISCARD; });
+    Step(0.5);
+    ASSERT_TRUE(Act());
+    WaitUntil([&] { return Shows(Translated("MYO_Gameplay_005")) && model.GameStatus == "declareCards"; }, 30);
+    Step(1);
+    Screenshot(MYO_ScreenNames::GAMEPLAY_SCREEN + "-declared");
+    EXPECT_EQ(HandOnScreen(), HandOfSandbox());
+    Press("MYO_Gameplay_005");
+    WaitUntil([this] { return sandbox.Count("Rummy finishReq") == 1; });
+    WaitUntil([this] { return HasResult(); }, 30);
+    WaitUntil([this] { return Table()["status"].AsText() == "roundEnded"; }, 30);
+    Step(1);
+    EXPECT_EQ(Table()["winner"].AsText(), "PL2");
+    Screenshot(MYO_PopupNames::RESULT_POPUP + "-lost");
+}
+
+TEST_F(RummyTable, TheRulesOpenFromTheTableAndSwitchPages)
+{
+    SetUpTables({{"matching", 30}});
+    OpenLobby();
+    PressTable("point-2-0.25");
+    WaitForPanel(MYO_ScreenNames::GAMEPLAY_SCREEN);
+    Press(MYO_ScreenNames::GAMEPLAY_SCREEN + "/ruleButton");
+    WaitForPanel(MYO_PopupNames::RULE_POPUP);
+    Step(0.6);
+    EXPECT_TRUE(Shows(Translated("MYO_Rules_506")));
+    Screenshot(MYO_PopupNames::RULE_POPUP);
+    Press("MYO_Rules_503");
+    Step(0.3);
+    EXPECT_TRUE(Shows(Translated("MYO_Rules_507")));
+    EXPECT_FALSE(Shows(Translated("MYO_Rules_506")));
+    Press(MYO_PopupNames::RULE_POPUP + "/closeButton");
+    WaitUntilGone(MYO_PopupNames::RULE_POPUP);
+}
+
+} // namespace
+} // namespace ostrel::test
