@@ -43,9 +43,7 @@ void TKO_Binder::BindViews(MediationBinder& mediation)
     mediation.Bind<TKO_GamePlayScreenView, TKO_GamePlayScreenMediator>();
     mediation.Bind<TKO_MatchingView, TKO_MatchingMediator>();
     mediation.Bind<TKO_RoundView, TKO_RoundMediator>();
-    mediation.Bind<TKO_ChatPopupView, TKO_ChatPopupMediator>();
-    mediation.Bind<TKO_MessageCellView, TKO_MessageCellMediator>();
-    mediation.Bind<TKO_EmojiCellView, TKO_EmojiCellMediator>();
+    games::BindChatPopup(mediation);
 }
 
 void TKO_Binder::BindSignals(Injector& injector)

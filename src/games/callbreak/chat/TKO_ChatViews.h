@@ -1,19 +1,20 @@
 #pragma once
 
-#include "games/callbreak/TKO_GameSignals.h"
 #include "games/callbreak/model/TKO_IGameModel.h"
 #include "games/common/chat/ChatMediators.h"
 #include "games/common/chat/ChatTable.h"
+#include "games/common/chat/Emoticons.h"
 
 namespace ostrel::callbreak {
 
 class TKO_ITableModel;
 
-/// What chat asks of the Callbreak table.
+/// What chat asks of the Callbreak table: its requests carry no table, and the end of a round leaves the popup open.
 class TKO_ChatTable : public games::ChatTable, public Service {
 public:
     MVK_ISocketConnection& Connection() override;
     QString TableId() const override;
+    bool NamesTable() const override { return false; }
     QString MyPlayerId() const override { return gameModel->MyPlayerID; }
     games::ChatSeat* Seat(const QString& sender) override;
     QStringList Messages() const override { return gameModel->Config ? gameModel->Config->messages : QStringList(); }
@@ -24,48 +25,13 @@ private:
     Inject<TKO_ITableModel> tableModel{this};
 };
 
-/// The quick messages and the emoji of the table, four emoji a row in portrait and five in landscape.
-class TKO_ChatPopupView : public games::ChatBarView {
-    Q_OBJECT
-    QML_ELEMENT
-
-public:
-    using ChatBarView::ChatBarView;
-};
-
-class TKO_ChatPopupMediator : public games::ChatBarMediator { };
-
-class TKO_MessageCellView : public games::ChatMessageView {
-    Q_OBJECT
-    QML_ELEMENT
-
-public:
-    using ChatMessageView::ChatMessageView;
-};
-
-class TKO_EmojiCellView : public games::ChatEmojiView {
-    Q_OBJECT
-    QML_ELEMENT
-
-public:
-    using ChatEmojiView::ChatEmojiView;
-};
-
-/// Only the position of the chosen message travels, and no table.
-class TKO_MessageCellMediator : public games::ChatMessageMediator {
-protected:
-    void Send(const games::ChatMessageRequestVo& request) override;
-
-private:
-    Inject<TKO_GameSignals> gameSignals{this};
-};
-
-class TKO_EmojiCellMediator : public games::ChatEmojiMediator {
-protected:
-    void Send(const games::ChatEmojiRequestVo& request) override;
-
-private:
-    Inject<TKO_GameSignals> gameSignals{this};
-};
+// The table's chat is the card tables' own; its layout gives four emoji a row in portrait and five in landscape.
+using TKO_ChatPopupView = games::ChatPopupView;
+using TKO_ChatPopupMediator = games::ChatPopupMediator;
+using TKO_ChatCellView = games::ChatRowView;
+using TKO_MessageCellView = games::ChatMessageCellView;
+using TKO_EmojiCellView = games::ChatEmojiCellView;
+using TKO_EmoticonsView = games::EmoticonsView;
+using TKO_EmojiView = games::EmojiView;
 
 } // namespace ostrel::callbreak

@@ -1,26 +1,15 @@
 #pragma once
 
-#include "core/views/MVK_EventView.h"
-#include "games/common/settings/MatchSettingsView.h"
+#include "games/common/tables/SeatedSettingsView.h"
 
 namespace ostrel::callbreak {
 
-/// The table's settings, sound and vibration, behind a button of the table.
-class TKO_SettingsView : public MVK_EventView {
+class TKO_SettingsView : public games::SeatedSettingsView {
     Q_OBJECT
     QML_ELEMENT
-    SCENE_REF(ostrel::games::MatchSettingsView, settings)
-    SCENE_REF(ostrel::Button, settingsButton)
 
 public:
-    using MVK_EventView::MVK_EventView;
-
-protected:
-    void OnCreate() override
-    {
-        MVK_EventView::OnCreate();
-        ListenToClick(settingsButton->Clicked, [this] { settings->Open(); });
-    }
+    using SeatedSettingsView::SeatedSettingsView;
 };
 
 } // namespace ostrel::callbreak

@@ -28,8 +28,7 @@ TKO_PlayerSeatView {
     turnTimeFillerImage: ring
     playerSeatHudRect: badge
     hudButton: badgeButton
-    messgaeText: messageText
-    messageTransform: message
+    messageBubble: bubble
     emoticonsView: emoji
     winAnimationView: win
     cardCells: [s0, s1, s2, s3, s4, s5, s6, s7, s8, s9, s10, s11, s12]
@@ -83,16 +82,7 @@ TKO_PlayerSeatView {
             TapArea { id: badgeButton; anchors.fill: parent; radius: 90; Accessible.name: name.plainText }
             TKO_WinAnimation { id: win }
 
-            Label {
-                id: emoji
-
-                anchors.centerIn: parent
-                width: parent.width
-                height: parent.height
-                align: Qt.AlignCenter
-                fontSize: 110
-                visible: false
-            }
+            EmojiPop { id: emoji; anchors.centerIn: parent; width: 150; height: 150 }
 
             Surface {
                 id: dealer
@@ -160,18 +150,13 @@ TKO_PlayerSeatView {
             Label { id: bidText; anchors.centerIn: parent; bold: true; color: Theme.inkOn(Theme.gold) }
         }
 
-        Surface {
-            id: message
-
-            anchors { bottom: badge.top; bottomMargin: 84; horizontalCenter: badge.horizontalCenter }
+        // The bubble stands above this line.
+        Item {
+            anchors { bottom: badge.top; bottomMargin: 84 - Theme.gap; horizontalCenter: badge.horizontalCenter }
             width: 420
-            height: 125
-            radius: Theme.radius
-            color: Theme.text
-            edgeWidth: 2
-            visible: false
+            height: 1
 
-            Label { id: messageText; anchors { fill: parent; margins: Theme.gapSmall } align: Qt.AlignCenter; fitted: true; color: Theme.ground }
+            SeatChatBubble { id: bubble; bubbleWidth: 420 }
         }
     }
 

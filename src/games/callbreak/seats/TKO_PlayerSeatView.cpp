@@ -18,8 +18,6 @@ using namespace TKO_TableRules;
 namespace {
 
 constexpr double BubbleTime = 0.25;
-constexpr double MessageTime = 5;
-constexpr double MessageHeight = 125;
 constexpr double WinScale = 1.2;
 constexpr double WinScaleTime = 0.2;
 constexpr double PulseAmount = 0.25;
@@ -28,12 +26,6 @@ constexpr int PulseVibrato = 10;
 constexpr double PulseElasticity = 3;
 /// The hand turns over card by card, from the left.
 constexpr double TurnOverStagger = 0.25;
-/// The emoji grows for a second, stays four and shrinks in half a second.
-constexpr double EmojiScale = 1.5;
-constexpr double EmojiGrow = 1;
-constexpr double EmojiStay = 4;
-constexpr double EmojiShrink = 0.5;
-
 } // namespace
 
 void TKO_PlayerSeatView::OnCreate()
@@ -102,38 +94,10 @@ void TKO_PlayerSeatView::EnableHandCall(bool active, int totalhand)
     handCallTween = Tween::Scale(this, handCallAnimationPanel, 1, BubbleTime).SetEase(Ease::OutBack);
 }
 
-void TKO_PlayerSeatView::PlayMessageAnimation(const QString& message)
-{
-    ResetMessageSequence();
-    messgaeText->SetPlainText(message);
-    messageTransform->setHeight(MessageHeight);
-    Transform::SetScale(messageTransform, 0);
-    messageTransform->setVisible(true);
-    messageSequence = Tween::Sequence(this)
-                          .Append(Tween::Scale(this, messageTransform, 1, BubbleTime))
-                          .AppendInterval(MessageTime)
-                          .Append(Tween::Scale(this, messageTransform, 0, BubbleTime));
-}
-
 void TKO_PlayerSeatView::ResetMessageSequence()
 {
-    messageSequence.Kill(true);
-    messageTransform->setVisible(false);
-    emojiSequence.Kill(true);
-    emoticonsView->setVisible(false);
-}
-
-void TKO_PlayerSeatView::PlayEmoticonAnimation(const QString& emoji)
-{
-    emojiSequence.Kill(true);
-    emoticonsView->SetPlainText(emoji);
-    Transform::SetScale(emoticonsView, 0);
-    emoticonsView->setVisible(true);
-    emojiSequence = Tween::Sequence(this)
-                        .Append(Tween::Scale(this, emoticonsView, EmojiScale, EmojiGrow).SetEase(Ease::OutElastic))
-                        .AppendInterval(EmojiStay)
-                        .Append(Tween::Scale(this, emoticonsView, 0, EmojiShrink).SetEase(Ease::InBack))
-                        .OnComplete([this] { emoticonsView->setVisible(false); });
+    messageBubble->ResetMessageSequence();
+    emoticonsView->Emoji()->Reset();
 }
 
 Tween TKO_PlayerSeatView::PlayHandCompletedAnimation()

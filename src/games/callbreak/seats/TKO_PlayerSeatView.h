@@ -7,7 +7,9 @@
 #include "games/callbreak/cards/TKO_CardCells.h"
 #include "games/callbreak/model/TKO_IGameModel.h"
 #include "games/callbreak/seats/TKO_WinAnimationView.h"
+#include "games/common/chat/ChatBubbleView.h"
 #include "games/common/chat/ChatTable.h"
+#include "games/common/chat/Emoticons.h"
 #include "ui/buttons/Button.h"
 
 namespace ostrel::callbreak {
@@ -31,10 +33,9 @@ class TKO_PlayerSeatView : public MVK_EventView, public games::ChatSeat {
     SCENE_REF(ostrel::Picture, turnTimeFillerImage)
     SCENE_REF(QQuickItem, playerSeatHudRect)
     SCENE_REF(ostrel::Button, hudButton)
-    SCENE_REF(ostrel::Label, messgaeText)
-    SCENE_REF(QQuickItem, messageTransform)
+    SCENE_REF(ostrel::games::ChatBubbleView, messageBubble)
     /// The emoji that pops over the badge.
-    SCENE_REF(ostrel::Label, emoticonsView)
+    SCENE_REF(ostrel::games::EmoticonsView, emoticonsView)
     SCENE_REF(ostrel::callbreak::TKO_WinAnimationView, winAnimationView)
     /// From the left end of the hand.
     SCENE_LIST(ostrel::callbreak::TKO_PlayerCardCell, cardCells)
@@ -81,11 +82,10 @@ public:
     void SetActivePoints(bool active) { pointTextHolder->setVisible(active); }
     /// Shows the bid in the bubble, or takes the bubble away.
     void EnableHandCall(bool active, int totalhand);
-    void PlayMessageAnimation(const QString& message);
-    /// Pops up, stays and shrinks away; a new one ends the last at once.
-    void PlayEmoticonAnimation(const QString& emoji);
+    void PlayMessageAnimation(const QString& message) { messageBubble->PlayMessageAnimation(message); }
     void SetMessageText(const QString& text) override { PlayMessageAnimation(text); }
-    void SetEmoji(const QString& emoji) override { PlayEmoticonAnimation(emoji); }
+    /// Pops up, stays and shrinks away; a new one ends the last at once.
+    void PlayEmoticon(int emojiIndex) override { emoticonsView->PlayAnimation(emojiIndex); }
     Tween PlayHandCompletedAnimation();
     void ShowWinAnimaton();
 
@@ -123,8 +123,6 @@ private:
     double turnTimeout = 0;
     double timerStartValue = 0;
     double playQuickThreshold = 0;
-    Tween messageSequence;
-    Tween emojiSequence;
     Tween handCallTween;
     Tween hudTween;
 };

@@ -12,7 +12,7 @@
 #include "games/callbreak/results/TKO_ResultPopupView.h"
 #include "games/callbreak/rules/TKO_TableRules.h"
 #include "games/callbreak/scoreboard/TKO_ScoreboardPopupView.h"
-#include "games/common/chat/ChatViews.h"
+#include "games/common/chat/ChatPopup.h"
 #include "games/common/lobby/LeaveQuestion.h"
 #include "platform/scene/Stage.h"
 #include "platform/scene/Transform.h"
@@ -455,8 +455,8 @@ void TKO_GamePlayScreenMediator::DisCardTableCards(const QString& winnerId, doub
 
 void TKO_GamePlayScreenMediator::OnGetScoreboard(const TKO_ScoreBoardResVo& scoreboard)
 {
-    if (games::ChatBarView* chat = chatTable->Bar())
-        chat->Dismiss();
+    if (games::ChatPopupView* chat = chatTable->Popup())
+        chat->ResetChatPopup(true);
     scoreboardButtonTimer.Stop();
     view->ScoreboardButtonInteractable(true);
     gameModel->ScoreBoardVo = scoreboard;
@@ -476,8 +476,8 @@ void TKO_GamePlayScreenMediator::OnGetScoreboard(const TKO_ScoreBoardResVo& scor
 void TKO_GamePlayScreenMediator::OnGameEnded(const TKO_GameEndedResVo& ended)
 {
     // The chat rests once the game is over.
-    if (games::ChatBarView* chat = chatTable->Bar())
-        chat->ClosePanels();
+    if (games::ChatPopupView* chat = chatTable->Popup())
+        chat->ResetChatPopup(false);
     resultTimer.Stop();
     StopAllTurns();
     gameModel->ResultDecalred = true;
@@ -499,20 +499,14 @@ void TKO_GamePlayScreenMediator::OnGameEnded(const TKO_GameEndedResVo& ended)
 
 void TKO_GamePlayScreenMediator::OnMessageReceive(const MVK_MessageResponseVo& message)
 {
-    const QStringList messages = gameModel->Config ? gameModel->Config->messages : QStringList();
-    const int index = TKO_TableRules::MessageIndex(message.message, int(messages.size()));
-    TKO_PlayerSeatView* seat = SeatOf(message.sender);
-    if (index < 0 || !seat)
-        return;
-    audioService->PlaySFX(MVK_AudioConstants::MESSAGE_SFX);
-    seat->PlayMessageAnimation(messages[index]);
-    chatTable->MessageDelivered.Dispatch(message.sender);
+    if (games::DeliverQuickMessage(*chatTable, message))
+        audioService->PlaySFX(MVK_AudioConstants::MESSAGE_SFX);
 }
 
 void TKO_GamePlayScreenMediator::OnEmojiReceive(const MVK_EmojiResponseVo& emoji)
 {
-    audioService->PlaySFX(MVK_AudioConstants::EMOJI_SFX);
-    games::DeliverEmoji(*chatTable, emoji);
+    if (games::DeliverEmoticon(*chatTable, emoji))
+        audioService->PlaySFX(MVK_AudioConstants::EMOJI_SFX);
 }
 
 void TKO_GamePlayScreenMediator::OnButtonClicked(const QString& action)

@@ -7,6 +7,8 @@ Surface {
 
     property bool below: false
     property real tailX: width / 2
+    /// Off where the bubble's owner scales it itself.
+    property bool popsIn: true
 
     y: below ? parent.height + Theme.gap : -height - Theme.gap
     color: "white"
@@ -17,7 +19,7 @@ Surface {
     visible: false
     transformOrigin: below ? Item.Top : Item.Bottom
 
-    NumberAnimation on scale { from: 0.3; to: 1; duration: 240; easing.type: Easing.OutBack; running: bubble.visible }
+    NumberAnimation on scale { from: 0.3; to: 1; duration: 240; easing.type: Easing.OutBack; running: bubble.visible && bubble.popsIn }
 
     Rectangle {
         x: bubble.tailX - width / 2

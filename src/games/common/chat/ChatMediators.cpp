@@ -1,7 +1,12 @@
 #include "games/common/chat/ChatMediators.h"
 
+#include "core/services/MVK_IAudioService.h"
 #include "core/signals/MVK_AppSignals.h"
 #include "core/socket/MVK_ISocketConnection.h"
+#include "games/common/chat/Emoticons.h"
+#include "platform/injection/MediationBinder.h"
+
+#include <cmath>
 
 namespace ostrel::games {
 
@@ -65,6 +70,88 @@ void ChatEmojiMediator::OnEmojiClicked()
 void ChatEmojiMediator::Send(const ChatEmojiRequestVo& request)
 {
     chatTable->Connection().Send(MVK_ChatEvents::SEND_EMOJI, request);
+}
+
+void ChatPopupMediator::OnRegister()
+{
+    if (Signal<>* roundEnded = chatTable->RoundEnded())
+        Listen(*roundEnded, [this] { view->CloseChatPopup(false); });
+    view->Initalize(!chatTable->Messages().isEmpty(), CHAT_TIMEOUT);
+    view->SetDelegate(this);
+    SetData();
+    chatTable->SetPopup(view);
+    view->Opening = Guard([this] { chatTable->ChatOpening(); });
+    view->Closing = [this, owner = GetLifetime()] { return !owner.IsAlive() || chatTable->ChatClosing(); };
+    Listen(chatTable->OnSendMessage, view.Get(), &ChatPopupView::CloseChatPopupAfterMessageSend);
+    Listen(chatTable->OnSendEmoji, view.Get(), &ChatPopupView::CloseChatPopupAfterEmojiSend);
+    Listen(appSignals->UpdateInternal, view.Get(), &ChatPopupView::UpdateInternal);
+}
+
+void ChatPopupMediator::SetData()
+{
+    view->Loading()->setVisible(false);
+    view->NoData()->setVisible(chatTable->Messages().isEmpty());
+}
+
+QString ChatPopupMediator::MyPlayerId() const
+{
+    return view->MyPlayerId.isEmpty() ? chatTable->MyPlayerId() : view->MyPlayerId;
+}
+
+int ChatPopupMediator::GetNumberOfCells()
+{
+    if (view->IsMessageTab())
+        return int(std::ceil(double(chatTable->Messages().size()) / 2));
+    return int(std::ceil(double(Emoticons::TOTAL_EMOJI_COUNT) / std::max(1, view->rowEmojiCount)));
+}
+
+ListCell* ChatPopupMediator::GetCellView(RecyclingList& list, int dataIndex)
+{
+    auto* row = list.GetCellView<ChatRowView>();
+    if (view->IsMessageTab())
+        row->InitializeMessages(dataIndex, MyPlayerId(), chatTable->Messages());
+    else
+        row->InitializeEmojis(dataIndex, MyPlayerId(), view->rowEmojiCount);
+    return row;
+}
+
+namespace {
+
+/// Sends what the popup picked, with the table's options, and tells the popup.
+template <class Request>
+void SendPick(ChatTable& table, MVK_IAudioService& audio, Request request, const QString& event, Signal<>& sent)
+{
+    if (table.ClicksOnSend())
+        audio.PlaySFX(MVK_AudioConstants::BUTTON_CLICK);
+    request.tableId = table.TableId();
+    request.namesTable = table.NamesTable();
+    table.Connection().Send(event, request);
+    sent.Dispatch();
+}
+
+} // namespace
+
+void ChatMessageCellMediator::DispatchMessageRequest()
+{
+    ChatMessageRequestVo request;
+    request.sender = view->MyPlayerId();
+    request.message = view->MessageIndex();
+    SendPick(*chatTable, *audioService, request, MVK_ChatEvents::SEND_MESSAGE, chatTable->OnSendMessage);
+}
+
+void ChatEmojiCellMediator::DispatchEmojiRequest()
+{
+    ChatEmojiRequestVo request;
+    request.sender = view->MyPlayerId();
+    request.emojiIndex = view->EmojiIndex();
+    SendPick(*chatTable, *audioService, request, MVK_ChatEvents::SEND_EMOJI, chatTable->OnSendEmoji);
+}
+
+void BindChatPopup(MediationBinder& mediation)
+{
+    mediation.Bind<ChatPopupView, ChatPopupMediator>();
+    mediation.Bind<ChatMessageCellView, ChatMessageCellMediator>();
+    mediation.Bind<ChatEmojiCellView, ChatEmojiCellMediator>();
 }
 
 } // namespace ostrel::games

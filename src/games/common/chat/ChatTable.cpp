@@ -1,7 +1,9 @@
 #include "games/common/chat/ChatTable.h"
 
 #include "core/logging/MVK_Debug.h"
+#include "games/common/chat/ChatPopup.h"
 #include "games/common/chat/ChatViews.h"
+#include "games/common/chat/Emoticons.h"
 
 #include <QQuickItem>
 
@@ -16,6 +18,17 @@ void ChatTable::SetBar(ChatBarView* newBar)
 {
     bar = newBar;
     barLifetime = newBar ? newBar->GetLifetime() : Lifetime();
+}
+
+ChatPopupView* ChatTable::Popup() const
+{
+    return popupLifetime.IsAlive() ? popup : nullptr;
+}
+
+void ChatTable::SetPopup(ChatPopupView* newPopup)
+{
+    popup = newPopup;
+    popupLifetime = newPopup ? newPopup->GetLifetime() : Lifetime();
 }
 
 void ShowBubble(Owner& seat, QQuickItem* bubble, double seconds)
@@ -43,6 +56,35 @@ void DeliverEmoji(ChatTable& table, const MVK_EmojiResponseVo& delivery)
         MVK_Debug::LogErrorFormat("<DeliverEmoji> Unknown sender '{0}' or emoji {1}", delivery.sender,
                                   delivery.emojiIndex);
     table.EmojiDelivered.Dispatch(delivery.sender);
+}
+
+bool DeliverQuickMessage(ChatTable& table, const MVK_MessageResponseVo& delivery)
+{
+    const QStringList messages = table.Messages();
+    // What is no number reads as 0, as every number of the wire does.
+    const int index = delivery.message.toInt();
+    ChatSeat* seat = table.Seat(delivery.sender);
+    if (index < 0 || index >= messages.size() || !seat) {
+        MVK_Debug::LogErrorFormat("<DeliverQuickMessage> Unknown sender '{0}' or message '{1}'", delivery.sender,
+                                  delivery.message);
+        return false;
+    }
+    seat->SetMessageText(messages[index]);
+    table.MessageDelivered.Dispatch(delivery.sender);
+    return true;
+}
+
+bool DeliverEmoticon(ChatTable& table, const MVK_EmojiResponseVo& delivery)
+{
+    ChatSeat* seat = table.Seat(delivery.sender);
+    if (!seat || Emoticons::Picture(delivery.emojiIndex).isEmpty()) {
+        MVK_Debug::LogErrorFormat("<DeliverEmoticon> Unknown sender '{0}' or emoji {1}", delivery.sender,
+                                  delivery.emojiIndex);
+        return false;
+    }
+    seat->PlayEmoticon(delivery.emojiIndex);
+    table.EmojiDelivered.Dispatch(delivery.sender);
+    return true;
 }
 
 } // namespace ostrel::games

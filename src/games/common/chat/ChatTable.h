@@ -13,6 +13,7 @@ class MVK_ISocketConnection;
 namespace ostrel::games {
 
 class ChatBarView;
+class ChatPopupView;
 
 /// "sendMessage" at a table.
 struct ChatMessageRequestVo : MVK_MessageRequestVo {
@@ -42,12 +43,14 @@ struct ChatEmojiRequestVo : MVK_EmojiRequestVo {
     }
 };
 
-/// A seat that shows what its player says, each in its bubble for a while (`ShowBubble`), a later one in the same
-/// bubble taking over the text but not the time.
+/// A seat that shows what its player says, each in its bubble for a while (`ShowBubble`, or a `ChatBubbleView`).
+/// A seat answers the emoji of the chat it has: the bar's, which travel as texts, or the popup's numbered pictures.
 class ChatSeat {
 public:
     virtual void SetMessageText(const QString& text) = 0;
-    virtual void SetEmoji(const QString& emoji) = 0;
+    virtual void SetEmoji(const QString& /*emoji*/) { }
+    /// A number without a picture shows nothing.
+    virtual void PlayEmoticon(int /*emojiIndex*/) { }
 
 protected:
     ~ChatSeat() = default;
@@ -62,7 +65,8 @@ void ShowBubble(Owner& seat, QQuickItem* bubble, double seconds = 3);
 ///     mediation.Bind<games::ChatBarView, games::ChatBarMediator>();
 ///     commands.Bind<games::DeliverMessageCommand>(gameSignals->DeliveredMessage);
 ///
-/// What the player sends shows only once the server has delivered it back, as it does to everyone at the table.
+/// A card table binds the popup instead (`BindChatPopup`). What the player sends shows only once the server has
+/// delivered it back, as it does to everyone at the table.
 class ChatTable {
 public:
     virtual ~ChatTable() = default;
@@ -77,21 +81,44 @@ public:
     /// The quick messages, in the order that the bar lists them.
     virtual QStringList Messages() const = 0;
 
-    /// The bar of the table, while there is one. Its mediator sets it.
+    // The popup's options, for a card table.
+
+    /// The signal of a round's end, when that closes the popup.
+    virtual Signal<>* RoundEnded() { return nullptr; }
+    /// Whether a pick plays the click before it is sent.
+    virtual bool ClicksOnSend() const { return false; }
+    /// Before the popup slides up.
+    virtual void ChatOpening() { }
+    /// Before it slides down: false leaves it where it is.
+    virtual bool ChatClosing() { return true; }
+
+    /// The bar or the popup of the table, while there is one. Its mediator sets it.
     ChatBarView* Bar() const;
     void SetBar(ChatBarView* bar);
+    ChatPopupView* Popup() const;
+    void SetPopup(ChatPopupView* popup);
 
     /// A delivery has been shown; the sender's seat id. The player's own locks the bar for its cool-down.
     Signal<QString> MessageDelivered;
     Signal<QString> EmojiDelivered;
+    /// A pick of the popup has gone out: the popup closes and that button cools down.
+    Signal<> OnSendMessage;
+    Signal<> OnSendEmoji;
 
 private:
     ChatBarView* bar = nullptr;
     Lifetime barLifetime;
+    ChatPopupView* popup = nullptr;
+    Lifetime popupLifetime;
 };
 
 /// Each shows the delivery on the sender's seat, or logs it as the sender's, or the emoji, is unknown.
 void DeliverMessage(ChatTable& table, const MVK_MessageResponseVo& delivery);
 void DeliverEmoji(ChatTable& table, const MVK_EmojiResponseVo& delivery);
+
+/// For the popup's tables, where a message travels as its position among the quick messages and an emoji as the
+/// number of its picture. Each is true when the sender's seat shows it; the game plays its sound then.
+bool DeliverQuickMessage(ChatTable& table, const MVK_MessageResponseVo& delivery);
+bool DeliverEmoticon(ChatTable& table, const MVK_EmojiResponseVo& delivery);
 
 } // namespace ostrel::games

@@ -2,8 +2,12 @@ import QtQuick
 import Ostrel.Games
 import Ostrel.Ui
 
-// Where a seat's emojis pop up, over its avatar.
+// Where a seat's emojis pop up, over its avatar. A game may give the pop its own timing.
 EmoticonsBase {
+    property alias growTime: emoji.growTime
+    property alias stayTime: emoji.stayTime
+    property alias shrinkTime: emoji.shrinkTime
+
     emojiView: emoji
     width: 120
     height: 120

@@ -33,6 +33,8 @@ void EmojiView::Reset()
 
 void EmoticonsView::PlayAnimation(int spriteIndex)
 {
+    // A pop on show ends even when the new number has no picture.
+    emojiView->Reset();
     const QUrl picture = Emoticons::Picture(spriteIndex);
     if (picture.isEmpty()) {
         MVK_Debug::LogErrorFormat("<EmoticonsView/PlayAnimation> No emoji {0}", spriteIndex);

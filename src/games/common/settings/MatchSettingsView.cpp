@@ -20,8 +20,16 @@ void MatchSettingsView::OnCreate()
         ListenToClick(close->Clicked, &MatchSettingsView::Close);
     soundToggle->SetOnWithoutNotify(audioService->IsSoundOn());
     vibrationToggle->SetOnWithoutNotify(audioService->IsVibrationOn());
-    Listen(soundToggle->ValueChanged, [this](bool isOn) { audioService->SetSoundOn(isOn); });
-    Listen(vibrationToggle->ValueChanged, [this](bool isOn) { audioService->SetVibrationOn(isOn); });
+    Listen(soundToggle->ValueChanged, [this](bool isOn) {
+        audioService->SetSoundOn(isOn);
+        if (clicksAfterSwitch)
+            PlayClickSound();
+    });
+    Listen(vibrationToggle->ValueChanged, [this](bool isOn) {
+        audioService->SetVibrationOn(isOn);
+        if (clicksAfterSwitch)
+            PlayClickSound();
+    });
     if (modeToggle)
         Listen(modeToggle->ValueChanged, [this](bool isDarkMode) { ModeChanged.Dispatch(isDarkMode); });
     if (pingText) {

@@ -18,6 +18,8 @@ class MatchSettingsView : public MVK_EventView {
     SCENE_REF(ostrel::Toggle, vibrationToggle)
     SCENE_OPTIONAL(ostrel::Toggle, modeToggle)
     SCENE_OPTIONAL(ostrel::Label, pingText)
+    /// Clicks once a switch has turned: silent when sound has just gone off.
+    SCENE_VALUE(bool, clicksAfterSwitch, false)
     /// The colour of the label until the first round trip is known.
     Q_PROPERTY(QColor pingColor MEMBER pingColor NOTIFY pingColorChanged)
 

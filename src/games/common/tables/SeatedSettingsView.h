@@ -5,7 +5,10 @@
 
 namespace ostrel::games {
 
-/// The table's sound and vibration switches, behind a button of the table.
+/// The settings of a table game: sound and vibration, behind a button of the table, each switch followed by the click.
+/// A game's own class derives from it:
+///
+///     TKO_SettingsView { settings: matchSettings; settingsButton: button; MatchSettings { id: matchSettings } }
 class SeatedSettingsView : public MVK_EventView {
     Q_OBJECT
     QML_ANONYMOUS
@@ -19,6 +22,7 @@ protected:
     void OnCreate() override
     {
         MVK_EventView::OnCreate();
+        settings->clicksAfterSwitch = true;
         ListenToClick(settingsButton->Clicked, [this] { settings->Open(); });
     }
 };
