@@ -72,10 +72,20 @@ void HC_GameplayScreenView::SetJoinTable(const HC_JoinTableResVo& join)
     ShowBackButtonWhileAlone();
     if (join.players.size() > 1)
         ShowVersus();
-    myPlayerId = join.myPlayerId;
-    myPlayerNumber = GetPlayerNumber(myPlayerId);
+    if (join.myPlayerId.isEmpty())
+        MVK_Debug::LogError("<HC_GameplayScreenView/SetJoinTable> joinTableResVo.myPlayerId is null.");
+    else
+        SetMyPlayerId(join.myPlayerId);
     InitializePlayersOnJoin(join.players);
     SetMatchingTime(join.matchingTimeout, false);
+}
+
+void HC_GameplayScreenView::SetMyPlayerId(const QString& playerId)
+{
+    myPlayerId = playerId;
+    myPlayerNumber = GetPlayerNumber(playerId);
+    if (joinTableVo)
+        joinTableVo->myPlayerId = playerId;
 }
 
 void HC_GameplayScreenView::ShowBackButtonWhileAlone()

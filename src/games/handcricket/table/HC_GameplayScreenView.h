@@ -52,6 +52,8 @@ public:
     HC_PlayerView* GetPlayerView(const QString& playerId) const;
 
     void SetJoinTable(const HC_JoinTableResVo& join);
+    /// The player's own id, once known for sure.
+    void SetMyPlayerId(const QString& playerId);
     void SetPlayerJoined(const HC_PlayerVo& player);
     void OnPlayerLeftOnWaiting(const HC_LeaveWaitingTableResponseVo& answer);
     void SetInningsStart(const HC_InningStartResVo& innings);
