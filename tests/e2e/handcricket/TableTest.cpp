@@ -66,6 +66,12 @@ TEST_F(HandCricketTable, ShowsTheOpponentsChatAndSwitchesSoundAndVibration)
     Step(6);
     EXPECT_FALSE(Shows("Good luck!"));
 
+    Press("playersView[1]/profileInfoButton");
+    WaitForPanel(HC_PopupNames::PLAYER_INFO_POPUP);
+    Screenshot(HC_PopupNames::PLAYER_INFO_POPUP);
+    Press(HC_PopupNames::PLAYER_INFO_POPUP + "/closeButton");
+    WaitUntilGone(HC_PopupNames::PLAYER_INFO_POPUP);
+
     Press("settingsButton");
     Step(0.5);
     Screenshot(HC_ScreenNames::GAMEPLAY_SCREEN + "-settings");

@@ -316,10 +316,14 @@ void HC_GameplayScreenView::OnShowConfetti()
 
 void HC_GameplayScreenView::SetGameEnded(const HC_GameEndedResVo& result)
 {
-    ResetPlayers();
     runsPad->InteractableRunsButtons(false);
     panelSignals->ClearLayer.Dispatch(MVK_PanelConstants::DIALOG_LAYER);
-    panelSignals->OpenPanel.Dispatch(std::make_shared<HC_ResultPopupVo>(result));
+    // The last ball's hands open first; the result then covers the table.
+    openingResult.Stop();
+    openingResult = Schedule(ResultDelay, [this, result] {
+        ResetPlayers();
+        panelSignals->OpenPanel.Dispatch(std::make_shared<HC_ResultPopupVo>(result));
+    });
 }
 
 void HC_GameplayScreenView::RemovePlayer(const QString& playerId)
