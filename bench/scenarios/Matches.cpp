@@ -1,7 +1,9 @@
 #include "e2e/callbreak/CallbreakPlayer.h"
+#include "e2e/handcricket/HandCricketPlayer.h"
 #include "e2e/jinsor/JinsorPlayer.h"
 #include "e2e/ludo/LudoPlayer.h"
 #include "games/callbreak/TKO_GameSignals.h"
+#include "games/handcricket/model/HC_GameSignals.h"
 #include "games/jinsor/model/JNS_GameSignals.h"
 #include "games/ludo/match/KDO_GameSignals.h"
 #include "scenarios/FrameMeter.h"
@@ -118,7 +120,32 @@ protected:
     }
 };
 
-using Games = testing::Types<Ludo, Jinsor, Callbreak>;
+class HandCricket : public test::HandCricketPlayer {
+protected:
+    static inline const std::string Game = "HandCricket";
+
+    void Begin()
+    {
+        SetUpTables({{"botsAfter", 1}, {"pace", 0.3}, {"tossSeconds", 2}, {"startSeconds", 1}, {"readSeconds", 1}});
+        OpenLobby();
+        PressTable("hc-10");
+        WaitForPanel(handcricket::HC_PanelConstants::HC_ScreenNames::GAMEPLAY_SCREEN);
+    }
+    void WatchEvents(EventFrames& meter)
+    {
+        auto& game = Get<handcricket::HC_GameSignals>();
+        meter.Watch(game.CompleteTweens, game.ShowOut, game.ShowConfetti, game.OnInningsStartDone);
+    }
+    void Play() { PlayToTheResult(); }
+    void AwaitResult() { }
+    void BeginAgain()
+    {
+        Press("playAgainButton");
+        WaitUntil([this] { return !Panels().contains(handcricket::HC_PanelConstants::HC_PopupNames::RESULT_POPUP); });
+    }
+};
+
+using Games = testing::Types<Ludo, Jinsor, Callbreak, HandCricket>;
 
 template <class Player>
 class Matches : public Scenario<Player> {

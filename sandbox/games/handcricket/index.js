@@ -101,8 +101,11 @@ export default function (sandbox) {
 
   addChat(socket, (player) => tables.chatPlace(player, waiting));
 
-  /** The "reconnectGame" of a player: their waiting table, their match, or once the end of the match they missed. */
-  function running(player) {
+  /**
+   * The "reconnectGame" of a player: their waiting table, their match, or the end of the match they missed, which only
+   * the game's own connection tells, and only once.
+   */
+  function running(player, { tells = false } = {}) {
     const room = waiting.roomOf(player);
     if (room) {
       const entry = room.entries.find((candidate) => candidate.player === player);
@@ -112,12 +115,12 @@ export default function (sandbox) {
     const table = tables.lastOf(player);
     const seat = table?.seatOf(player);
     if (!seat || seat.hasLeft) {
-      tables.forget(player);
+      if (tells) tables.forget(player);
       return undefined;
     }
     const base = { tableType: wire.tableTypeOf(table.tableType), joinTableRes: wire.joinAnswer(table, seat) };
     if (!table.isOpen) {
-      tables.forget(player);
+      if (tells) tables.forget(player);
       return { status: 'gameEnd', ...base, gameEndedRes: wire.gameEnded(table, shareOf(table)) };
     }
     const innings = { ...base, inningStartRes: table.inningsRecord };
@@ -132,7 +135,7 @@ export default function (sandbox) {
   }
 
   const reconnection = (player) => {
-    const game = running(player);
+    const game = running(player, { tells: true });
     return game ? { isReconnected: true, ...game } : { isReconnected: false };
   };
 
@@ -141,7 +144,12 @@ export default function (sandbox) {
     scriptedPicks,
     tables: () => tables.every,
     resume: (player) => socket.emit(player, 'reconnectGame', reconnection(player)),
-    open: () => sandbox.addGame(GAME_ID, { config: () => configuration(origin), running }),
+    open: () =>
+      sandbox.addGame(GAME_ID, {
+        config: () => configuration(origin),
+        running,
+        greet: ({ player, reply }) => reply('reconnectGame', reconnection(player)),
+      }),
   });
 
   web.get('/pages/handcricket/rules/:language', ({ params: { language } }) => {

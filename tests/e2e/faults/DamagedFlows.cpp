@@ -8,6 +8,7 @@
 #include "games/callbreak/cards/TKO_CardView.h"
 #include "games/callbreak/model/TKO_IGameModel.h"
 #include "games/common/board/input/DiceChooser.h"
+#include "games/handcricket/model/HC_Constants.h"
 #include "games/ludo/match/model/KDO_IBoardModel.h"
 #include "games/ludo/match/model/KDO_IGameplayModel.h"
 #include "games/ludo/tournament/list/KDO_TournamentCardView.h"
@@ -84,6 +85,28 @@ void OpenCallbreak(Sandbox& sandbox)
                      {"pace", 0.3},
                      {"botsAfter", 1},
                      {"timings", Json{{"roundStart", 2}, {"deal", 2}, {"turn", 8}, {"collect", 1}}}});
+}
+
+const QString HandCricketLobby = handcricket::HC_PanelConstants::HC_ScreenNames::LOBBY_SCREEN;
+const QString HandCricketTable = handcricket::HC_PanelConstants::HC_ScreenNames::GAMEPLAY_SCREEN;
+const QString HandCricketResult = handcricket::HC_PanelConstants::HC_PopupNames::RESULT_POPUP;
+
+/// Listed as playable, with a quick bot and short pauses, so that a match ends while the flow lasts. A match that
+/// damage left running is ended, or the next round of keys would resume it rather than find the lobby.
+void OpenHandCricket(Sandbox& sandbox)
+{
+    sandbox.Control("hcOpen");
+    try {
+        sandbox.Control("hcFinish", sandbox.Player({{"won", false}}));
+    } catch (const DriverError&) {
+    }
+    sandbox.Control("hcSetup",
+                    {{"botsAfter", 1},
+                     {"pace", 0.5},
+                     {"turnSeconds", 4},
+                     {"tossSeconds", 3},
+                     {"startSeconds", 1},
+                     {"readSeconds", 1}});
 }
 
 } // namespace
@@ -248,6 +271,27 @@ const QList<Flow>& Flows()
          [](Sandbox& sandbox) { sandbox.Control("megaOpen"); },
          false,
          {"GET /config/megatournament.json"}},
+        {"HandCricketLobby",
+         {},
+         {"HandCricket/gameButton", "@" + HandCricketLobby},
+         {"GET /config/handcricket.json"},
+         3,
+         false,
+         OpenHandCricket},
+        {"HandCricketGame",
+         {"HandCricket/gameButton", "@" + HandCricketLobby},
+         {"tableButton[1]", "@" + HandCricketTable, "runs"},
+         {"HandCricket joinTableRes", "HandCricket inningStarted", "HandCricket turnStart", "HandCricket turnEnd"},
+         60,
+         false,
+         OpenHandCricket},
+        {"HandCricketResult",
+         {"HandCricket/gameButton", "@" + HandCricketLobby},
+         {"tableButton[1]", "@" + HandCricketTable, "hcFinish", "@" + HandCricketResult},
+         {"HandCricket gameEnd"},
+         3,
+         false,
+         OpenHandCricket},
     };
     return flows;
 }
@@ -428,6 +472,21 @@ bool DamagedServer::Take(const QString& step, double seconds)
         return Play(seconds);
     if (step == "cards")
         return PlayCards(seconds);
+    if (step == "runs")
+        return PlayRuns(seconds);
+    if (step == "hcFinish") {
+        // Once the bot has come and the match has begun.
+        return Await(
+            [&] {
+                try {
+                    sandbox.Control("hcFinish", sandbox.Player({{"won", true}}));
+                    return true;
+                } catch (const DriverError&) {
+                    return false;
+                }
+            },
+            ControlPatience);
+    }
     if (step.startsWith("card:")) {
         // A card's button lies beside its summary, which is the view that holds the name.
         const QString name = step.mid(5);
@@ -481,6 +540,25 @@ bool DamagedServer::PlayCards(double seconds)
     for (double played = 0; played < seconds; played += SecondsPerLook) {
         if (ActOnCardTable())
             ++acts;
+        Step(SecondsPerLook);
+    }
+    return acts > 0;
+}
+
+bool DamagedServer::PlayRuns(double seconds)
+{
+    constexpr double SecondsPerLook = 0.25;
+    constexpr int RunsButtons = 6;
+    int acts = 0;
+    for (double played = 0; played < seconds; played += SecondsPerLook) {
+        for (int button = 0; button < RunsButtons; ++button) {
+            const QString name = "numberButtons[" + QString::number(button) + "]";
+            if (IsReachable(name)) {
+                Press(&Find(name));
+                ++acts;
+                break;
+            }
+        }
         Step(SecondsPerLook);
     }
     return acts > 0;

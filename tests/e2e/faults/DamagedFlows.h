@@ -69,6 +69,8 @@ private:
     bool ActOnScreen();
     /// Bids and throws at a card table, as it asks, for so long; false if it never asked.
     bool PlayCards(double seconds);
+    /// Picks runs whenever a ball asks for them.
+    bool PlayRuns(double seconds);
     bool ActOnCardTable();
 };
 

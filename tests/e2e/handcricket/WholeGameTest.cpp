@@ -59,6 +59,11 @@ TEST_F(HandCricketGame, TheBalanceAndTheGameHistoryShowTheResult)
     sandbox.Control("hcFinish", {{"won", true}});
     WaitForPanel(HC_PopupNames::RESULT_POPUP);
     EXPECT_TRUE(Shows(Translated("HC_Result_501")));
+    Press(HC_PopupNames::RESULT_POPUP + "/feedbackButton");
+    WaitForPanel(HC_PopupNames::FEEDBACK_POPUP);
+    Screenshot(HC_PopupNames::FEEDBACK_POPUP);
+    Press(HC_PopupNames::FEEDBACK_POPUP + "/closeButton");
+    WaitUntilGone(HC_PopupNames::FEEDBACK_POPUP);
     Press(HC_PopupNames::RESULT_POPUP + "/homeButton");
     WaitForPanel(HC_ScreenNames::LOBBY_SCREEN);
     EXPECT_TRUE(Shows(Rupees(100 - 25 + 45)));

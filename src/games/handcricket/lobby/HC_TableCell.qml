@@ -54,12 +54,12 @@ HC_TableCellView {
 
         Column {
             x: 246
-            y: 24
+            y: 18
             width: join.x - x - Theme.gap
             spacing: 3
 
             Caption { height: 45; key: "Lobby_003" }
-            Heading { id: prize; height: 72; width: parent.width; fitted: true; fontSize: Theme.fontLarge; color: Theme.highlight }
+            Heading { id: prize; height: 60; width: parent.width; fitted: true; fontSize: Theme.fontLarge; color: Theme.highlight }
 
             Row {
                 spacing: Theme.gap

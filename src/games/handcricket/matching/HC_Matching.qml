@@ -110,11 +110,12 @@ HC_MatchingView {
         }
     }
 
+    // Over the table's own way out, which leaves a match rather than a wait.
     IconButton {
         id: back
 
-        x: Theme.margin
-        y: Theme.margin
+        x: Theme.gap
+        y: 18
         icon: "arrow-left"
         key: "Common_015"
     }
@@ -124,7 +125,7 @@ HC_MatchingView {
         id: messageBox
 
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 1440
+        y: 1480
         visible: false
         width: Math.max(message.implicitWidth, time.implicitWidth) + 2 * Theme.margin
         height: column.implicitHeight + 2 * Theme.gapLarge

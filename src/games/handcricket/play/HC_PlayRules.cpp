@@ -16,6 +16,24 @@ QString RunsEventFor(const HC_InningStartResVo& innings, const QString& myPlayer
     return RoleOf(mine->role) == HC_PlayerRole::Batsman ? "bat" : "bowl";
 }
 
+QString OwnIdOf(const HC_InningStartResVo& innings, const QString& ownRole, const QString& known)
+{
+    const HC_PlayerRole role = RoleOf(ownRole);
+    const PlayerRoles* mine = innings.PlayerOf(known);
+    // An innings that does not list a known id is no better a witness than the join answer.
+    if (!known.isEmpty() && (!mine || RoleOf(mine->role) == role))
+        return known;
+    QString found;
+    for (const PlayerRoles& player : innings.players) {
+        if (RoleOf(player.role) != role)
+            continue;
+        if (!found.isEmpty())
+            return {};
+        found = player.playerId;
+    }
+    return found;
+}
+
 QString BallText(const QString& overScore)
 {
     return overScore == u"-1" ? "W" : overScore;

@@ -80,7 +80,7 @@ HC_PlayerView {
         }
 
         // Over the avatar.
-        EmojiPop { id: emoticons; x: profile.x + (profile.width - width) / 2; y: plate.y + profile.y + (profile.height - height) / 2; z: 3 }
+        HC_Emoticons { id: emoticons; x: profile.x + (profile.width - width) / 2; y: plate.y + profile.y + (profile.height - height) / 2; z: 3 }
 
         ChatBubble {
             id: bubble

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/views/MVK_EventView.h"
-#include "games/common/chat/Emoticons.h"
+#include "games/handcricket/chat/HC_EmoticonsView.h"
 #include "games/handcricket/protocol/HC_Records.h"
 #include "platform/tween/Tween.h"
 #include "ui/buttons/Button.h"
@@ -29,7 +29,7 @@ class HC_PlayerView : public MVK_EventView {
     /// The speech bubble of a quick message.
     SCENE_REF(QQuickItem, messageTransform)
     SCENE_REF(ostrel::Label, messgaeText)
-    SCENE_REF(ostrel::games::EmoticonsView, emoticonsView)
+    SCENE_REF(ostrel::handcricket::HC_EmoticonsView, emoticonsView)
 
 public:
     static constexpr double HAND_SHAKE_DURATION = 0.1;

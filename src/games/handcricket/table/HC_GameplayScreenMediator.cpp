@@ -1,6 +1,9 @@
 #include "games/handcricket/table/HC_GameplayScreenMediator.h"
 
 #include "core/extensions/MVK_StringExtensions.h"
+#include "core/logging/MVK_Debug.h"
+#include "core/requests/MVK_DialogVo.h"
+#include "core/requests/MVK_PanelSignals.h"
 #include "core/services/MVK_IAnalyticsService.h"
 #include "core/session/ChatRecords.h"
 #include "core/socket/ReadEvent.h"
@@ -67,8 +70,11 @@ void HC_GameplayScreenMediator::AddListeners()
 
 void HC_GameplayScreenMediator::CheckForReconnection()
 {
-    if (!isReconnected)
+    if (!isReconnected) {
+        // The last table's id says nothing of this one's.
+        gameModel->MyPlayerId.clear();
         connection.Send(HC_RequestEndpoints::JOIN_TABLE, HC_JoinTableReqVo(gameModel->SelectedTable.tableTypeId));
+    }
     isReconnected = false;
 }
 
@@ -103,9 +109,22 @@ void HC_GameplayScreenMediator::OnTurnStart(const MVK_SocketVo& event)
 void HC_GameplayScreenMediator::SetTurn(const HC_TurnStartResVo& ball)
 {
     const bool isOwnTable = view->InningStartVo() && ball.tableId == view->InningStartVo()->tableId;
-    if (isOwnTable)
+    if (isOwnTable) {
         currentTurnNo = ball.turnNo;
+        AdoptOwnPart(ball);
+    }
     view->SetTurn(ball);
+}
+
+void HC_GameplayScreenMediator::AdoptOwnPart(const HC_TurnStartResVo& ball)
+{
+    const QString id = OwnIdOf(gameModel->CurrentTable, ball.playerRole, gameModel->MyPlayerId);
+    if (id.isEmpty() || id == gameModel->MyPlayerId)
+        return;
+    MVK_Debug::LogErrorFormat("<HC_GameplayScreenMediator/OnTurnStart> The player is '{0}', not '{1}'", id,
+                              gameModel->MyPlayerId);
+    gameModel->MyPlayerId = id;
+    view->SetMyPlayerId(id);
 }
 
 void HC_GameplayScreenMediator::OnTurnEnd(const MVK_SocketVo& event)
@@ -117,9 +136,9 @@ void HC_GameplayScreenMediator::OnTurnEnd(const MVK_SocketVo& event)
 void HC_GameplayScreenMediator::OnLeaveTable(const MVK_SocketVo& event)
 {
     const auto left = ReadEvent<HC_LeaveTableResponseVo>(event);
-    if (!left || !view->JoinTableVo())
+    if (!left || (!view->JoinTableVo() && !view->InningStartVo()))
         return;
-    if (left->playerId != view->JoinTableVo()->myPlayerId) {
+    if (left->playerId != view->MyPlayerId()) {
         view->RemovePlayer(left->playerId);
         return;
     }
@@ -130,10 +149,22 @@ void HC_GameplayScreenMediator::OnGameEnded(const MVK_SocketVo& event)
 {
     const auto result = ReadEvent<HC_GameEndedResVo>(event);
     if (!result)
-        return;
+        return OpenGameOverPopup();
     view->SetGameEnded(*result);
     analyticsService->LogEvent("game_played");
     analyticsService->LogEvent("handcricket_played");
+}
+
+void HC_GameplayScreenMediator::OpenGameOverPopup()
+{
+    // The match is over even when its result cannot be read, and no leave would be answered any more.
+    MVK_ConfirmationPopupVo dialog(HC_PopupNames::CONFIRMATION_POPUP);
+    dialog.Heading = "Common_006";
+    dialog.Message = "HC_Result_504";
+    dialog.YesButtonText = "Common_003";
+    dialog.OnYesButtonClicked = Guard([this] { OpenScreen(HC_ScreenNames::LOBBY_SCREEN); });
+    panelSignals->ClearLayer.Dispatch(MVK_PanelConstants::DIALOG_LAYER);
+    OpenPanel(dialog);
 }
 
 void HC_GameplayScreenMediator::OnMessageReceive(const MVK_SocketVo& event)
@@ -172,9 +203,9 @@ games::SeatedLeaveNames HC_GameplayScreenMediator::LeaveNames() const
 
 bool HC_GameplayScreenMediator::LeaveTable()
 {
-    const auto& join = view->JoinTableVo();
+    // An innings needs both players, whatever became of the join answer; before one, the matching view leaves.
     const auto& innings = view->InningStartVo();
-    if (!join || join->players.size() <= 1 || !innings)
+    if (!innings)
         return false;
     connection.Send(HC_RequestEndpoints::LEAVE_TABLE, HC_TableIdReqVo(innings->tableId));
     return true;

@@ -72,10 +72,20 @@ void HC_GameplayScreenView::SetJoinTable(const HC_JoinTableResVo& join)
     ShowBackButtonWhileAlone();
     if (join.players.size() > 1)
         ShowVersus();
-    myPlayerId = join.myPlayerId;
-    myPlayerNumber = GetPlayerNumber(myPlayerId);
+    if (join.myPlayerId.isEmpty())
+        MVK_Debug::LogError("<HC_GameplayScreenView/SetJoinTable> joinTableResVo.myPlayerId is null.");
+    else
+        SetMyPlayerId(join.myPlayerId);
     InitializePlayersOnJoin(join.players);
     SetMatchingTime(join.matchingTimeout, false);
+}
+
+void HC_GameplayScreenView::SetMyPlayerId(const QString& playerId)
+{
+    myPlayerId = playerId;
+    myPlayerNumber = GetPlayerNumber(playerId);
+    if (joinTableVo)
+        joinTableVo->myPlayerId = playerId;
 }
 
 void HC_GameplayScreenView::ShowBackButtonWhileAlone()
@@ -306,10 +316,14 @@ void HC_GameplayScreenView::OnShowConfetti()
 
 void HC_GameplayScreenView::SetGameEnded(const HC_GameEndedResVo& result)
 {
-    ResetPlayers();
     runsPad->InteractableRunsButtons(false);
     panelSignals->ClearLayer.Dispatch(MVK_PanelConstants::DIALOG_LAYER);
-    panelSignals->OpenPanel.Dispatch(std::make_shared<HC_ResultPopupVo>(result));
+    // The last ball's hands open first; the result then covers the table.
+    openingResult.Stop();
+    openingResult = Schedule(ResultDelay, [this, result] {
+        ResetPlayers();
+        panelSignals->OpenPanel.Dispatch(std::make_shared<HC_ResultPopupVo>(result));
+    });
 }
 
 void HC_GameplayScreenView::RemovePlayer(const QString& playerId)

@@ -37,6 +37,8 @@ class HC_GameplayScreenView : public games::SeatedGameplayScreenView {
 
 public:
     static constexpr double PopSeconds = 0.5;
+    /// As long as a ball's hands take to shake and open.
+    static constexpr double ResultDelay = 4 * HC_PlayerView::HAND_SHAKE_DURATION;
 
     /// The runs picked.
     Signal<int> RunsButtonClickEvent;
@@ -52,6 +54,8 @@ public:
     HC_PlayerView* GetPlayerView(const QString& playerId) const;
 
     void SetJoinTable(const HC_JoinTableResVo& join);
+    /// The player's own id, once known for sure.
+    void SetMyPlayerId(const QString& playerId);
     void SetPlayerJoined(const HC_PlayerVo& player);
     void OnPlayerLeftOnWaiting(const HC_LeaveWaitingTableResponseVo& answer);
     void SetInningsStart(const HC_InningStartResVo& innings);
@@ -91,6 +95,7 @@ private:
     int myPlayerNumber = 2;
     int totalWicketCount = 0;
     RoutineHandle enablingPlayers;
+    RoutineHandle openingResult;
     Tween versus;
     Tween outBanner;
 };

@@ -177,7 +177,7 @@ HC_GameplayScreenView {
     HC_Matching { id: matching; anchors.fill: parent }
 
     // Over the matching view, whose time runs below it.
-    HC_Toss { id: toss; y: 480 }
+    HC_Toss { id: toss; y: 540 }
 
     HC_SettingsView {
         objectName: "settings"

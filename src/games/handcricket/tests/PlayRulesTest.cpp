@@ -33,6 +33,20 @@ TEST(HcRuns, SendsThePickAsThePartOfTheOwnEntryWhateverItsPlace)
     EXPECT_EQ(pick.ToJson(), R"({"tableId":"T","runs":4,"turnNo":3})");
 }
 
+TEST(HcRuns, TakesTheOwnIdFromTheBallsPartWhenTheKnownOneDoesNotFit)
+{
+    const HC_InningStartResVo innings = InningsOf(R"({"players": [
+        {"playerId": "PL2", "role": "bowler"}, {"playerId": "PL1", "role": "batsman"}]})");
+    EXPECT_EQ(OwnIdOf(innings, "batsman", "PL1"), "PL1");
+    EXPECT_EQ(OwnIdOf(innings, "bowler", "PL1"), "PL2") << "a wrong id";
+    EXPECT_EQ(OwnIdOf(innings, "bowler", ""), "PL2") << "a missing id";
+    EXPECT_EQ(OwnIdOf(innings, "bowler", "PL3"), "PL3") << "an innings that does not list it";
+    const HC_InningStartResVo unclear = InningsOf(R"({"players": [
+        {"playerId": "PL2", "role": "bowler"}, {"playerId": "PL1", "role": "bowler"}]})");
+    EXPECT_EQ(OwnIdOf(unclear, "bowler", ""), "") << "two fit";
+    EXPECT_EQ(OwnIdOf(unclear, "batsman", ""), "") << "none fits";
+}
+
 TEST(HcRuns, GreysAButtonWhosePicksAreUsedUp)
 {
     EXPECT_THAT((QList<HC_RunsButtonState>{RunsButtonStateOf("1"), RunsButtonStateOf("0"), RunsButtonStateOf("-2"),

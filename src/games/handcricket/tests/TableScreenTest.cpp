@@ -1,0 +1,151 @@
+#include "core/requests/MVK_PanelSignals.h"
+#include "core/signals/MVK_AppSignals.h"
+#include "core/socket/MVK_SocketSignals.h"
+#include "games/common/tables/tests/SeatedFakes.h"
+#include "games/common/tables/tests/SeatedViewFixture.h"
+#include "games/handcricket/table/HC_GameplayScreenMediator.h"
+#include "platform/injection/Context.h"
+#include "platform/injection/Injector.h"
+#include "platform/scene/ContextView.h"
+#include "platform/scene/Stage.h"
+
+#include "support/Printers.h"
+
+#include <QtTest/QTest>
+
+namespace ostrel::handcricket {
+namespace {
+
+using testing::ElementsAre;
+
+class TableContext : public Context {
+public:
+    using Context::Context;
+
+protected:
+    void SetUpBindings() override { mediationBinder.Bind<HC_GameplayScreenView, HC_GameplayScreenMediator>(); }
+};
+
+class TableContextView : public ContextView {
+public:
+    using ContextView::ContextView;
+
+protected:
+    std::unique_ptr<Context> CreateContext(std::shared_ptr<Injector> parent) override
+    {
+        return std::make_unique<TableContext>(std::move(parent));
+    }
+};
+
+/// The table screen with its mediator, fed over the connection as the server would.
+class HcTableScreen : public games::SeatedViewFixture {
+protected:
+    HcTableScreen()
+        : SeatedViewFixture("Ostrel.HandCricket", "Item { objectName: 'holder'; anchors.fill: parent }")
+    {
+        Injector& injector = *stage.GetInjector();
+        sockets->connection.id = "HandCricket";
+        injector.Share<MVK_ISocketService>(sockets);
+        injector.Share<MVK_ILocalizationService>(std::make_shared<games::FakeTexts>());
+        injector.Share<MVK_IAudioService>(std::make_shared<games::FakeAudio>());
+        injector.Share<MVK_IAppModel>(app);
+        injector.Share<HC_IGameModel>(model);
+        injector.Share<HC_GameSignals>(std::make_shared<HC_GameSignals>());
+        injector.BindSingleton<MVK_SocketSignals>().CrossContext();
+        injector.BindSingleton<MVK_PanelSignals>().CrossContext();
+        injector.BindSingleton<MVK_AppSignals>().CrossContext();
+        model->SelectedTable = {"hc-10", "10", "18", "3", 0};
+        auto* context = new TableContextView(Find<QQuickItem>("holder"));
+        stage.Adopt(context);
+        screen = stage.Instantiate<HC_GameplayScreenView>(QString("HC_GameplayScreen_Bundle"), context);
+        Wait(0.02);
+    }
+
+    ~HcTableScreen() override { EndLifetime(); }
+
+    QString In(double seconds) const
+    {
+        return app->ServerTime.Now().addMSecs(qint64(seconds * 1000)).toString(Qt::ISODateWithMs);
+    }
+
+    void Deliver(const QString& event, const QString& json) { sockets->connection.Deliver(event, json); }
+
+    QStringList Sent() const
+    {
+        QStringList events;
+        for (const auto& [event, json] : sockets->connection.sent)
+            events.append(event + ' ' + json);
+        return events;
+    }
+
+    void Innings(int number, const QString& myRole)
+    {
+        const QString other = myRole == "batsman" ? "bowler" : "batsman";
+        Deliver("inningStarted",
+                QString(R"({"tableId": "T1", "innings": %1, "totalWickets": 2, "targetScore": "9",
+            "startGameTimeout": "%2", "players": [{"playerId": "PL1", "role": "%3"}, {"playerId": "PL2", "role": "%4"}]})")
+                    .arg(number)
+                    .arg(In(0), myRole, other));
+    }
+
+    void Ball(int turnNo, const QString& role, const QString& tableId = "T1")
+    {
+        Deliver("turnStart",
+                QString(R"({"tableId": "%1", "timeout": "%2", "playerRole": "%3", "turnNo": %4,
+            "batsmanRunsLimit": ["2","2","2","2","2","2"], "bowlersRunsLimit": ["2","0","2","2","2","2"]})")
+                    .arg(tableId, In(8), role)
+                    .arg(turnNo));
+    }
+
+    void PressRuns(int runs)
+    {
+        Button* button = screen->runsPad->numberButtons[runs - 1];
+        QTest::mouseClick(&stage.Window(), Qt::LeftButton, {},
+                          button->mapToScene(button->boundingRect().center()).toPoint());
+    }
+
+    std::shared_ptr<games::FakeSocketService> sockets = std::make_shared<games::FakeSocketService>();
+    std::shared_ptr<games::FakeAppModel> app = std::make_shared<games::FakeAppModel>();
+    std::shared_ptr<HC_IGameModel> model = std::make_shared<HC_GameModel>();
+    HC_GameplayScreenView* screen = nullptr;
+};
+
+TEST_F(HcTableScreen, ARenumberedPlayerStillPicksAsItsOwnPart)
+{
+    EXPECT_THAT(Sent(), ElementsAre(R"(joinTable {"tableTypeId":"hc-10"})"));
+    Deliver("joinTableRes",
+            QString(R"({"myPlayerId": "PL2", "matchingTimeout": "%1",
+        "players": [{"playerId": "PL1"}, {"playerId": "PL2"}]})")
+                .arg(In(20)));
+    // The first player left the waiting table, and the server renumbered the player.
+    Deliver("leaveWaitingTableRes", R"({"status": true, "leftPlayerId": "PL1", "oldMyPlayerId": "PL2",
+        "newMyPlayerId": "PL1", "players": [{"playerId": "PL1"}]})");
+    EXPECT_EQ(model->MyPlayerId, "PL1");
+    Deliver("playerJoined", R"({"playerId": "PL2"})");
+    Innings(1, "batsman");
+    Ball(1, "batsman");
+    Wait(0.1);
+    PressRuns(4);
+    EXPECT_EQ(Sent().last(), R"(bat {"tableId":"T1","runs":4,"turnNo":1})");
+
+    Innings(2, "bowler");
+    Ball(1, "bowler");
+    Wait(0.1);
+    EXPECT_FALSE(screen->runsPad->numberButtons[1]->IsInteractable()) << "its picks are used up";
+    PressRuns(3);
+    EXPECT_EQ(Sent().last(), R"(bowl {"tableId":"T1","runs":3,"turnNo":1})");
+}
+
+TEST_F(HcTableScreen, AStrayBallOfAnotherTableChangesNeitherTheScreenNorTheNextPick)
+{
+    Deliver("joinTableRes", R"({"myPlayerId": "PL1", "players": [{"playerId": "PL1"}, {"playerId": "PL2"}]})");
+    Innings(1, "bowler");
+    Ball(2, "bowler");
+    Ball(5, "bowler", "T9");
+    Wait(0.1);
+    PressRuns(1);
+    EXPECT_EQ(Sent().last(), R"(bowl {"tableId":"T1","runs":1,"turnNo":2})");
+}
+
+} // namespace
+} // namespace ostrel::handcricket
