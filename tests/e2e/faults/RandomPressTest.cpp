@@ -25,7 +25,8 @@ const QStringList Orders{"POST /payment/deposit/create-order",
                          "Jinsor bet",
                          "Jinsor cashoutReq",
                          "ZizeDureVuzavorive playTournamentGame",
-                         "Callbreak joinTable"};
+                         "Callbreak joinTable",
+                         "Rummy joinTable"};
 
 /// What a player might type: amounts in and out of bounds, numbers and codes, and hostile text.
 const QStringList Typed{"100",
@@ -71,7 +72,9 @@ const QList<QStringList> Beginnings{
     {"Jinsor/gameButton"},
     {"ZizeDureVuzavorive/gameButton"},
     {"Callbreak/gameButton"},
-    {"Callbreak/gameButton", "tableButton[1]"}};
+    {"Callbreak/gameButton", "tableButton[1]"},
+    {"Rummy/gameButton"},
+    {"Rummy/gameButton", "tableButton[1]"}};
 /// The beginning in the mega tournament, which the sandbox lists as playable only when asked.
 constexpr int MegaTournamentBeginning = 6;
 
@@ -254,6 +257,7 @@ TEST_P(RandomPresses, NeitherBreakNorOrderTwice)
     if (seed % Beginnings.size() == MegaTournamentBeginning)
         sandbox.Control("megaOpen");
     sandbox.Control("callbreakOpen");
+    sandbox.Control("rummyOpen");
     StartSignedIn();
     for (const QString& step : Beginnings[seed % Beginnings.size()]) {
         if (step.contains('='))

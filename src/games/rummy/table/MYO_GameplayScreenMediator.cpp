@@ -29,6 +29,8 @@ constexpr double ShuffleDialogTime = 3;
 constexpr double ShufflePause = 0.5;
 constexpr int ShuffledCards = 5;
 constexpr double ResendDelay = 1;
+/// A leave that the server leaves unanswered this long closes the game all the same.
+constexpr double LeavePatience = 5;
 const QString ProfileSource = "MYO_Gameplay";
 const QString ShuffleMessage = "Close deck is now empty, shuffling all the open deck cards";
 
@@ -193,6 +195,12 @@ void MYO_GameplayScreenMediator::OnJoinTable(const MYO_JoinTableResVo& joined)
 {
     if (!joined.accepted)
         return;
+    // Without its id no later event could be told for this table, and the player could never leave it.
+    if (joined.table.tableId.isEmpty()) {
+        LogError("OnJoinTable", "The joined table has no id");
+        gameSignals->CloseGame.Dispatch();
+        return;
+    }
     MYO_TableVo table = joined.table;
     if (table.myPlayerId.isEmpty())
         table.myPlayerId = joined.myPlayerId;
@@ -1050,10 +1058,16 @@ void MYO_GameplayScreenMediator::OnBackButtonClicked()
     dialog.OnNoButtonClicked = Guard([this, request, waiting] {
         gameModel->IsPlayerLeftVoluntarily = true;
         const bool others = gameModel->CurrentTable && gameModel->CurrentTable->players.size() > 1;
-        if (waiting || others)
+        if (waiting || others) {
             connection.Send(request, MVK_SocketVo());
-        else
+            leaveTimer.Stop();
+            leaveTimer = Schedule(LeavePatience, [this] {
+                LogWarning("OnBackButtonClicked", "The leave had no answer: {0}", "closing");
+                gameSignals->CloseGame.Dispatch();
+            });
+        } else {
             gameSignals->CloseGame.Dispatch();
+        }
         audioService->StopSFX();
     });
     OpenPanel(std::move(dialog));
@@ -1061,10 +1075,16 @@ void MYO_GameplayScreenMediator::OnBackButtonClicked()
 
 void MYO_GameplayScreenMediator::OnLeaveWaitingTable(const MYO_LeaveTableResponseVo& left)
 {
-    if (left.accepted)
+    leaveTimer.Stop();
+    if (left.accepted) {
         gameSignals->CloseGame.Dispatch();
-    else
+    } else if (!gameModel->CurrentTable) {
+        // The server seated the player at a table that never came: leave that one, as the player asked.
+        connection.Send(MYO_RequestEndpoints::LEAVE_TABLE, MVK_SocketVo());
+        gameSignals->CloseGame.Dispatch();
+    } else {
         view->BackButtonInteractable(true, true);
+    }
 }
 
 void MYO_GameplayScreenMediator::OnPlayerLeft(const MYO_LeaveTableResponseVo& left)
