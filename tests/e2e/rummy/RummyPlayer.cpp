@@ -211,6 +211,22 @@ bool RummyPlayer::Act()
     return true;
 }
 
+void RummyPlayer::DeclareTheWinningHand()
+{
+    const auto turn = [this](MYO_TurnStatus status) {
+        const MYO_IGameModel& model = Get<MYO_IGameModel>();
+        return model.IsMyTurn() && model.TurnStatus() == status;
+    };
+    WaitUntil([&] { return turn(MYO_TurnStatus::DRAW); }, RoundPatience);
+    Step(0.5);
+    Press(Screen().CloseDeckCardCell()->mButton.Get());
+    WaitUntil([&] { return turn(MYO_TurnStatus::DISCARD); });
+    Step(0.5);
+    Select("1,D,5");
+    Press(Screen().GamePlayInputView()->decalreButtonRef.Get());
+    WaitUntil([this] { return HasResult(); });
+}
+
 bool RummyPlayer::HasResult()
 {
     return Panels().contains(MYO_PopupNames::RESULT_POPUP);

@@ -49,6 +49,8 @@ protected:
     void Select(const QString& card);
     /// Plays until the result shows.
     void PlayToTheResult();
+    /// With `WinningDeck` on the table: waits for the own draw, then draws and declares.
+    void DeclareTheWinningHand();
     bool HasResult();
 };
 
