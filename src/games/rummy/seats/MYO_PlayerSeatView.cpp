@@ -13,6 +13,7 @@
 #include "games/rummy/model/MYO_IGameModel.h"
 #include "games/rummy/protocol/MYO_AssetConstants.h"
 #include "platform/scene/Transform.h"
+#include "platform/text/Format.h"
 
 namespace ostrel::rummy {
 

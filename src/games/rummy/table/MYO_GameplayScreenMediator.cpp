@@ -32,7 +32,6 @@ constexpr double ResendDelay = 1;
 /// A leave that the server leaves unanswered this long closes the game all the same.
 constexpr double LeavePatience = 5;
 const QString ProfileSource = "MYO_Gameplay";
-const QString ShuffleMessage = "Close deck is now empty, shuffling all the open deck cards";
 
 /// "PL1" is 0 … "PL6" is 5; anything else none.
 std::optional<int> NumberOf(const QString& playerId)
@@ -643,7 +642,7 @@ void MYO_GameplayScreenMediator::OnCloseDeckShuffle(const MYO_CloseDeckShuffle& 
                              : status == MYO_GameStatus::DISCARD ? MYO_TurnStatus::DISCARD
                                                                  : MYO_TurnStatus::NONE);
     });
-    gameSignals->ShowTableDialog.Dispatch(ShuffleMessage, false);
+    gameSignals->ShowTableDialog.Dispatch(localizationService->GetText("MYO_Dialog_505"), false);
     dialogTimer.Stop();
     // Only its own message: a later one stays.
     dialogTimer = Schedule(ShuffleDialogTime, [this] {
@@ -958,11 +957,12 @@ void MYO_GameplayScreenMediator::Declaring(const QString& playerId, const QStrin
     const bool ownDeclared = IsMe(playerId) && table.myPlayer && table.myPlayer->HasDeclared();
     if (table.myPlayer && table.myPlayer->Active()) {
         if (ownDeclared) {
-            gameSignals->ShowTableDialog.Dispatch(DeclarationMessageLocalPlayer, false);
+            gameSignals->ShowTableDialog.Dispatch(localizationService->GetText("MYO_Dialog_502"), false);
         } else {
             const MYO_PlayerVo* declarer = table.GetPlayer(playerId);
             const QString name = declarer ? declarer->playerInfo.GetName() : QString();
-            gameSignals->ShowTableDialog.Dispatch(Format(DeclarationMessageRemotePlayer, name), !IsMe(playerId));
+            gameSignals->ShowTableDialog.Dispatch(Format(localizationService->GetText("MYO_Dialog_501"), name),
+                                                  !IsMe(playerId));
         }
     }
     if (ownDeclared)
