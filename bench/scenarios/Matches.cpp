@@ -148,7 +148,10 @@ protected:
         meter.Watch(game.OnTurnChanged, game.OnDrawCard, game.OnThrowCard, game.OnRoundStarted);
     }
     void Play() { DeclareTheWinningHand(); }
-    void AwaitResult() { }
+    void AwaitResult()
+    {
+        WaitUntil([this] { return HasResult(); });
+    }
     void BeginAgain()
     {
         WaitUntil([this] { return !HasResult(); }, 30);

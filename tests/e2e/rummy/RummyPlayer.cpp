@@ -224,7 +224,9 @@ void RummyPlayer::DeclareTheWinningHand()
     Step(0.5);
     Select("1,D,5");
     Press(Screen().GamePlayInputView()->decalreButtonRef.Get());
-    WaitUntil([this] { return HasResult(); });
+    WaitUntil([this] {
+        return HasResult() || Get<MYO_IGameModel>().GameStatus == MYO_GameplayConstants::MYO_GameStatus::DECLARE_CARDS;
+    });
 }
 
 bool RummyPlayer::HasResult()

@@ -49,7 +49,7 @@ protected:
     void Select(const QString& card);
     /// Plays until the result shows.
     void PlayToTheResult();
-    /// With `WinningDeck` on the table: waits for the own draw, then draws and declares.
+    /// With `WinningDeck` on the table: waits for the own draw, then draws and declares, and waits for the answer.
     void DeclareTheWinningHand();
     bool HasResult();
 };

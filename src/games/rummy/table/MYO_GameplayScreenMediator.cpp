@@ -954,7 +954,8 @@ void MYO_GameplayScreenMediator::Declaring(const QString& playerId, const QStrin
 {
     view->BackButtonInteractable(false, false);
     const MYO_TableVo& table = *gameModel->CurrentTable;
-    const bool ownDeclared = IsMe(playerId) && table.myPlayer && table.myPlayer->HasDeclared();
+    // The declarer is told to wait, not to group and declare, whether or not the server has marked the own record.
+    const bool ownDeclared = IsMe(playerId);
     if (table.myPlayer && table.myPlayer->Active()) {
         if (ownDeclared) {
             gameSignals->ShowTableDialog.Dispatch(localizationService->GetText("MYO_Dialog_502"), false);
