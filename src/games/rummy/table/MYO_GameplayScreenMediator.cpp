@@ -15,6 +15,7 @@
 #include "platform/scene/Stage.h"
 #include "platform/scene/Transform.h"
 #include "platform/text/Format.h"
+#include "platform/text/Markup.h"
 
 namespace ostrel::rummy {
 
@@ -56,6 +57,9 @@ void MYO_GameplayScreenMediator::OnRegister()
     Listen(gameSignals->OnJoinedTable, &MYO_GameplayScreenMediator::OnJoinedTable);
     Listen(gameSignals->OnRoundStarted, [this] { canSendGroupReq = true; });
     const bool reconnecting = gameModel->IsReconnection();
+    // A fresh search knows no status until its answer, whatever the last table left.
+    if (!reconnecting)
+        gameModel->UpdateStatus({});
     if (reconnecting)
         ReconnectGame();
 
@@ -107,6 +111,7 @@ void MYO_GameplayScreenMediator::OnRegister()
             tableModel->GamePlayInput->HideTurnButtons();
     });
     Listen(gameSignals->OnGroupCardChanged, &MYO_GameplayScreenMediator::SendGroups);
+    Listen(gameSignals->ShowTableDialog, [this](const QString&, bool) { dialogTimer.Stop(); });
     Listen(gameSignals->SendFinishDeclareCard, &MYO_GameplayScreenMediator::SendFinish);
     Listen(panelSignals->ClosePanel, [this](MVK_IPanelView* panel) {
         for (Weak<MVK_PanelView>* popup : {&resultPopup, &quitPopup, &dropPopup, &rulePopup})
@@ -643,12 +648,8 @@ void MYO_GameplayScreenMediator::OnCloseDeckShuffle(const MYO_CloseDeckShuffle& 
                                                                  : MYO_TurnStatus::NONE);
     });
     gameSignals->ShowTableDialog.Dispatch(localizationService->GetText("MYO_Dialog_505"), false);
-    dialogTimer.Stop();
-    // Only its own message: a later one stays.
-    dialogTimer = Schedule(ShuffleDialogTime, [this] {
-        if (gameModel->GameStatus != MYO_GameStatus::DECLARE_CARDS)
-            gameSignals->HideTableDialog.Dispatch();
-    });
+    // Only its own message: any later one stops it (see the listener of ShowTableDialog).
+    dialogTimer = Schedule(ShuffleDialogTime, [this] { gameSignals->HideTableDialog.Dispatch(); });
 }
 
 // Turns and moves
@@ -962,8 +963,8 @@ void MYO_GameplayScreenMediator::Declaring(const QString& playerId, const QStrin
         } else {
             const MYO_PlayerVo* declarer = table.GetPlayer(playerId);
             const QString name = declarer ? declarer->playerInfo.GetName() : QString();
-            gameSignals->ShowTableDialog.Dispatch(Format(localizationService->GetText("MYO_Dialog_501"), name),
-                                                  !IsMe(playerId));
+            gameSignals->ShowTableDialog.Dispatch(
+                Format(localizationService->GetText("MYO_Dialog_501"), Markup::Escape(name)), !IsMe(playerId));
         }
     }
     if (ownDeclared)
