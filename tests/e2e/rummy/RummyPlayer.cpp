@@ -150,6 +150,11 @@ MYO_GameplayScreenView& RummyPlayer::Screen()
     return Find<MYO_GameplayScreenView>(MYO_ScreenNames::GAMEPLAY_SCREEN);
 }
 
+const MYO_IGameModel& RummyPlayer::Model()
+{
+    return Get<MYO_IGameModel>();
+}
+
 QList<QStringList> RummyPlayer::HandOnScreen()
 {
     QList<QStringList> hand;
