@@ -2,10 +2,12 @@
 #include "e2e/handcricket/HandCricketPlayer.h"
 #include "e2e/jinsor/JinsorPlayer.h"
 #include "e2e/ludo/LudoPlayer.h"
+#include "e2e/rummy/RummyPlayer.h"
 #include "games/callbreak/TKO_GameSignals.h"
 #include "games/handcricket/model/HC_GameSignals.h"
 #include "games/jinsor/model/JNS_GameSignals.h"
 #include "games/ludo/match/KDO_GameSignals.h"
+#include "games/rummy/model/MYO_GameSignals.h"
 #include "scenarios/FrameMeter.h"
 
 namespace ostrel::bench {
@@ -144,8 +146,45 @@ protected:
         WaitUntil([this] { return !Panels().contains(handcricket::HC_PanelConstants::HC_PopupNames::RESULT_POPUP); });
     }
 };
+/// A match is a round at a two-seat table, won by a declaration after the first draw; the next starts at the table.
+class Rummy : public test::RummyPlayer {
+protected:
+    static inline const std::string Game = "Rummy";
 
-using Games = testing::Types<Ludo, Jinsor, Callbreak, HandCricket>;
+    void Begin()
+    {
+        SetUpTables({{"seat", "PL1"},
+                     {"first", "PL1"},
+                     {"players", 2},
+                     {"pace", 0.3},
+                     {"botsAfter", 0.5},
+                     {"roundStart", 2},
+                     {"deal", 1},
+                     {"turn", 40},
+                     {"declare", 1},
+                     {"result", 3}});
+        StackDeck(WinningDeck());
+        OpenLobby();
+        PressTable("point-2-0.1");
+        WaitForPanel(rummy::MYO_PanelConstants::MYO_ScreenNames::GAMEPLAY_SCREEN);
+    }
+    void WatchEvents(EventFrames& meter)
+    {
+        auto& game = Get<rummy::MYO_GameSignals>();
+        meter.Watch(game.OnTurnChanged, game.OnDrawCard, game.OnThrowCard, game.OnRoundStarted);
+    }
+    void Play() { DeclareTheWinningHand(); }
+    void AwaitResult()
+    {
+        WaitUntil([this] { return HasResult(); });
+    }
+    void BeginAgain()
+    {
+        WaitUntil([this] { return !HasResult(); }, 30);
+    }
+};
+
+using Games = testing::Types<Ludo, Jinsor, Callbreak, HandCricket, Rummy>;
 
 template <class Player>
 class Matches : public Scenario<Player> {

@@ -79,11 +79,11 @@ export function addTableControl({ control, players, sockets }, host) {
     winner: table.winner?.id ?? null,
   }));
 
-  onTable('rummyLeave', (table, mine, { seat }) => {
+  onTable('rummyLeave', (table, _mine, { seat }) => {
     check(seat, filledText, 'seat');
-    const other = table.seat(seat);
-    if (!other || other === mine) throw new Error(`nobody else sits at ${seat}`);
-    if (table.status === 'waiting') table.leaveWaiting(other);
-    else table.leave(other);
+    const leaving = table.seat(seat);
+    if (!leaving) throw new Error(`nobody sits at ${seat}`);
+    if (table.status === 'waiting') table.leaveWaiting(leaving);
+    else table.leave(leaving);
   });
 }

@@ -12,6 +12,10 @@
 #include "games/ludo/match/model/KDO_IBoardModel.h"
 #include "games/ludo/match/model/KDO_IGameplayModel.h"
 #include "games/ludo/tournament/list/KDO_TournamentCardView.h"
+#include "games/rummy/model/MYO_IGameModel.h"
+#include "games/rummy/protocol/MYO_AssetConstants.h"
+#include "games/rummy/seats/MYO_TableModel.h"
+#include "games/rummy/table/MYO_GameplayScreenView.h"
 #include "platform/scene/Stage.h"
 
 #include <QQuickWindow>
@@ -107,6 +111,29 @@ void OpenHandCricket(Sandbox& sandbox)
                      {"tossSeconds", 3},
                      {"startSeconds", 1},
                      {"readSeconds", 1}});
+}
+
+const QString RummyLobby = rummy::MYO_PanelConstants::MYO_ScreenNames::LOBBY_SCREEN;
+const QString RummyTable = rummy::MYO_PanelConstants::MYO_ScreenNames::GAMEPLAY_SCREEN;
+
+/// Listed as playable, with quick bots at two seats; a table that damage left running is left.
+void OpenRummy(Sandbox& sandbox)
+{
+    sandbox.Control("rummyOpen");
+    try {
+        const Json table = sandbox.Control("rummyTable", sandbox.Player());
+        sandbox.Control("rummyLeave", sandbox.Player({{"seat", table["mySeat"]}}));
+    } catch (const DriverError&) {
+    }
+    sandbox.Control("rummySetup",
+                    {{"seat", "PL1"},
+                     {"first", "PL1"},
+                     {"players", 2},
+                     {"pace", 0.3},
+                     {"botsAfter", 0.5},
+                     {"roundStart", 2},
+                     {"deal", 1},
+                     {"turn", 10}});
 }
 
 } // namespace
@@ -292,6 +319,15 @@ const QList<Flow>& Flows()
          3,
          false,
          OpenHandCricket},
+        {"RummyLobby", {}, {"Rummy/gameButton", "@" + RummyLobby}, {"GET /config/rummy.json"}, 3, false, OpenRummy},
+        {"RummyGame",
+         {"Rummy/gameButton", "@" + RummyLobby},
+         {"tableButton[0]", "@" + RummyTable, "rummy"},
+         {"Rummy joinTableRes", "Rummy roundStarted", "Rummy dealCards", "Rummy playerTurnRes", "Rummy drawRes",
+          "Rummy discardRes"},
+         40,
+         false,
+         OpenRummy},
     };
     return flows;
 }
@@ -487,6 +523,8 @@ bool DamagedServer::Take(const QString& step, double seconds)
             },
             ControlPatience);
     }
+    if (step == "rummy")
+        return PlayRummy(seconds);
     if (step.startsWith("card:")) {
         // A card's button lies beside its summary, which is the view that holds the name.
         const QString name = step.mid(5);
@@ -580,6 +618,46 @@ bool DamagedServer::ActOnCardTable()
             Press(card);
             return true;
         }
+    }
+    return false;
+}
+
+bool DamagedServer::PlayRummy(double seconds)
+{
+    constexpr double SecondsPerLook = 0.25;
+    int acts = 0;
+    for (double played = 0; played < seconds; played += SecondsPerLook) {
+        if (ActOnRummyTable())
+            ++acts;
+        Step(SecondsPerLook);
+    }
+    return acts > 0;
+}
+
+bool DamagedServer::ActOnRummyTable()
+{
+    using namespace rummy;
+    if (!IsShown("MYO_GameplayScreenView"))
+        return false;
+    const MYO_IGameModel& model = Get<MYO_IGameModel>();
+    auto& screen = Find<MYO_GameplayScreenView>("MYO_GameplayScreenView");
+    if (!model.IsMyTurn())
+        return false;
+    if (model.TurnStatus() == MYO_TurnStatus::DRAW && IsReachable(screen.CloseDeckCardCell()->mButton)) {
+        Press(screen.CloseDeckCardCell()->mButton);
+        return true;
+    }
+    MYO_PlayerSeatView* seat = Get<MYO_ITableModel>().GetMyPlayerSeat();
+    const QList<MYO_PlayerCardCell*> cells = seat ? seat->GetCellCards() : QList<MYO_PlayerCardCell*>();
+    if (model.TurnStatus() != MYO_TurnStatus::DISCARD || cells.isEmpty())
+        return false;
+    if (model.SelectedCards.isEmpty() && IsReachable(cells.last()->CardView())) {
+        Press(cells.last()->CardView());
+        return true;
+    }
+    if (IsReachable(screen.GamePlayInputView()->discardButtonRef)) {
+        Press(screen.GamePlayInputView()->discardButtonRef);
+        return true;
     }
     return false;
 }

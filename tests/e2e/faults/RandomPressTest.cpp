@@ -26,7 +26,8 @@ const QStringList Orders{"POST /payment/deposit/create-order",
                          "Jinsor cashoutReq",
                          "ZizeDureVuzavorive playTournamentGame",
                          "Callbreak joinTable",
-                         "HandCricket joinTable"};
+                         "HandCricket joinTable",
+                         "Rummy joinTable"};
 
 /// What a player might type: amounts in and out of bounds, numbers and codes, and hostile text.
 const QStringList Typed{"100",
@@ -74,7 +75,9 @@ const QList<QStringList> Beginnings{
     {"Callbreak/gameButton"},
     {"Callbreak/gameButton", "tableButton[1]"},
     {"HandCricket/gameButton"},
-    {"HandCricket/gameButton", "tableButton[1]"}};
+    {"HandCricket/gameButton", "tableButton[1]"},
+    {"Rummy/gameButton"},
+    {"Rummy/gameButton", "tableButton[1]"}};
 /// The beginning in the mega tournament, which the sandbox lists as playable only when asked.
 constexpr int MegaTournamentBeginning = 6;
 
@@ -258,6 +261,7 @@ TEST_P(RandomPresses, NeitherBreakNorOrderTwice)
         sandbox.Control("megaOpen");
     sandbox.Control("callbreakOpen");
     sandbox.Control("hcOpen");
+    sandbox.Control("rummyOpen");
     StartSignedIn();
     for (const QString& step : Beginnings[seed % Beginnings.size()]) {
         if (step.contains('='))

@@ -63,6 +63,8 @@ TEST_F(RummyLobby, TooLittleBalanceAsksForMoneyAndARunOutSearchMayBeTriedAgainOr
         << texts.join(" | ").toStdString();
     WaitForPanel(MYO_PopupNames::CONFIRMATION_POPUP, 10);
     EXPECT_TRUE(Shows(Translated("Confirmation_064")));
+    Step(0.6);
+    Screenshot(MYO_PopupNames::CONFIRMATION_POPUP);
     Press("Common_014");
     WaitUntil([this] { return sandbox.Count("Rummy joinTable") == 2; });
     EXPECT_EQ(sandbox.Last("Rummy joinTable").body["tableTypeId"].AsText(), "point-2-0.25");

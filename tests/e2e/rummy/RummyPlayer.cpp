@@ -150,6 +150,11 @@ MYO_GameplayScreenView& RummyPlayer::Screen()
     return Find<MYO_GameplayScreenView>(MYO_ScreenNames::GAMEPLAY_SCREEN);
 }
 
+const MYO_IGameModel& RummyPlayer::Model()
+{
+    return Get<MYO_IGameModel>();
+}
+
 QList<QStringList> RummyPlayer::HandOnScreen()
 {
     QList<QStringList> hand;
@@ -209,6 +214,24 @@ bool RummyPlayer::Act()
     }
     Press(screen.GamePlayInputView()->discardButtonRef.Get());
     return true;
+}
+
+void RummyPlayer::DeclareTheWinningHand()
+{
+    const auto turn = [this](MYO_TurnStatus status) {
+        const MYO_IGameModel& model = Get<MYO_IGameModel>();
+        return model.IsMyTurn() && model.TurnStatus() == status;
+    };
+    WaitUntil([&] { return turn(MYO_TurnStatus::DRAW); }, RoundPatience);
+    Step(0.5);
+    Press(Screen().CloseDeckCardCell()->mButton.Get());
+    WaitUntil([&] { return turn(MYO_TurnStatus::DISCARD); });
+    Step(0.5);
+    Select("1,D,5");
+    Press(Screen().GamePlayInputView()->decalreButtonRef.Get());
+    WaitUntil([this] {
+        return HasResult() || Get<MYO_IGameModel>().GameStatus == MYO_GameplayConstants::MYO_GameStatus::DECLARE_CARDS;
+    });
 }
 
 bool RummyPlayer::HasResult()

@@ -5,6 +5,7 @@
 
 namespace ostrel::rummy {
 class MYO_GameplayScreenView;
+class MYO_IGameModel;
 class MYO_PlayerCardCell;
 } // namespace ostrel::rummy
 
@@ -18,6 +19,15 @@ public:
     /// A shoe for two seats in which PL1 declares validly by drawing the closed deck's 2,S,8 and putting 1,D,5 on
     /// the finish slot.
     static QStringList WinningDeck();
+
+    rummy::MYO_GameplayScreenView& Screen();
+    const rummy::MYO_IGameModel& Model();
+    /// The own hand as the screen shows it, group by group.
+    QList<QStringList> HandOnScreen();
+    /// The own hand as the sandbox holds it, group by group as last sent.
+    QList<QStringList> HandOfSandbox();
+    /// The true state of the player's table.
+    Json Table();
 
 protected:
     RummyPlayer();
@@ -33,14 +43,6 @@ protected:
     void SetUpTables(const Json& settings);
     /// The top of every following shoe: the cut card, 13 a seat in seat order, the open card, then the closed deck.
     void StackDeck(const QStringList& cards);
-    /// The true state of the player's table.
-    Json Table();
-
-    rummy::MYO_GameplayScreenView& Screen();
-    /// The own hand as the screen shows it, group by group.
-    QList<QStringList> HandOnScreen();
-    /// The own hand as the sandbox holds it, group by group as last sent.
-    QList<QStringList> HandOfSandbox();
     /// In the own turn: draws from the closed deck, or throws the hand's first card; tells whether it did.
     bool Act();
     /// The hand cell that shows the card.
@@ -49,6 +51,8 @@ protected:
     void Select(const QString& card);
     /// Plays until the result shows.
     void PlayToTheResult();
+    /// With `WinningDeck` on the table: waits for the own draw, then draws and declares, and waits for the answer.
+    void DeclareTheWinningHand();
     bool HasResult();
 };
 

@@ -1,4 +1,5 @@
 #include "e2e/rummy/RummyPlayer.h"
+#include "games/rummy/cards/MYO_CardCells.h"
 #include "games/rummy/model/MYO_IGameModel.h"
 #include "games/rummy/table/MYO_GameplayScreenView.h"
 
@@ -46,6 +47,54 @@ TEST_F(RummyRound, AValidDeclarationWinsTheRoundAndTheNextRoundStartsAtTheSameTa
     Step(1);
     Screenshot(MYO_PopupNames::RESULT_POPUP);
     EXPECT_EQ(Table()["winner"].AsText(), "PL1");
+}
+
+/// What the screen shows of the table against what the sandbox holds: hand by group, the open pile's top, the wild
+/// card and the turn.
+void ExpectTheTableAgrees(RummyPlayer& player, const Json& table, const QList<QStringList>& shownHand,
+                          const QList<QStringList>& heldHand)
+{
+    const MYO_IGameModel& model = player.Model();
+    EXPECT_EQ(shownHand, heldHand);
+    const QList<Json> open = table["open"].Items();
+    const MYO_CardView* top = player.Screen().OpenDeckCardCell()->CardView();
+    EXPECT_EQ(top && top->Vo ? top->Vo->ToString() : QString(), open.isEmpty() ? QString() : open.last().AsText());
+    EXPECT_EQ(model.WildCard ? model.WildCard->ToString() : QString(), table["wildCard"].AsText());
+    EXPECT_EQ(model.CurrentTurnId, table["turn"].AsText());
+}
+
+TEST_F(RummyRound, EveryTurnOfASeededRoundKeepsHandPilesWildCardAndTurnAsTheSandboxHasThem)
+{
+    SetUpTables({{"seat", "PL2"},
+                 {"first", "PL1"},
+                 {"players", 3},
+                 {"pace", 0.2},
+                 {"botsAfter", 0.3},
+                 {"roundStart", 2},
+                 {"deal", 0.5},
+                 {"turn", 40},
+                 {"result", 8}});
+    OpenLobby();
+    PressTable("point-6-0.05");
+    WaitForPanel(MYO_ScreenNames::GAMEPLAY_SCREEN);
+    const auto turn = [this](MYO_TurnStatus status) { return Model().IsMyTurn() && Model().TurnStatus() == status; };
+    for (int round = 0; round < 4; ++round) {
+        WaitUntil([&] { return turn(MYO_TurnStatus::DRAW); }, 60);
+        Step(0.5);
+        ExpectTheTableAgrees(*this, Table(), HandOnScreen(), HandOfSandbox());
+        // From the open pile and from the closed deck in turn.
+        if (round % 2 == 0)
+            Press(Screen().OpenDeckCardCell()->mButton.Get());
+        else
+            Press(Screen().CloseDeckCardCell()->mButton.Get());
+        WaitUntil([&] { return turn(MYO_TurnStatus::DISCARD); });
+        Step(0.5);
+        ExpectTheTableAgrees(*this, Table(), HandOnScreen(), HandOfSandbox());
+        ASSERT_TRUE(Act());
+        WaitUntil([this] { return !Model().IsMyTurn(); });
+        Step(0.5);
+        EXPECT_EQ(HandOnScreen(), HandOfSandbox());
+    }
 }
 
 } // namespace

@@ -13,6 +13,8 @@
 #include "games/rummy/model/MYO_IGameModel.h"
 #include "games/rummy/protocol/MYO_AssetConstants.h"
 #include "platform/scene/Transform.h"
+#include "platform/text/Format.h"
+#include "platform/text/Markup.h"
 
 namespace ostrel::rummy {
 
@@ -464,9 +466,11 @@ void MYO_PlayerSeatMediator::UpdateTableDialog()
         return;
     }
     const QString name = view->Player ? view->Player->playerInfo.GetName() : QString();
-    gameSignals->ShowTableDialog.Dispatch(IsOwnSeat() ? QStringLiteral("You are using the bonus time.")
-                                                      : "Player " + name + " using the bonus time.",
-                                          false);
+    // The system's English texts, and Hindi in Hindi; the name is the server's, so it is escaped.
+    gameSignals->ShowTableDialog.Dispatch(
+        IsOwnSeat() ? localizationService->GetText("MYO_Dialog_503")
+                    : Format(localizationService->GetText("MYO_Dialog_504"), Markup::Escape(name)),
+        false);
 }
 
 void MYO_PlayerSeatMediator::CompleteCardsAnimation()

@@ -15,6 +15,7 @@
 #include "platform/scene/Stage.h"
 #include "platform/scene/Transform.h"
 #include "platform/text/Format.h"
+#include "platform/text/Markup.h"
 
 namespace ostrel::rummy {
 
@@ -29,8 +30,9 @@ constexpr double ShuffleDialogTime = 3;
 constexpr double ShufflePause = 0.5;
 constexpr int ShuffledCards = 5;
 constexpr double ResendDelay = 1;
+/// A leave that the server leaves unanswered this long closes the game all the same.
+constexpr double LeavePatience = 5;
 const QString ProfileSource = "MYO_Gameplay";
-const QString ShuffleMessage = "Close deck is now empty, shuffling all the open deck cards";
 
 /// "PL1" is 0 … "PL6" is 5; anything else none.
 std::optional<int> NumberOf(const QString& playerId)
@@ -55,6 +57,9 @@ void MYO_GameplayScreenMediator::OnRegister()
     Listen(gameSignals->OnJoinedTable, &MYO_GameplayScreenMediator::OnJoinedTable);
     Listen(gameSignals->OnRoundStarted, [this] { canSendGroupReq = true; });
     const bool reconnecting = gameModel->IsReconnection();
+    // A fresh search knows no status until its answer, whatever the last table left.
+    if (!reconnecting)
+        gameModel->UpdateStatus({});
     if (reconnecting)
         ReconnectGame();
 
@@ -106,6 +111,7 @@ void MYO_GameplayScreenMediator::OnRegister()
             tableModel->GamePlayInput->HideTurnButtons();
     });
     Listen(gameSignals->OnGroupCardChanged, &MYO_GameplayScreenMediator::SendGroups);
+    Listen(gameSignals->ShowTableDialog, [this](const QString&, bool) { dialogTimer.Stop(); });
     Listen(gameSignals->SendFinishDeclareCard, &MYO_GameplayScreenMediator::SendFinish);
     Listen(panelSignals->ClosePanel, [this](MVK_IPanelView* panel) {
         for (Weak<MVK_PanelView>* popup : {&resultPopup, &quitPopup, &dropPopup, &rulePopup})
@@ -193,6 +199,12 @@ void MYO_GameplayScreenMediator::OnJoinTable(const MYO_JoinTableResVo& joined)
 {
     if (!joined.accepted)
         return;
+    // Without its id no later event could be told for this table, and the player could never leave it.
+    if (joined.table.tableId.isEmpty()) {
+        LogError("OnJoinTable", "The joined table has no id");
+        gameSignals->CloseGame.Dispatch();
+        return;
+    }
     MYO_TableVo table = joined.table;
     if (table.myPlayerId.isEmpty())
         table.myPlayerId = joined.myPlayerId;
@@ -635,13 +647,9 @@ void MYO_GameplayScreenMediator::OnCloseDeckShuffle(const MYO_CloseDeckShuffle& 
                              : status == MYO_GameStatus::DISCARD ? MYO_TurnStatus::DISCARD
                                                                  : MYO_TurnStatus::NONE);
     });
-    gameSignals->ShowTableDialog.Dispatch(ShuffleMessage, false);
-    dialogTimer.Stop();
-    // Only its own message: a later one stays.
-    dialogTimer = Schedule(ShuffleDialogTime, [this] {
-        if (gameModel->GameStatus != MYO_GameStatus::DECLARE_CARDS)
-            gameSignals->HideTableDialog.Dispatch();
-    });
+    gameSignals->ShowTableDialog.Dispatch(localizationService->GetText("MYO_Dialog_505"), false);
+    // Only its own message: any later one stops it (see the listener of ShowTableDialog).
+    dialogTimer = Schedule(ShuffleDialogTime, [this] { gameSignals->HideTableDialog.Dispatch(); });
 }
 
 // Turns and moves
@@ -947,14 +955,16 @@ void MYO_GameplayScreenMediator::Declaring(const QString& playerId, const QStrin
 {
     view->BackButtonInteractable(false, false);
     const MYO_TableVo& table = *gameModel->CurrentTable;
-    const bool ownDeclared = IsMe(playerId) && table.myPlayer && table.myPlayer->HasDeclared();
+    // The declarer is told to wait, not to group and declare, whether or not the server has marked the own record.
+    const bool ownDeclared = IsMe(playerId);
     if (table.myPlayer && table.myPlayer->Active()) {
         if (ownDeclared) {
-            gameSignals->ShowTableDialog.Dispatch(DeclarationMessageLocalPlayer, false);
+            gameSignals->ShowTableDialog.Dispatch(localizationService->GetText("MYO_Dialog_502"), false);
         } else {
             const MYO_PlayerVo* declarer = table.GetPlayer(playerId);
             const QString name = declarer ? declarer->playerInfo.GetName() : QString();
-            gameSignals->ShowTableDialog.Dispatch(Format(DeclarationMessageRemotePlayer, name), !IsMe(playerId));
+            gameSignals->ShowTableDialog.Dispatch(
+                Format(localizationService->GetText("MYO_Dialog_501"), Markup::Escape(name)), !IsMe(playerId));
         }
     }
     if (ownDeclared)
@@ -1050,10 +1060,16 @@ void MYO_GameplayScreenMediator::OnBackButtonClicked()
     dialog.OnNoButtonClicked = Guard([this, request, waiting] {
         gameModel->IsPlayerLeftVoluntarily = true;
         const bool others = gameModel->CurrentTable && gameModel->CurrentTable->players.size() > 1;
-        if (waiting || others)
+        if (waiting || others) {
             connection.Send(request, MVK_SocketVo());
-        else
+            leaveTimer.Stop();
+            leaveTimer = Schedule(LeavePatience, [this] {
+                LogWarning("OnBackButtonClicked", "The leave had no answer: {0}", "closing");
+                gameSignals->CloseGame.Dispatch();
+            });
+        } else {
             gameSignals->CloseGame.Dispatch();
+        }
         audioService->StopSFX();
     });
     OpenPanel(std::move(dialog));
@@ -1061,10 +1077,16 @@ void MYO_GameplayScreenMediator::OnBackButtonClicked()
 
 void MYO_GameplayScreenMediator::OnLeaveWaitingTable(const MYO_LeaveTableResponseVo& left)
 {
-    if (left.accepted)
+    leaveTimer.Stop();
+    if (left.accepted) {
         gameSignals->CloseGame.Dispatch();
-    else
+    } else if (!gameModel->CurrentTable) {
+        // The server seated the player at a table that never came: leave that one, as the player asked.
+        connection.Send(MYO_RequestEndpoints::LEAVE_TABLE, MVK_SocketVo());
+        gameSignals->CloseGame.Dispatch();
+    } else {
         view->BackButtonInteractable(true, true);
+    }
 }
 
 void MYO_GameplayScreenMediator::OnPlayerLeft(const MYO_LeaveTableResponseVo& left)

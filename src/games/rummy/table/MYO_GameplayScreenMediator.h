@@ -108,6 +108,7 @@ private:
     RoutineHandle resendTimer;
     RoutineHandle dialogTimer;
     RoutineHandle maintenanceTimer;
+    RoutineHandle leaveTimer;
     Weak<MVK_PanelView> resultPopup;
     Weak<MVK_PanelView> quitPopup;
     Weak<MVK_PanelView> dropPopup;

@@ -21,6 +21,7 @@
 #include "platform/scene/Transform.h"
 #include "support/SilentServices.h"
 
+#include <QDateTime>
 #include <QtTest/QTest>
 #include <gmock/gmock.h>
 
@@ -539,6 +540,69 @@ TEST_F(RummySeat, ARoundsPlayerShowsTheHandInItsSlotsAndALossWithItsSign)
     EXPECT_EQ(row->nameText->Key(), "MYO_RoundHistory_001");
     EXPECT_FALSE(row->winLossAmountText->PlainText().startsWith("-"));
     EXPECT_TRUE(row->IsWinner());
+}
+
+/// A deadline of the server's that many seconds away.
+QString In(double seconds)
+{
+    return Clock::Get().UtcNow().addMSecs(qint64(seconds * 1000)).toString(Qt::ISODateWithMs);
+}
+
+TEST_F(RummySeat, ATurnRunsItsTimeThenItsBonusAndSaysSoOnlyWhileBonusIsLeft)
+{
+    struct Case {
+        const char* name;
+        double seconds;
+        bool useBonus;
+        bool mine;
+        QString status;
+        /// The seconds of normal time, and of bonus.
+        double normal;
+        double bonus;
+    };
+    const QList<Case> cases{
+        {"own draw", 45, true, true, "drawCard", 15, 29},
+        {"another's draw", 45, true, false, "drawCard", 14, 30},
+        {"own discard", 20, false, true, "discardCard", 19, 0},
+        {"a draw within the bonus", 20, true, true, "drawCard", 0, 19},
+    };
+    QStringList dialogs;
+    QStringList ended;
+    Listen(signals.ShowTableDialog, [&](const QString& text, bool) { dialogs.append(text); });
+    Listen(signals.OnBonusTurnInputTimeEnd, [&](const QString& playerId) { ended.append(playerId); });
+    texts.texts.insert(
+        {{"MYO_Dialog_503", "You are using the bonus time."}, {"MYO_Dialog_504", "Player {0} using the bonus time."}});
+    for (const Case& turn : cases) {
+        SCOPED_TRACE(turn.name);
+        dialogs.clear();
+        ended.clear();
+        MYO_TableVo table;
+        table.myPlayerId = turn.mine ? "PL1" : "PL2";
+        model->UpdateTable(table);
+        model->GameStatus = turn.status;
+        seat->StartTurn(In(turn.seconds), turn.useBonus, turn.mine, false);
+        // Another's turn without bonus loses its last second too; its draw does not.
+        const double normal = turn.mine || !turn.useBonus ? turn.normal : turn.seconds - 30;
+        EXPECT_NEAR(seat->TurnSecondsLeft(), normal > 0 ? normal : turn.bonus, 0.2);
+        if (normal > 0) {
+            EXPECT_FALSE(seat->InBonusTime());
+            clock.Advance(normal + 0.5);
+        }
+        if (turn.bonus <= 0) {
+            // The time is up, but there was no bonus to say anything of.
+            EXPECT_TRUE(dialogs.isEmpty()) << dialogs.join(" | ").toStdString();
+            EXPECT_FALSE(seat->IsTurnRunning());
+            seat->StopTurn();
+            continue;
+        }
+        EXPECT_TRUE(seat->InBonusTime());
+        ASSERT_EQ(dialogs.size(), 1);
+        EXPECT_EQ(dialogs[0], turn.mine ? "You are using the bonus time." : "Player  using the bonus time.");
+        EXPECT_NEAR(seat->TurnSecondsLeft(), turn.bonus - (normal > 0 ? 0.5 : 0), 0.3);
+        clock.Advance(turn.bonus);
+        EXPECT_EQ(ended, QStringList{"PL1"});
+        EXPECT_FALSE(seat->IsTurnRunning());
+    }
 }
 
 } // namespace

@@ -1,0 +1,62 @@
+#include "e2e/rummy/RummyPlayer.h"
+#include "games/rummy/model/MYO_IGameModel.h"
+#include "games/rummy/seats/MYO_TableModel.h"
+#include "games/rummy/table/MYO_GameplayScreenView.h"
+
+namespace ostrel::test {
+namespace {
+
+using namespace rummy;
+using namespace MYO_PanelConstants;
+using RummyHistory = RummyPlayer;
+
+TEST_F(RummyHistory, AWonRoundPaysTheWalletAndShowsInTheGameHistory)
+{
+    SetUpTables({{"seat", "PL1"},
+                 {"first", "PL1"},
+                 {"players", 2},
+                 {"pace", 0.3},
+                 {"botsAfter", 0.3},
+                 {"roundStart", 2},
+                 {"deal", 1},
+                 {"turn", 40},
+                 {"declare", 2},
+                 {"result", 30}});
+    StackDeck(WinningDeck());
+    sandbox.SetWallet({{"main", 100}, {"win", 0}});
+    OpenLobby();
+    PressTable("point-2-0.1");
+    WaitForPanel(MYO_ScreenNames::GAMEPLAY_SCREEN);
+    // The others' cards show on their seat's card.
+    WaitUntil([this] { return Get<MYO_ITableModel>().Seats.size() == 2; }, 60);
+    Press(Screen().PlayerSeats()[1]->InfoButtton.Get());
+    WaitForPanel(MYO_PopupNames::PLAYER_INFO_POPUP);
+    Step(0.6);
+    Screenshot(MYO_PopupNames::PLAYER_INFO_POPUP);
+    Press(MYO_PopupNames::PLAYER_INFO_POPUP + "/closeButton");
+    WaitUntilGone(MYO_PopupNames::PLAYER_INFO_POPUP);
+
+    DeclareTheWinningHand();
+    WaitUntil([this] { return HasResult() && Table()["status"].AsText() == "roundEnded"; }, 30);
+    Step(1);
+    // The wallet shows what the server holds after the round.
+    const Json wallet = sandbox.Profile()["wallet"];
+    const double balance = wallet["main"].AsText().toDouble() + wallet["win"].AsText().toDouble();
+    EXPECT_GT(balance, 100);
+    EXPECT_TRUE(Shows(Rupees(balance)));
+
+    Press(MYO_PopupNames::RESULT_POPUP + "/backButton");
+    WaitForPanel(MYO_ScreenNames::LOBBY_SCREEN);
+    Press("headerView/backButton");
+    WaitForPanel("HomeScreen");
+    OpenLink("osg://Account/GameHistory");
+    WaitForPanel("GameHistoryPopup");
+    Press("gamesListDropdown");
+    Press("option5");
+    WaitFor("MYO_GameHistoryCellView");
+    Step(0.5);
+    Screenshot("GameHistoryPopup-rummy");
+}
+
+} // namespace
+} // namespace ostrel::test
