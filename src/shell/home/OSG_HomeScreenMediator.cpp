@@ -123,13 +123,8 @@ void OSG_HomeScreenMediator::OpenLobby()
 void OSG_HomeScreenMediator::OpenBundleUnavailableConfirmationPoup()
 {
     // With no later version to update to, naming one would send the player to the version already running.
-    if (!MVK_Constants::IS_UPDATE_AVAILABLE) {
-        MVK_ConfirmationPopupVo dialog;
-        dialog.Heading = "Common_005";
-        dialog.Message = "Home_505";
-        dialog.YesButtonText = "Common_003";
-        return OpenPanel(std::move(dialog));
-    }
+    if (!MVK_Constants::IS_UPDATE_AVAILABLE)
+        return OpenPanel(Notice("Common_005", "Home_505"));
     const QString version = localizationService->LocalizeNumber(appModel->AppConfig.versions.GetLatestVersion());
     auto dialog =
         Confirmation("Common_005",

@@ -105,7 +105,7 @@ TEST_F(LudoLobby, TheGridOfFeesPlaysTheChosenTile)
     Step(0.5);
     Screenshot(KDO_ScreenNames::LOBBY_SCREEN + "-amounts");
 
-    Press("₹ 2.5");
+    Press(Rupees(2.5));
     EXPECT_EQ(Text("winAmountText"), Rupees(4.5));
     Press("playButton");
     EXPECT_EQ(sandbox.Last("Ludo joinTable").body["tableTypeId"].AsText(), "quick-2-5");

@@ -211,6 +211,17 @@ TEST_F(TournamentRounds, ARoundThatEndedWithoutThePlayerShowsInTheDetails)
     EXPECT_FALSE(IsShown(Details + "/playButton"));
 }
 
+TEST_F(TournamentRounds, TheDetailsOfAMissedRoundAreAskedForAgainWhenItsTimeIsUp)
+{
+    MissTheCallOnTheDetails();
+    const int asked = sandbox.Count(CupPath("userStatus"));
+
+    // The round plays on without the player, who never presses Play.
+    WaitFor("lostSection", 180);
+    EXPECT_FALSE(IsShown(Details + "/playButton"));
+    EXPECT_EQ(sandbox.Count(CupPath("userStatus")), asked + 1);
+}
+
 TEST_F(TournamentRounds, TheCallTakesThePlayerOutOfAnOrdinaryMatch)
 {
     StartMatch();
@@ -306,6 +317,18 @@ TEST_F(TournamentRounds, AnotherTournamentsRoundDoesNotTakeThePlayerFromThisOne)
     WaitUntil([this] { return sandbox.Count("forceReconnectTournament") == 1; });
     EXPECT_EQ(sandbox.Last("forceReconnectTournament").body["tournamentId"].AsText(), cup);
     EXPECT_FALSE(IsShown(Dialog));
+    ExpectToPlayOn();
+}
+
+TEST_F(TournamentRounds, TheSameTournamentOnAnotherTableRestartsTheMatchThere)
+{
+    Enter();
+    WaitForMatch();
+    // The client still holds the table of an earlier round when the server resumes this one.
+    Get<ludo::KDO_IGameplayModel>().CurrentTable->tableId = "earlier";
+    sandbox.Disconnect();
+    sandbox.Reconnect();
+    WaitUntil([this] { return !IsBoardShown(); });
     ExpectToPlayOn();
 }
 
@@ -439,6 +462,15 @@ TEST_P(TournamentResumption, BetweenRounds)
     EXPECT_EQ(Text("roundText"), RoundOf(2, 2));
     WaitForPanel(Waiting);
     ExpectToPlayOn();
+}
+
+TEST_P(TournamentResumption, AfterTheFinalThatWasWonMeanwhile)
+{
+    Enter({{"rounds", 1}});
+    WaitForMatch();
+    Interrupt([this] { FinishMatch(true); });
+    WaitForPanel(Won);
+    EXPECT_FALSE(IsBoardShown());
 }
 
 TEST_P(TournamentResumption, AfterARoundThatWasLostMeanwhile)

@@ -1,6 +1,6 @@
 #include "games/ludo/lobby/KDO_LobbyAmountCellView.h"
 
-#include "core/extensions/MVK_CurrencyExtensions.h"
+#include "games/common/tournament/TournamentTexts.h"
 #include "games/ludo/match/KDO_LobbyModes.h"
 
 namespace ostrel::ludo {
@@ -16,7 +16,7 @@ void KDO_LobbyAmountCellView::Initialize(const KDO_TableTypeVo& table)
     if (IsFreeTable())
         joinAmountText->SetKey("KDO_PlayClassic_009");
     else
-        joinAmountText->SetText(ToCurrency(table.amount));
+        joinAmountText->SetText(games::AmountText(table.amount));
     numberOfPlayersText->SetText(PlayersText(table));
     freeGameAvailability->SetTable(IsFreeTable());
     button->SetInteractable(!freeGameAvailability->IsUsedUp());

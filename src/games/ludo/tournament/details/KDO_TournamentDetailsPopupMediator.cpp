@@ -23,6 +23,8 @@ using State = KDO_TournamentDetailsPopupView::State;
 using namespace KDO_BackendConstants::KDO_RequestEndpoints;
 
 constexpr double TickTime = 0.25;
+/// The server settles a round a moment after its time is up.
+constexpr double SettlingSeconds = 2;
 
 double SecondsBetween(const QDateTime& from, const QDateTime& to)
 {
@@ -50,6 +52,7 @@ void KDO_TournamentDetailsPopupMediator::OnRegister()
     ChooseColour(gotiColour);
     ShowBalance();
     RequestStatus();
+    StartRoutine(RefreshAtEachRoundsEnd());
 }
 
 void KDO_TournamentDetailsPopupMediator::ListenToView()
@@ -154,6 +157,27 @@ Routine KDO_TournamentDetailsPopupMediator::CountDown(QDateTime target, bool rou
         MVK_Debug::LogFormat("User registered , can play is {0} , Is started {0}", true);
     }
     ShowRegistration();
+}
+
+Routine KDO_TournamentDetailsPopupMediator::RefreshAtEachRoundsEnd()
+{
+    // A round that the player was called to and did not enter ends without them, and Play would find nothing: only
+    // the server can say how it went. A round already over on opening is in the first status.
+    for (int refreshed = EndedRound();; co_await Seconds(TickTime)) {
+        if (const int ended = EndedRound(); ended > refreshed) {
+            refreshed = ended;
+            RequestStatus();
+        }
+    }
+}
+
+int KDO_TournamentDetailsPopupMediator::EndedRound() const
+{
+    const auto called = tournamentModel->calledRounds.constFind(tournamentItem.id);
+    if (called == tournamentModel->calledRounds.cend()
+        || appModel->ServerTime.GetTimeSpan(called->endAt) > -SettlingSeconds)
+        return 0;
+    return called->roundNo;
 }
 
 void KDO_TournamentDetailsPopupMediator::OnRegistrationClosed()

@@ -30,6 +30,9 @@ private:
     void OnUserTournamentStatusReceived(const MVK_BackendResponseVo& response);
     void ShowRegistration();
     Routine CountDown(QDateTime target, bool roundCanStart);
+    Routine RefreshAtEachRoundsEnd();
+    /// The number of the latest round of this tournament that the player was called to, once its time is up; else 0.
+    int EndedRound() const;
     void OnRegistrationClosed();
     void LeaveWith(MVK_ConfirmationPopupVo notice);
 

@@ -23,7 +23,12 @@ KDO_TournamentLeaderboardPopupView {
         padding: Theme.gapLarge
         spacing: Theme.gapSmall
 
+        // As wide as the screen, so that a round scrolls out at its edge rather than being cut inside the margin.
         HorizontalScrollArea {
+            padding: frame.padding
+            Layout.leftMargin: -frame.padding
+            Layout.rightMargin: -frame.padding
+
             Row { id: rounds; spacing: Theme.gapSmall }
         }
 

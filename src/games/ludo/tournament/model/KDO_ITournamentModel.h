@@ -2,6 +2,7 @@
 
 #include "games/ludo/tournament/model/KDO_TournamentRecords.h"
 
+#include <QHash>
 #include <memory>
 
 namespace ostrel {
@@ -22,6 +23,8 @@ public:
     QString selectedTounrnamentId;
     /// The match's scene while it is preloaded and held back.
     std::shared_ptr<SceneLoad> gameSceneLoadOperation;
+    /// The latest round that the player was called to in each tournament, by its id, whether they came or not.
+    QHash<QString, RoundInfo> calledRounds;
 };
 
 class KDO_TournamentModel : public KDO_ITournamentModel { };
