@@ -64,5 +64,39 @@ TEST_F(RummyInterrupted, AKillMidRoundResumesTheHandAsGroupedAndLeavingGoesBackT
     EXPECT_EQ(sandbox.Count("Rummy leaveTable"), 1);
 }
 
+TEST_F(RummyInterrupted, MaintenanceClosesTheTableOnceTheResultHasCountedDownAndAForcedLogOutAtOnce)
+{
+    SetUpTables({{"seat", "PL1"},
+                 {"first", "PL1"},
+                 {"players", 2},
+                 {"pace", 0.3},
+                 {"botsAfter", 0.3},
+                 {"roundStart", 2},
+                 {"deal", 1},
+                 {"turn", 40},
+                 {"declare", 2},
+                 {"result", 6}});
+    StackDeck(WinningDeck());
+    OpenLobby();
+    PressTable("point-2-0.1");
+    WaitForPanel(MYO_ScreenNames::GAMEPLAY_SCREEN);
+    DeclareTheWinningHand();
+    WaitUntil([this] { return HasResult() && Table()["status"].AsText() == "roundEnded"; }, 30);
+    sandbox.Control("rummyMaintenance", {{"status", true}});
+    // The result keeps its count, and the table closes with it, not before.
+    Step(2);
+    EXPECT_TRUE(Panels().contains(MYO_ScreenNames::GAMEPLAY_SCREEN));
+    WaitForPanel(MYO_ScreenNames::LOBBY_SCREEN, 20);
+    sandbox.Control("rummyMaintenance", {{"status", false}});
+
+    SetUpTables({{"matching", 30}});
+    Press(MYO_PopupNames::CONFIRMATION_POPUP + "/yesButton");
+    PressTable("point-2-0.25");
+    WaitForPanel(MYO_ScreenNames::GAMEPLAY_SCREEN);
+    WaitUntil([this] { return Get<MYO_IGameModel>().CurrentTable.has_value(); });
+    sandbox.Push("Rummy", "forceLogout", {{"cause", "Signed in elsewhere"}});
+    WaitUntil([this] { return !Panels().contains(MYO_ScreenNames::GAMEPLAY_SCREEN); });
+}
+
 } // namespace
 } // namespace ostrel::test
