@@ -47,6 +47,13 @@ TEST_F(RummyRound, AValidDeclarationWinsTheRoundAndTheNextRoundStartsAtTheSameTa
     Step(1);
     Screenshot(MYO_PopupNames::RESULT_POPUP);
     EXPECT_EQ(Table()["winner"].AsText(), "PL1");
+
+    // The next round at the same table.
+    const QString tableId = Table()["tableId"].AsText();
+    WaitUntil([this] { return Table()["round"].AsInt() == 2 && Model().IsMyTurn(); }, 60);
+    EXPECT_EQ(Table()["tableId"].AsText(), tableId);
+    EXPECT_FALSE(HasResult());
+    EXPECT_EQ(HandOnScreen(), HandOfSandbox());
 }
 
 /// What the screen shows of the table against what the sandbox holds: hand by group, the open pile's top, the wild
@@ -90,7 +97,14 @@ TEST_F(RummyRound, EveryTurnOfASeededRoundKeepsHandPilesWildCardAndTurnAsTheSand
         WaitUntil([&] { return turn(MYO_TurnStatus::DISCARD); });
         Step(0.5);
         ExpectTheTableAgrees(*this, Table(), HandOnScreen(), HandOfSandbox());
-        ASSERT_TRUE(Act());
+        // By button, and by dragging the hand's last card onto the open pile, in turn.
+        if (round % 2 == 0) {
+            ASSERT_TRUE(Act());
+        } else {
+            const QString last = HandOnScreen().last().last();
+            DragCard(last, Screen().OpenDeckCardCell());
+            WaitUntil([&] { return sandbox.Last("Rummy discardReq").body["card"].AsText() == last; });
+        }
         WaitUntil([this] { return !Model().IsMyTurn(); });
         Step(0.5);
         EXPECT_EQ(HandOnScreen(), HandOfSandbox());
