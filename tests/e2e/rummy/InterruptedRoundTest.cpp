@@ -64,6 +64,43 @@ TEST_F(RummyInterrupted, AKillMidRoundResumesTheHandAsGroupedAndLeavingGoesBackT
     EXPECT_EQ(sandbox.Count("Rummy leaveTable"), 1);
 }
 
+TEST_F(RummyInterrupted, ACutWhileOthersDeclareResumesTheDeclaringTableAndTheFinishStillCounts)
+{
+    SetUpTables({{"seat", "PL1"},
+                 {"first", "PL1"},
+                 {"players", 2},
+                 {"pace", 0.3},
+                 {"botsAfter", 0.3},
+                 {"roundStart", 2},
+                 {"deal", 1},
+                 {"turn", 40},
+                 {"declare", 40},
+                 {"result", 8}});
+    StackDeck(BotWinsDeck());
+    sandbox.Control("rummyBots", {{"moves", BotDeclares()}});
+    OpenLobby();
+    PressTable("point-2-0.1");
+    WaitForPanel(MYO_ScreenNames::GAMEPLAY_SCREEN);
+    WaitUntil([this] { return Model().IsMyTurn() && Model().TurnStatus() == MYO_TurnStatus::DRAW; }, 60);
+    ASSERT_TRUE(Act());
+    WaitUntil([this] { return Model().TurnStatus() == MYO_TurnStatus::DISCARD; });
+    ASSERT_TRUE(Act());
+    WaitUntil([this] { return Model().GameStatus == "declareCards"; }, 30);
+
+    const auto reopened = [this] { return Log().filter("<MYO_ReconnectGameCommand/Execute>").size(); };
+    const qsizetype before = reopened();
+    sandbox.Drop("Rummy");
+    WaitUntil([&] { return reopened() > before && Shows(Translated("MYO_Gameplay_005")); }, 30);
+    Step(1);
+    EXPECT_EQ(HandOnScreen(), HandOfSandbox());
+    // The declared card lies on the finish slot again.
+    EXPECT_TRUE(Screen().FinishDeckCardCell()->IsInitialized());
+    Press("MYO_Gameplay_005");
+    WaitUntil([this] { return sandbox.Count("Rummy finishReq") == 1; });
+    WaitUntil([this] { return HasResult() && Table()["status"].AsText() == "roundEnded"; }, 30);
+    EXPECT_EQ(Table()["winner"].AsText(), "PL2");
+}
+
 TEST_F(RummyInterrupted, MaintenanceClosesTheTableOnceTheResultHasCountedDownAndAForcedLogOutAtOnce)
 {
     SetUpTables({{"seat", "PL1"},

@@ -123,6 +123,27 @@ QStringList RummyPlayer::WinningDeck()
     };
 }
 
+QStringList RummyPlayer::BotWinsDeck()
+{
+    const QStringList deck = WinningDeck();
+    return QStringList{deck[0]} + deck.mid(14, 13) + deck.mid(1, 13) + QStringList{deck[27], "2,H,10", "2,S,8"};
+}
+
+Json RummyPlayer::BotDeclares()
+{
+    QList<Json> groups;
+    for (const QStringList& group : QList<QStringList>{{"1,C,10", "1,C,11", "1,C,12"},
+                                                       {"1,D,9", "1,D,10", "1,D,11"},
+                                                       {"1,H,2", "1,H,3", "1,H,4"},
+                                                       {"1,S,5", "1,S,6", "1,S,7", "2,S,8"}}) {
+        QList<Json> cards;
+        for (const QString& card : group)
+            cards.append(card);
+        groups.append(Json::Array(cards));
+    }
+    return Json::Array({Json{{"draw", "closed"}, {"declare", Json::Array(groups)}, {"discard", "1,D,5"}}});
+}
+
 MYO_PlayerCardCell* RummyPlayer::HandCell(const QString& card)
 {
     MYO_PlayerSeatView* seat = Get<MYO_ITableModel>().GetMyPlayerSeat();

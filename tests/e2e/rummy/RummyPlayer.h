@@ -19,6 +19,10 @@ public:
     /// A shoe for two seats in which PL1 declares validly by drawing the closed deck's 2,S,8 and putting 1,D,5 on
     /// the finish slot.
     static QStringList WinningDeck();
+    /// The same shoe with the hands swapped: PL1 holds what a bot is dealt, and PL2 wins with `BotDeclares`.
+    static QStringList BotWinsDeck();
+    /// The bots' moves by which PL2 declares after its first draw.
+    static Json BotDeclares();
 
     rummy::MYO_GameplayScreenView& Screen();
     const rummy::MYO_IGameModel& Model();

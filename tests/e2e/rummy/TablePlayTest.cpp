@@ -10,31 +10,6 @@ using namespace rummy;
 using namespace MYO_PanelConstants;
 using RummyTable = RummyPlayer;
 
-/// PL1 holds what bots are dealt; PL2 wins by declaring after its first draw.
-QStringList BotWinsDeck()
-{
-    QStringList deck = RummyPlayer::WinningDeck();
-    const QStringList first = deck.mid(1, 13);
-    const QStringList second = deck.mid(14, 13);
-    deck = QStringList{deck[0]} + second + first + QStringList{deck[27], "2,H,10", "2,S,8"};
-    return deck;
-}
-
-Json BotDeclares()
-{
-    QList<Json> groups;
-    for (const QStringList& group : QList<QStringList>{{"1,C,10", "1,C,11", "1,C,12"},
-                                                       {"1,D,9", "1,D,10", "1,D,11"},
-                                                       {"1,H,2", "1,H,3", "1,H,4"},
-                                                       {"1,S,5", "1,S,6", "1,S,7", "2,S,8"}}) {
-        QList<Json> cards;
-        for (const QString& card : group)
-            cards.append(card);
-        groups.append(Json::Array(cards));
-    }
-    return Json::Array({Json{{"draw", "closed"}, {"declare", Json::Array(groups)}, {"discard", "1,D,5"}}});
-}
-
 TEST_F(RummyTable, SeatsSixFromTheOwnNumberAndADropCostsTheRound)
 {
     SetUpTables({{"seat", "PL3"},

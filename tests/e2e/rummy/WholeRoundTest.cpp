@@ -1,5 +1,6 @@
 #include "e2e/rummy/RummyPlayer.h"
 #include "games/rummy/cards/MYO_CardCells.h"
+#include "games/rummy/discards/MYO_DiscardedView.h"
 #include "games/rummy/model/MYO_IGameModel.h"
 #include "games/rummy/table/MYO_GameplayScreenView.h"
 
@@ -109,6 +110,27 @@ TEST_F(RummyRound, EveryTurnOfASeededRoundKeepsHandPilesWildCardAndTurnAsTheSand
         Step(0.5);
         EXPECT_EQ(HandOnScreen(), HandOfSandbox());
     }
+
+    // The discard viewer lists the pile newest first.
+    Press("openButton");
+    Step(0.6);
+    QStringList pile;
+    const Json table = Table();
+    for (const Json& card : table["open"].Items())
+        pile.prepend(card.AsText());
+    QStringList shown;
+    for (QQuickItem* child : Find<MYO_DiscardedView>("MYO_DiscardedView").container->childItems())
+        if (auto* card = qobject_cast<MYO_CardView*>(child); card && card->Vo)
+            shown.append(card->Vo->ToString());
+    EXPECT_EQ(shown, pile);
+    Screenshot(MYO_ScreenNames::GAMEPLAY_SCREEN + "-discards");
+    Press("MYO_DiscardedView/closeButton");
+    Step(0.6);
+
+    Press(MYO_ScreenNames::GAMEPLAY_SCREEN + "/settingsButton");
+    Step(0.6);
+    EXPECT_TRUE(IsShown("soundToggle"));
+    Screenshot(MYO_ScreenNames::GAMEPLAY_SCREEN + "-settings");
 }
 
 } // namespace
