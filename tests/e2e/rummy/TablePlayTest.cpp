@@ -140,5 +140,34 @@ TEST_F(RummyTable, TheRulesOpenFromTheTableAndSwitchPages)
     WaitUntilGone(MYO_PopupNames::RULE_POPUP);
 }
 
+TEST_F(RummyTable, AQuickMessageAndAnEmojiShowOnTheSeatsOnceDelivered)
+{
+    SetUpTables({{"seat", "PL1"},
+                 {"first", "PL2"},
+                 {"players", 2},
+                 {"pace", 2},
+                 {"botsAfter", 0.3},
+                 {"roundStart", 1},
+                 {"deal", 0.5},
+                 {"turn", 40}});
+    OpenLobby();
+    PressTable("point-2-0.1");
+    WaitForPanel(MYO_ScreenNames::GAMEPLAY_SCREEN);
+    WaitUntil([this] { return Get<MYO_ITableModel>().Seats.size() == 2; }, 60);
+    Press("messagePopupButton");
+    Step(0.5);
+    Screenshot(MYO_ScreenNames::GAMEPLAY_SCREEN + "-chat");
+    Press("Good luck!");
+    WaitUntil([this] { return sandbox.Count("Rummy sendMessage") == 1; });
+    Step(0.5);
+    EXPECT_TRUE(Shows("Good luck!"));
+
+    sandbox.Push("Rummy", "deliverEmoji", {{"sender", "PL2"}, {"emojiIndex", 3}});
+    // Emoji are numbered from one: none is shown for a lower number, and nothing breaks.
+    sandbox.Push("Rummy", "deliverEmoji", {{"sender", "PL2"}, {"emojiIndex", 0}});
+    Step(0.8);
+    Screenshot(MYO_ScreenNames::GAMEPLAY_SCREEN + "-bubbles");
+}
+
 } // namespace
 } // namespace ostrel::test

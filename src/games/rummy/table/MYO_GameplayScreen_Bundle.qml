@@ -320,6 +320,9 @@ MYO_GameplayScreenView {
         }
     }
 
+    // Under the top bar on the right, clear of the seats and of the play buttons.
+    MYO_ChatPopup { corner: Qt.point(screen.width - Theme.gap, 250) }
+
     MYO_SettingsView {
         settings: matchSettings
         settingsButton: settingsButton
