@@ -157,10 +157,13 @@ TEST_F(RummyTable, AQuickMessageAndAnEmojiShowOnTheSeatsOnceDelivered)
     Press("messagePopupButton");
     Step(0.5);
     Screenshot(MYO_ScreenNames::GAMEPLAY_SCREEN + "-chat");
-    Press("Good luck!");
+    // Shown in the player's language, it travels as its place in the configuration's list.
+    const QString shown = Text("messageButton[1]");
+    Press("messageButton[1]");
     WaitUntil([this] { return sandbox.Count("Rummy sendMessage") == 1; });
+    EXPECT_EQ(sandbox.Last("Rummy sendMessage").body["message"].AsText(), "1");
     Step(0.5);
-    EXPECT_TRUE(Shows("Good luck!"));
+    EXPECT_TRUE(Shows(shown));
 
     sandbox.Push("Rummy", "deliverEmoji", {{"sender", "PL2"}, {"emojiIndex", 3}});
     // Emoji are numbered from one: none is shown for a lower number, and nothing breaks.
