@@ -1,4 +1,5 @@
 #include "e2e/rummy/RummyPlayer.h"
+#include "games/rummy/cards/MYO_CardCells.h"
 #include "games/rummy/model/MYO_IGameModel.h"
 #include "games/rummy/seats/MYO_TableModel.h"
 #include "games/rummy/table/MYO_GameplayScreenView.h"
@@ -170,6 +171,37 @@ TEST_F(RummyTable, AQuickMessageAndAnEmojiShowOnTheSeatsOnceDelivered)
     sandbox.Push("Rummy", "deliverEmoji", {{"sender", "PL2"}, {"emojiIndex", 0}});
     Step(0.8);
     Screenshot(MYO_ScreenNames::GAMEPLAY_SCREEN + "-bubbles");
+}
+
+TEST_F(RummyTable, AReshuffledClosedDeckLeavesOneCardOnThePileAndGivesTheTurnBack)
+{
+    SetUpTables({{"seat", "PL1"},
+                 {"first", "PL1"},
+                 {"players", 2},
+                 {"pace", 0.3},
+                 {"botsAfter", 0.3},
+                 {"roundStart", 1},
+                 {"deal", 0.5},
+                 {"turn", 40}});
+    OpenLobby();
+    PressTable("point-2-0.1");
+    WaitForPanel(MYO_ScreenNames::GAMEPLAY_SCREEN);
+    WaitUntil([this] { return Model().IsMyTurn() && Model().TurnStatus() == MYO_TurnStatus::DRAW; }, 60);
+    const Json table = Table();
+    const QString top = table["open"].Items().last().AsText();
+    sandbox.Push("Rummy", "reshuffleCloseDeck", {{"tableId", table["tableId"]}, {"openDeckCard", top}});
+    Step(0.2);
+    // While the cards fly the decks take nothing.
+    EXPECT_EQ(Model().TurnStatus(), MYO_TurnStatus::NONE);
+    EXPECT_TRUE(Shows(Translated("MYO_Dialog_505")));
+    Screenshot(MYO_ScreenNames::GAMEPLAY_SCREEN + "-reshuffle");
+    Step(1.5);
+    EXPECT_EQ(Model().TurnStatus(), MYO_TurnStatus::DRAW);
+    const MYO_CardView* shown = Screen().OpenDeckCardCell()->CardView();
+    EXPECT_EQ(shown && shown->Vo ? shown->Vo->ToString() : QString(), top);
+    EXPECT_EQ(Model().GetOpenDeckCards().size(), 1);
+    Step(2);
+    EXPECT_FALSE(Shows(Translated("MYO_Dialog_505")));
 }
 
 } // namespace
