@@ -11,15 +11,7 @@ using RummyInterrupted = RummyPlayer;
 
 TEST_F(RummyInterrupted, AKillMidRoundResumesTheHandAsGroupedAndLeavingGoesBackToTheLobby)
 {
-    SetUpTables({{"seat", "PL1"},
-                 {"first", "PL1"},
-                 {"players", 2},
-                 {"pace", 0.3},
-                 {"botsAfter", 0.3},
-                 {"roundStart", 2},
-                 {"deal", 1},
-                 {"turn", 40},
-                 {"result", 8}});
+    SetUpTwoSeats({{"result", 8}});
     StackDeck(WinningDeck());
     OpenLobby();
     PressTable("point-2-0.1");
@@ -66,16 +58,7 @@ TEST_F(RummyInterrupted, AKillMidRoundResumesTheHandAsGroupedAndLeavingGoesBackT
 
 TEST_F(RummyInterrupted, ACutWhileOthersDeclareResumesTheDeclaringTableAndTheFinishStillCounts)
 {
-    SetUpTables({{"seat", "PL1"},
-                 {"first", "PL1"},
-                 {"players", 2},
-                 {"pace", 0.3},
-                 {"botsAfter", 0.3},
-                 {"roundStart", 2},
-                 {"deal", 1},
-                 {"turn", 40},
-                 {"declare", 40},
-                 {"result", 8}});
+    SetUpTwoSeats({{"declare", 40}, {"result", 8}});
     StackDeck(BotWinsDeck());
     sandbox.Control("rummyBots", {{"moves", BotDeclares()}});
     OpenLobby();
@@ -103,16 +86,7 @@ TEST_F(RummyInterrupted, ACutWhileOthersDeclareResumesTheDeclaringTableAndTheFin
 
 TEST_F(RummyInterrupted, MaintenanceClosesTheTableOnceTheResultHasCountedDownAndAForcedLogOutAtOnce)
 {
-    SetUpTables({{"seat", "PL1"},
-                 {"first", "PL1"},
-                 {"players", 2},
-                 {"pace", 0.3},
-                 {"botsAfter", 0.3},
-                 {"roundStart", 2},
-                 {"deal", 1},
-                 {"turn", 40},
-                 {"declare", 2},
-                 {"result", 6}});
+    SetUpTwoSeats({{"declare", 2}, {"result", 6}});
     StackDeck(WinningDeck());
     OpenLobby();
     PressTable("point-2-0.1");

@@ -180,6 +180,15 @@ void RummyPlayer::DragCard(const QString& card, QQuickItem* onto)
     Step(0.3);
 }
 
+void RummyPlayer::SetUpTwoSeats(const Json& changes)
+{
+    Json settings{{"seat", "PL1"},    {"first", "PL1"},  {"players", 2}, {"pace", 0.3},
+                  {"botsAfter", 0.3}, {"roundStart", 2}, {"deal", 1},    {"turn", 40}};
+    for (const Json::Member& change : changes.Members())
+        settings.Set(change.first, change.second);
+    SetUpTables(settings);
+}
+
 Json RummyPlayer::Table()
 {
     return sandbox.Control("rummyTable", sandbox.Player());

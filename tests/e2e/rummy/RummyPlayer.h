@@ -45,6 +45,8 @@ protected:
     QQuickItem& TableCell(const QString& tableTypeId);
     void PressTable(const QString& tableTypeId);
     void SetUpTables(const Json& settings);
+    /// Two seats, the player's PL1 and first to play, quick bots and short times; `changes` says what differs.
+    void SetUpTwoSeats(const Json& changes = Json::Object());
     /// The top of every following shoe: the cut card, 13 a seat in seat order, the open card, then the closed deck.
     void StackDeck(const QStringList& cards);
     /// In the own turn: draws from the closed deck, or throws the hand's first card; tells whether it did.

@@ -53,15 +53,7 @@ TEST_F(RummyTable, SeatsSixFromTheOwnNumberAndADropCostsTheRound)
 
 TEST_F(RummyTable, AWrongDeclarationDropsTheDeclarerWithEightyPoints)
 {
-    SetUpTables({{"seat", "PL1"},
-                 {"first", "PL1"},
-                 {"players", 2},
-                 {"pace", 0.3},
-                 {"botsAfter", 0.3},
-                 {"roundStart", 2},
-                 {"deal", 1},
-                 {"turn", 40},
-                 {"result", 8}});
+    SetUpTwoSeats({{"result", 8}});
     StackDeck(WinningDeck());
     OpenLobby();
     PressTable("point-2-0.1");
@@ -87,16 +79,7 @@ TEST_F(RummyTable, AWrongDeclarationDropsTheDeclarerWithEightyPoints)
 
 TEST_F(RummyTable, AfterAnothersDeclarationThePlayerFinishesFromTheTableDialog)
 {
-    SetUpTables({{"seat", "PL1"},
-                 {"first", "PL1"},
-                 {"players", 2},
-                 {"pace", 0.3},
-                 {"botsAfter", 0.3},
-                 {"roundStart", 2},
-                 {"deal", 1},
-                 {"turn", 40},
-                 {"declare", 30},
-                 {"result", 8}});
+    SetUpTwoSeats({{"declare", 30}, {"result", 8}});
     StackDeck(BotWinsDeck());
     sandbox.Control("rummyBots", {{"moves", BotDeclares()}});
     OpenLobby();
@@ -143,14 +126,7 @@ TEST_F(RummyTable, TheRulesOpenFromTheTableAndSwitchPages)
 
 TEST_F(RummyTable, AQuickMessageAndAnEmojiShowOnTheSeatsOnceDelivered)
 {
-    SetUpTables({{"seat", "PL1"},
-                 {"first", "PL2"},
-                 {"players", 2},
-                 {"pace", 2},
-                 {"botsAfter", 0.3},
-                 {"roundStart", 1},
-                 {"deal", 0.5},
-                 {"turn", 40}});
+    SetUpTwoSeats({{"first", "PL2"}, {"pace", 2}, {"roundStart", 1}, {"deal", 0.5}});
     OpenLobby();
     PressTable("point-2-0.1");
     WaitForPanel(MYO_ScreenNames::GAMEPLAY_SCREEN);
@@ -175,14 +151,7 @@ TEST_F(RummyTable, AQuickMessageAndAnEmojiShowOnTheSeatsOnceDelivered)
 
 TEST_F(RummyTable, AReshuffledClosedDeckLeavesOneCardOnThePileAndGivesTheTurnBack)
 {
-    SetUpTables({{"seat", "PL1"},
-                 {"first", "PL1"},
-                 {"players", 2},
-                 {"pace", 0.3},
-                 {"botsAfter", 0.3},
-                 {"roundStart", 1},
-                 {"deal", 0.5},
-                 {"turn", 40}});
+    SetUpTwoSeats({{"roundStart", 1}, {"deal", 0.5}});
     OpenLobby();
     PressTable("point-2-0.1");
     WaitForPanel(MYO_ScreenNames::GAMEPLAY_SCREEN);

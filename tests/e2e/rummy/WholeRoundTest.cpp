@@ -13,16 +13,7 @@ using RummyRound = RummyPlayer;
 
 TEST_F(RummyRound, AValidDeclarationWinsTheRoundAndTheNextRoundStartsAtTheSameTable)
 {
-    SetUpTables({{"seat", "PL1"},
-                 {"first", "PL1"},
-                 {"players", 2},
-                 {"pace", 0.3},
-                 {"botsAfter", 0.5},
-                 {"roundStart", 2},
-                 {"deal", 2},
-                 {"turn", 40},
-                 {"declare", 4},
-                 {"result", 8}});
+    SetUpTwoSeats({{"botsAfter", 0.5}, {"deal", 2}, {"declare", 4}, {"result", 8}});
     StackDeck(WinningDeck());
     sandbox.SetWallet({{"main", 100}});
     OpenLobby();
