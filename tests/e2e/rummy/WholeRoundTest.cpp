@@ -67,7 +67,7 @@ TEST_F(RummyRound, EveryTurnOfASeededRoundKeepsHandPilesWildCardAndTurnAsTheSand
     SetUpTables({{"seat", "PL2"},
                  {"first", "PL1"},
                  {"players", 3},
-                 {"pace", 0.2},
+                 {"pace", 0.8},
                  {"botsAfter", 0.3},
                  {"roundStart", 2},
                  {"deal", 0.5},
@@ -98,11 +98,27 @@ TEST_F(RummyRound, EveryTurnOfASeededRoundKeepsHandPilesWildCardAndTurnAsTheSand
             WaitUntil([&] { return sandbox.Last("Rummy discardReq").body["card"].AsText() == last; });
         }
         WaitUntil([this] { return !Model().IsMyTurn(); });
+        // Another's turn takes nothing from the hand: a card dragged onto the pile stays (in the group that it
+        // crossed on the way), and no discard is sent.
+        EXPECT_EQ(Model().TurnStatus(), MYO_TurnStatus::NONE);
+        const int discards = sandbox.Count("Rummy discardReq");
+        const auto cards = [this] {
+            QStringList all;
+            for (const QStringList& group : HandOnScreen())
+                all += group;
+            all.sort();
+            return all;
+        };
+        const QStringList before = cards();
+        DragCard(HandOnScreen().first().first(), Screen().OpenDeckCardCell());
+        EXPECT_EQ(sandbox.Count("Rummy discardReq"), discards);
+        EXPECT_EQ(cards(), before);
         Step(0.5);
         EXPECT_EQ(HandOnScreen(), HandOfSandbox());
     }
 
-    // The discard viewer lists the pile newest first.
+    // The discard viewer lists the pile newest first, while the table waits for the player.
+    WaitUntil([&] { return turn(MYO_TurnStatus::DRAW); }, 60);
     Press("openButton");
     Step(0.6);
     QStringList pile;
