@@ -3,6 +3,7 @@
 #include "core/socket/MVK_ISocketService.h"
 #include "core/socket/MVK_SocketConstants.h"
 #include "core/socket/MVK_SocketSignals.h"
+#include "games/rummy/chat/MYO_ChatViews.h"
 #include "games/rummy/commands/MYO_TableCommands.h"
 #include "games/rummy/dialogs/MYO_DialogViews.h"
 #include "games/rummy/discards/MYO_DiscardedView.h"
@@ -24,6 +25,7 @@ void MYO_Binder::BindModels(Injector& injector)
 {
     injector.BindSingleton<MYO_IGameModel, MYO_GameModel>().CrossContext();
     injector.BindSingleton<MYO_ITableModel, MYO_TableModel>().CrossContext();
+    injector.BindSingleton<games::ChatTable, MYO_ChatTable>();
 }
 
 void MYO_Binder::BindViews(MediationBinder& mediation)
@@ -41,6 +43,7 @@ void MYO_Binder::BindViews(MediationBinder& mediation)
     mediation.Bind<MYO_TableDialogView, MYO_TableDialogMediator>();
     mediation.Bind<MYO_ResultPopupView, MYO_ResultPopupMediator>();
     mediation.Bind<MYO_RulePopupView, MYO_RulePopupMediator>();
+    games::BindChatPopup(mediation);
 }
 
 void MYO_Binder::BindSignals(Injector& injector)

@@ -12,16 +12,7 @@ using RummyHistory = RummyPlayer;
 
 TEST_F(RummyHistory, AWonRoundPaysTheWalletAndShowsInTheGameHistory)
 {
-    SetUpTables({{"seat", "PL1"},
-                 {"first", "PL1"},
-                 {"players", 2},
-                 {"pace", 0.3},
-                 {"botsAfter", 0.3},
-                 {"roundStart", 2},
-                 {"deal", 1},
-                 {"turn", 40},
-                 {"declare", 2},
-                 {"result", 30}});
+    SetUpTwoSeats({{"declare", 2}, {"result", 30}});
     StackDeck(WinningDeck());
     sandbox.SetWallet({{"main", 100}, {"win", 0}});
     OpenLobby();

@@ -11,15 +11,7 @@ using RummyInterrupted = RummyPlayer;
 
 TEST_F(RummyInterrupted, AKillMidRoundResumesTheHandAsGroupedAndLeavingGoesBackToTheLobby)
 {
-    SetUpTables({{"seat", "PL1"},
-                 {"first", "PL1"},
-                 {"players", 2},
-                 {"pace", 0.3},
-                 {"botsAfter", 0.3},
-                 {"roundStart", 2},
-                 {"deal", 1},
-                 {"turn", 40},
-                 {"result", 8}});
+    SetUpTwoSeats({{"result", 8}});
     StackDeck(WinningDeck());
     OpenLobby();
     PressTable("point-2-0.1");
@@ -62,6 +54,59 @@ TEST_F(RummyInterrupted, AKillMidRoundResumesTheHandAsGroupedAndLeavingGoesBackT
     Press("MYO_Gameplay_021");
     WaitForPanel(MYO_ScreenNames::LOBBY_SCREEN);
     EXPECT_EQ(sandbox.Count("Rummy leaveTable"), 1);
+}
+
+TEST_F(RummyInterrupted, ACutWhileOthersDeclareResumesTheDeclaringTableAndTheFinishStillCounts)
+{
+    SetUpTwoSeats({{"declare", 40}, {"result", 8}});
+    StackDeck(BotWinsDeck());
+    sandbox.Control("rummyBots", {{"moves", BotDeclares()}});
+    OpenLobby();
+    PressTable("point-2-0.1");
+    WaitForPanel(MYO_ScreenNames::GAMEPLAY_SCREEN);
+    WaitUntil([this] { return Model().IsMyTurn() && Model().TurnStatus() == MYO_TurnStatus::DRAW; }, 60);
+    ASSERT_TRUE(Act());
+    WaitUntil([this] { return Model().TurnStatus() == MYO_TurnStatus::DISCARD; });
+    ASSERT_TRUE(Act());
+    WaitUntil([this] { return Model().GameStatus == "declareCards"; }, 30);
+
+    const auto reopened = [this] { return Log().filter("<MYO_ReconnectGameCommand/Execute>").size(); };
+    const qsizetype before = reopened();
+    sandbox.Drop("Rummy");
+    WaitUntil([&] { return reopened() > before && Shows(Translated("MYO_Gameplay_005")); }, 30);
+    Step(1);
+    EXPECT_EQ(HandOnScreen(), HandOfSandbox());
+    // The declared card lies on the finish slot again.
+    EXPECT_TRUE(Screen().FinishDeckCardCell()->IsInitialized());
+    Press("MYO_Gameplay_005");
+    WaitUntil([this] { return sandbox.Count("Rummy finishReq") == 1; });
+    WaitUntil([this] { return HasResult() && Table()["status"].AsText() == "roundEnded"; }, 30);
+    EXPECT_EQ(Table()["winner"].AsText(), "PL2");
+}
+
+TEST_F(RummyInterrupted, MaintenanceClosesTheTableOnceTheResultHasCountedDownAndAForcedLogOutAtOnce)
+{
+    SetUpTwoSeats({{"declare", 2}, {"result", 6}});
+    StackDeck(WinningDeck());
+    OpenLobby();
+    PressTable("point-2-0.1");
+    WaitForPanel(MYO_ScreenNames::GAMEPLAY_SCREEN);
+    DeclareTheWinningHand();
+    WaitUntil([this] { return HasResult() && Table()["status"].AsText() == "roundEnded"; }, 30);
+    sandbox.Control("rummyMaintenance", {{"status", true}});
+    // The result keeps its count, and the table closes with it, not before.
+    Step(2);
+    EXPECT_TRUE(Panels().contains(MYO_ScreenNames::GAMEPLAY_SCREEN));
+    WaitForPanel(MYO_ScreenNames::LOBBY_SCREEN, 20);
+    sandbox.Control("rummyMaintenance", {{"status", false}});
+
+    SetUpTables({{"matching", 30}});
+    Press(MYO_PopupNames::CONFIRMATION_POPUP + "/yesButton");
+    PressTable("point-2-0.25");
+    WaitForPanel(MYO_ScreenNames::GAMEPLAY_SCREEN);
+    WaitUntil([this] { return Get<MYO_IGameModel>().CurrentTable.has_value(); });
+    sandbox.Push("Rummy", "forceLogout", {{"cause", "Signed in elsewhere"}});
+    WaitUntil([this] { return !Panels().contains(MYO_ScreenNames::GAMEPLAY_SCREEN); });
 }
 
 } // namespace

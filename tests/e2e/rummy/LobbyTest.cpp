@@ -94,5 +94,25 @@ TEST_F(RummyLobby, LeavingWhileMatchingSendsTheWaitingLeaveAndReturnsToTheLobby)
     EXPECT_EQ(sandbox.Count("Rummy leaveTable"), 0);
 }
 
+TEST_F(RummyLobby, ARefusedJoinSaysWhyAndTheBackButtonClosesTheTableAtOnce)
+{
+    OpenLobby();
+    sandbox.Control("rummyMaintenance", {{"status", true}});
+    PressTable("point-2-0.25");
+    WaitForPanel(MYO_ScreenNames::GAMEPLAY_SCREEN);
+    WaitForPanel(MYO_PopupNames::CONFIRMATION_POPUP);
+    EXPECT_TRUE(Shows("Rummy is under maintenance"));
+    Screenshot(MYO_PopupNames::CONFIRMATION_POPUP + "-refused");
+    Press(MYO_PopupNames::CONFIRMATION_POPUP + "/yesButton");
+    WaitUntilGone(MYO_PopupNames::CONFIRMATION_POPUP);
+    // No table came: nothing is asked and nothing is sent.
+    Press(MYO_ScreenNames::GAMEPLAY_SCREEN + "/backButton");
+    WaitForPanel(MYO_ScreenNames::LOBBY_SCREEN);
+    Step(1);
+    EXPECT_EQ(sandbox.Count("Rummy leaveWaitingTable") + sandbox.Count("Rummy leaveTable"), 0);
+    EXPECT_FALSE(Panels().contains(MYO_PopupNames::CONFIRMATION_POPUP));
+    sandbox.Control("rummyMaintenance", {{"status", false}});
+}
+
 } // namespace
 } // namespace ostrel::test

@@ -9,6 +9,8 @@
 #include "games/rummy/table/MYO_GameplayScreenView.h"
 
 #include <QLocale>
+#include <QQuickWindow>
+#include <QtTest/QTest>
 
 namespace ostrel::test {
 namespace {
@@ -121,6 +123,27 @@ QStringList RummyPlayer::WinningDeck()
     };
 }
 
+QStringList RummyPlayer::BotWinsDeck()
+{
+    const QStringList deck = WinningDeck();
+    return QStringList{deck[0]} + deck.mid(14, 13) + deck.mid(1, 13) + QStringList{deck[27], "2,H,10", "2,S,8"};
+}
+
+Json RummyPlayer::BotDeclares()
+{
+    QList<Json> groups;
+    for (const QStringList& group : QList<QStringList>{{"1,C,10", "1,C,11", "1,C,12"},
+                                                       {"1,D,9", "1,D,10", "1,D,11"},
+                                                       {"1,H,2", "1,H,3", "1,H,4"},
+                                                       {"1,S,5", "1,S,6", "1,S,7", "2,S,8"}}) {
+        QList<Json> cards;
+        for (const QString& card : group)
+            cards.append(card);
+        groups.append(Json::Array(cards));
+    }
+    return Json::Array({Json{{"draw", "closed"}, {"declare", Json::Array(groups)}, {"discard", "1,D,5"}}});
+}
+
 MYO_PlayerCardCell* RummyPlayer::HandCell(const QString& card)
 {
     MYO_PlayerSeatView* seat = Get<MYO_ITableModel>().GetMyPlayerSeat();
@@ -138,6 +161,32 @@ void RummyPlayer::Select(const QString& card)
             Press(cell->CardView());
     Press(HandCell(card)->CardView());
     Step(0.2);
+}
+
+void RummyPlayer::DragCard(const QString& card, QQuickItem* onto)
+{
+    QQuickItem* view = HandCell(card)->CardView();
+    const QPoint from = view->mapToScene(QPointF(25, view->height() / 2)).toPoint();
+    const QPoint to = onto->mapToScene(onto->boundingRect().center()).toPoint();
+    QQuickWindow* window = view->window();
+    QTest::mousePress(window, Qt::LeftButton, {}, from);
+    Step();
+    constexpr int Moves = 12;
+    for (int move = 1; move <= Moves; ++move) {
+        QTest::mouseMove(window, from + (to - from) * move / Moves);
+        Step();
+    }
+    QTest::mouseRelease(window, Qt::LeftButton, {}, to);
+    Step(0.3);
+}
+
+void RummyPlayer::SetUpTwoSeats(const Json& changes)
+{
+    Json settings{{"seat", "PL1"},    {"first", "PL1"},  {"players", 2}, {"pace", 0.3},
+                  {"botsAfter", 0.3}, {"roundStart", 2}, {"deal", 1},    {"turn", 40}};
+    for (const Json::Member& change : changes.Members())
+        settings.Set(change.first, change.second);
+    SetUpTables(settings);
 }
 
 Json RummyPlayer::Table()

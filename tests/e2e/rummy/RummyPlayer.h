@@ -19,6 +19,10 @@ public:
     /// A shoe for two seats in which PL1 declares validly by drawing the closed deck's 2,S,8 and putting 1,D,5 on
     /// the finish slot.
     static QStringList WinningDeck();
+    /// The same shoe with the hands swapped: PL1 holds what a bot is dealt, and PL2 wins with `BotDeclares`.
+    static QStringList BotWinsDeck();
+    /// The bots' moves by which PL2 declares after its first draw.
+    static Json BotDeclares();
 
     rummy::MYO_GameplayScreenView& Screen();
     const rummy::MYO_IGameModel& Model();
@@ -41,6 +45,8 @@ protected:
     QQuickItem& TableCell(const QString& tableTypeId);
     void PressTable(const QString& tableTypeId);
     void SetUpTables(const Json& settings);
+    /// Two seats, the player's PL1 and first to play, quick bots and short times; `changes` says what differs.
+    void SetUpTwoSeats(const Json& changes = Json::Object());
     /// The top of every following shoe: the cut card, 13 a seat in seat order, the open card, then the closed deck.
     void StackDeck(const QStringList& cards);
     /// In the own turn: draws from the closed deck, or throws the hand's first card; tells whether it did.
@@ -49,6 +55,8 @@ protected:
     rummy::MYO_PlayerCardCell* HandCell(const QString& card);
     /// Selects exactly that card.
     void Select(const QString& card);
+    /// Takes the hand's card by its left strip, which the next card leaves in sight, and drops it on the item.
+    void DragCard(const QString& card, QQuickItem* onto);
     /// Plays until the result shows.
     void PlayToTheResult();
     /// With `WinningDeck` on the table: waits for the own draw, then draws and declares, and waits for the answer.

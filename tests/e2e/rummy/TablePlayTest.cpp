@@ -1,4 +1,5 @@
 #include "e2e/rummy/RummyPlayer.h"
+#include "games/rummy/cards/MYO_CardCells.h"
 #include "games/rummy/model/MYO_IGameModel.h"
 #include "games/rummy/seats/MYO_TableModel.h"
 #include "games/rummy/table/MYO_GameplayScreenView.h"
@@ -9,31 +10,6 @@ namespace {
 using namespace rummy;
 using namespace MYO_PanelConstants;
 using RummyTable = RummyPlayer;
-
-/// PL1 holds what bots are dealt; PL2 wins by declaring after its first draw.
-QStringList BotWinsDeck()
-{
-    QStringList deck = RummyPlayer::WinningDeck();
-    const QStringList first = deck.mid(1, 13);
-    const QStringList second = deck.mid(14, 13);
-    deck = QStringList{deck[0]} + second + first + QStringList{deck[27], "2,H,10", "2,S,8"};
-    return deck;
-}
-
-Json BotDeclares()
-{
-    QList<Json> groups;
-    for (const QStringList& group : QList<QStringList>{{"1,C,10", "1,C,11", "1,C,12"},
-                                                       {"1,D,9", "1,D,10", "1,D,11"},
-                                                       {"1,H,2", "1,H,3", "1,H,4"},
-                                                       {"1,S,5", "1,S,6", "1,S,7", "2,S,8"}}) {
-        QList<Json> cards;
-        for (const QString& card : group)
-            cards.append(card);
-        groups.append(Json::Array(cards));
-    }
-    return Json::Array({Json{{"draw", "closed"}, {"declare", Json::Array(groups)}, {"discard", "1,D,5"}}});
-}
 
 TEST_F(RummyTable, SeatsSixFromTheOwnNumberAndADropCostsTheRound)
 {
@@ -77,15 +53,7 @@ TEST_F(RummyTable, SeatsSixFromTheOwnNumberAndADropCostsTheRound)
 
 TEST_F(RummyTable, AWrongDeclarationDropsTheDeclarerWithEightyPoints)
 {
-    SetUpTables({{"seat", "PL1"},
-                 {"first", "PL1"},
-                 {"players", 2},
-                 {"pace", 0.3},
-                 {"botsAfter", 0.3},
-                 {"roundStart", 2},
-                 {"deal", 1},
-                 {"turn", 40},
-                 {"result", 8}});
+    SetUpTwoSeats({{"result", 8}});
     StackDeck(WinningDeck());
     OpenLobby();
     PressTable("point-2-0.1");
@@ -111,16 +79,7 @@ TEST_F(RummyTable, AWrongDeclarationDropsTheDeclarerWithEightyPoints)
 
 TEST_F(RummyTable, AfterAnothersDeclarationThePlayerFinishesFromTheTableDialog)
 {
-    SetUpTables({{"seat", "PL1"},
-                 {"first", "PL1"},
-                 {"players", 2},
-                 {"pace", 0.3},
-                 {"botsAfter", 0.3},
-                 {"roundStart", 2},
-                 {"deal", 1},
-                 {"turn", 40},
-                 {"declare", 30},
-                 {"result", 8}});
+    SetUpTwoSeats({{"declare", 30}, {"result", 8}});
     StackDeck(BotWinsDeck());
     sandbox.Control("rummyBots", {{"moves", BotDeclares()}});
     OpenLobby();
@@ -163,6 +122,55 @@ TEST_F(RummyTable, TheRulesOpenFromTheTableAndSwitchPages)
     EXPECT_FALSE(Shows(Translated("MYO_Rules_506")));
     Press(MYO_PopupNames::RULE_POPUP + "/closeButton");
     WaitUntilGone(MYO_PopupNames::RULE_POPUP);
+}
+
+TEST_F(RummyTable, AQuickMessageAndAnEmojiShowOnTheSeatsOnceDelivered)
+{
+    SetUpTwoSeats({{"first", "PL2"}, {"pace", 2}, {"roundStart", 1}, {"deal", 0.5}});
+    OpenLobby();
+    PressTable("point-2-0.1");
+    WaitForPanel(MYO_ScreenNames::GAMEPLAY_SCREEN);
+    WaitUntil([this] { return Get<MYO_ITableModel>().Seats.size() == 2; }, 60);
+    Press("messagePopupButton");
+    Step(0.5);
+    Screenshot(MYO_ScreenNames::GAMEPLAY_SCREEN + "-chat");
+    // Shown in the player's language, it travels as its place in the configuration's list.
+    const QString shown = Text("messageButton[1]");
+    Press("messageButton[1]");
+    WaitUntil([this] { return sandbox.Count("Rummy sendMessage") == 1; });
+    EXPECT_EQ(sandbox.Last("Rummy sendMessage").body["message"].AsText(), "1");
+    Step(0.5);
+    EXPECT_TRUE(Shows(shown));
+
+    sandbox.Push("Rummy", "deliverEmoji", {{"sender", "PL2"}, {"emojiIndex", 3}});
+    // Emoji are numbered from one: none is shown for a lower number, and nothing breaks.
+    sandbox.Push("Rummy", "deliverEmoji", {{"sender", "PL2"}, {"emojiIndex", 0}});
+    Step(0.8);
+    Screenshot(MYO_ScreenNames::GAMEPLAY_SCREEN + "-bubbles");
+}
+
+TEST_F(RummyTable, AReshuffledClosedDeckLeavesOneCardOnThePileAndGivesTheTurnBack)
+{
+    SetUpTwoSeats({{"roundStart", 1}, {"deal", 0.5}});
+    OpenLobby();
+    PressTable("point-2-0.1");
+    WaitForPanel(MYO_ScreenNames::GAMEPLAY_SCREEN);
+    WaitUntil([this] { return Model().IsMyTurn() && Model().TurnStatus() == MYO_TurnStatus::DRAW; }, 60);
+    const Json table = Table();
+    const QString top = table["open"].Items().last().AsText();
+    sandbox.Push("Rummy", "reshuffleCloseDeck", {{"tableId", table["tableId"]}, {"openDeckCard", top}});
+    Step(0.2);
+    // While the cards fly the decks take nothing.
+    EXPECT_EQ(Model().TurnStatus(), MYO_TurnStatus::NONE);
+    EXPECT_TRUE(Shows(Translated("MYO_Dialog_505")));
+    Screenshot(MYO_ScreenNames::GAMEPLAY_SCREEN + "-reshuffle");
+    Step(1.5);
+    EXPECT_EQ(Model().TurnStatus(), MYO_TurnStatus::DRAW);
+    const MYO_CardView* shown = Screen().OpenDeckCardCell()->CardView();
+    EXPECT_EQ(shown && shown->Vo ? shown->Vo->ToString() : QString(), top);
+    EXPECT_EQ(Model().GetOpenDeckCards().size(), 1);
+    Step(2);
+    EXPECT_FALSE(Shows(Translated("MYO_Dialog_505")));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "e2e/rummy/RummyPlayer.h"
 #include "games/rummy/cards/MYO_CardCells.h"
+#include "games/rummy/discards/MYO_DiscardedView.h"
 #include "games/rummy/model/MYO_IGameModel.h"
 #include "games/rummy/table/MYO_GameplayScreenView.h"
 
@@ -12,16 +13,7 @@ using RummyRound = RummyPlayer;
 
 TEST_F(RummyRound, AValidDeclarationWinsTheRoundAndTheNextRoundStartsAtTheSameTable)
 {
-    SetUpTables({{"seat", "PL1"},
-                 {"first", "PL1"},
-                 {"players", 2},
-                 {"pace", 0.3},
-                 {"botsAfter", 0.5},
-                 {"roundStart", 2},
-                 {"deal", 2},
-                 {"turn", 40},
-                 {"declare", 4},
-                 {"result", 8}});
+    SetUpTwoSeats({{"botsAfter", 0.5}, {"deal", 2}, {"declare", 4}, {"result", 8}});
     StackDeck(WinningDeck());
     sandbox.SetWallet({{"main", 100}});
     OpenLobby();
@@ -47,6 +39,13 @@ TEST_F(RummyRound, AValidDeclarationWinsTheRoundAndTheNextRoundStartsAtTheSameTa
     Step(1);
     Screenshot(MYO_PopupNames::RESULT_POPUP);
     EXPECT_EQ(Table()["winner"].AsText(), "PL1");
+
+    // The next round at the same table.
+    const QString tableId = Table()["tableId"].AsText();
+    WaitUntil([this] { return Table()["round"].AsInt() == 2 && Model().IsMyTurn(); }, 60);
+    EXPECT_EQ(Table()["tableId"].AsText(), tableId);
+    EXPECT_FALSE(HasResult());
+    EXPECT_EQ(HandOnScreen(), HandOfSandbox());
 }
 
 /// What the screen shows of the table against what the sandbox holds: hand by group, the open pile's top, the wild
@@ -68,7 +67,7 @@ TEST_F(RummyRound, EveryTurnOfASeededRoundKeepsHandPilesWildCardAndTurnAsTheSand
     SetUpTables({{"seat", "PL2"},
                  {"first", "PL1"},
                  {"players", 3},
-                 {"pace", 0.2},
+                 {"pace", 0.8},
                  {"botsAfter", 0.3},
                  {"roundStart", 2},
                  {"deal", 0.5},
@@ -90,11 +89,55 @@ TEST_F(RummyRound, EveryTurnOfASeededRoundKeepsHandPilesWildCardAndTurnAsTheSand
         WaitUntil([&] { return turn(MYO_TurnStatus::DISCARD); });
         Step(0.5);
         ExpectTheTableAgrees(*this, Table(), HandOnScreen(), HandOfSandbox());
-        ASSERT_TRUE(Act());
+        // By button, and by dragging the hand's last card onto the open pile, in turn.
+        if (round % 2 == 0) {
+            ASSERT_TRUE(Act());
+        } else {
+            const QString last = HandOnScreen().last().last();
+            DragCard(last, Screen().OpenDeckCardCell());
+            WaitUntil([&] { return sandbox.Last("Rummy discardReq").body["card"].AsText() == last; });
+        }
         WaitUntil([this] { return !Model().IsMyTurn(); });
+        // Another's turn takes nothing from the hand: a card dragged onto the pile stays (in the group that it
+        // crossed on the way), and no discard is sent.
+        EXPECT_EQ(Model().TurnStatus(), MYO_TurnStatus::NONE);
+        const int discards = sandbox.Count("Rummy discardReq");
+        const auto cards = [this] {
+            QStringList all;
+            for (const QStringList& group : HandOnScreen())
+                all += group;
+            all.sort();
+            return all;
+        };
+        const QStringList before = cards();
+        DragCard(HandOnScreen().first().first(), Screen().OpenDeckCardCell());
+        EXPECT_EQ(sandbox.Count("Rummy discardReq"), discards);
+        EXPECT_EQ(cards(), before);
         Step(0.5);
         EXPECT_EQ(HandOnScreen(), HandOfSandbox());
     }
+
+    // The discard viewer lists the pile newest first, while the table waits for the player.
+    WaitUntil([&] { return turn(MYO_TurnStatus::DRAW); }, 60);
+    Press("openButton");
+    Step(0.6);
+    QStringList pile;
+    const Json table = Table();
+    for (const Json& card : table["open"].Items())
+        pile.prepend(card.AsText());
+    QStringList shown;
+    for (QQuickItem* child : Find<MYO_DiscardedView>("MYO_DiscardedView").container->childItems())
+        if (auto* card = qobject_cast<MYO_CardView*>(child); card && card->Vo)
+            shown.append(card->Vo->ToString());
+    EXPECT_EQ(shown, pile);
+    Screenshot(MYO_ScreenNames::GAMEPLAY_SCREEN + "-discards");
+    Press("MYO_DiscardedView/closeButton");
+    Step(0.6);
+
+    Press(MYO_ScreenNames::GAMEPLAY_SCREEN + "/settingsButton");
+    Step(0.6);
+    EXPECT_TRUE(IsShown("soundToggle"));
+    Screenshot(MYO_ScreenNames::GAMEPLAY_SCREEN + "-settings");
 }
 
 } // namespace

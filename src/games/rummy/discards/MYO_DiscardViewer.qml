@@ -50,7 +50,8 @@ MYO_DiscardedView {
                 x: Theme.gap
                 y: 110
                 width: parent.width - 2 * Theme.gap
-                spacing: -60
+                // The cards are drawn at 0.6 of the size they take in the flow.
+                spacing: -84
             }
         }
     }

@@ -28,8 +28,8 @@ MYO_PlayerSeatView {
     infoButton: info
     turnTimeFillerImage: ring
     turnReamingTimeText: seconds
-    messgaeText: messageText
-    messageTransform: message
+    messageBubble: bubble
+    emoticonsView: emoji
     seatAnchor: anchorPoint
 
     width: 200
@@ -68,6 +68,7 @@ MYO_PlayerSeatView {
 
         GreyPicture { id: picture; x: (seat.width - width) / 2; width: 150; height: 150; radius: 75; fit: Picture.Cover; color: Theme.cardLight }
         Ring { id: ring; x: (seat.width - width) / 2; y: -20; width: 190; height: 190; visible: false }
+        EmojiPop { id: emoji; x: (seat.width - width) / 2; width: 150; height: 150 }
         TapArea { id: info; x: (seat.width - width) / 2; width: 150; height: 150; radius: 75; Accessible.name: name.plainText }
 
         Label {
@@ -157,16 +158,13 @@ MYO_PlayerSeatView {
         Label { id: score; anchors.fill: parent; align: Qt.AlignCenter; bold: true; fitted: true; color: MYO_Look.gold }
     }
 
+    // The chat's bubble stands above the picture, and inside the screen.
     Item {
-        id: message
+        x: Math.max(Theme.gap - seat.x, seat.width / 2 - width / 2)
+        y: -12
+        width: 420
+        height: 1
 
-        x: seat.width / 2 - width / 2
-        y: -140
-        width: 320
-        height: 125
-        visible: false
-
-        Surface { anchors.fill: parent; radius: 24; color: Theme.cardLight; edgeWidth: 2 }
-        Label { id: messageText; anchors { fill: parent; margins: 14 } align: Qt.AlignCenter; fitted: true; color: Theme.text }
+        SeatChatBubble { id: bubble; bubbleWidth: 420 }
     }
 }

@@ -24,9 +24,6 @@ namespace {
 
 /// The countdown sound's length: it ends on the turn's end.
 constexpr double CountdownClip = 5;
-constexpr double BubbleTime = 0.25;
-constexpr double MessageTime = 5;
-constexpr double MessageHeight = 125;
 constexpr double DrawDelay = 0.1;
 constexpr double OthersCardScale = 0.5;
 
@@ -339,17 +336,14 @@ Tween MYO_PlayerSeatView::ThrowCard(MYO_CardCell* cardCell, bool myPlayer, doubl
 
 void MYO_PlayerSeatView::PlayMessageAnimation(const QString& message)
 {
-    if (!messgaeText || !messageTransform)
-        return;
-    messageSequence.Kill(true);
-    messgaeText->SetPlainText(message);
-    messageTransform->setHeight(MessageHeight);
-    Transform::SetScale(messageTransform, 0);
-    messageTransform->setVisible(true);
-    messageSequence = Tween::Sequence(this)
-                          .Append(Tween::Scale(this, messageTransform, 1, BubbleTime))
-                          .AppendInterval(MessageTime)
-                          .Append(Tween::Scale(this, messageTransform, 0, BubbleTime));
+    if (messageBubble)
+        messageBubble->PlayMessageAnimation(message);
+}
+
+void MYO_PlayerSeatView::PlayEmoticon(int emojiIndex)
+{
+    if (emoticonsView)
+        emoticonsView->PlayAnimation(emojiIndex);
 }
 
 Tween MYO_PlayerSeatView::MoveToPosition(QPointF position, double time, QQuickItem*& moveObject)

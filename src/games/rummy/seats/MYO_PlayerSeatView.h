@@ -3,6 +3,9 @@
 #include "core/panels/MVK_PanelView.h"
 #include "core/views/MVK_EventMediator.h"
 #include "core/views/MVK_EventView.h"
+#include "games/common/chat/ChatBubbleView.h"
+#include "games/common/chat/ChatTable.h"
+#include "games/common/chat/Emoticons.h"
 #include "games/common/countdown/Countdown.h"
 #include "games/rummy/cards/MYO_GroupCell.h"
 #include "games/rummy/protocol/MYO_TableRecords.h"
@@ -19,7 +22,7 @@ class MYO_PlayerCardCell;
 
 /// A seat at the Rummy table: who sits there and in what state, and, on the player's own, the hand: the groups side by
 /// side, refreshed after every change at the end of the frame, and the hand's score.
-class MYO_PlayerSeatView : public MVK_EventView {
+class MYO_PlayerSeatView : public MVK_EventView, public games::ChatSeat {
     Q_OBJECT
     QML_ELEMENT
     /// The row of groups.
@@ -39,10 +42,8 @@ class MYO_PlayerSeatView : public MVK_EventView {
     /// The ring that empties as the turn runs.
     SCENE_OPTIONAL(Picture, turnTimeFillerImage)
     SCENE_OPTIONAL(Label, turnReamingTimeText)
-    SCENE_OPTIONAL(Label, messgaeText)
-    SCENE_OPTIONAL(QQuickItem, messageTransform)
-    /// Where the emoticons pop.
-    SCENE_OPTIONAL(QQuickItem, emoticonsView)
+    SCENE_OPTIONAL(ostrel::games::ChatBubbleView, messageBubble)
+    SCENE_OPTIONAL(ostrel::games::EmoticonsView, emoticonsView)
     /// Where the others' cards fly to and from.
     SCENE_OPTIONAL(QQuickItem, seatAnchor)
     /// "waiting", "drop", or another state, for the template's frames.
@@ -112,6 +113,8 @@ public:
     /// The card, already on its place, flies there from the hand or from the seat.
     Tween ThrowCard(MYO_CardCell* cardCell, bool myPlayer, double time, bool autoThrow, bool visiable);
     void PlayMessageAnimation(const QString& message);
+    void SetMessageText(const QString& text) override { PlayMessageAnimation(text); }
+    void PlayEmoticon(int emojiIndex) override;
     /// A copy of the picture glides to `position` (world) while the seat's own plates hide; the copy is handed out.
     Tween MoveToPosition(QPointF position, double time, QQuickItem*& moveObject);
     QQuickItem* Anchor() const { return seatAnchor ? seatAnchor.Get() : cardCellParent.Get(); }
@@ -133,7 +136,6 @@ private:
     games::Countdown normal;
     games::Countdown bonus;
     double timerStartValue = 0;
-    Tween messageSequence;
 };
 
 /// The seat's answers to the hand's signals.

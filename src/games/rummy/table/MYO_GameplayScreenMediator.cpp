@@ -1121,25 +1121,14 @@ void MYO_GameplayScreenMediator::OnMaintenance(const MYO_MaintenanceResVo& maint
 
 void MYO_GameplayScreenMediator::OnMessageReceive(const MVK_MessageResponseVo& message)
 {
-    const QStringList messages = gameModel->Config ? gameModel->Config->messages : QStringList();
-    bool read = false;
-    const int index = message.message.toInt(&read);
-    MYO_PlayerSeatView* seat = SeatOf(message.sender);
-    if (!read || index < 0 || index >= messages.size() || !seat) {
-        LogWarning("OnMessageReceive", "No message {0} for {1}", message.message, message.sender);
-        return;
-    }
-    audioService->PlaySFX(MVK_AudioConstants::MESSAGE_SFX);
-    seat->PlayMessageAnimation(messages[index]);
+    if (games::DeliverQuickMessage(*chatTable, message))
+        audioService->PlaySFX(MVK_AudioConstants::MESSAGE_SFX);
 }
 
 void MYO_GameplayScreenMediator::OnEmojiReceive(const MVK_EmojiResponseVo& emoji)
 {
-    if (emoji.emojiIndex < 1 || !SeatOf(emoji.sender)) {
-        LogWarning("OnEmojiReceive", "No emoji {0} for {1}", emoji.emojiIndex, emoji.sender);
-        return;
-    }
-    audioService->PlaySFX(MVK_AudioConstants::EMOJI_SFX);
+    if (games::DeliverEmoticon(*chatTable, emoji))
+        audioService->PlaySFX(MVK_AudioConstants::EMOJI_SFX);
 }
 
 void MYO_GameplayScreenMediator::ReconnectGame()

@@ -3,6 +3,7 @@
 #include "core/build/MVK_Constants.h"
 #include "core/session/ChatRecords.h"
 #include "core/views/MVK_EventMediator.h"
+#include "games/common/chat/ChatTable.h"
 #include "games/common/connection/GameConnection.h"
 #include "games/common/events/TableEventGate.h"
 #include "games/rummy/model/MYO_GameSignals.h"
@@ -95,6 +96,7 @@ private:
     Inject<MYO_GameSignals> gameSignals{this};
     Inject<MYO_IGameModel> gameModel{this};
     Inject<MYO_ITableModel> tableModel{this};
+    Inject<games::ChatTable> chatTable{this};
     games::GameConnection connection{this, MVK_GameIDs::RUMMY};
     std::unique_ptr<games::TableEventGate> gate;
     MYO_ResendBudget resends;

@@ -236,10 +236,11 @@ MYO_GameplayScreenView {
         }
 
         // Both bubbles centre themselves in their width.
-        MYO_TableDialog { width: screen.width; y: screen.centre.y + 150; z: 7 }
+        // Left of the play buttons, which it must never cover.
+        MYO_TableDialog { x: 180; width: 1320; y: screen.centre.y + 90; z: 7 }
         MYO_PlayerDialog { width: screen.width; y: screen.centre.y - 60; z: 7 }
 
-        MYO_DiscardViewer { anchors.fill: parent; buttonAt: Qt.point(screen.centre.x + 400, screen.centre.y - 60); shown: decks.visible; z: 9 }
+        MYO_DiscardViewer { anchors.fill: parent; buttonAt: Qt.point(screen.centre.x + 410, screen.centre.y - 190); shown: decks.visible; z: 9 }
 
         MYO_MatchingView {
             matchingText: matching
@@ -319,6 +320,9 @@ MYO_GameplayScreenView {
             }
         }
     }
+
+    // Under the top bar on the right, clear of the seats and of the play buttons.
+    MYO_ChatPopup { corner: Qt.point(screen.width - Theme.gap, 250) }
 
     MYO_SettingsView {
         settings: matchSettings

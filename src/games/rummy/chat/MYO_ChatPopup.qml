@@ -1,0 +1,11 @@
+import QtQuick
+import Ostrel.Games
+import Ostrel.Rummy
+
+// The table's chat in Rummy's colours: five emoji a row on the landscape table.
+ChatPopup {
+    accent: MYO_Look.accent
+    rowEmojiCount: 5
+    unselectedColor: "#3B0F0B"
+    selectedColor: "#FFD2CC"
+}
