@@ -53,7 +53,10 @@ protected:
         EXPECT_THAT(Seat(model.MyPlayerId()).OccuredDiceValue(), testing::UnorderedElementsAreArray(dice));
     }
 
-    KDO_PlayerSeat& Seat(const QString& playerId) { return *Get<KDO_IBoardModel>().GetSeat(playerId); }
+    KDO_PlayerSeat& Seat(const QString& playerId)
+    {
+        return *KDO_PlayerSeat::Of(Get<KDO_IBoardModel>().FindPlayer(playerId));
+    }
 };
 
 TEST_F(InterruptedMatch, ABurstIsPlayedInOrderAndFaster)
