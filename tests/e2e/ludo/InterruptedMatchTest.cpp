@@ -44,7 +44,7 @@ protected:
         const Json table = Table();
         const auto& model = Get<KDO_IGameplayModel>();
         EXPECT_TRUE(BoardMatches());
-        EXPECT_EQ(model.CurrentState(), ToGameState(table["action"].AsText()));
+        EXPECT_EQ(model.CurrentState(), games::ToTurnState(table["action"].AsText()));
 
         const auto dice = FromJsonValue<QList<int>>(table["dice"]);
         QList<int> held = model.GetAllRolledDices();

@@ -20,7 +20,7 @@ struct KDO_NextResVo : KDO_TableIdSpecificVo {
     QString timeout; ///< Server time.
     QList<int> lives; ///< Of "PL1", "PL2" and so on.
 
-    KDO_GameState GetAction() const { return ToGameState(action); }
+    KDO_GameState GetAction() const { return games::ToTurnState(action); }
     QString ToString() const;
     void Fields(JsonFields& f) override;
 };
