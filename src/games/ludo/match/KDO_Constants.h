@@ -1,6 +1,6 @@
 #pragma once
 
-#include "games/common/gameplay/GameplayModel.h"
+#include "games/common/gameplay/GameplayConstants.h"
 
 #include <QString>
 
@@ -12,7 +12,7 @@ inline const QString OPPONENT_TURN = "TurnChange";
 inline const QString PAWN_KILL = "KillingPawn";
 inline const QString PAWN_MOVEMENT = "PawnMovement";
 inline const QString PAWN_REACHED_HOME = "PawnReachHome";
-inline const QString DICE_ROLL = "DiceRolling";
+inline const QString& DICE_ROLL = games::GameplaySounds::DICE_ROLL;
 inline const QString TIMER_GOES_END = "Timer_Goes_End";
 inline const QString TIMER_SOUND = "Timer_Sound";
 inline const QString GAME_ENTRY = "ShortDong";
