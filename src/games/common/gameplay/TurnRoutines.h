@@ -2,6 +2,7 @@
 
 #include "games/common/board/BoardRegistry.h"
 #include "games/common/gameplay/GameplayModel.h"
+#include "games/common/gameplay/TurnRecords.h"
 
 #include <functional>
 
@@ -16,13 +17,6 @@ namespace ostrel::games {
 /// it, the seat's timer stopped and the roll shown on the seat.
 Routine RollDice(BoardPlayer& player, int dice, double speed, bool isHeld, GameplayModel& gameplay,
                  MVK_IAudioService& audio);
-
-/// One pawn of a move answer: where it goes, and the die that it spends.
-struct PawnMove {
-    QString pawn;
-    QString position;
-    int usedDice = 0;
-};
 
 /// Plays the pawns of one move answer in turn, each spending its die on the seat of the player whose turn it is.
 /// Make it once the command's injections are there, and keep it as long as the command.
