@@ -1,6 +1,6 @@
 #include "core/logging/MVK_DebugService.h"
 
-#include "core/services/MVK_ICrashReportService.h"
+#include "platform/signals/Secrets.h"
 
 namespace ostrel {
 
@@ -9,7 +9,7 @@ void MVK_DebugService::Write(ostrel::Log::Level level, const QString& text)
     if (IsLogsEnabled)
         ostrel::Log::Write(level, text);
     else
-        crashReportService->Log(text);
+        MVK_Debug::Breadcrumb().Dispatch(MaskSecrets(text));
 }
 
 } // namespace ostrel

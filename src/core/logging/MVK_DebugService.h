@@ -5,8 +5,6 @@
 
 namespace ostrel {
 
-class MVK_ICrashReportService;
-
 /// The log in injectable form, with a switch of its own.
 class MVK_IDebugService {
 public:
@@ -31,9 +29,8 @@ public:
     void Initialize() override { IsLogsEnabled = false; }
 
 private:
+    /// Off, a line takes the way of every other log line to the crash reports, masked as they are.
     void Write(ostrel::Log::Level level, const QString& text) override;
-
-    Inject<MVK_ICrashReportService> crashReportService{this};
 };
 
 } // namespace ostrel

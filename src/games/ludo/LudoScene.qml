@@ -31,7 +31,20 @@ KDO_GameRoot {
         height: 1720
 
         // On even units, which are whole pixels in a window of half the size.
-        Board { id: ludoBoard; x: 16; y: 256; dark: scene.dark }
+        Board {
+            id: ludoBoard
+
+            x: 16
+            y: 256
+            dark: scene.dark
+            trailTemplate: KDO_PawnTrail {
+                width: 36
+                height: 36
+                trailImage: ring
+
+                Rectangle { id: ring; anchors.fill: parent; radius: 18; border { width: 4; color: "white" } }
+            }
+        }
 
         Column {
             anchors.horizontalCenter: parent.horizontalCenter

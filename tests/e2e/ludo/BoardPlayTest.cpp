@@ -20,7 +20,10 @@ protected:
     LudoBoard() { SetUpTables({{"pace", 12}}); }
 
     KDO_Pawn* Pawn(const QString& pawnId) { return Get<KDO_IBoardModel>().FindPawn(pawnId); }
-    KDO_PlayerSeat* Seat(const QString& playerId) { return Get<KDO_IBoardModel>().GetSeat(playerId); }
+    KDO_PlayerSeat* Seat(const QString& playerId)
+    {
+        return KDO_PlayerSeat::Of(Get<KDO_IBoardModel>().FindPlayer(playerId));
+    }
 
     QStringList MovablePawns()
     {

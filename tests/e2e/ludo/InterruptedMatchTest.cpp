@@ -44,7 +44,7 @@ protected:
         const Json table = Table();
         const auto& model = Get<KDO_IGameplayModel>();
         EXPECT_TRUE(BoardMatches());
-        EXPECT_EQ(model.CurrentState(), ToGameState(table["action"].AsText()));
+        EXPECT_EQ(model.CurrentState(), games::ToTurnState(table["action"].AsText()));
 
         const auto dice = FromJsonValue<QList<int>>(table["dice"]);
         QList<int> held = model.GetAllRolledDices();
@@ -53,7 +53,10 @@ protected:
         EXPECT_THAT(Seat(model.MyPlayerId()).OccuredDiceValue(), testing::UnorderedElementsAreArray(dice));
     }
 
-    KDO_PlayerSeat& Seat(const QString& playerId) { return *Get<KDO_IBoardModel>().GetSeat(playerId); }
+    KDO_PlayerSeat& Seat(const QString& playerId)
+    {
+        return *KDO_PlayerSeat::Of(Get<KDO_IBoardModel>().FindPlayer(playerId));
+    }
 };
 
 TEST_F(InterruptedMatch, ABurstIsPlayedInOrderAndFaster)

@@ -233,7 +233,7 @@ testing::AssertionResult LudoPlayer::BoardMatches()
     for (const auto& [playerId, lives] : table["lives"].Members()) {
         if (table["left"].Items().contains(playerId))
             continue;
-        const games::PlayerSeat* seat = Get<KDO_IBoardModel>().GetSeat(playerId);
+        const games::PlayerSeat* seat = KDO_PlayerSeat::Of(Get<KDO_IBoardModel>().FindPlayer(playerId));
         shown.Set(playerId, seat ? LivesShown(*seat) : 0);
         truth.Set(playerId, lives);
     }

@@ -4,12 +4,6 @@
 #include "platform/scene/Transform.h"
 
 namespace ostrel::games {
-namespace {
-
-constexpr double TrailSeconds = 1;
-
-} // namespace
-
 void Board::componentComplete()
 {
     SceneObject::componentComplete();
@@ -43,11 +37,7 @@ void Board::TurnCells(int degrees)
 
 void Board::LeaveTrail(PawnColor color, QPointF worldPosition)
 {
-    QQuickItem* mark = Stage::Get().Instantiate(trailTemplate, trailHolder);
-    mark->setProperty("color", TrailColorOf(color));
-    Transform::SetWorldPosition(mark, worldPosition);
-    Tween::Fade(this, mark, 0, TrailSeconds).SetEase(Ease::InQuad);
-    Tween::Scale(this, mark, 0, TrailSeconds).SetEase(Ease::InQuad).OnComplete([mark] { Destroy(mark); });
+    Stage::Get().Instantiate<PawnTrail>(trailTemplate.Get(), trailHolder)->SetTrailData(color, worldPosition);
 }
 
 } // namespace ostrel::games

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "games/common/board/pieces/BoardPlayer.h"
+#include "games/common/board/pieces/PawnTrail.h"
 
 #include <QQmlComponent>
 
@@ -26,7 +27,7 @@ public:
     const QList<Ref<BoardCell>>& Cells() const { return cells; }
     /// Anticlockwise, by 90, 180 or 270 degrees; any other angle leaves the cells unturned.
     void TurnCells(int degrees);
-    /// A mark that shrinks and fades by itself.
+    /// A mark of `trailTemplate`, a PawnTrail, that shrinks and fades by itself.
     void LeaveTrail(PawnColor color, QPointF worldPosition);
 
 protected:

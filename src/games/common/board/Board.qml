@@ -13,7 +13,13 @@ BoardBase {
     pawnReach: rays
     players: [player1, player2, player3, player4]
     trailHolder: trail
-    trailTemplate: Rectangle { width: 36; height: 36; radius: 18; border { width: 4; color: "white" } }
+    trailTemplate: PawnTrailBase {
+        width: 36
+        height: 36
+        trailImage: dot
+
+        Rectangle { id: dot; anchors.fill: parent; radius: 18; border { width: 4; color: "white" } }
+    }
     width: 1050
     height: 1050
 

@@ -12,48 +12,40 @@ const QString Acknowledgement = "readyToStartAck";
 constexpr int Repeats = 3;
 constexpr double RepeatInterval = 3;
 
-struct ReadyVo : MVK_SocketVo {
-    QString tableId;
-
-    void Fields(JsonFields& f) override { f("tableId", tableId); }
-};
-
 } // namespace
 
-void ReadyCommand::SendReady(MVK_ISocketConnection& gameConnection, const QString& readyTableId)
+void ReadyCommand::SendReady(MVK_ISocketConnection& gameConnection, std::shared_ptr<const TableIdVo> readyRequest)
 {
     MVK_Debug::Log("Send Ready Command");
     Retain();
-    if (readyTableId.isEmpty()) {
+    if (!readyRequest || readyRequest->tableId.isEmpty()) {
         MVK_Debug::LogError("<SendReadyCommand => gamePlayModel tabel Id is null>");
         Fail();
         return;
     }
     connection = &gameConnection;
-    tableId = readyTableId;
+    request = std::move(readyRequest);
     connection->AddListener(Acknowledgement, this, &ReadyCommand::ReadyToStartAck);
     StartRoutine(SendReadyToStart());
 }
 
 Routine ReadyCommand::SendReadyToStart()
 {
-    ReadyVo request;
-    request.tableId = tableId;
     MVK_Debug::Log("Ready to start command called");
-    connection->Send(Request, request);
+    connection->Send(Request, *request);
     for (int attempt = 1; attempt <= Repeats; ++attempt) {
         co_await RealSeconds(RepeatInterval);
-        LogError("SendReadyToStart", "Ready to start not acknowledged for tableId ={0}, attempt number is {1}", tableId,
-                 attempt);
-        connection->Send(Request, request);
+        LogError("SendReadyToStart", "Ready to start not acknowledged for tableId ={0}, attempt number is {1}",
+                 request->tableId, attempt);
+        connection->Send(Request, *request);
     }
     End();
 }
 
 void ReadyCommand::ReadyToStartAck(const MVK_SocketVo& event)
 {
-    const auto answer = ReadEvent<ReadyVo>(event);
-    if (!answer || answer->tableId != tableId)
+    const auto answer = ReadEvent<TableIdVo>(event);
+    if (!answer || answer->tableId != request->tableId)
         return;
     MVK_Debug::Log("ReadyToStartAck  received");
     End();

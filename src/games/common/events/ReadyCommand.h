@@ -1,10 +1,10 @@
 #pragma once
 
 #include "core/commands/MVK_Command.h"
+#include "games/common/events/TableIdVo.h"
 
 namespace ostrel {
 class MVK_ISocketConnection;
-struct MVK_SocketVo;
 } // namespace ostrel
 
 namespace ostrel::games {
@@ -13,8 +13,8 @@ namespace ostrel::games {
 /// until it is acknowledged, four times at most.
 class ReadyCommand : public MVK_Command {
 protected:
-    /// Retains the command until the handshake is over. Without a table it fails.
-    void SendReady(MVK_ISocketConnection& gameConnection, const QString& readyTableId);
+    /// Retains the command until the handshake is over. Without a table it fails. The game's own record goes out.
+    void SendReady(MVK_ISocketConnection& gameConnection, std::shared_ptr<const TableIdVo> readyRequest);
 
 private:
     Routine SendReadyToStart();
@@ -22,7 +22,7 @@ private:
     void End();
 
     MVK_ISocketConnection* connection = nullptr;
-    QString tableId;
+    std::shared_ptr<const TableIdVo> request;
 };
 
 } // namespace ostrel::games

@@ -84,7 +84,7 @@ void KDO_PlayerMediator::OnRegister()
 void KDO_PlayerMediator::UpdateRoundScore(const KDO_MovePawnResVo& reply, int /*queueCount*/)
 {
     const auto score = reply.scores ? reply.scores->Of(view->PlayerId) : std::nullopt;
-    if (KDO_PlayerSeat* seat = boardModel->GetSeat(view->PlayerId); seat && score)
+    if (KDO_PlayerSeat* seat = KDO_PlayerSeat::Of(boardModel->FindPlayer(view->PlayerId)); seat && score)
         seat->SetScore(*score);
 }
 

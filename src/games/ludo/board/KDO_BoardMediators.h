@@ -2,6 +2,7 @@
 
 #include "core/views/MVK_EventMediator.h"
 #include "games/ludo/board/KDO_BoardView.h"
+#include "games/ludo/board/KDO_PlayerSeat.h"
 #include "games/ludo/match/model/KDO_IBoardModel.h"
 
 namespace ostrel::ludo {

@@ -1,5 +1,6 @@
 #include "games/ludo/board/KDO_PlayerSeat.h"
 
+#include "games/common/board/pieces/BoardPlayer.h"
 #include "platform/scene/Transform.h"
 #include "platform/text/Format.h"
 
@@ -13,6 +14,11 @@ constexpr double ChangeEndScale = 3;
 constexpr double ChangeEndOpacity = 0.1;
 
 } // namespace
+
+KDO_PlayerSeat* KDO_PlayerSeat::Of(const games::BoardPlayer* player)
+{
+    return player ? qobject_cast<KDO_PlayerSeat*>(player->Seat.Get()) : nullptr;
+}
 
 void KDO_PlayerSeat::SetScore(int newScore)
 {

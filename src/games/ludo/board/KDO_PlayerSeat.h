@@ -4,6 +4,10 @@
 #include "games/common/chat/ChatTable.h"
 #include "platform/tween/Tween.h"
 
+namespace ostrel::games {
+class BoardPlayer;
+} // namespace ostrel::games
+
 namespace ostrel::ludo {
 
 /// A seat with Ludo's score and its chat bubbles.
@@ -20,6 +24,9 @@ class KDO_PlayerSeat : public games::PlayerSeat, public games::ChatSeat {
 
 public:
     using PlayerSeat::PlayerSeat;
+
+    /// The seat of a player; null for none, or one who has none.
+    static KDO_PlayerSeat* Of(const games::BoardPlayer* player);
 
     /// A change flies up from the score, in green or in red.
     void SetScore(int newScore);

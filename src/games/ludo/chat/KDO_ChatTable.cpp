@@ -25,7 +25,7 @@ QString KDO_ChatTable::MyPlayerId() const
 
 games::ChatSeat* KDO_ChatTable::Seat(const QString& sender)
 {
-    return boardModel->GetSeat(sender);
+    return KDO_PlayerSeat::Of(boardModel->FindPlayer(sender));
 }
 
 QStringList KDO_ChatTable::Messages() const

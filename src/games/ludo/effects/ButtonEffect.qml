@@ -1,5 +1,6 @@
 import QtQuick
 import Ostrel.Ui
+import Ostrel.Games
 import Ostrel.Ludo
 
 // Lay it over the button.
@@ -20,5 +21,5 @@ KDO_ButtonEffectView {
         border { width: 6; color: Theme.highlight }
     }
 
-    KDO_SweepBand { anchors.fill: parent; effect: sweep; radius: wave.radius }
+    SweepBand { anchors.fill: parent; effect: sweep; radius: wave.radius }
 }

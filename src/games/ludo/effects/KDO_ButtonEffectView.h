@@ -1,24 +1,17 @@
 #pragma once
 
+#include "games/common/effects/ButtonEffectView.h"
 #include "games/ludo/effects/KDO_SweepHighlight.h"
-#include "platform/scene/SceneObject.h"
 
 namespace ostrel::ludo {
 
-/// Draws the eye to a button: a sweep of light over it, and a wave that spreads from it.
-class KDO_ButtonEffectView : public SceneObject {
+/// Ludo's shine and wave on a button: its look is the template's.
+class KDO_ButtonEffectView : public games::ButtonEffectView {
     Q_OBJECT
     QML_ELEMENT
-    SCENE_REF(KDO_SweepHighlight, sweepHighlight)
-    SCENE_REF(QQuickItem, waveTransform)
 
 public:
-    using SceneObject::SceneObject;
-
-    void Play(double seconds);
-
-private:
-    Tween wave;
+    using games::ButtonEffectView::ButtonEffectView;
 };
 
 } // namespace ostrel::ludo

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "games/common/gameplay/GameplayConstants.h"
+
 #include <QString>
 
 namespace ostrel::ludo {
@@ -10,7 +12,7 @@ inline const QString OPPONENT_TURN = "TurnChange";
 inline const QString PAWN_KILL = "KillingPawn";
 inline const QString PAWN_MOVEMENT = "PawnMovement";
 inline const QString PAWN_REACHED_HOME = "PawnReachHome";
-inline const QString DICE_ROLL = "DiceRolling";
+inline const QString& DICE_ROLL = games::GameplaySounds::DICE_ROLL;
 inline const QString TIMER_GOES_END = "Timer_Goes_End";
 inline const QString TIMER_SOUND = "Timer_Sound";
 inline const QString GAME_ENTRY = "ShortDong";
@@ -54,12 +56,12 @@ inline const QString Game = "Ludo";
 
 /// Keys of plain values in the device's preferences.
 namespace KDO_PreferenceKeys {
-inline const QString IS_PLAYING = "IsPlaying";
-inline const QString IS_MATCHING = "IsMatching";
+inline const QString& IS_PLAYING = games::GameplayPreferenceKeys::IS_PLAYING;
+inline const QString& IS_MATCHING = games::GameplayPreferenceKeys::IS_MATCHING;
 inline const QString PAWN_COLOR = "NormalLudoGotiColor"; ///< A text: the colour's number or name.
-inline const QString DARK_MODE = "DarkMode"; ///< An integer; 0 is light.
-inline const QString PAWN_GOT_KILLED = "PawnGotKilled";
-inline const QString PAWN_REACHED_HOME = "PawnReachedHome";
+inline const QString& DARK_MODE = games::GameplayPreferenceKeys::DARK_MODE;
+inline const QString& PAWN_GOT_KILLED = games::GameplayPreferenceKeys::PAWN_GOT_KILLED;
+inline const QString& PAWN_REACHED_HOME = games::GameplayPreferenceKeys::PAWN_REACHED_HOME;
 } // namespace KDO_PreferenceKeys
 
 inline namespace KDO_PanelConstants {

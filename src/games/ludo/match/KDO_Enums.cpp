@@ -38,13 +38,6 @@ KDO_GameMode ToGameMode(const QString& name)
     return KDO_GameMode::quick;
 }
 
-KDO_GameState ToGameState(const QString& action)
-{
-    if (action == u"rollDice")
-        return KDO_GameState::rollDice;
-    return action == u"movePawn" ? KDO_GameState::movePawn : KDO_GameState::waiting;
-}
-
 std::optional<KDO_PlayerColors> ParsePlayerColor(const QString& text)
 {
     const qsizetype index = ParseInt(text).value_or(ColorNames.indexOf(text));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "games/common/gameplay/GameplayModel.h"
+
 #include <QString>
 #include <optional>
 
@@ -7,7 +9,7 @@ namespace ostrel::ludo {
 
 enum class KDO_GameMode { classic, quick, tournament, furious4 };
 /// What the turn waits for.
-enum class KDO_GameState { waiting, rollDice, movePawn };
+using KDO_GameState = games::TurnState;
 enum class KDO_PlayerColors { Blue, Red, Yellow, Green };
 /// The lobby's filter of modes.
 enum class KDO_TableType { Classic, Quick, Furious4, Tournament, All };
@@ -18,8 +20,6 @@ QString NameOf(KDO_TableType type);
 
 /// The mode of exactly this name. No name means quick; so does an unknown one, which is logged.
 KDO_GameMode ToGameMode(const QString& name);
-/// The state that an action of the server's asks for; waiting for an unknown one.
-KDO_GameState ToGameState(const QString& action);
 /// A colour by its name or its number.
 std::optional<KDO_PlayerColors> ParsePlayerColor(const QString& text);
 

@@ -11,9 +11,13 @@ struct MVK_BackendResponseVo;
 struct MVK_SocketVo;
 } // namespace ostrel
 
+namespace ostrel::games {
+struct MovablePawn;
+} // namespace ostrel::games
+
 namespace ostrel::ludo {
 
-struct KDO_CanMovePawnsVo;
+using KDO_CanMovePawnsVo = games::MovablePawn;
 struct KDO_FindTableReqVo;
 struct KDO_GameCompletedResVo;
 struct KDO_LeaveTableResVo;

@@ -1,6 +1,7 @@
 #include "games/ludo/match/ending/KDO_LeaveCommands.h"
 
 #include "core/socket/ReadEvent.h"
+#include "games/ludo/board/KDO_PlayerSeat.h"
 #include "games/ludo/match/model/KDO_IBoardModel.h"
 
 namespace ostrel::ludo {
@@ -22,7 +23,7 @@ void KDO_LeaveTableResCommand::Execute()
     } else if (playerId == gameplayModel->MyPlayerId()) {
         MVK_Debug::Log("<KDO_LeaveTableResCommand/Execute>player id is equal to myPlayerId " + playerId);
         LeaveMatch();
-    } else if (boardModel->GetSeat(playerId)) {
+    } else if (KDO_PlayerSeat::Of(boardModel->FindPlayer(playerId))) {
         Retain();
         StartRoutine(RemovePlayer(playerId, MVK_SignalDataParser::Parse<bool>(data, 1)));
     }

@@ -8,7 +8,6 @@ namespace ostrel::ludo {
 
 namespace {
 
-constexpr int MaxDice = 3;
 constexpr int MaxConsoleLines = 30;
 
 } // namespace
@@ -18,61 +17,24 @@ void KDO_GameplayModel::PostConstruct()
     Listen(MVK_Debug::Breadcrumb(), &KDO_GameplayModel::AddConsoleLog);
 }
 
-void KDO_GameplayModel::AddRolledDice(int dice)
-{
-    MVK_Debug::LogFormat("Add roll dice index {0} => {1}", rolledDices.size(), dice);
-    if (rolledDices.size() < MaxDice)
-        rolledDices.append(dice);
-}
-
-int KDO_GameplayModel::GetRolledDice(int dice)
-{
-    if (!rolledDices.removeOne(dice)) {
-        MVK_Debug::LogFormat("<KDO_GameplayModel/GetRolledDice> No {0} in {1}", dice, ToJson(GetAllRolledDices()));
-        return NoDice;
-    }
-    std::ranges::sort(rolledDices);
-    return dice;
-}
-
-QList<int> KDO_GameplayModel::GetAllRolledDices() const
-{
-    return QList<int>(MaxDice - rolledDices.size(), NoDice) + rolledDices;
-}
-
-void KDO_GameplayModel::ClearRolledDices()
-{
-    rolledDices.clear();
-}
-
 bool KDO_GameplayModel::IsPlaying() const
 {
-    return ReadFlag(KDO_PreferenceKeys::IS_PLAYING);
+    return games::ReadFlag(*preferences, KDO_PreferenceKeys::IS_PLAYING);
 }
 
 void KDO_GameplayModel::SetIsPlaying(bool playing)
 {
-    WriteFlag(KDO_PreferenceKeys::IS_PLAYING, playing);
+    games::WriteFlag(*preferences, KDO_PreferenceKeys::IS_PLAYING, playing);
 }
 
 bool KDO_GameplayModel::IsMatching() const
 {
-    return ReadFlag(KDO_PreferenceKeys::IS_MATCHING);
+    return games::ReadFlag(*preferences, KDO_PreferenceKeys::IS_MATCHING);
 }
 
 void KDO_GameplayModel::SetIsMatching(bool matching)
 {
-    WriteFlag(KDO_PreferenceKeys::IS_MATCHING, matching);
-}
-
-bool KDO_GameplayModel::ReadFlag(const QString& key) const
-{
-    return preferences->GetString(key).trimmed().compare("True", Qt::CaseInsensitive) == 0;
-}
-
-void KDO_GameplayModel::WriteFlag(const QString& key, bool value)
-{
-    preferences->SetString(key, value ? "True" : "False");
+    games::WriteFlag(*preferences, KDO_PreferenceKeys::IS_MATCHING, matching);
 }
 
 KDO_PlayerColors KDO_GameplayModel::PlayerColor()

@@ -13,11 +13,6 @@ class KDO_GameplayModel : public KDO_IGameplayModel, public Service {
 public:
     void PostConstruct() override;
 
-    void AddRolledDice(int dice) override;
-    int GetRolledDice(int dice) override;
-    QList<int> GetAllRolledDices() const override;
-    void ClearRolledDices() override;
-
     bool IsPlaying() const override;
     void SetIsPlaying(bool playing) override;
     bool IsMatching() const override;
@@ -31,12 +26,9 @@ public:
     QStringList GetConsoleData() const override;
 
 private:
-    bool ReadFlag(const QString& key) const;
-    void WriteFlag(const QString& key, bool value);
     std::optional<KDO_PlayerColors> SavedTournamentColor(const QString& tournamentId) const;
 
     Inject<PreferenceFile> preferences{this};
-    QList<int> rolledDices;
     KDO_PlayerColors playerColor = KDO_PlayerColors::Blue;
     QStringList messageData;
 };

@@ -5,8 +5,6 @@
 
 namespace ostrel::ludo {
 
-class KDO_PlayerSeat;
-
 using KDO_Cell = games::BoardCell;
 /// The ring's cells, and those of the home columns, are cells with nothing added.
 using KDO_PathCell = KDO_Cell;
@@ -27,9 +25,6 @@ class KDO_IBoardModel : public games::BoardRegistry {
 public:
     /// The start cell of each seated player; none until the table is set up.
     std::optional<KDO_PlayerStartCellResVo> playerStartCellResVo;
-
-    /// The seat of a player; null for one who has none.
-    KDO_PlayerSeat* GetSeat(const QString& playerId) const;
 
     void Clear() override
     {

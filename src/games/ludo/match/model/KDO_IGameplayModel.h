@@ -1,5 +1,6 @@
 #pragma once
 
+#include "games/common/gameplay/GameplayModel.h"
 #include "games/ludo/match/config/KDO_ConfigResponseVo.h"
 #include "games/ludo/match/protocol/KDO_ReconnectRecords.h"
 
@@ -7,13 +8,10 @@
 
 namespace ostrel::ludo {
 
-/// Everything about the table that is being joined or played. It outlives the match's scene.
-class KDO_IGameplayModel {
+/// Everything about the table that is being joined or played, on the turn and dice of every board game. It outlives
+/// the match's scene.
+class KDO_IGameplayModel : public games::GameplayModel {
 public:
-    static constexpr int NoDice = -1;
-
-    virtual ~KDO_IGameplayModel() = default;
-
     // The search for a table
     float EntryAmount = 0;
     int GamePlayerCount = 0;
@@ -47,26 +45,6 @@ public:
     }
     KDO_GameMode gameMode() const { return mode; }
     void SetGameMode(KDO_GameMode gameMode) { mode = gameMode; }
-    const QString& MyPlayerId() const { return myPlayerId; }
-    int MyPlayerNumberIdentifier() const { return myPlayerId.right(1).toInt(); }
-    void SetPlayerId(const QString& playerId) { myPlayerId = playerId; }
-
-    // The turn
-    KDO_GameState CurrentState() const { return state; }
-    void UpdateState(KDO_GameState gameState) { state = gameState; }
-    /// Empty before a table's first turn.
-    const QString& TurnOf() const { return turnOf; }
-    void SetTurn(const QString& playerId) { turnOf = playerId; }
-    bool IsMyTurn() const { return !turnOf.isEmpty() && turnOf == myPlayerId; }
-
-    /// The dice that the player holds in this turn: three at most.
-    virtual void AddRolledDice(int dice) = 0;
-    /// Spends a die of this value and returns it, or `NoDice` when none is held.
-    virtual int GetRolledDice(int dice) = 0;
-    /// Always three entries; the empty ones come first, as `NoDice`.
-    virtual QList<int> GetAllRolledDices() const = 0;
-    virtual void ClearRolledDices() = 0;
-
     // Reconnection
     bool IsReconnected() const { return isReconnected; }
     void SetReconnected(bool reconnected) { isReconnected = reconnected; }
@@ -112,9 +90,6 @@ private:
     std::optional<KDO_TournamentGameReconnectResVo> tournamentReconnect;
     double findTableTimeout = 0;
     KDO_GameMode mode = KDO_GameMode::classic;
-    KDO_GameState state = KDO_GameState::waiting;
-    QString myPlayerId;
-    QString turnOf;
     bool isReconnected = false;
 };
 

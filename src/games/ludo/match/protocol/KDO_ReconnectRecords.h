@@ -31,7 +31,7 @@ struct KDO_GameTableDataVo : MVK_SocketVo {
     QList<KDO_PawnPositionVo> pawnPositions;
     QList<KDO_CanMovePawnsVo> canMovePawns;
 
-    KDO_GameState GetAction() const { return ToGameState(action); }
+    KDO_GameState GetAction() const { return games::ToTurnState(action); }
     void Fields(JsonFields& f) override;
 };
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/session/ChatRecords.h"
+
 #include <QStringList>
 
 /// The events of the Ludo connection.
@@ -15,8 +17,6 @@ inline const QString LeaveTableReq = "leaveTable";
 inline const QString LeaveWaitingTableReq = "leaveWaitingTable";
 inline const QString ChangeTable = "changeTable";
 inline const QString RequestLastEvent = "getLastGameEvent";
-inline const QString SendMessageReq = "sendMessage";
-inline const QString SendEmojiReq = "sendEmoji";
 inline const QString ForceReconnect = "forceReconnect";
 inline const QString ForceReconnectTournament = "forceReconnectTournament";
 inline const QString IgnoreTournament = "ignoreTournament";
@@ -38,8 +38,6 @@ inline const QString GameCompleted = "gameFinished";
 inline const QString RoundFinished = "roundFinished";
 inline const QString FindTableRes = "joinTableRes";
 inline const QString NewUserJoinedTable = "usersJoinedTable";
-inline const QString DeliveredMessageRes = "deliverMessage";
-inline const QString DeliveredEmojiRes = "deliverEmoji";
 inline const QString TableTimeout = "tableTimeout";
 inline const QString NotJoined = "notJoined";
 inline const QString PlayerLeftListRes = "leftPlayerList";
@@ -51,9 +49,16 @@ inline const QString TournamentUpdated = "tournamentChanged";
 inline const QString IgnoreTournamentRes = "ignoreTournament";
 inline const QString TournamentFinished = "tournamentFinished";
 
-/// What the match's gate takes, which is kept for the match while its scene loads.
-inline const QStringList TableEvents{RollDiceRes,   NextRes,       MovePawnRes,         GameDiscarded,    LeaveTableRes,
-                                     GameCompleted, RoundFinished, DeliveredMessageRes, DeliveredEmojiRes};
+/// What the match's gate takes, which is kept for the match while its scene loads. Chat's events are every game's.
+inline const QStringList TableEvents{RollDiceRes,
+                                     NextRes,
+                                     MovePawnRes,
+                                     GameDiscarded,
+                                     LeaveTableRes,
+                                     GameCompleted,
+                                     RoundFinished,
+                                     MVK_ChatEvents::DELIVER_MESSAGE,
+                                     MVK_ChatEvents::DELIVER_EMOJI};
 } // namespace KDO_ResponseEndpoints
 
 } // namespace ostrel::ludo::KDO_SocketConstants

@@ -12,6 +12,7 @@ struct KDO_TableIdSpecificVo : games::TableIdVo {
     using TableIdVo::TableIdVo;
 };
 
+using KDO_SendReadyCommandVo = KDO_TableIdSpecificVo;
 using KDO_ChangeTableReqVo = KDO_TableIdSpecificVo;
 using KDO_ForceReconnectReqVo = KDO_TableIdSpecificVo;
 

@@ -1,16 +1,12 @@
 #pragma once
 
+#include "games/common/gameplay/TurnRecords.h"
 #include "games/ludo/match/protocol/KDO_TableRecords.h"
 
 namespace ostrel::ludo {
 
 /// A pawn that may move, and the dice that it may use.
-struct KDO_CanMovePawnsVo {
-    QString pawn;
-    QList<int> dices;
-
-    void Fields(JsonFields& f) { f("pawn", pawn)("dices", dices); }
-};
+using KDO_CanMovePawnsVo = games::MovablePawn;
 
 /// "next".
 struct KDO_NextResVo : KDO_TableIdSpecificVo {
@@ -20,7 +16,7 @@ struct KDO_NextResVo : KDO_TableIdSpecificVo {
     QString timeout; ///< Server time.
     QList<int> lives; ///< Of "PL1", "PL2" and so on.
 
-    KDO_GameState GetAction() const { return ToGameState(action); }
+    KDO_GameState GetAction() const { return games::ToTurnState(action); }
     QString ToString() const;
     void Fields(JsonFields& f) override;
 };

@@ -60,7 +60,7 @@ void KDO_SyncTableCommand::Restore(const KDO_GameTableDataVo& state, const QList
 void KDO_SyncTableCommand::SetScores(const QList<KDO_PawnPositionVo>& positions)
 {
     for (const KDO_Player* player : boardModel->Players()) {
-        if (KDO_PlayerSeat* seat = boardModel->GetSeat(player->PlayerId))
+        if (KDO_PlayerSeat* seat = KDO_PlayerSeat::Of(player))
             seat->SetScore(ScoreOf(player->PlayerId, positions));
     }
 }

@@ -38,14 +38,9 @@ void KDO_OpenGameCommand::Load(bool isPreload)
 
 void KDO_OpenGameCommand::KeepEvents()
 {
-    for (const QString& name : KDO_SocketConstants::KDO_ResponseEndpoints::TableEvents) {
-        connection.Listen(name, [this, name](const MVK_SocketVo& event) {
-            if (load->allowActivation)
-                missedEvents.append({name, event});
-        });
-    }
-    // A further reconnection brings a state that already includes them.
-    const auto forget = [this] { missedEvents.clear(); };
+    missedEvents.Keep(connection, KDO_SocketConstants::KDO_ResponseEndpoints::TableEvents,
+                      [this] { return load->allowActivation; });
+    const auto forget = [this] { missedEvents.Forget(); };
     Listen(socketSignals->KDO_ReconnectGame, forget);
     Listen(gameSignals->ReconnectTournament, forget);
 }
@@ -64,8 +59,8 @@ void KDO_OpenGameCommand::StartGame()
 {
     Release();
     gameSignals->StartGame.Dispatch();
-    for (const auto& [name, event] : std::exchange(missedEvents, {}))
-        gameSignals->MissedEvent.Dispatch(name, event);
+    missedEvents.HandOver(
+        [this](const QString& name, const MVK_SocketVo& event) { gameSignals->MissedEvent.Dispatch(name, event); });
 }
 
 void KDO_OpenGameCommand::OnCloseGame()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "games/common/gameplay/MissedEvents.h"
 #include "games/ludo/match/KDO_MatchActor.h"
 
 namespace ostrel {
@@ -26,7 +27,7 @@ private:
 
     Inject<KDO_ITournamentModel> tournamentModel{this};
     std::shared_ptr<SceneLoad> load;
-    QList<std::pair<QString, MVK_SocketVo>> missedEvents;
+    games::MissedEvents missedEvents;
 };
 
 class KDO_CloseGameCommand : public KDO_MatchCommand {

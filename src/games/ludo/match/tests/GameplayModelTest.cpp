@@ -28,21 +28,6 @@ struct GameplayModel : testing::Test {
     KDO_GameplayModel model;
 };
 
-TEST_F(GameplayModel, HoldsThreeDiceAndNeverStoresOverOne)
-{
-    for (const int dice : {6, 6, 3, 5})
-        model.AddRolledDice(dice);
-    EXPECT_EQ(model.GetRolledDice(5), -1);
-    EXPECT_EQ(model.GetRolledDice(6), 6);
-    EXPECT_THAT(model.GetAllRolledDices(), ElementsAre(-1, 3, 6));
-
-    // A kill has earned another roll.
-    model.AddRolledDice(2);
-    for (const int dice : {6, 3, 2})
-        EXPECT_EQ(model.GetRolledDice(dice), dice);
-    EXPECT_THAT(model.GetAllRolledDices(), ElementsAre(-1, -1, -1));
-}
-
 TEST_F(GameplayModel, TakesTheColourOfTheLobbyOrOfTheTournament)
 {
     for (const auto& [stored, color] : {std::pair{"", Blue}, {"2", Yellow}, {"7", Blue}, {"x", Blue}, {"Red", Red}}) {

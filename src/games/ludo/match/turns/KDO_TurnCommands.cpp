@@ -2,7 +2,6 @@
 
 #include "core/model/MVK_IAppModel.h"
 #include "core/services/MVK_IAudioService.h"
-#include "games/common/board/MoveAnimator.h"
 #include "games/ludo/match/model/KDO_IBoardModel.h"
 #include "platform/storage/PreferenceFile.h"
 
@@ -109,17 +108,13 @@ void KDO_RollDiceResCommand::Execute()
                          roll.ToString(), MVK_SignalDataParser::Parse<int>(data, 1), speed, gameplayModel->TurnOf(),
                          player->PlayerId, gameplayModel->MyPlayerId());
 
-    audioService->PlaySFX(KDO_AudioConstants::DICE_ROLL);
-    if (roll.playerId == gameplayModel->MyPlayerId())
-        gameplayModel->AddRolledDice(roll.dice);
-    player->StopTimer();
-    StartRoutine(TryToCompleteAnimation(player, roll.dice, speed));
+    StartRoutine(TryToCompleteAnimation(*player, roll.dice, speed, roll.playerId == gameplayModel->MyPlayerId()));
 }
 
-Routine KDO_RollDiceResCommand::TryToCompleteAnimation(KDO_Player* player, int dice, double speed)
+Routine KDO_RollDiceResCommand::TryToCompleteAnimation(KDO_Player& player, int dice, double speed, bool isHeld)
 {
     MVK_Debug::LogFormat("<RollDiceResCommand/TryToCompleteAnimation> dice: {0}, speed: {1}", dice, speed);
-    co_await player->StartDiceAnimation(dice, speed);
+    co_await games::RollDice(player, dice, speed, isHeld, *gameplayModel, *audioService);
     MVK_Debug::LogFormat("{0} rolled {1}", gameplayModel->TurnOf(), dice);
     Release();
 }
@@ -128,62 +123,30 @@ void KDO_MovePawnResCommand::Execute()
 {
     KDO_QueuedEventCommand::Execute();
     MVK_Debug::Log("Move Pawn Res Command");
-    moves = MVK_SignalDataParser::Parse<KDO_MovePawnResVo>(data, 0).movedPawns;
-    // The pawns of a player who has left stay off the board.
-    moves.removeIf([this](const KDO_MovePawnVo& move) {
-        const bool isSeated = gameplayModel->IsSeated(games::BoardRules::OwnerOf(move.pawn));
-        if (!isSeated)
+    QList<games::PawnMove> pawns;
+    for (const KDO_MovePawnVo& move : MVK_SignalDataParser::Parse<KDO_MovePawnResVo>(data, 0).movedPawns) {
+        // The pawns of a player who has left stay off the board.
+        if (gameplayModel->IsSeated(games::BoardRules::OwnerOf(move.pawn)))
+            pawns.append({move.pawn, move.position, move.usedDice});
+        else
             LogError("Execute", "Nobody at the table owns '{0}'", move.pawn);
-        return !isSeated;
-    });
+    }
+    moves.emplace(*boardModel, *gameplayModel, *audioService, *preferences);
+    moves->Set(std::move(pawns));
     StartRoutine(MovePawns(ReadSpeed("Move pawn")));
 }
 
 Routine KDO_MovePawnResCommand::MovePawns(double speed)
 {
-    using games::BoardRules::MoveKind;
-    const games::MoveAnimator animator(*boardModel, *audioService, speed);
-    while (!moves.isEmpty()) {
-        const KDO_MovePawnVo move = moves.first();
-        gameplayModel->UpdateState(KDO_GameState::waiting);
-        if (KDO_Player* player = CurrentPlayer()) {
-            player->DisablePawnsHighlightEffect();
-            player->StopTimer();
-        }
-
-        const auto kind = animator.KindOf(move.pawn, move.position);
-        if (!kind)
-            LogError("MovePawns", "Cannot make the move {0}", move.ToString());
-        else if (kind == MoveKind::KilledToBase || kind == MoveKind::KilledToStart)
-            RememberFirstSight(KDO_PreferenceKeys::PAWN_GOT_KILLED);
-        else if (kind == MoveKind::ToFinalHome)
-            RememberFirstSight(KDO_PreferenceKeys::PAWN_REACHED_HOME);
-        co_await animator.Move(move.pawn, move.position);
-        EndMove();
-    }
+    co_await moves->Play(speed);
     Release();
-}
-
-void KDO_MovePawnResCommand::RememberFirstSight(const QString& key)
-{
-    if (preferences->GetString(key) != u"true")
-        preferences->SetString(key, "true");
-}
-
-void KDO_MovePawnResCommand::EndMove()
-{
-    const int usedDice = moves.takeFirst().usedDice;
-    if (KDO_Player* player = CurrentPlayer())
-        player->RemoveOccuredDice(usedDice);
 }
 
 void KDO_MovePawnResCommand::Finish()
 {
     StopAllRoutines();
-    while (!moves.isEmpty()) {
-        boardModel->PlacePawn(moves.first().pawn, moves.first().position);
-        EndMove();
-    }
+    if (moves)
+        moves->Finish();
     Release();
 }
 

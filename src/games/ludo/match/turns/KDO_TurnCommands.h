@@ -1,6 +1,7 @@
 #pragma once
 
 #include "games/common/events/QueuedEventCommand.h"
+#include "games/common/gameplay/TurnRoutines.h"
 #include "games/ludo/match/KDO_MatchActor.h"
 
 namespace ostrel {
@@ -41,7 +42,7 @@ public:
     void Execute() override;
 
 private:
-    Routine TryToCompleteAnimation(games::BoardPlayer* player, int dice, double speed);
+    Routine TryToCompleteAnimation(games::BoardPlayer& player, int dice, double speed, bool isHeld);
 };
 
 class KDO_MovePawnResCommand : public KDO_QueuedEventCommand {
@@ -53,13 +54,9 @@ protected:
 
 private:
     Routine MovePawns(double speed);
-    void RememberFirstSight(const QString& key);
-    /// Drops the first of `moves`, whose pawn has arrived, and its die.
-    void EndMove();
 
     Inject<PreferenceFile> preferences{this};
-    /// Those that have not ended yet.
-    QList<KDO_MovePawnVo> moves;
+    std::optional<games::PawnMoves> moves;
 };
 
 } // namespace ostrel::ludo

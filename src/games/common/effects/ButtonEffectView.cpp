@@ -1,8 +1,8 @@
-#include "games/ludo/effects/KDO_ButtonEffectView.h"
+#include "games/common/effects/ButtonEffectView.h"
 
 #include "platform/scene/Transform.h"
 
-namespace ostrel::ludo {
+namespace ostrel::games {
 namespace {
 
 constexpr double WaveScale = 1.6;
@@ -10,7 +10,7 @@ constexpr double WaveOpacity = 0.5;
 
 } // namespace
 
-void KDO_ButtonEffectView::Play(double seconds)
+void ButtonEffectView::Play(double seconds)
 {
     sweepHighlight->Play(seconds);
     wave.Kill(true);
@@ -23,4 +23,4 @@ void KDO_ButtonEffectView::Play(double seconds)
                });
 }
 
-} // namespace ostrel::ludo
+} // namespace ostrel::games

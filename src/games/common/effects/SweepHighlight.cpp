@@ -1,24 +1,24 @@
-#include "games/ludo/effects/KDO_SweepHighlight.h"
+#include "games/common/effects/SweepHighlight.h"
 
 #include "ui/theme/Theme.h"
 
 #include <QPainter>
 
-namespace ostrel::ludo {
+namespace ostrel::games {
 namespace {
 
 constexpr double LeastSoftness = 0.01;
 
 } // namespace
 
-void KDO_SweepHighlight::Play(double seconds)
+void SweepHighlight::Play(double seconds)
 {
     sweep.Kill();
     SetLocation(0);
     sweep = Tween::Property(this, this, "location", 1, seconds).SetEase(Ease::Linear);
 }
 
-void KDO_SweepHighlight::Refresh()
+void SweepHighlight::Refresh()
 {
     for (double* share : {&location, &width, &brightness, &highlight})
         *share = std::clamp(*share, 0.0, 1.0);
@@ -26,7 +26,7 @@ void KDO_SweepHighlight::Refresh()
     Q_EMIT changed();
 }
 
-QLinearGradient KDO_SweepHighlight::Band(const QSizeF& size) const
+QLinearGradient SweepHighlight::Band(const QSizeF& size) const
 {
     const double angle = qDegreesToRadians(rotation);
     const QPointF direction(std::sin(angle), -std::cos(angle));
@@ -41,14 +41,14 @@ QLinearGradient KDO_SweepHighlight::Band(const QSizeF& size) const
     return band;
 }
 
-void KDO_SweepBand::componentComplete()
+void SweepBand::componentComplete()
 {
     Painted::componentComplete();
     if (effect)
-        connect(effect, &KDO_SweepHighlight::changed, this, &KDO_SweepBand::Refresh);
+        connect(effect, &SweepHighlight::changed, this, &SweepBand::Refresh);
 }
 
-QImage KDO_SweepBand::Render()
+QImage SweepBand::Render()
 {
     if (!effect)
         return {};
@@ -58,4 +58,4 @@ QImage KDO_SweepBand::Render()
     });
 }
 
-} // namespace ostrel::ludo
+} // namespace ostrel::games

@@ -1,12 +1,12 @@
-#include "games/ludo/effects/KDO_SweepHighlight.h"
+#include "games/common/effects/SweepHighlight.h"
 
-namespace ostrel::ludo {
+namespace ostrel::games {
 namespace {
 
 TEST(SweepHighlight, CrossesThePlateFromOutsideToOutside)
 {
     const QSizeF plate(200, 100);
-    KDO_SweepHighlight sweep;
+    SweepHighlight sweep;
     EXPECT_NEAR(sweep.Band(plate).finalStop().y(), 100, 1e-6) << "it comes from below";
 
     sweep.SetRotation(90);
@@ -19,4 +19,4 @@ TEST(SweepHighlight, CrossesThePlateFromOutsideToOutside)
 }
 
 } // namespace
-} // namespace ostrel::ludo
+} // namespace ostrel::games
