@@ -45,7 +45,7 @@ void MVK_DownloadService::LoadBanner(const std::optional<MVK_Banner>& banner)
     else if (const auto cached = ReadFile(PathOf(BannerFolder, banner->name)))
         DecodeBanner(*banner, *cached);
     else
-        Download("DownloadBanner", banner->name, {.url = banner->downloadLink, .maxBytes = 0},
+        Download("DownloadBanner", banner->name, {.url = banner->downloadLink, .maxBytes = MaxFileBytes},
                  std::bind_front(&MVK_DownloadService::OnBannerDownloaded, this, *banner));
 }
 
@@ -99,7 +99,7 @@ void MVK_DownloadService::Decode(const MVK_Banner& banner, const QByteArray& byt
 void MVK_DownloadService::DownloadJson(const MVK_Json& json)
 {
     if (AcceptName(json.name))
-        Download("DownloadJsonFile", json.name, {.url = json.downloadLink, .maxBytes = 0},
+        Download("DownloadJsonFile", json.name, {.url = json.downloadLink, .maxBytes = MaxFileBytes},
                  std::bind_front(&MVK_DownloadService::OnJsonDownloaded, this, json));
 }
 

@@ -27,6 +27,9 @@ public:
     void LoadBundle(const MVK_Bundle& bundle) override;
     void ClearDownloads() override;
 
+    /// A longer picture or data file is refused unread: each is decoded at once, and a huge one would stop the frames.
+    static constexpr qint64 MaxFileBytes = 8 * 1024 * 1024;
+
 private:
     static constexpr qsizetype DecodedBannerBytes = 12 * 1024 * 1024;
 

@@ -377,6 +377,22 @@ TEST_F(TournamentRounds, AVerdictThatCannotBeHadLeadsToTheLobby)
     EXPECT_GT(sandbox.Count(CupPath("userStatus")), asked) << "the details ask where the player stands";
 }
 
+TEST_F(TournamentRounds, AVerdictThatCannotBeHadForACupNeverListedLeadsToTheTournaments)
+{
+    // Joined elsewhere: the client holds no entry of the cup.
+    Enter({{"rounds", 1}});
+    WaitForMatch();
+    sandbox.Intercept("tournamentFinished", {.drop = true});
+    sandbox.Intercept(CupPath("checkIfFinished"), {.status = 500});
+    sandbox.Intercept(CupPath("rounds/2"), {.hold = true});
+    FinishMatch(true);
+    WaitForPanel(Qualified);
+    Answer("noButton");
+    WaitForPanel(LOBBY_SCREEN);
+    WaitFor("KDO_TournamentCardView");
+    EXPECT_FALSE(IsShown(Details));
+}
+
 TEST_F(TournamentRounds, IncompleteEventsAreIgnoredAndAnUnreadablePrizeCountsAsNone)
 {
     Enter({{"rounds", 1}});

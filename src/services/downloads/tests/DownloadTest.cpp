@@ -205,6 +205,11 @@ TEST_F(Downloads, WhatDoesNotLoadIsNeverKept)
         service->LoadBundle(bundle);
         EXPECT_EQ(Outcome(), "bundle g incorrectBundle");
     }
+    const QByteArray huge(MVK_DownloadService::MaxFileBytes + 1, ' ');
+    service->LoadBanner(MVK_Banner{.name = "b", .downloadLink = Serve("banner", huge)});
+    service->DownloadJson(DataFile(huge));
+    EXPECT_EQ(Outcome(), "banner b 0");
+
     EXPECT_EQ(CachedFiles(), QStringList());
     EXPECT_EQ(crashReports.count, 3);
 }

@@ -115,6 +115,8 @@ void KDO_GetStatusViaAPI::OnFailure(const MVK_BackendResponseVo& response, bool 
 
 void KDO_GetStatusViaAPI::OnCancel()
 {
+    // Where the player finds this tournament among the joined ones, should its entry not be held.
+    gameModel->TableType = KDO_TableType::Tournament;
     OpenScreen(KDO_ScreenNames::LOBBY_SCREEN);
     const QString id = TournamentId();
     const auto& selected = tournamentModel->selectedTournament;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/commands/MVK_BackendCommand.h"
+#include "games/ludo/match/model/KDO_IGameModel.h"
 #include "games/ludo/tournament/KDO_TournamentActor.h"
 
 namespace ostrel::ludo {
@@ -40,8 +41,12 @@ public:
 protected:
     void OnSuccess(const MVK_BackendResponseVo& response) override;
     void OnFailure(const MVK_BackendResponseVo& response, bool shouldRetry, bool showQuitOnRetry) override;
-    /// Without the verdict no round can be counted on: the lobby opens, with the tournament's details over it.
+    /// Without the verdict no round can be counted on: the lobby opens on its tournaments, with this one's details
+    /// over it when the client holds its entry.
     void OnCancel() override;
+
+private:
+    Inject<KDO_IGameModel> gameModel{this};
 };
 
 } // namespace ostrel::ludo
