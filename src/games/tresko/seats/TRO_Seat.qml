@@ -8,6 +8,8 @@ import Ostrel.Tresko
 TRO_PlayerView {
     id: seat
 
+    /// Where the pot lies, in the seat's own units: bets fly there and winnings back.
+    property point potAt: Qt.point(width / 2, height + 420)
     readonly property color tone: [Theme.edge, Theme.info, Theme.highlight, Theme.gold][frame]
 
     width: 300
@@ -241,7 +243,7 @@ TRO_PlayerView {
     }
 
     Item { id: betPoint; anchors.centerIn: parent }
-    Item { id: potPoint; x: parent.width / 2; y: parent.height + 420 }
+    Item { id: potPoint; x: seat.potAt.x; y: seat.potAt.y }
     Item { id: bets; anchors.fill: parent }
     Item { id: bannerLayer; anchors.fill: parent }
 }
