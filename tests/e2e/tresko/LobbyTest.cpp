@@ -83,7 +83,7 @@ TEST_F(TreskoLobby, ASearchThatRunsOutOffersARetryAndLeavingItGoesBackToTheLobby
     EXPECT_EQ(sandbox.Count("Tresko joinTable"), 2);
     Press(TRO_PopupNames::BUY_IN_POPUP + "/buyButton");
     WaitFor("matching");
-    Press("leaveSearch");
+    Press("back");
     Press("Common_014");
     WaitForPanel(TRO_ScreenNames::LOBBY_SCREEN);
     EXPECT_EQ(sandbox.Count("Tresko leaveWaitingTable"), 1);

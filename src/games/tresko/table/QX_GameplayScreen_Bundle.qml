@@ -53,7 +53,7 @@ TRO_GameplayScreenView {
         anchors { left: parent.left; right: parent.right; top: parent.top; margins: Theme.gap }
         spacing: Theme.gap
 
-        IconButton { id: back; objectName: "back"; icon: "arrow-left"; key: "TRO_Gameplay_502"; visible: screen.hasTable }
+        IconButton { id: back; objectName: "back"; icon: "arrow-left"; key: "TRO_Gameplay_502" }
 
         Column {
             Layout.fillWidth: true
@@ -165,7 +165,7 @@ TRO_GameplayScreenView {
 
         matchingText: matchingMessage
         tableInfoText: matchingTable
-        backButton: leaveSearch
+        backButton: back
         matchingObject: matchingCard
 
         anchors.fill: parent
@@ -194,7 +194,6 @@ TRO_GameplayScreenView {
                 Spinner { anchors.horizontalCenter: parent.horizontalCenter }
                 Heading { id: matchingMessage; width: parent.width; align: Qt.AlignHCenter }
                 Label { id: matchingTable; width: parent.width; align: Qt.AlignLeft; color: Theme.textMuted; fontSize: Theme.fontSmall }
-                Button { id: leaveSearch; objectName: "leaveSearch"; key: "TRO_Gameplay_505"; kind: Button.Secondary; anchors.horizontalCenter: parent.horizontalCenter }
             }
         }
     }

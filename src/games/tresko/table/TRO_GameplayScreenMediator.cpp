@@ -187,7 +187,9 @@ void TRO_GameplayScreenMediator::OnButtonClicked(const QString& name)
         view->ResetChatPopup();
         OpenPopup(name);
     } else if (name == "leaveTable") {
-        AskToLeave();
+        // Before a table the same button leaves the search, which the matching view asks about.
+        if (view->HasTable())
+            AskToLeave();
     } else if (name != "joinTable") {
         SendAction(name);
     }

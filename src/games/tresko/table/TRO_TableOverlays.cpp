@@ -97,6 +97,9 @@ void TRO_MatchingView::TimedOut()
 
 void TRO_MatchingView::OnBackButtonClick()
 {
+    // Once seated, the back button leaves the table, which the table screen asks about.
+    if (matched)
+        return;
     MVK_ConfirmationPopupVo dialog = games::LeaveQuestion(TRO_PopupNames::CONFIRMATION_POPUP);
     dialog.OnYesButtonClicked = Guard(&TRO_MatchingView::LeaveWaitingTable);
     dialog.OnCreated = Guard([this](MVK_PanelView* popup) {
