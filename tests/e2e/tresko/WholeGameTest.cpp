@@ -1,6 +1,7 @@
 #include "core/extensions/MVK_StringExtensions.h"
 #include "driver/Finder.h"
 #include "e2e/tresko/TreskoPlayer.h"
+#include "games/common/chat/Emoticons.h"
 #include "games/tresko/table/TRO_GameplayScreenView.h"
 
 namespace ostrel::test {
@@ -18,6 +19,16 @@ TEST_F(TreskoGame, APvpGamePlaysToTheWinnersBannerWithTheTableAsTheSandboxHoldsI
     WaitUntil([this] { return !OfferedBets().isEmpty(); }, 120);
     ExpectTableAsSandbox();
     Screenshot(TRO_ScreenNames::GAMEPLAY_SCREEN);
+
+    // Chat travels as a message's place in the configured list and an emoji's number; the seat shows them.
+    const QString opponent = Table()["mySeat"].AsText() == "PL1" ? "PL2" : "PL1";
+    sandbox.Push("Tresko", "deliverMessage", {{"sender", opponent}, {"message", "1"}});
+    sandbox.Push("Tresko", "deliverMessage", {{"sender", opponent}, {"message", "99"}});
+    sandbox.Push("Tresko", "deliverEmoji", {{"sender", opponent}, {"emojiIndex", 5}});
+    Step(0.5);
+    EXPECT_TRUE(Shows("Good luck!"));
+    EXPECT_TRUE(Screen().GetPlayerView(opponent)->findChild<games::EmojiView*>()->IsPopping());
+    Screenshot(TRO_ScreenNames::GAMEPLAY_SCREEN + "-chat");
     int turns = 0;
     const auto isOver = [this] {
         return Table()["status"].AsText() == "gameEnd" || !Panels().contains(TRO_ScreenNames::GAMEPLAY_SCREEN);

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
+import Ostrel.Games
 import Ostrel.Ui
 import Ostrel.Tresko
 
@@ -98,7 +99,8 @@ TRO_PlayerView {
                 visible: false
             }
             TapArea { id: hud; anchors.fill: parent; Accessible.name: info.plainText }
-            TRO_Emoticons { id: emoticons; anchors.centerIn: parent; z: 3 }
+            // Tresko's pop: a second growing, half a second still, half a second shrinking.
+            EmojiPop { id: emoticons; anchors.centerIn: parent; z: 3; growTime: 1; stayTime: 0.5; shrinkTime: 0.5 }
 
             Surface {
                 id: dealer
