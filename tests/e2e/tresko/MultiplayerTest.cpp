@@ -38,6 +38,12 @@ TEST_F(TreskoMultiplayer, SeatsEveryoneByNumberFromTheOwnSeatAndShowsASideShowBe
     Press(TRO_PopupNames::HAND_RANKING_POPUP + "/closeButton");
     WaitUntilGone(TRO_PopupNames::HAND_RANKING_POPUP);
 
+    Press("settings");
+    Step(1);
+    Screenshot(TRO_ScreenNames::GAMEPLAY_SCREEN + "-settings");
+    Press("settingsCloseButtons[0]");
+    Step(1);
+
     Press(seats[1]->property("hudButton").value<QQuickItem*>());
     WaitForPanel(TRO_PopupNames::PLAYER_INFO_POPUP);
     Screenshot(TRO_PopupNames::PLAYER_INFO_POPUP);

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Ostrel.Core
+import Ostrel.Games
 import Ostrel.Ui
 import Ostrel.Tresko
 
@@ -63,6 +64,7 @@ TRO_GameplayScreenView {
         }
 
         IconButton { id: ranking; objectName: "handRanking"; icon: "list-ordered"; key: "TRO_Gameplay_503" }
+        IconButton { id: settingsButton; objectName: "settings"; icon: "settings"; key: "TRO_Gameplay_505" }
     }
 
     Item {
@@ -223,6 +225,15 @@ TRO_GameplayScreenView {
 
             Heading { id: roundMessage; anchors { fill: parent; margins: Theme.gap } align: Qt.AlignCenter; fitted: true; color: Theme.inkOn(TRO_Look.accent) }
         }
+    }
+
+    TRO_SettingsView {
+        settings: matchSettings
+        settingsButton: settingsButton
+
+        anchors.fill: parent
+
+        MatchSettings { id: matchSettings; accent: TRO_Look.accent }
     }
 
     Confetti { id: confettiLayer; anchors.fill: parent }
