@@ -89,5 +89,20 @@ TEST_F(TreskoLobby, ASearchThatRunsOutOffersARetryAndLeavingItGoesBackToTheLobby
     EXPECT_EQ(sandbox.Count("Tresko leaveWaitingTable"), 1);
 }
 
+TEST_F(TreskoLobby, AnOfferTheWalletCannotCoverBeforeAnyTableLeadsToTheLobbyAndSendsNothing)
+{
+    OpenLobby();
+    sandbox.Intercept("Tresko buyInReq", {.patch = Json{{"walletBalance", "10"}}, .times = 1});
+    PressTable("pvp-1");
+    WaitForPanel(TRO_PopupNames::CONFIRMATION_POPUP);
+    EXPECT_TRUE(Shows(Translated("Confirmation_062")));
+    EXPECT_FALSE(Panels().contains(TRO_PopupNames::BUY_IN_POPUP));
+    Screenshot(TRO_PopupNames::CONFIRMATION_POPUP + "-insufficient");
+    Press("Common_003");
+    WaitForPanel(TRO_ScreenNames::LOBBY_SCREEN);
+    EXPECT_EQ(sandbox.Count("Tresko leaveTable"), 0);
+    EXPECT_EQ(sandbox.Count("Tresko buyInRes"), 0);
+}
+
 } // namespace
 } // namespace ostrel::test
