@@ -143,10 +143,12 @@ void TRO_GameplayScreenView::SetTable(const TRO_JoinTableResponseVo& record)
 
 void TRO_GameplayScreenView::ShowTableTexts()
 {
+    // Amounts read as numbers, so that the limit shows as the lobby's cells show it.
     roomCodeText->SetPlainText(Format("{0}_{1}", tableVo.tableId, tableVo.roundNo));
     potText->SetText(ToCurrency(ToFloat(tableVo.potAmount)));
-    potLimitText->SetText(Format("<color=white>{0}</color> {1}", localizationService->GetText("TRO_Gameplay_027"),
-                                 localizationService->LocalizeNumber(ToCurrency(gameModel->SelectedTable.potLimit))));
+    potLimitText->SetText(
+        Format("<color=white>{0}</color> {1}", localizationService->GetText("TRO_Gameplay_027"),
+               localizationService->LocalizeNumber(ToCurrency(ToFloat(gameModel->SelectedTable.potLimit)))));
     commmonCardText->SetPlainText(localizationService->GetText("TRO_Gameplay_020"));
 }
 
