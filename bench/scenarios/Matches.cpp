@@ -3,6 +3,7 @@
 #include "e2e/jinsor/JinsorPlayer.h"
 #include "e2e/ludo/LudoPlayer.h"
 #include "e2e/rummy/RummyPlayer.h"
+#include "e2e/tresko/TreskoPlayer.h"
 #include "games/callbreak/TKO_GameSignals.h"
 #include "games/handcricket/model/HC_GameSignals.h"
 #include "games/jinsor/model/JNS_GameSignals.h"
@@ -184,7 +185,28 @@ protected:
     }
 };
 
-using Games = testing::Types<Ludo, Jinsor, Callbreak, HandCricket, Rummy>;
+/// A game of two rounds at a table of two, bought in at the least; the frames of each event's arrival are sampled.
+class Tresko : public test::TreskoPlayer {
+protected:
+    static inline const std::string Game = "Tresko";
+
+    void Begin()
+    {
+        SetUpTables({{"rounds", 2}, {"pace", 0.3}, {"botsAfter", 1}, {"roundStartSeconds", 2}});
+        JoinTable("pvp-1");
+    }
+    void WatchEvents(EventFrames&) { }
+    void Play() { PlayToTheEnd(); }
+    void AwaitResult() { }
+    void BeginAgain()
+    {
+        Press("homeButton");
+        WaitForPanel(tresko::TRO_PanelConstants::TRO_ScreenNames::LOBBY_SCREEN);
+        JoinTable("pvp-1");
+    }
+};
+
+using Games = testing::Types<Ludo, Jinsor, Callbreak, HandCricket, Rummy, Tresko>;
 
 template <class Player>
 class Matches : public Scenario<Player> {

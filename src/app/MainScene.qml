@@ -10,10 +10,11 @@ import Ostrel.MegaTournament
 import Ostrel.Rummy
 import Ostrel.Services
 import Ostrel.Shell
+import Ostrel.Tresko
 import Ostrel.Ui
 
 MVK_AppContextView {
-    binders: [core, shell, account, ludo, jinsor, megaTournament, callbreak, handCricket, rummy]
+    binders: [core, shell, account, ludo, jinsor, megaTournament, callbreak, handCricket, rummy, tresko]
     toast: notice
 
     MVK_Binder { id: core }
@@ -25,6 +26,7 @@ MVK_AppContextView {
     TKO_Binder { id: callbreak }
     HC_Binder { id: handCricket }
     MYO_Binder { id: rummy }
+    TRO_Binder { id: tresko }
 
     PanelManager { anchors.fill: parent }
     Toast { id: notice }

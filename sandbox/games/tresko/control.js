@@ -70,9 +70,9 @@ export function addTableControl({ control, players }, hall) {
     record: wire.tableRecord(table, mine.player),
   }));
 
-  onTable('treskoLeave', (table, mine, { seat }) => {
+  onTable('treskoLeave', (table, _mine, { seat }) => {
     const leaver = table.seat(seat);
-    if (!leaver || leaver === mine) throw new Error(`no opponent sits at ${seat}`);
+    if (!leaver || leaver.hasLeft) throw new Error(`nobody sits at ${seat}`);
     table.leave(leaver);
   });
 }

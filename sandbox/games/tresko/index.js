@@ -99,11 +99,13 @@ export default function (sandbox) {
     emojiIndex: satisfying('an emoji from 1 to 20', (n) => Number.isInteger(n) && n >= 1 && n <= 20),
   });
 
-  // After the game's end the table is closed, and leaving it only takes the player back to the lobby.
+  // After the game's end the table is closed, and leaving it only takes the player back to the lobby: the answer
+  // still names the seat he had, as the client knows himself by it.
   socket.on('leaveTable', nothing, ({ player, reply }) => {
     const table = hall.tableOf(player);
     if (table) return table.leave(table.seatOf(player));
-    reply('playerLeftTable', { playerId: '' });
+    const last = hall.lastTableOf(player);
+    reply('playerLeftTable', { playerId: last?.seats.findLast((seat) => seat.player === player)?.id ?? '' });
   });
   socket.on('forceReconnect', { tableId: filledText }, ({ player, reply }) => {
     const table = running(player);

@@ -6,6 +6,7 @@
 #include "games/tresko/buyin/TRO_BuyInPopupView.h"
 #include "games/tresko/history/TRO_GameHistoryCellView.h"
 #include "games/tresko/lobby/TRO_JoinTableCommand.h"
+#include "games/tresko/lobby/TRO_LobbyScreenMediator.h"
 #include "games/tresko/lobby/TRO_TableCellMediator.h"
 #include "games/tresko/match/TRO_GameSignals.h"
 #include "games/tresko/match/model/TRO_IGameModel.h"
@@ -13,6 +14,7 @@
 #include "games/tresko/match/reconnection/TRO_ReconnectGameCommand.h"
 #include "games/tresko/ranking/TRO_HandRankingPopupView.h"
 #include "games/tresko/seats/TRO_PlayerMediator.h"
+#include "games/tresko/table/TRO_GameplayScreenMediator.h"
 #include "platform/injection/Context.h"
 
 namespace ostrel::tresko {
@@ -25,6 +27,8 @@ void TRO_Binder::BindModels(Injector& injector)
 void TRO_Binder::BindViews(MediationBinder& mediation)
 {
     mediation.Bind<TRO_TableCellView, TRO_TableCellMediator>();
+    mediation.Bind<TRO_LobbyScreenView, TRO_LobbyScreenMediator>();
+    mediation.Bind<TRO_GameplayScreenView, TRO_GameplayScreenMediator>();
     mediation.Bind<TRO_PlayerView, TRO_PlayerMediator>();
     mediation.Bind<TRO_HandRankingPopupView, TRO_HandRankingPopupMediator>();
     mediation.Bind<TRO_BuyInPopupView, TRO_BuyInPopupMediator>();

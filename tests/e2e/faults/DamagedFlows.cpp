@@ -16,6 +16,8 @@
 #include "games/rummy/protocol/MYO_AssetConstants.h"
 #include "games/rummy/seats/MYO_TableModel.h"
 #include "games/rummy/table/MYO_GameplayScreenView.h"
+#include "games/tresko/match/TRO_Constants.h"
+#include "games/tresko/table/TRO_GameplayScreenView.h"
 #include "platform/scene/Stage.h"
 
 #include <QQuickWindow>
@@ -134,6 +136,34 @@ void OpenRummy(Sandbox& sandbox)
                      {"roundStart", 2},
                      {"deal", 1},
                      {"turn", 10}});
+}
+
+const QString TreskoLobby = tresko::TRO_PanelConstants::TRO_ScreenNames::LOBBY_SCREEN;
+const QString TreskoTable = tresko::TRO_PanelConstants::TRO_ScreenNames::GAMEPLAY_SCREEN;
+
+/// Listed as playable, with quick bots and a game of one round. A table that damage left running is left, as with
+/// Callbreak.
+void OpenTresko(Sandbox& sandbox)
+{
+    sandbox.Control("treskoOpen");
+    try {
+        const Json table = sandbox.Control("treskoTable", sandbox.Player());
+        sandbox.Control("treskoLeave", sandbox.Player({{"seat", table["mySeat"]}}));
+    } catch (const DriverError&) {
+    }
+    HoldWallet(sandbox);
+    // The bots chaal first, so that every keyed event comes in each round.
+    sandbox.Control("treskoSetup",
+                    {{"rounds", 1},
+                     {"pace", 0.1},
+                     {"botsAfter", 0.5},
+                     {"joinSeconds", 0.2},
+                     {"gapSeconds", 0.2},
+                     {"roundStartSeconds", 1},
+                     {"bootSeconds", 0.5},
+                     {"dealSeconds", 0.5},
+                     {"roundEndSeconds", 1},
+                     {"botMoves", Json::Array({"chaal", "chaal", "chaal", "chaal"})}});
 }
 
 } // namespace
@@ -328,6 +358,22 @@ const QList<Flow>& Flows()
          40,
          false,
          OpenRummy},
+        {"TreskoLobby",
+         {},
+         {"Tresko/gameButton", "@" + TreskoLobby},
+         {"GET /config/tresko.json"},
+         3,
+         false,
+         OpenTresko},
+        {"TreskoGame",
+         {"Tresko/gameButton", "@" + TreskoLobby},
+         {"tableButton[0]", "@" + TreskoTable, "bets"},
+         {"Tresko buyInReq", "Tresko matchingTimeout", "Tresko joinTableRes", "Tresko roundStarted",
+          "Tresko initialBet", "Tresko dealCards", "Tresko turnTimeout", "Tresko playerChaal", "Tresko roundEnded",
+          "Tresko gameEnd"},
+         60,
+         false,
+         OpenTresko},
     };
     return flows;
 }
@@ -525,6 +571,10 @@ bool DamagedServer::Take(const QString& step, double seconds)
     }
     if (step == "rummy")
         return PlayRummy(seconds);
+    if (step == "bets") {
+        betsMade = 0;
+        return PlayBets(seconds);
+    }
     if (step.startsWith("card:")) {
         // A card's button lies beside its summary, which is the view that holds the name.
         const QString name = step.mid(5);
@@ -658,6 +708,44 @@ bool DamagedServer::ActOnRummyTable()
     if (IsReachable(screen.GamePlayInputView()->discardButtonRef)) {
         Press(screen.GamePlayInputView()->discardButtonRef);
         return true;
+    }
+    return false;
+}
+
+bool DamagedServer::PlayBets(double seconds)
+{
+    constexpr double SecondsPerLook = 0.25;
+    int acts = 0;
+    for (double played = 0; played < seconds; played += SecondsPerLook) {
+        if (ActOnBetTable())
+            ++acts;
+        Step(SecondsPerLook);
+    }
+    return acts > 0;
+}
+
+bool DamagedServer::ActOnBetTable()
+{
+    using namespace tresko;
+    const QString buy = TRO_PanelConstants::TRO_PopupNames::BUY_IN_POPUP + "/buyButton";
+    if (IsReachable(buy)) {
+        Press(&Find(buy));
+        return true;
+    }
+    if (!IsShown("TRO_GameplayScreenView"))
+        return false;
+    const TRO_GameplayButtonsView* bar = Find<TRO_GameplayScreenView>("TRO_GameplayScreenView").Bar();
+    QList<TRO_BarButton> offered = bar->CurrentButtons();
+    // A chaal first, so that one is heard, and then a pack, which ends the round and the game of one round.
+    const TRO_BarButton first = betsMade == 0 ? TRO_BarButton::Chaal : TRO_BarButton::Pack;
+    std::ranges::stable_partition(offered, [first](TRO_BarButton bet) { return bet == first; });
+    for (const TRO_BarButton bet : offered) {
+        Button* button = bar->ButtonFor(bet);
+        if (bet != TRO_BarButton::RaisePopup && button->IsInteractable() && IsReachable(button)) {
+            Press(button);
+            ++betsMade;
+            return true;
+        }
     }
     return false;
 }

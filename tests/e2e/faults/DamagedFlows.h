@@ -76,6 +76,11 @@ private:
     /// Draws and throws at the Rummy table, as its turn asks, for so long; false if it never asked.
     bool PlayRummy(double seconds);
     bool ActOnRummyTable();
+    /// Buys in and bets at a Tresko table while it lasts.
+    bool PlayBets(double seconds);
+    bool ActOnBetTable();
+    /// The bets made at the Tresko table this round of keys: a chaal first, and then a pack that ends the game.
+    int betsMade = 0;
 };
 
 template <class Param>

@@ -27,7 +27,9 @@ const QStringList Orders{"POST /payment/deposit/create-order",
                          "ZizeDureVuzavorive playTournamentGame",
                          "Callbreak joinTable",
                          "HandCricket joinTable",
-                         "Rummy joinTable"};
+                         "Rummy joinTable",
+                         "Tresko joinTable",
+                         "Tresko buyInRes"};
 
 /// What a player might type: amounts in and out of bounds, numbers and codes, and hostile text.
 const QStringList Typed{"100",
@@ -56,8 +58,9 @@ bool LeadsBack(const QString& name)
 }
 
 /// Controls that may place an order are pressed more often, or a form would seldom get that far.
-const QStringList Ordering{"upiButton",  "netBankingButton", "withdrawButton", "convertButton", "joinButton",
-                           "playButton", "playAgainButton",  "tableButton",    "betButton",     "cashoutButton"};
+const QStringList Ordering{"upiButton",  "netBankingButton", "withdrawButton",  "convertButton",
+                           "joinButton", "playButton",       "playAgainButton", "tableButton",
+                           "betButton",  "cashoutButton",    "buyButton"};
 constexpr int OrderingWeight = 4;
 
 /// Panels that are always there, and hold something only at times.
@@ -77,7 +80,9 @@ const QList<QStringList> Beginnings{
     {"HandCricket/gameButton"},
     {"HandCricket/gameButton", "tableButton[1]"},
     {"Rummy/gameButton"},
-    {"Rummy/gameButton", "tableButton[1]"}};
+    {"Rummy/gameButton", "tableButton[1]"},
+    {"Tresko/gameButton"},
+    {"Tresko/gameButton", "tableButton[0]"}};
 /// The beginning in the mega tournament, which the sandbox lists as playable only when asked.
 constexpr int MegaTournamentBeginning = 6;
 
@@ -262,6 +267,7 @@ TEST_P(RandomPresses, NeitherBreakNorOrderTwice)
     sandbox.Control("callbreakOpen");
     sandbox.Control("hcOpen");
     sandbox.Control("rummyOpen");
+    sandbox.Control("treskoOpen");
     StartSignedIn();
     for (const QString& step : Beginnings[seed % Beginnings.size()]) {
         if (step.contains('='))

@@ -88,8 +88,8 @@ void TRO_GameplayButtonsView::ShowSideshowButtons(std::optional<double> timeout)
 void TRO_GameplayButtonsView::StartSlideButtons(const QList<TRO_BarButton>& buttons, std::optional<double> timeout)
 {
     if (currentButtons.isEmpty() || buttons != currentButtons) {
-        currentButtons = buttons;
         ResetButtons();
+        currentButtons = buttons;
         SlideButtons(buttons);
     }
     if (timeout)
@@ -118,6 +118,8 @@ void TRO_GameplayButtonsView::ResetButtons()
     raisePopupRect->setVisible(false);
     SetButtonsInteractable(false);
     ShowLoader(nullptr);
+    // Below the screen, nothing is offered: the next offer slides in even when it holds the same bets.
+    currentButtons.clear();
 }
 
 void TRO_GameplayButtonsView::SlideButtons(const QList<TRO_BarButton>& buttons)

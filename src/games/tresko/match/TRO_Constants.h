@@ -24,7 +24,7 @@ namespace TRO_BackendConstants::TRO_RequestEndpoints {
 inline const QString ROUND_HISTORY = "/history/tresko/{0}?skip={1}&limit={2}";
 } // namespace TRO_BackendConstants::TRO_RequestEndpoints
 
-namespace TRO_GameStatus {
+namespace TRO_GameplayConstants::TRO_GameStatus {
 inline const QString WAITING = "waiting";
 inline const QString ROUND_STARTED = "roundStarted";
 inline const QString INITIAL_BET = "initialBet";
@@ -34,7 +34,8 @@ inline const QString SIDESHOW = "sideshow";
 inline const QString SHOWDOWN = "showdown";
 inline const QString ROUND_ENDED = "roundEnded";
 inline const QString GAME_END = "gameEnd";
-} // namespace TRO_GameStatus
+} // namespace TRO_GameplayConstants::TRO_GameStatus
+namespace TRO_GameStatus = TRO_GameplayConstants::TRO_GameStatus;
 
 namespace TRO_AudioConstants {
 inline const QString GAMEPLAY_BGM = "GameplayBGM";

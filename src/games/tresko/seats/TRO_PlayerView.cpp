@@ -464,7 +464,7 @@ void TRO_PlayerView::EndGame(const QString& amount)
 
 void TRO_PlayerView::StopAnimations()
 {
-    emoticonsView->ResetEmojiSequence();
+    emoticonsView->Emoji()->Reset();
     cardShuffleSequence.Kill(true);
     amountTween.Kill(true);
     stakeTween.Kill(true);

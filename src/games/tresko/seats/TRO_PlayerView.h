@@ -1,9 +1,10 @@
 #pragma once
 
 #include "core/views/MVK_EventView.h"
+#include "games/common/chat/ChatTable.h"
+#include "games/common/chat/Emoticons.h"
 #include "games/tresko/bets/TRO_BetView.h"
 #include "games/tresko/cards/TRO_CardView.h"
-#include "games/tresko/chat/TRO_EmoticonsView.h"
 #include "games/tresko/match/protocol/TRO_RoundRecords.h"
 #include "platform/tween/Tween.h"
 #include "ui/buttons/Button.h"
@@ -19,7 +20,7 @@ enum class TRO_SeatFrame { Inactive = 0, Active = 1, CurrentTurn = 2, Winner = 3
 
 /// One seat of the table. It only shows what it is told, and writes what it shows into its player's record, which
 /// it finds in the table's by his id, so that a list that grows never leaves it pointing at a stale record.
-class TRO_PlayerView : public MVK_EventView {
+class TRO_PlayerView : public MVK_EventView, public games::ChatSeat {
     Q_OBJECT
     QML_ELEMENT
     SCENE_REF(ostrel::Picture, avatarImage)
@@ -45,7 +46,7 @@ class TRO_PlayerView : public MVK_EventView {
     SCENE_REF(QQmlComponent, betTemplate)
     SCENE_REF(QQuickItem, winnerBannerParent)
     SCENE_REF(QQuickItem, cardArea)
-    SCENE_REF(ostrel::tresko::TRO_EmoticonsView, emoticonsView)
+    SCENE_REF(ostrel::games::EmoticonsView, emoticonsView)
     /// Three for the player's cards, and the seat's copy of the common card.
     SCENE_LIST(ostrel::tresko::TRO_CardView, cardViews)
     SCENE_REF(QQmlComponent, winnerTemplate)
@@ -99,6 +100,9 @@ public:
     /// Every card back to the deck pile.
     void ResetCards(QQuickItem* deckPile);
     void PlayEmoticonAnimation(int spriteIndex) { emoticonsView->PlayAnimation(spriteIndex); }
+    /// A chat message shows in the last action's bubble.
+    void SetMessageText(const QString& text) override { SetLastAction(text, true); }
+    void PlayEmoticon(int emojiIndex) override { PlayEmoticonAnimation(emojiIndex); }
     /// The own cards, or all of them when a round ends.
     void SeeCards(const QStringList& cards);
     /// `isUserIdSame`: the seat's player is among those paid from the pot.

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
+import Ostrel.Games
 import Ostrel.Ui
 import Ostrel.Tresko
 
@@ -8,6 +9,8 @@ import Ostrel.Tresko
 TRO_PlayerView {
     id: seat
 
+    /// Where the pot lies, in the seat's own units: bets fly there and winnings back.
+    property point potAt: Qt.point(width / 2, height + 420)
     readonly property color tone: [Theme.edge, Theme.info, Theme.highlight, Theme.gold][frame]
 
     width: 300
@@ -96,7 +99,8 @@ TRO_PlayerView {
                 visible: false
             }
             TapArea { id: hud; anchors.fill: parent; Accessible.name: info.plainText }
-            TRO_Emoticons { id: emoticons; anchors.centerIn: parent; z: 3 }
+            // Tresko's pop: a second growing, half a second still, half a second shrinking.
+            EmojiPop { id: emoticons; anchors.centerIn: parent; z: 3; growTime: 1; stayTime: 0.5; shrinkTime: 0.5 }
 
             Surface {
                 id: dealer
@@ -241,7 +245,7 @@ TRO_PlayerView {
     }
 
     Item { id: betPoint; anchors.centerIn: parent }
-    Item { id: potPoint; x: parent.width / 2; y: parent.height + 420 }
+    Item { id: potPoint; x: seat.potAt.x; y: seat.potAt.y }
     Item { id: bets; anchors.fill: parent }
     Item { id: bannerLayer; anchors.fill: parent }
 }

@@ -9,6 +9,7 @@ TRO_SideshowView {
     sideshowBar: bar
     sideshowSeatContainer: lifted
 
-    TRO_SideshowBar { id: bar }
+    // The bar lies over the two seats, so that its words are never under their cards.
     Item { id: lifted; anchors.fill: parent }
+    TRO_SideshowBar { id: bar }
 }

@@ -313,25 +313,26 @@ TEST_F(TreskoLook, TheOwnSeatIsDealtItsCardsSeesThemAndLaysOutTheBestThreeOnceTh
     Picture("SeatCards");
 }
 
-TEST_F(TreskoLook, AnEmojiPopsOverTheSeatOneAtATime)
+TEST_F(TreskoLook, AnEmojiPopsOverTheSeatOneAtATimeInTwoSeconds)
 {
     auto* seat = Show<TRO_PlayerView>("TRO_Seat { x: 390; y: 620 }");
     TRO_JoinTableResponseVo table = OwnTurn({{"PL1", false}});
     seat->SetPlayer(&table, "PL1", true);
-    auto* pop = seat->findChild<TRO_EmojiView*>();
+    auto* pop = seat->findChild<games::EmojiView*>();
+    ASSERT_TRUE(pop);
     seat->PlayEmoticonAnimation(17);
     Wait(1);
-    EXPECT_NEAR(Transform::Scale(pop).x(), 1.5, 0.05);
+    EXPECT_NEAR(Transform::Scale(pop).x(), 1.5, 0.05) << "grown in a second";
     Picture("SeatEmoji");
+    Wait(0.5);
+    EXPECT_NEAR(Transform::Scale(pop).x(), 1.5, 0.05) << "still for half a second";
+    Wait(0.6);
+    EXPECT_FALSE(pop->IsPopping()) << "and gone half a second later";
     seat->PlayEmoticonAnimation(3);
     Wait(0.5);
-    seat->PlayEmoticonAnimation(21);
-    EXPECT_EQ(Transform::Scale(pop).x(), 0) << "a number that is no emoji's ends the running pop and shows nothing";
+    seat->PlayEmoticonAnimation(4);
     Wait(1);
-    EXPECT_EQ(Transform::Scale(pop).x(), 0);
-    seat->PlayEmoticonAnimation(0);
-    EXPECT_EQ(TRO_Emoji::Glyph(0), "");
-    EXPECT_EQ(TRO_Emoji::Glyph(20), "👋");
+    EXPECT_NEAR(Transform::Scale(pop).x(), 1.5, 0.05) << "a new one starts over";
 }
 
 TEST_F(TreskoLook, TheHandRankingListsEachRankWithItsHighestAndLowestHand)

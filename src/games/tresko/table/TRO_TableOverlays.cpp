@@ -1,0 +1,214 @@
+#include "games/tresko/table/TRO_TableOverlays.h"
+
+#include "core/logging/MVK_Debug.h"
+#include "core/panels/MVK_PanelView.h"
+#include "core/requests/MVK_DialogVo.h"
+#include "core/requests/MVK_PanelSignals.h"
+#include "core/services/MVK_IAudioService.h"
+#include "core/services/MVK_ILocalizationService.h"
+#include "core/signals/MVK_AppSignals.h"
+#include "core/socket/ReadEvent.h"
+#include "games/common/lobby/LeaveQuestion.h"
+#include "games/tresko/match/TRO_Constants.h"
+#include "games/tresko/match/model/TRO_IGameModel.h"
+#include "games/tresko/match/protocol/TRO_SocketConstants.h"
+#include "games/tresko/match/rules/TRO_TableRules.h"
+#include "platform/text/Format.h"
+
+#include <cmath>
+
+namespace ostrel::tresko {
+
+using namespace TRO_SocketConstants;
+using namespace TRO_PanelConstants;
+
+void TRO_MatchingView::OnStart()
+{
+    MVK_EventView::OnStart();
+    localizationService->LocalizeText(tableInfoText, gameModel->SelectedTable.GetTableInfo(), false);
+}
+
+void TRO_MatchingView::OnEnable()
+{
+    MVK_EventView::OnEnable();
+    Listen(appSignals->UpdateInternal, &TRO_MatchingView::UpdateInternal);
+    ListenToClick(backButton->Clicked, &TRO_MatchingView::OnBackButtonClick);
+    connection.Listen(TRO_ResponseEndpoints::CHECK_IF_JOINED, this, &TRO_MatchingView::OnCheckIfJoined);
+    connection.Listen(TRO_ResponseEndpoints::LEAVE_WAITING_TABLE, this, &TRO_MatchingView::OnLeaveWaitingTable);
+    SetUpdating(true);
+}
+
+void TRO_MatchingView::OnDisable()
+{
+    StopListening(appSignals->UpdateInternal);
+    StopListening(backButton->Clicked);
+    connection.StopListening(TRO_ResponseEndpoints::CHECK_IF_JOINED);
+    connection.StopListening(TRO_ResponseEndpoints::LEAVE_WAITING_TABLE);
+    MVK_EventView::OnDisable();
+}
+
+void TRO_MatchingView::SetMatchingTimeout(double timeout)
+{
+    matched = false;
+    countdown.Start(std::ceil(std::max(timeout, 0.0)));
+    gameModel->IsBuyInResponseSent = true;
+    if (countdown.IsRunning())
+        ShowCount();
+    else
+        TimedOut();
+}
+
+void TRO_MatchingView::StopMatching()
+{
+    countdown.Stop();
+    matched = true;
+    gameModel->IsBuyInResponseSent = false;
+    matchingObject->setVisible(false);
+    matchingText->SetPlainText({});
+    CloseQuitConfirmationPopup();
+}
+
+void TRO_MatchingView::UpdateInternal(double deltaTime)
+{
+    if (!countdown.IsRunning())
+        return;
+    if (countdown.Advance(deltaTime))
+        TimedOut();
+    else
+        ShowCount();
+}
+
+void TRO_MatchingView::ShowCount()
+{
+    matchingObject->setVisible(true);
+    localizationService->LocalizeText(matchingText,
+                                      Format("{0}\n{1} {2}", localizationService->GetText("TRO_Gameplay_017"),
+                                             countdown.ShownSeconds(),
+                                             localizationService->GetText("TRO_Gameplay_016")),
+                                      false);
+}
+
+void TRO_MatchingView::TimedOut()
+{
+    matchingObject->setVisible(true);
+    localizationService->LocalizeText(matchingText, localizationService->GetText("TRO_Gameplay_018"), false);
+    connection.Send(TRO_RequestEndpoints::CHECK_IF_JOINED, MVK_SocketVo());
+}
+
+void TRO_MatchingView::OnBackButtonClick()
+{
+    // Once seated, the back button leaves the table, which the table screen asks about.
+    if (matched)
+        return;
+    MVK_ConfirmationPopupVo dialog = games::LeaveQuestion(TRO_PopupNames::CONFIRMATION_POPUP);
+    dialog.OnYesButtonClicked = Guard(&TRO_MatchingView::LeaveWaitingTable);
+    dialog.OnCreated = Guard([this](MVK_PanelView* popup) {
+        quitConfirmationPopup = popup;
+        if (matched)
+            CloseQuitConfirmationPopup();
+    });
+    panelSignals->OpenPanel.Dispatch(std::make_shared<MVK_ConfirmationPopupVo>(dialog));
+}
+
+void TRO_MatchingView::LeaveWaitingTable()
+{
+    // Before the buy-in is answered the server holds nothing of the player.
+    if (!gameModel->IsBuyInResponseSent)
+        return OpenLobbyScreen();
+    connection.Send(TRO_RequestEndpoints::LEAVE_WAITING_TABLE, MVK_SocketVo());
+}
+
+void TRO_MatchingView::OnCheckIfJoined(const MVK_SocketVo& event)
+{
+    const auto answer = ReadEvent<TRO_CheckIfJoinedResponseVo>(event);
+    if (answer && !answer->status && !matched)
+        OpenRetryConfirmationPopup();
+}
+
+void TRO_MatchingView::OnLeaveWaitingTable(const MVK_SocketVo& event)
+{
+    const auto answer = ReadEvent<TRO_LeaveWaitingTableResponseVo>(event);
+    if (answer && answer->status && !matched)
+        OpenLobbyScreen();
+}
+
+void TRO_MatchingView::OpenRetryConfirmationPopup()
+{
+    MVK_Debug::Log("<TRO_MatchingView/OpenRetryConfirmationPopup>");
+    CloseQuitConfirmationPopup();
+    MVK_ConfirmationPopupVo dialog(TRO_PopupNames::CONFIRMATION_POPUP);
+    dialog.Heading = "Common_005";
+    dialog.Message = "Confirmation_064";
+    dialog.YesButtonText = "Common_014";
+    dialog.NoButtonText = "Common_015";
+    dialog.OnYesButtonClicked = Guard([this] {
+        gameModel->IsBuyInResponseSent = false;
+        connection.Send(TRO_RequestEndpoints::JOIN_TABLE, TRO_JoinTableRequestVo(gameModel->SelectedTable));
+    });
+    dialog.OnNoButtonClicked = Guard(&TRO_MatchingView::OpenLobbyScreen);
+    panelSignals->OpenPanel.Dispatch(std::make_shared<MVK_ConfirmationPopupVo>(dialog));
+}
+
+void TRO_MatchingView::OpenLobbyScreen()
+{
+    MVK_Debug::Log("<TRO_MatchingView/OpenLobbyScreen>");
+    panelSignals->OpenPanel.Dispatch(std::make_shared<MVK_ScreenVo>(TRO_ScreenNames::LOBBY_SCREEN));
+}
+
+void TRO_MatchingView::CloseQuitConfirmationPopup()
+{
+    if (quitConfirmationPopup)
+        Destroy(quitConfirmationPopup);
+    quitConfirmationPopup.clear();
+}
+
+void TRO_RoundView::OnEnable()
+{
+    MVK_EventView::OnEnable();
+    Listen(appSignals->UpdateInternal, &TRO_RoundView::UpdateInternal);
+    SetUpdating(true);
+}
+
+void TRO_RoundView::OnDisable()
+{
+    StopListening(appSignals->UpdateInternal);
+    MVK_EventView::OnDisable();
+}
+
+void TRO_RoundView::SetRoundStartTimeout(double timeout)
+{
+    isRoundStart = true;
+    roundTimeout = timeout;
+    audioService->PlaySFX(TRO_AudioConstants::ROUND_START, CountdownClipOffset(timeout, ROUND_START_SOUND_SECONDS));
+}
+
+void TRO_RoundView::SetRebuyTimeout(double timeout)
+{
+    isRoundStart = false;
+    roundTimeout = timeout;
+}
+
+void TRO_RoundView::StartRound()
+{
+    roundTimeout = 0;
+    Show({});
+}
+
+void TRO_RoundView::UpdateInternal(double deltaTime)
+{
+    if (roundTimeout <= 0)
+        return;
+    Show(Format("{0} {1} {2}", localizationService->GetText(isRoundStart ? "TRO_Gameplay_014" : "TRO_Gameplay_015"),
+                static_cast<int>(std::ceil(roundTimeout)), localizationService->GetText("TRO_Gameplay_016")));
+    roundTimeout -= deltaTime;
+    if (roundTimeout <= 0)
+        StartRound();
+}
+
+void TRO_RoundView::Show(const QString& text)
+{
+    roundObject->setVisible(!text.isEmpty());
+    localizationService->LocalizeText(roundText, text, false);
+}
+
+} // namespace ostrel::tresko

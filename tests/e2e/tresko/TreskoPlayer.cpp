@@ -1,0 +1,202 @@
+#include "e2e/tresko/TreskoPlayer.h"
+
+#include "core/extensions/MVK_CurrencyExtensions.h"
+#include "core/extensions/MVK_StringExtensions.h"
+#include "driver/DriverError.h"
+#include "driver/Finder.h"
+#include "driver/Pointer.h"
+#include "games/tresko/buyin/TRO_BuyInPopupView.h"
+#include "games/tresko/lobby/TRO_TableCellView.h"
+#include "games/tresko/table/TRO_GameplayScreenView.h"
+#include "games/tresko/winner/TRO_WinnerView.h"
+
+#include <QLocale>
+
+namespace ostrel::test {
+namespace {
+
+using namespace tresko;
+using namespace TRO_PanelConstants;
+
+TRO_TableCellView* FindCell(QQuickItem* lobby, const QString& tableTypeId)
+{
+    for (QQuickItem* item : Flatten(lobby)) {
+        auto* cell = qobject_cast<TRO_TableCellView*>(item);
+        if (cell && cell->TableTypeVo.tableTypeId == tableTypeId)
+            return cell;
+    }
+    return nullptr;
+}
+
+/// No game comes near it; it ends a test whose presses have no effect.
+constexpr int MostActions = 600;
+constexpr double GamePatience = 600;
+
+const QMap<TRO_BarButton, QString> BetNames = {
+    {TRO_BarButton::Pack, "pack"},   {TRO_BarButton::Sideshow, "sideshow"}, {TRO_BarButton::Showdown, "showdown"},
+    {TRO_BarButton::Chaal, "chaal"}, {TRO_BarButton::AllIn, "allin"},       {TRO_BarButton::RaisePopup, "raise"},
+};
+
+} // namespace
+
+TreskoPlayer::TreskoPlayer()
+{
+    if (!HostLink::OfThisProcess())
+        sandbox.Control("treskoOpen");
+}
+
+QString TreskoPlayer::Rupees(double amount)
+{
+    return "₹ " + QLocale(QLocale::English).toString(amount, 'f', 2);
+}
+
+void TreskoPlayer::OpenLobby()
+{
+    if (!IsRunning())
+        StartSignedIn();
+    Press("Tresko/gameButton");
+    WaitForPanel(TRO_ScreenNames::LOBBY_SCREEN);
+}
+
+QQuickItem& TreskoPlayer::TableCell(const QString& tableTypeId)
+{
+    WaitFor("TRO_TableCellView");
+    QQuickItem* lobby = &Find(TRO_ScreenNames::LOBBY_SCREEN);
+    SearchLists(lobby, [&] {
+        Step();
+        return FindCell(lobby, tableTypeId) != nullptr;
+    });
+    TRO_TableCellView* cell = FindCell(lobby, tableTypeId);
+    if (!cell)
+        throw DriverError("The lobby does not list the table " + tableTypeId);
+    return *cell;
+}
+
+void TreskoPlayer::PressTable(const QString& tableTypeId)
+{
+    Press(TableCell(tableTypeId).property("tableButton").value<QQuickItem*>());
+}
+
+void TreskoPlayer::JoinTable(const QString& tableTypeId)
+{
+    if (!IsRunning() || !Panels().contains(TRO_ScreenNames::LOBBY_SCREEN))
+        OpenLobby();
+    PressTable(tableTypeId);
+    WaitForPanel(TRO_ScreenNames::GAMEPLAY_SCREEN);
+    WaitForPanel(TRO_PopupNames::BUY_IN_POPUP);
+    Press(TRO_PopupNames::BUY_IN_POPUP + "/buyButton");
+}
+
+void TreskoPlayer::SetUpTables(const Json& settings)
+{
+    sandbox.Control("treskoSetup", settings);
+}
+
+Json TreskoPlayer::Table()
+{
+    return sandbox.Control("treskoTable", sandbox.Player());
+}
+
+TRO_GameplayScreenView& TreskoPlayer::Screen()
+{
+    return Find<TRO_GameplayScreenView>(TRO_ScreenNames::GAMEPLAY_SCREEN);
+}
+
+QStringList TreskoPlayer::OfferedBets()
+{
+    if (!Panels().contains(TRO_ScreenNames::GAMEPLAY_SCREEN))
+        return {};
+    const TRO_GameplayButtonsView* bar = Screen().Bar();
+    QStringList bets;
+    for (const TRO_BarButton button : bar->CurrentButtons()) {
+        if (BetNames.contains(button) && bar->ButtonFor(button)->IsInteractable())
+            bets.append(BetNames[button]);
+    }
+    return bets;
+}
+
+bool TreskoPlayer::Act(const QString& bet)
+{
+    if (Panels().contains(TRO_PopupNames::BUY_IN_POPUP)) {
+        if (!Find<Button>(TRO_PopupNames::BUY_IN_POPUP + "/buyButton").IsInteractable())
+            return false;
+        Press(TRO_PopupNames::BUY_IN_POPUP + "/buyButton");
+        return true;
+    }
+    if (!Panels().contains(TRO_ScreenNames::GAMEPLAY_SCREEN))
+        return false;
+    TRO_GameplayButtonsView* bar = Screen().Bar();
+    Button* accept = bar->ButtonFor(TRO_BarButton::Accept);
+    if (bar->CurrentButtons().contains(TRO_BarButton::Accept) && accept->IsInteractable()) {
+        Press(accept);
+        return true;
+    }
+    const QStringList bets = OfferedBets();
+    if (bets.isEmpty())
+        return false;
+    const QString chosen = bets.contains(bet) ? bet : bets.contains("chaal") ? "chaal" : bets.first();
+    Press(bar->ButtonFor(BetNames.key(chosen)));
+    if (chosen == "raise") {
+        WaitUntil([bar] { return bar->IsRaisePopupOpen(); });
+        Step(0.5);
+        Press("gameplayButtonsView/raiseButton");
+    }
+    return true;
+}
+
+void TreskoPlayer::PlayToTheEnd(const QString& bet)
+{
+    const auto isOver = [this] {
+        if (!Panels().contains(TRO_ScreenNames::GAMEPLAY_SCREEN))
+            return true;
+        for (QQuickItem* item : Flatten(&Screen()))
+            if (qobject_cast<TRO_WinnerView*>(item))
+                return true;
+        return false;
+    };
+    for (int actions = 0; !isOver(); ++actions) {
+        if (actions > MostActions)
+            throw DriverError("The game does not end");
+        WaitUntil(
+            [&] {
+                return isOver() || !OfferedBets().isEmpty() || Panels().contains(TRO_PopupNames::BUY_IN_POPUP)
+                    || Screen().Bar()->CurrentButtons().contains(TRO_BarButton::Accept);
+            },
+            GamePatience);
+        if (!Act(bet))
+            Step();
+    }
+}
+
+void TreskoPlayer::ExpectTableAsSandbox()
+{
+    const Json table = Table();
+    const TRO_JoinTableResponseVo& shown = Screen().TableVo();
+    EXPECT_EQ(ToDouble(shown.potAmount), ToDouble(table["pot"].AsText())) << "pot";
+    EXPECT_EQ(shown.gameStatus, table["status"].AsText()) << "status";
+    if (table["status"].AsText() == "playing") {
+        EXPECT_EQ(shown.currentTurn, table["turn"].AsText()) << "turn";
+    }
+    for (const Json& seat : table["seats"].Items()) {
+        const QString id = seat["id"].AsText();
+        const TRO_PlayerVo* player = shown.GetPlayer(id);
+        if (!player) {
+            ADD_FAILURE() << "no " << id.toStdString() << " on the screen";
+            continue;
+        }
+        EXPECT_EQ(ToDouble(player->amount), ToDouble(seat["stack"].AsText())) << id.toStdString() << "'s stack";
+        EXPECT_EQ(player->packed, seat["packed"].AsBool()) << id.toStdString() << " packed";
+        EXPECT_EQ(player->seen, seat["seen"].AsBool()) << id.toStdString() << " seen";
+    }
+    QStringList bets;
+    for (const Json& button : table["buttons"].Items())
+        bets.append(button.AsText());
+    if (shown.IsMyTurn() && !Screen().Bar()->CurrentButtons().isEmpty()) {
+        QStringList offered;
+        for (const TRO_BarButton button : Screen().Bar()->CurrentButtons())
+            offered.append(BetNames.value(button));
+        EXPECT_EQ(offered, bets) << "the bar";
+    }
+}
+
+} // namespace ostrel::test

@@ -1,0 +1,52 @@
+#include "core/extensions/MVK_StringExtensions.h"
+#include "driver/Finder.h"
+#include "e2e/tresko/TreskoPlayer.h"
+#include "games/common/chat/Emoticons.h"
+#include "games/tresko/table/TRO_GameplayScreenView.h"
+
+namespace ostrel::test {
+namespace {
+
+using namespace tresko;
+using namespace TRO_PanelConstants;
+using TreskoGame = TreskoPlayer;
+
+TEST_F(TreskoGame, APvpGamePlaysToTheWinnersBannerWithTheTableAsTheSandboxHoldsIt)
+{
+    sandbox.SetWallet({{"main", 500}, {"win", 0}});
+    SetUpTables({{"seat", 1}, {"rounds", 2}, {"pace", 0.3}});
+    JoinTable("pvp-1");
+    WaitUntil([this] { return !OfferedBets().isEmpty(); }, 120);
+    ExpectTableAsSandbox();
+    Screenshot(TRO_ScreenNames::GAMEPLAY_SCREEN);
+
+    // Chat travels as a message's place in the configured list and an emoji's number; the seat shows them.
+    const QString opponent = Table()["mySeat"].AsText() == "PL1" ? "PL2" : "PL1";
+    sandbox.Push("Tresko", "deliverMessage", {{"sender", opponent}, {"message", "1"}});
+    sandbox.Push("Tresko", "deliverMessage", {{"sender", opponent}, {"message", "99"}});
+    sandbox.Push("Tresko", "deliverEmoji", {{"sender", opponent}, {"emojiIndex", 5}});
+    Step(0.5);
+    EXPECT_TRUE(Shows("Good luck!"));
+    EXPECT_TRUE(Screen().GetPlayerView(opponent)->findChild<games::EmojiView*>()->IsPopping());
+    Screenshot(TRO_ScreenNames::GAMEPLAY_SCREEN + "-chat");
+    int turns = 0;
+    const auto isOver = [this] {
+        return Table()["status"].AsText() == "gameEnd" || !Panels().contains(TRO_ScreenNames::GAMEPLAY_SCREEN);
+    };
+    while (!isOver() && turns < 200) {
+        WaitUntil(
+            [&] { return isOver() || !OfferedBets().isEmpty() || Panels().contains(TRO_PopupNames::BUY_IN_POPUP); },
+            120);
+        if (!OfferedBets().isEmpty())
+            ExpectTableAsSandbox();
+        if (Act(turns % 3 == 1 ? "raise" : "chaal"))
+            ++turns;
+        Step();
+    }
+    WaitFor("TRO_WinnerView");
+    Screenshot(TRO_ScreenNames::GAMEPLAY_SCREEN + "-winner");
+    EXPECT_GT(turns, 0);
+}
+
+} // namespace
+} // namespace ostrel::test
