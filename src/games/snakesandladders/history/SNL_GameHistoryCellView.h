@@ -1,42 +1,21 @@
 #pragma once
 
-#include "core/history/GameHistoryCellView.h"
-#include "platform/json/JsonFields.h"
-#include "ui/text/Label.h"
+#include "games/common/tables/SeatedGameHistoryCellView.h"
 
 namespace ostrel::snakesandladders {
 
-/// One entry of the game history.
-struct SNL_GameHistoryCellVo {
-    QString tableId;
-    QString joinFee;
-    int roomSize = 0;
-    QString winLoseAmount;
-    QString outcome;
-    QString totalScore;
-    QDateTime startedAt;
-    QDateTime createdAt;
+using SNL_GameHistoryCellVo = games::SeatedGameHistoryCellVo;
 
-    bool IsWon() const { return outcome == u"won"; }
-    void Fields(JsonFields& f);
-};
-
-class SNL_GameHistoryCellView : public GameHistoryCellView {
+/// One entry of the game history; the table's part says how many played.
+class SNL_GameHistoryCellView : public games::SeatedGameHistoryCellView {
     Q_OBJECT
     QML_ELEMENT
-    SCENE_REF(ostrel::Label, dateTimeText)
-    SCENE_REF(ostrel::Label, tableIdText)
-    SCENE_REF(ostrel::Label, joinFeeText)
-    SCENE_REF(ostrel::Label, winAmountText)
 
 public:
-    using GameHistoryCellView::GameHistoryCellView;
+    using SeatedGameHistoryCellView::SeatedGameHistoryCellView;
 
-    void Initialize(const Json& entry) override;
-    void RefreshCellView() override;
-
-private:
-    SNL_GameHistoryCellVo gameHistoryCellVo;
+protected:
+    void SetTableText(const games::SeatedGameHistoryCellVo& game) override;
 };
 
 } // namespace ostrel::snakesandladders

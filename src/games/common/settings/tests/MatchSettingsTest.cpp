@@ -48,8 +48,10 @@ TEST_F(MatchSettingsTest, ATableClicksAfterTheSwitchSoTurningSoundOffIsSilent)
         Click(settings->soundToggle);
         EXPECT_TRUE(audio->soundOn);
         EXPECT_EQ(audio->played, clicks ? QStringList{"ButtonClick"} : QStringList()) << clicks;
-        if (clicks)
+        if (clicks) {
+            Wait(0.5);
             Picture("SeatedSettings");
+        }
         settings->Close();
     }
 }
