@@ -1,0 +1,77 @@
+#include "core/extensions/MVK_CurrencyExtensions.h"
+#include "core/profile/MVK_WalletResponseVo.h"
+#include "games/common/tablekit/frame/TableFrameView.h"
+#include "platform/injection/Injector.h"
+
+#include "support/SilentServices.h"
+#include "support/ViewFixture.h"
+
+namespace ostrel::games {
+namespace {
+
+class TableFrameTest : public test::ViewFixture {
+protected:
+    TableFrameTest()
+        : ViewFixture("import QtQuick; import Ostrel.Ui; import Ostrel.Games")
+    {
+        stage.GetInjector()->Share<MVK_IAudioService>(audio);
+        stage.GetInjector()->Share<MVK_ILocalizationService>(texts);
+        frame = Show<TableFrameView>("TableFrame { }");
+        Listen(frame->BackButtonClicked, [this](bool closeAtOnce) { backs.append(closeAtOnce); });
+        Wait(0.02);
+    }
+
+    std::shared_ptr<test::SilentAudio> audio = std::make_shared<test::SilentAudio>();
+    std::shared_ptr<test::SilentTexts> texts = std::make_shared<test::SilentTexts>();
+    TableFrameView* frame = nullptr;
+    QList<bool> backs;
+};
+
+TEST_F(TableFrameTest, TheBackButtonOverTheLoadingStateClosesAtOnceUntilATableHasCome)
+{
+    frame->SetActiveLoadingView(true, "<b>Points 80</b>");
+    EXPECT_EQ(frame->loadingTableText->PlainText(), "<b>Points 80</b>") << "the table's text is not markup";
+    Picture("TableFrame_Loading");
+    Click(frame->backButton);
+    EXPECT_EQ(backs, QList<bool>{true});
+    EXPECT_TRUE(frame->backButton->IsBusy());
+    Click(frame->backButton);
+    EXPECT_EQ(backs.size(), 1) << "a busy button takes no second press";
+
+    frame->SetActiveLoadingView(false);
+    frame->SetHasTable(true);
+    frame->BackButtonInteractable(true, true);
+    EXPECT_FALSE(frame->backButton->IsBusy());
+    Click(frame->backButton);
+    EXPECT_EQ(backs, (QList<bool>{true, false}));
+
+    // Resting without the busy look, as while seats move, and then free again.
+    frame->BackButtonInteractable(true, true);
+    frame->BackButtonInteractable(false, false);
+    EXPECT_FALSE(frame->backButton->IsBusy());
+    EXPECT_FALSE(frame->backButton->IsInteractable());
+    frame->BackButtonInteractable(true, false);
+    EXPECT_FALSE(frame->backButton->IsBusy());
+    EXPECT_TRUE(frame->backButton->IsInteractable());
+}
+
+TEST_F(TableFrameTest, TheWalletShowsMainAndWinMoneyAndHidesWithoutABalance)
+{
+    EXPECT_FALSE(frame->walletLayoutRect->isVisible());
+    frame->SetFetchingProfile();
+    EXPECT_TRUE(frame->walletLoader->isVisible());
+    MVK_WalletResponseVo wallet;
+    wallet.main = "120.5";
+    wallet.win = "30";
+    wallet.bonus = "99";
+    frame->SetWallet(TableFrameView::WalletText(wallet));
+    EXPECT_FALSE(frame->walletLoader->isVisible());
+    EXPECT_TRUE(frame->walletLayoutRect->isVisible());
+    EXPECT_EQ(frame->walletText->PlainText(), ToCurrency(150.5));
+    Picture("TableFrame_Wallet");
+    frame->SetWallet({});
+    EXPECT_FALSE(frame->walletLayoutRect->isVisible());
+}
+
+} // namespace
+} // namespace ostrel::games
