@@ -2,12 +2,10 @@
 #include "games/common/chat/ChatBubbleView.h"
 #include "games/common/chat/ChatMediators.h"
 #include "games/common/chat/Emoticons.h"
-#include "games/common/tables/tests/SeatedFakes.h"
-#include "platform/injection/Context.h"
 #include "platform/injection/Injector.h"
-#include "platform/scene/ContextView.h"
 #include "platform/scene/Transform.h"
 
+#include "support/BoundContext.h"
 #include "support/SilentServices.h"
 #include "support/ViewFixture.h"
 
@@ -30,7 +28,7 @@ public:
     void ChatOpening() override { ++openings; }
     bool ChatClosing() override { return closes; }
 
-    FakeConnection connection;
+    test::FakeConnection connection;
     QStringList messages{"Hello!", "Good luck!", "Well played!", "Nice move!", "Oh no!"};
     QHash<QString, ChatSeat*> seats;
     Signal<> roundEnded;
@@ -39,25 +37,6 @@ public:
     bool clicksOnSend = false;
     bool closes = true;
     int openings = 0;
-};
-
-class ChatContext : public Context {
-public:
-    using Context::Context;
-
-protected:
-    void SetUpBindings() override { BindChatPopup(mediationBinder); }
-};
-
-class ChatContextView : public ContextView {
-public:
-    using ContextView::ContextView;
-
-protected:
-    std::unique_ptr<Context> CreateContext(std::shared_ptr<Injector> parent) override
-    {
-        return std::make_unique<ChatContext>(std::move(parent));
-    }
 };
 
 class ChatPopupTest : public test::ViewFixture {
@@ -77,7 +56,7 @@ protected:
     /// The popup on a table of design size, its buttons at the bottom right.
     ChatPopupView* Open(const QByteArray& options = {})
     {
-        auto* context = new ChatContextView(stage.Canvas());
+        auto* context = new test::BoundContextView(stage.Canvas(), &BindChatPopup);
         stage.Adopt(context);
         context->setSize(stage.Size());
         stage.GetTemplates().Add("Chat",
