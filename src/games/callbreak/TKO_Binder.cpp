@@ -27,7 +27,8 @@ void TKO_Binder::BindModels(Injector& injector)
 {
     injector.BindSingleton<TKO_IGameModel, TKO_GameModel>().CrossContext();
     injector.BindSingleton<TKO_ITableModel, TKO_TableModel>().CrossContext();
-    injector.BindSingleton<games::ChatTable, TKO_ChatTable>();
+    // Across contexts, for the chat's own scope on the table.
+    injector.BindSingleton<TKO_ChatTable>().CrossContext();
 }
 
 void TKO_Binder::BindViews(MediationBinder& mediation)
@@ -43,7 +44,6 @@ void TKO_Binder::BindViews(MediationBinder& mediation)
     mediation.Bind<TKO_GamePlayScreenView, TKO_GamePlayScreenMediator>();
     mediation.Bind<TKO_MatchingView, TKO_MatchingMediator>();
     mediation.Bind<TKO_RoundView, TKO_RoundMediator>();
-    games::BindChatPopup(mediation);
 }
 
 void TKO_Binder::BindSignals(Injector& injector)

@@ -2,13 +2,21 @@ import QtQuick
 import Ostrel.Games
 import Ostrel.Callbreak
 
-// The table's chat in Callbreak's colours, without a catcher. `emojiColumns` is four in portrait, five in landscape.
-ChatPopup {
+// The table's chat in Callbreak's colours, without a catcher, in a scope of its own that gives it Callbreak's table.
+// The buttons stand at `corner`; `emojiColumns` is four in portrait, five in landscape.
+TKO_ChatScope {
+    property alias corner: chat.corner
     property int emojiColumns: 4
 
-    accent: TKO_Look.accent
-    catcher: false
-    rowEmojiCount: emojiColumns
-    unselectedColor: "#3B1F00"
-    selectedColor: "#B5B0FF"
+    anchors.fill: parent
+
+    ChatPopup {
+        id: chat
+
+        accent: TKO_Look.accent
+        catcher: false
+        rowEmojiCount: parent.emojiColumns
+        unselectedColor: "#3B1F00"
+        selectedColor: "#B5B0FF"
+    }
 }

@@ -2,6 +2,7 @@
 
 #include "games/callbreak/model/TKO_IGameModel.h"
 #include "games/common/chat/ChatMediators.h"
+#include "games/common/chat/ChatScope.h"
 #include "games/common/chat/ChatTable.h"
 #include "games/common/chat/Emoticons.h"
 
@@ -23,6 +24,18 @@ private:
     Inject<MVK_ISocketService> socketService{this};
     Inject<TKO_IGameModel> gameModel{this};
     Inject<TKO_ITableModel> tableModel{this};
+};
+
+/// Gives the table's chat popup Callbreak's table.
+class TKO_ChatScope : public games::ChatScope {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    using ChatScope::ChatScope;
+
+protected:
+    games::ChatTable& Table(Injector& parent) override { return parent.Get<TKO_ChatTable>(); }
 };
 
 // The table's chat is the card tables' own; its layout gives four emoji a row in portrait and five in landscape.

@@ -4,6 +4,7 @@
 #include "core/session/ChatRecords.h"
 #include "core/views/MVK_EventMediator.h"
 #include "games/callbreak/TKO_GameSignals.h"
+#include "games/callbreak/chat/TKO_ChatViews.h"
 #include "games/callbreak/model/TKO_IGameModel.h"
 #include "games/callbreak/model/TKO_TableModel.h"
 #include "games/callbreak/table/TKO_GamePlayScreenView.h"
@@ -72,7 +73,7 @@ private:
     Inject<TKO_GameSignals> gameSignals{this};
     Inject<TKO_IGameModel> gameModel{this};
     Inject<TKO_ITableModel> tableModel{this};
-    Inject<games::ChatTable> chatTable{this};
+    Inject<TKO_ChatTable> chatTable{this};
     games::GameConnection connection{this, MVK_GameIDs::CALLBREAK};
     std::unique_ptr<games::TableEventGate> gate;
     Tween dealCardsSequence;

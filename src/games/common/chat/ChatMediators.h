@@ -98,7 +98,7 @@ protected:
     Inject<ChatTable> chatTable{this};
 };
 
-/// The popup and its cells, for a table whose chat is the popup. A game's own classes of them are served too.
+/// The popup and its cells, as a `ChatScope` binds them.
 void BindChatPopup(MediationBinder& mediation);
 
 } // namespace ostrel::games

@@ -65,8 +65,8 @@ void ShowBubble(Owner& seat, QQuickItem* bubble, double seconds = 3);
 ///     mediation.Bind<games::ChatBarView, games::ChatBarMediator>();
 ///     commands.Bind<games::DeliverMessageCommand>(gameSignals->DeliveredMessage);
 ///
-/// A card table binds the popup instead (`BindChatPopup`). What the player sends shows only once the server has
-/// delivered it back, as it does to everyone at the table.
+/// A card table puts its popup in its own `ChatScope` instead, which gives it the game's table. What the player sends
+/// shows only once the server has delivered it back, as it does to everyone at the table.
 class ChatTable {
 public:
     virtual ~ChatTable() = default;

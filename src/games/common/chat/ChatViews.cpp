@@ -47,7 +47,7 @@ void ChatBarView::ShowPanel(const QQuickItem* panel)
 
 void ChatBarView::MakeChatPopupButtonInteractable(bool interactable)
 {
-    MVK_Debug::LogFormat("<KDO_ChatBar/MakeChatPopupButtonInteractable> {0}", interactable ? "True" : "False");
+    MVK_Debug::LogFormat("<ChatBarView/MakeChatPopupButtonInteractable> {0}", interactable ? "True" : "False");
     messageButton->SetInteractable(interactable);
     emojiButton->SetInteractable(interactable);
 }

@@ -18,7 +18,7 @@ void SeatedGameplayMediator::AskToLeave()
     MVK_ConfirmationPopupVo dialog = LeaveQuestion(LeaveNames().confirmationPopup);
     dialog.OnYesButtonClicked = Guard([this] {
         if (LeaveTable())
-            isPlayerLeftVoluntarily = true;
+            LeftVoluntarily();
     });
     OpenPanel(dialog);
 }
@@ -40,9 +40,10 @@ void SeatedGameplayMediator::OnOwnPlayerLeft()
 
 void SeatedGameplayMediator::OpenInactivityConfirmationPopup()
 {
-    MVK_ConfirmationPopupVo dialog(LeaveNames().confirmationPopup);
+    const SeatedLeaveNames names = LeaveNames();
+    MVK_ConfirmationPopupVo dialog(names.confirmationPopup);
     dialog.Heading = "Common_005";
-    dialog.Message = "Confirmation_115";
+    dialog.Message = names.inactivityMessage;
     dialog.YesButtonText = "Common_003";
     OpenPanel(dialog);
 }

@@ -8,6 +8,8 @@ namespace ostrel::games {
 struct SeatedLeaveNames {
     QString lobbyScreen;
     QString confirmationPopup;
+    /// The removal for inactivity.
+    QString inactivityMessage = "Confirmation_115";
 };
 
 /// What the table screens of numbered seats do alike when the player goes: the question before leaving, and the way
@@ -20,6 +22,8 @@ protected:
 
     /// The question; its yes leaves.
     void AskToLeave();
+    /// For a leave that the game sent without the question.
+    void LeftVoluntarily() { isPlayerLeftVoluntarily = true; }
     /// The server's "playerLeft" for the player: the lobby, and then the review a second later after a chosen leave,
     /// else the popup of removal for inactivity.
     void OnOwnPlayerLeft();

@@ -42,7 +42,8 @@ public:
             return;
         }
         MVK_Debug::LogFormat("<{0}/Execute> IsPlaying: {1}", names.commandName, appModel->IsPlaying);
-        if (appModel->IsPlaying) {
+        // A game whose result is on show has nothing to be told: its result stays, with its play-again.
+        if (appModel->IsPlaying && !IsResultShown()) {
             panelSignals->ClearLayer.Dispatch(MVK_PanelConstants::POPUP_LAYER);
             OpenGameOverConfirmationPopup(names);
         }
@@ -51,6 +52,7 @@ public:
 
 protected:
     virtual SeatedGameNames Names() const = 0;
+    virtual bool IsResultShown() const { return false; }
 
 private:
     void OpenGameOverConfirmationPopup(const SeatedGameNames& names)

@@ -120,8 +120,8 @@ QString GameClockText(double secondsLeft)
 
 QString OnlineCountText(int count, const QString& colour, const QString& caption)
 {
-    return Format("<color={0}>\u25CF</color> <color={1}>{2} {3}</color>", count > 0 ? "green" : "grey", colour, count,
-                  Markup::Escape(caption));
+    return Format("<color={0}>\u25CF</color> <color={1}>{2} {3}</color>", count > 0 ? "green" : "grey", colour,
+                  Markup::Escape(caption), count);
 }
 
 } // namespace ostrel::games

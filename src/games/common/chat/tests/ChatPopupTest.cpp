@@ -1,15 +1,16 @@
 #include "core/signals/MVK_AppSignals.h"
 #include "games/common/chat/ChatBubbleView.h"
 #include "games/common/chat/ChatMediators.h"
+#include "games/common/chat/ChatScope.h"
 #include "games/common/chat/Emoticons.h"
-#include "games/common/tables/tests/SeatedFakes.h"
-#include "platform/injection/Context.h"
 #include "platform/injection/Injector.h"
-#include "platform/scene/ContextView.h"
 #include "platform/scene/Transform.h"
 
+#include "support/BoundContext.h"
 #include "support/SilentServices.h"
 #include "support/ViewFixture.h"
+
+#include <QQmlEngine>
 
 namespace ostrel::games {
 namespace {
@@ -30,7 +31,7 @@ public:
     void ChatOpening() override { ++openings; }
     bool ChatClosing() override { return closes; }
 
-    FakeConnection connection;
+    test::FakeConnection connection;
     QStringList messages{"Hello!", "Good luck!", "Well played!", "Nice move!", "Oh no!"};
     QHash<QString, ChatSeat*> seats;
     Signal<> roundEnded;
@@ -39,25 +40,6 @@ public:
     bool clicksOnSend = false;
     bool closes = true;
     int openings = 0;
-};
-
-class ChatContext : public Context {
-public:
-    using Context::Context;
-
-protected:
-    void SetUpBindings() override { BindChatPopup(mediationBinder); }
-};
-
-class ChatContextView : public ContextView {
-public:
-    using ContextView::ContextView;
-
-protected:
-    std::unique_ptr<Context> CreateContext(std::shared_ptr<Injector> parent) override
-    {
-        return std::make_unique<ChatContext>(std::move(parent));
-    }
 };
 
 class ChatPopupTest : public test::ViewFixture {
@@ -77,7 +59,7 @@ protected:
     /// The popup on a table of design size, its buttons at the bottom right.
     ChatPopupView* Open(const QByteArray& options = {})
     {
-        auto* context = new ChatContextView(stage.Canvas());
+        auto* context = new test::BoundContextView(stage.Canvas(), &BindChatPopup);
         stage.Adopt(context);
         context->setSize(stage.Size());
         stage.GetTemplates().Add("Chat",
@@ -246,6 +228,63 @@ TEST_F(ChatPopupTest, ATableWithoutQuickMessagesHasNoChatAndARoundsEndMayLeaveIt
     EXPECT_DOUBLE_EQ(PopupY(), 0);
 }
 
+struct FirstTable : FakeChatTable { };
+struct SecondTable : FakeChatTable { };
+
+/// Two games' scopes under one context, as the games' tables share the application's.
+class FirstScope : public ChatScope {
+    Q_OBJECT
+
+public:
+    using ChatScope::ChatScope;
+
+protected:
+    ChatTable& Table(Injector& parent) override { return parent.Get<FirstTable>(); }
+};
+
+class SecondScope : public ChatScope {
+    Q_OBJECT
+
+public:
+    using ChatScope::ChatScope;
+
+protected:
+    ChatTable& Table(Injector& parent) override { return parent.Get<SecondTable>(); }
+};
+
+TEST_F(ChatPopupTest, EachGamesScopeGivesItsPopupItsOwnTable)
+{
+    qmlRegisterType<FirstScope>("KitChatTest", 1, 0, "FirstScope");
+    qmlRegisterType<SecondScope>("KitChatTest", 1, 0, "SecondScope");
+    auto first = std::make_shared<FirstTable>();
+    auto second = std::make_shared<SecondTable>();
+    second->messages = {"Howzat!"};
+    stage.GetInjector()->Share<FirstTable>(first);
+    stage.GetInjector()->Share<SecondTable>(second);
+    stage.GetTemplates().Add("Scopes", R"(
+        import QtQuick
+        import Ostrel.Games
+        import KitChatTest
+        Item {
+            anchors.fill: parent
+            FirstScope { anchors.fill: parent; ChatPopup { objectName: "first"; corner: Qt.point(1040, 1600) } }
+            SecondScope { anchors.fill: parent; ChatPopup { objectName: "second"; corner: Qt.point(400, 1600) } }
+        })");
+    stage.Instantiate(QString("Scopes"), stage.Canvas());
+    Wait(0.02);
+    for (const auto& [name, game] :
+         {std::pair<QString, FakeChatTable*>{"first", first.get()}, {"second", second.get()}}) {
+        popup = Find<ChatPopupView>(name);
+        EXPECT_EQ(game->Popup(), popup);
+        Click(popup->messagePopupButton);
+        Wait(0.4);
+        Click(Rows()[0]->messageCellViews[0]->messageButton);
+        EXPECT_EQ(game->connection.sent.size(), 1) << name.toStdString();
+        Wait(0.4);
+    }
+    EXPECT_EQ(table->connection.sent.size(), 0);
+}
+
 /// A seat that shows what it is given in its bubble and its emoji pop.
 class BubbleSeat : public ChatSeat {
 public:
@@ -311,3 +350,5 @@ TEST_F(ChatPopupTest, ADeliveryShowsOnTheSendersSeatByItsPositionOrNumber)
 
 } // namespace
 } // namespace ostrel::games
+
+#include "ChatPopupTest.moc"

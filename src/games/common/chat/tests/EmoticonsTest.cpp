@@ -1,23 +1,19 @@
 #include "games/common/chat/Emoticons.h"
-#include "platform/routines/Clock.h"
-#include "platform/scene/Stage.h"
-#include "platform/scene/Templates.h"
+
+#include "support/ViewFixture.h"
 
 #include <QFile>
-#include <gmock/gmock.h>
 
 namespace ostrel::games {
 namespace {
 
-class EmojiPopTest : public testing::Test {
+class EmojiPopTest : public test::ViewFixture {
 protected:
     EmojiPopTest()
+        : ViewFixture("import QtQuick; import Ostrel.Games; import Ostrel.Ui")
     {
-        stage.GetTemplates().Add("Seat", R"(
-            import QtQuick
-            import Ostrel.Games
-            import Ostrel.Ui
-            Item {
+        stage.Window().resize(600, 520);
+        seat = Show(R"(Item {
                 width: 600; height: 520
                 EmojiPop { objectName: "pop"; x: 480; y: 80 }
                 Grid {
@@ -25,14 +21,9 @@ protected:
                     Repeater { model: 20; Picture { width: 200; height: 200; source: "qrc:/qt/qml/Ostrel/Games/chat/art/emoticons/" + (index + 1) + ".svg" } }
                 }
             })");
-        stage.Window().resize(600, 520);
-        stage.Window().show();
-        seat = stage.Instantiate("Seat", stage.Canvas());
-        pop = seat->findChild<EmoticonsView*>("pop");
+        pop = Find<EmoticonsView>("pop");
     }
 
-    Clock clock{Clock::Mode::Manual};
-    Stage stage;
     QQuickItem* seat = nullptr;
     EmoticonsView* pop = nullptr;
 };
@@ -64,14 +55,14 @@ TEST_F(EmojiPopTest, PopsGrowsStaysAndShrinksAwayAndIgnoresUnknownNumbers)
 
     pop->PlayAnimation(14);
     EXPECT_TRUE(emoji->isVisible());
-    EXPECT_EQ(emoji->findChild<Picture*>()->Source(), Emoticons::Picture(14));
+    EXPECT_EQ(emoji->findChild<ostrel::Picture*>()->Source(), Emoticons::Picture(14));
     clock.Advance(1.2);
     EXPECT_DOUBLE_EQ(emoji->scale(), 1.5);
     clock.Advance(4);
     EXPECT_TRUE(emoji->isVisible());
     // A new emoji ends the last at once.
     pop->PlayAnimation(3);
-    EXPECT_EQ(emoji->findChild<Picture*>()->Source(), Emoticons::Picture(3));
+    EXPECT_EQ(emoji->findChild<ostrel::Picture*>()->Source(), Emoticons::Picture(3));
     clock.Advance(1 + 4 + 0.6);
     EXPECT_FALSE(emoji->isVisible());
     EXPECT_FALSE(emoji->IsPopping());

@@ -3,11 +3,10 @@
 #include "core/model/MVK_IAppModel.h"
 #include "core/signals/MVK_AppSignals.h"
 #include "games/common/history/RoundHistoryViews.h"
-#include "platform/injection/Context.h"
 #include "platform/injection/Injector.h"
-#include "platform/scene/ContextView.h"
 #include "platform/text/Markup.h"
 
+#include "support/BoundContext.h"
 #include "support/SilentServices.h"
 #include "support/ViewFixture.h"
 
@@ -89,25 +88,6 @@ protected:
     }
 };
 
-class HistoryContext : public Context {
-public:
-    using Context::Context;
-
-protected:
-    void SetUpBindings() override { mediationBinder.Bind<TestRoundHistoryPopup, TestRoundsMediator>(); }
-};
-
-class HistoryContextView : public ContextView {
-public:
-    using ContextView::ContextView;
-
-protected:
-    std::unique_ptr<Context> CreateContext(std::shared_ptr<Injector> parent) override
-    {
-        return std::make_unique<HistoryContext>(std::move(parent));
-    }
-};
-
 class SignedIn : public test::SilentAppModel {
 public:
     SignedIn() { Profile.username = "asha"; }
@@ -132,7 +112,9 @@ protected:
 
     TestRoundHistoryPopup* Open(const QString& tableId)
     {
-        auto* context = new HistoryContextView(stage.Canvas());
+        auto* context = new test::BoundContextView(stage.Canvas(), [](MediationBinder& mediation) {
+            mediation.Bind<TestRoundHistoryPopup, TestRoundsMediator>();
+        });
         stage.Adopt(context);
         context->setSize(stage.Size());
         stage.GetTemplates().Add("Rounds", R"(

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "platform/injection/Injector.h"
+#include "platform/scene/ContextView.h"
+
+namespace ostrel::games {
+
+class ChatTable;
+
+/// Holds a game's chat popup. Its context gives the popup and its cells the game's own table and their mediators, so
+/// that games whose tables share the application's context each keep their own chat. A game's class names its table,
+/// which the game binds across contexts (`injector.BindSingleton<TKO_ChatTable>().CrossContext()`):
+///
+///     class TKO_ChatScope : public games::ChatScope {
+///         Q_OBJECT
+///         QML_ELEMENT
+///     public:
+///         using ChatScope::ChatScope;
+///     protected:
+///         games::ChatTable& Table(Injector& parent) override { return parent.Get<TKO_ChatTable>(); }
+///     };
+///
+///     TKO_ChatScope { anchors.fill: parent; ChatPopup { corner: ... } }
+class ChatScope : public ContextView {
+    Q_OBJECT
+    QML_ANONYMOUS
+
+public:
+    using ContextView::ContextView;
+
+protected:
+    virtual ChatTable& Table(Injector& parent) = 0;
+
+    std::unique_ptr<Context> CreateContext(std::shared_ptr<Injector> parent) final;
+};
+
+} // namespace ostrel::games
