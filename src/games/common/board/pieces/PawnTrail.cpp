@@ -1,5 +1,6 @@
 #include "games/common/board/pieces/PawnTrail.h"
 
+#include "platform/scene/SceneObject.h"
 #include "platform/scene/Transform.h"
 #include "platform/tween/Tween.h"
 
