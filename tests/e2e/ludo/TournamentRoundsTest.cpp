@@ -334,9 +334,10 @@ TEST_F(TournamentRounds, TheSameTournamentOnAnotherTableRestartsTheMatchThere)
 {
     Enter();
     WaitForMatch();
-    // The client still holds the table of an earlier round when the server resumes this one.
-    Get<ludo::KDO_IGameplayModel>().CurrentTable->tableId = "earlier";
+    // The client still holds the table of an earlier round when the server resumes this one. Set while the
+    // connection is down, so that no event of the table's puts the right one back first.
     sandbox.Disconnect();
+    Get<ludo::KDO_IGameplayModel>().CurrentTable->tableId = "earlier";
     sandbox.Reconnect();
     WaitUntil([this] { return !IsBoardShown(); });
     ExpectToPlayOn();
