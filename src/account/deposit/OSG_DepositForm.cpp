@@ -53,7 +53,7 @@ void OSG_DepositForm::OnCreate()
 void OSG_DepositForm::SetPlaceholder()
 {
     const MVK_ILocalizationService& texts = *localizationService;
-    const QString minimum = ToCurrency(appModel->AppConfig.limits.minDepositLimit);
+    const QString minimum = ToCurrency(ToDouble(appModel->AppConfig.limits.minDepositLimit));
     const QString text =
         Format(AMOUNT_PLACEHOLDER, texts.GetText(placeholderKey), texts.GetText("Symbol_001"),
                texts.GetText("Deposit_012"), texts.LocalizeNumber(minimum), texts.GetText("Symbol_002"));

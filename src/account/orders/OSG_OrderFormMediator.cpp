@@ -2,6 +2,7 @@
 
 #include "account/orders/Amounts.h"
 #include "core/extensions/MVK_CurrencyExtensions.h"
+#include "core/extensions/MVK_StringExtensions.h"
 #include "core/model/MVK_IAppModel.h"
 #include "core/requests/MVK_Dialogs.h"
 #include "core/services/MVK_ILocalizationService.h"
@@ -15,7 +16,7 @@ bool OSG_OrderFormMediator::PassesIdentityGate(double amount, const QString& lim
         return true;
 
     auto dialog = Notice("Common_005",
-                         Format("{0} {1} {2}", localizationService->GetText(leadKey), ToCurrency(limit),
+                         Format("{0} {1} {2}", localizationService->GetText(leadKey), ToCurrency(ToDouble(limit)),
                                 localizationService->GetText(tailKey)));
     dialog.IsMessageKey = false;
     dialog.YesButtonText = "Confirmation_044";

@@ -1,6 +1,7 @@
 #include "account/referral/OSG_ReferAndEarnPopupView.h"
 
 #include "core/extensions/MVK_CurrencyExtensions.h"
+#include "core/extensions/MVK_StringExtensions.h"
 #include "core/model/MVK_IAppModel.h"
 #include "core/services/MVK_ILocalizationService.h"
 #include "platform/text/Format.h"
@@ -31,7 +32,7 @@ void OSG_ReferAndEarnPopupView::LocalizeTexts()
 {
     const MVK_ConfigResponseVo& config = appModel->AppConfig;
     const QString get = localizationService->GetText("ReferAndEarn_007");
-    const QString bonus = localizationService->LocalizeNumber(ToCurrency(config.bonuses.referralBonus));
+    const QString bonus = localizationService->LocalizeNumber(ToCurrency(ToDouble(config.bonuses.referralBonus)));
     const QString commission = Markup::Escape(config.commissions.referralCommission);
     const QString percent = localizationService->GetText("Symbol_004");
     localizationService->LocalizeText(referralBonusText, Format("{0}  {1}", get, bonus), false);

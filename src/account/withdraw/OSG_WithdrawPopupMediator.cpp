@@ -53,7 +53,7 @@ void OSG_WithdrawPopupMediator::OpenPayout(const QString& popupName, const QStri
     auto dialog = Notice("Common_005",
                          Format(INSUFFICIENT_AMOUNT_POPUP_FORMAT, texts.GetText("Confirmation_077"),
                                 texts.GetText(methodKey), texts.GetText("Confirmation_078"),
-                                texts.LocalizeNumber(ToCurrency(minimum)), texts.GetText("Symbol_005")));
+                                texts.LocalizeNumber(ToCurrency(ToDouble(minimum))), texts.GetText("Symbol_005")));
     dialog.IsMessageKey = false;
     OpenPanel(std::move(dialog));
 }

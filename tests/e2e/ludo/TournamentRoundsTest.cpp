@@ -52,6 +52,16 @@ protected:
         FinishMatch(true);
         WaitForPanel(Qualified);
     }
+    /// Wins the match of a one-round cup whose verdict neither comes nor can be asked for.
+    void WinWithoutAVerdict()
+    {
+        WaitForMatch();
+        sandbox.Intercept("tournamentFinished", {.drop = true});
+        sandbox.Intercept(CupPath("checkIfFinished"), {.status = 500});
+        sandbox.Intercept(CupPath("rounds/2"), {.hold = true});
+        FinishMatch(true);
+        WaitForPanel(Qualified);
+    }
     QString RoundOf(int round, int total)
     {
         return Format("{0} {1}/{2}", Translated("KDO_TournamentCard_006"), round, total);
@@ -324,9 +334,10 @@ TEST_F(TournamentRounds, TheSameTournamentOnAnotherTableRestartsTheMatchThere)
 {
     Enter();
     WaitForMatch();
-    // The client still holds the table of an earlier round when the server resumes this one.
-    Get<ludo::KDO_IGameplayModel>().CurrentTable->tableId = "earlier";
+    // The client still holds the table of an earlier round when the server resumes this one. Set while the
+    // connection is down, so that no event of the table's puts the right one back first.
     sandbox.Disconnect();
+    Get<ludo::KDO_IGameplayModel>().CurrentTable->tableId = "earlier";
     sandbox.Reconnect();
     WaitUntil([this] { return !IsBoardShown(); });
     ExpectToPlayOn();
@@ -363,12 +374,7 @@ TEST_F(TournamentRounds, AVerdictThatCannotBeHadLeadsToTheLobby)
     Press(Joined);
     OpenCard("Test Cup");
     FollowTheCall();
-    WaitForMatch();
-    sandbox.Intercept("tournamentFinished", {.drop = true});
-    sandbox.Intercept(CupPath("checkIfFinished"), {.status = 500});
-    sandbox.Intercept(CupPath("rounds/2"), {.hold = true});
-    FinishMatch(true);
-    WaitForPanel(Qualified);
+    WinWithoutAVerdict();
     const int asked = sandbox.Count(CupPath("userStatus"));
     Answer("noButton");
     WaitForPanel(LOBBY_SCREEN);
@@ -381,12 +387,7 @@ TEST_F(TournamentRounds, AVerdictThatCannotBeHadForACupNeverListedLeadsToTheTour
 {
     // Joined elsewhere: the client holds no entry of the cup.
     Enter({{"rounds", 1}});
-    WaitForMatch();
-    sandbox.Intercept("tournamentFinished", {.drop = true});
-    sandbox.Intercept(CupPath("checkIfFinished"), {.status = 500});
-    sandbox.Intercept(CupPath("rounds/2"), {.hold = true});
-    FinishMatch(true);
-    WaitForPanel(Qualified);
+    WinWithoutAVerdict();
     Answer("noButton");
     WaitForPanel(LOBBY_SCREEN);
     WaitFor("KDO_TournamentCardView");
