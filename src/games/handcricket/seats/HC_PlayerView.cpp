@@ -17,7 +17,7 @@ constexpr int HighestRuns = 6;
 
 void HC_PlayerView::OnCreate()
 {
-    Listen(profileInfoButton->Clicked, [this] {
+    ListenToClick(profileInfoButton->Clicked, [this] {
         if (playerVo)
             ProfileClickEvent.Dispatch();
     });
