@@ -1,6 +1,7 @@
 #include "games/handcricket/HC_Binder.h"
 
 #include "core/socket/MVK_SocketSignals.h"
+#include "games/handcricket/chat/HC_ChatViews.h"
 #include "games/handcricket/history/HC_GameHistoryCellView.h"
 #include "games/handcricket/lobby/HC_JoinTableCommand.h"
 #include "games/handcricket/lobby/HC_LobbyScreenMediator.h"
@@ -18,6 +19,8 @@ namespace ostrel::handcricket {
 void HC_Binder::BindModels(Injector& injector)
 {
     injector.BindSingleton<HC_IGameModel, HC_GameModel>().CrossContext();
+    // Not as the application's games::ChatTable, which is another game's: the table's chat has a context of its own.
+    injector.BindSingleton<HC_ChatTable>().CrossContext();
 }
 
 void HC_Binder::BindViews(MediationBinder& mediation)

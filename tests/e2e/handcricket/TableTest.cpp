@@ -1,5 +1,6 @@
 #include "core/services/MVK_IAudioService.h"
 #include "e2e/handcricket/HandCricketPlayer.h"
+#include "games/handcricket/table/HC_GameplayScreenView.h"
 
 namespace ostrel::test {
 namespace {
@@ -59,12 +60,32 @@ TEST_F(HandCricketTable, ShowsTheOpponentsChatAndSwitchesSoundAndVibration)
     sandbox.Push("HandCricket", "deliverMessage", {{"sender", opponent}, {"message", "1"}});
     sandbox.Push("HandCricket", "deliverEmoji", {{"sender", opponent}, {"emojiIndex", 3}});
     Step(0.6);
-    EXPECT_TRUE(Shows("Good luck!"));
+    auto& screen = Find<HC_GameplayScreenView>(HC_ScreenNames::GAMEPLAY_SCREEN);
+    games::ChatBubbleView& theirs = *screen.playersView[1]->messageBubble;
+    EXPECT_TRUE(theirs.IsShowing());
+    EXPECT_EQ(theirs.messageText->PlainText(), "Good luck!");
     Screenshot(HC_ScreenNames::GAMEPLAY_SCREEN + "-chat");
     // A message that the configuration does not have shows nothing.
-    sandbox.Push("HandCricket", "deliverMessage", {{"sender", opponent}, {"message", "70"}});
     Step(6);
-    EXPECT_FALSE(Shows("Good luck!"));
+    sandbox.Push("HandCricket", "deliverMessage", {{"sender", opponent}, {"message", "70"}});
+    Step(0.5);
+    EXPECT_FALSE(theirs.IsShowing());
+
+    // The player's own message goes out, and shows once the server has delivered it back.
+    Press("messagePopupButton");
+    Step(0.5);
+    Screenshot(HC_ScreenNames::GAMEPLAY_SCREEN + "-chatPopup");
+    Press("ChatMessageCellView/messageButton[0]");
+    WaitUntil([this] { return sandbox.Count("HandCricket sendMessage") == 1; });
+    EXPECT_EQ(sandbox.Last("HandCricket sendMessage").body["message"].AsText(), "0");
+    Step(0.5);
+    EXPECT_EQ(screen.playersView[0]->messageBubble->messageText->PlainText(), "Hello!");
+    Step(6);
+    Press("emojiPopupButton");
+    Step(0.5);
+    Press("ChatEmojiCellView/emojiButton[0]");
+    WaitUntil([this] { return sandbox.Count("HandCricket sendEmoji") == 1; });
+    EXPECT_EQ(sandbox.Last("HandCricket sendEmoji").body["emojiIndex"].AsInt(), 1);
 
     Press("playersView[1]/profileInfoButton");
     WaitForPanel(HC_PopupNames::PLAYER_INFO_POPUP);

@@ -18,8 +18,7 @@ HC_PlayerView {
     scoreText: score
     oversText: [ball1.label, ball2.label, ball3.label, ball4.label, ball5.label, ball6.label]
     profileInfoButton: profile
-    messageTransform: bubble
-    messgaeText: said
+    messageBubble: bubble
     emoticonsView: emoticons
     width: 480
     height: 520
@@ -80,19 +79,15 @@ HC_PlayerView {
         }
 
         // Over the avatar.
-        HC_Emoticons { id: emoticons; x: profile.x + (profile.width - width) / 2; y: plate.y + profile.y + (profile.height - height) / 2; z: 3 }
+        EmojiPop { id: emoticons; x: profile.x + (profile.width - width) / 2; y: plate.y + profile.y + (profile.height - height) / 2; z: 3; growTime: 1; stayTime: 0.5; shrinkTime: 0.5 }
 
-        ChatBubble {
-            id: bubble
+        // The bubble stands above the card.
+        Item {
+            y: plate.y - Theme.gapSmall
+            width: seat.width
+            height: 1
 
-            x: seat.mirrored ? seat.width - width : 0
-            y: plate.y - height - Theme.gapSmall
-            z: 3
-            height: 125
-            width: Math.min(said.implicitWidth + 2 * Theme.gapLarge, seat.width)
-            tailX: seat.mirrored ? width - 72 : 72
-
-            Label { id: said; anchors.centerIn: parent; width: Math.min(implicitWidth, seat.width - 2 * Theme.gapLarge); fitted: true; bold: true; fontSize: Theme.fontBody; color: Theme.ground }
+            SeatChatBubble { id: bubble; bubbleWidth: 420 }
         }
 
         Row {

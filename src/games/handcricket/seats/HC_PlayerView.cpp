@@ -17,7 +17,7 @@ constexpr int HighestRuns = 6;
 
 void HC_PlayerView::OnCreate()
 {
-    Listen(profileInfoButton->Clicked, [this] {
+    ListenToClick(profileInfoButton->Clicked, [this] {
         if (playerVo)
             ProfileClickEvent.Dispatch();
     });
@@ -100,21 +100,6 @@ void HC_PlayerView::SetTurnResult(const PlayerTurnEnd& playerTurnEnd, int /*play
                            SetOversData(playerTurnEnd.oversScore);
                            SetPlayerScore(playerTurnEnd.score, playerTurnEnd.wickets);
                        });
-}
-
-void HC_PlayerView::PlayMessageAnimation(const QString& message)
-{
-    constexpr double PopSeconds = 0.25;
-    constexpr double ShownSeconds = 5;
-    std::exchange(messageSequence, {}).Kill(true);
-    messgaeText->SetPlainText(message);
-    messageTransform->setVisible(true);
-    Transform::SetScale(messageTransform, 0);
-    messageSequence = Tween::Sequence(this)
-                          .Append(Tween::Scale(this, messageTransform, 1, PopSeconds))
-                          .AppendInterval(ShownSeconds)
-                          .Append(Tween::Scale(this, messageTransform, 0, PopSeconds))
-                          .OnComplete([this] { messageTransform->setVisible(false); });
 }
 
 void HC_PlayerView::CompleteAllTweens(bool shouldComplete)

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "core/views/MVK_EventView.h"
-#include "games/handcricket/chat/HC_EmoticonsView.h"
+#include "games/common/chat/ChatBubbleView.h"
+#include "games/common/chat/ChatTable.h"
+#include "games/common/chat/Emoticons.h"
 #include "games/handcricket/protocol/HC_Records.h"
 #include "platform/tween/Tween.h"
 #include "ui/buttons/Button.h"
@@ -12,7 +14,7 @@ namespace ostrel::handcricket {
 
 /// One of the two players: avatar, name, part, score with wickets, the innings' balls, and a hand that shakes and opens
 /// on the number picked.
-class HC_PlayerView : public MVK_EventView {
+class HC_PlayerView : public MVK_EventView, public games::ChatSeat {
     Q_OBJECT
     QML_ELEMENT
     SCENE_REF(ostrel::Picture, avatarImage)
@@ -26,10 +28,8 @@ class HC_PlayerView : public MVK_EventView {
     /// One for each ball of an innings.
     SCENE_LIST(ostrel::Label, oversText)
     SCENE_REF(ostrel::Button, profileInfoButton)
-    /// The speech bubble of a quick message.
-    SCENE_REF(QQuickItem, messageTransform)
-    SCENE_REF(ostrel::Label, messgaeText)
-    SCENE_REF(ostrel::handcricket::HC_EmoticonsView, emoticonsView)
+    SCENE_REF(ostrel::games::ChatBubbleView, messageBubble)
+    SCENE_REF(ostrel::games::EmoticonsView, emoticonsView)
 
 public:
     static constexpr double HAND_SHAKE_DURATION = 0.1;
@@ -54,8 +54,10 @@ public:
     void SetOversData(const QStringList& oversScore);
     void SetTurnResult(const PlayerTurnEnd& playerTurnEnd, int playerIndex, bool isOut);
     void CompleteAllTweens(bool shouldComplete);
-    /// The message, as plain text, in the seat's bubble for a few seconds.
-    void PlayMessageAnimation(const QString& message);
+    void PlayMessageAnimation(const QString& message) { messageBubble->PlayMessageAnimation(message); }
+    void SetMessageText(const QString& text) override { PlayMessageAnimation(text); }
+    /// Pops up, stays and shrinks away; a new one ends the last at once.
+    void PlayEmoticon(int emojiIndex) override { emoticonsView->PlayAnimation(emojiIndex); }
 
 protected:
     void OnCreate() override;
@@ -68,7 +70,6 @@ private:
     std::optional<HC_PlayerVo> playerVo;
     QPointF playerHandStartPos;
     Tween handShakeSeq;
-    Tween messageSequence;
 };
 
 } // namespace ostrel::handcricket

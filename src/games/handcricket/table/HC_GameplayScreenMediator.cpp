@@ -5,6 +5,7 @@
 #include "core/requests/MVK_DialogVo.h"
 #include "core/requests/MVK_PanelSignals.h"
 #include "core/services/MVK_IAnalyticsService.h"
+#include "core/services/MVK_IAudioService.h"
 #include "core/session/ChatRecords.h"
 #include "core/socket/ReadEvent.h"
 #include "games/handcricket/model/HC_Constants.h"
@@ -19,6 +20,7 @@ using namespace HC_PanelConstants;
 void HC_GameplayScreenMediator::OnRegister()
 {
     SeatedGameplayMediator::OnRegister();
+    chatTable->SetScreen(view.Get());
     isReconnected = ReconnectGame();
     AddListeners();
     CheckForReconnection();
@@ -150,6 +152,9 @@ void HC_GameplayScreenMediator::OnGameEnded(const MVK_SocketVo& event)
     const auto result = ReadEvent<HC_GameEndedResVo>(event);
     if (!result)
         return OpenGameOverPopup();
+    // The chat rests once the game is over.
+    if (games::ChatPopupView* chat = chatTable->Popup())
+        chat->ResetChatPopup(false);
     view->SetGameEnded(*result);
     analyticsService->LogEvent("game_played");
     analyticsService->LogEvent("handcricket_played");
@@ -170,18 +175,15 @@ void HC_GameplayScreenMediator::OpenGameOverPopup()
 void HC_GameplayScreenMediator::OnMessageReceive(const MVK_SocketVo& event)
 {
     const auto message = ReadEvent<MVK_MessageResponseVo>(event);
-    if (!message || !gameModel->Config)
-        return;
-    const int index = ToInt(message->message);
-    if (index < 0 || index >= gameModel->Config->messages.size())
-        return;
-    view->SetMessage(message->sender, gameModel->Config->messages[index]);
+    if (message && games::DeliverQuickMessage(*chatTable, *message))
+        audioService->PlaySFX(MVK_AudioConstants::MESSAGE_SFX);
 }
 
 void HC_GameplayScreenMediator::OnEmojiReceive(const MVK_SocketVo& event)
 {
-    if (const auto emoji = ReadEvent<MVK_EmojiResponseVo>(event))
-        view->SetEmoji(emoji->sender, emoji->emojiIndex);
+    const auto emoji = ReadEvent<MVK_EmojiResponseVo>(event);
+    if (emoji && games::DeliverEmoticon(*chatTable, *emoji))
+        audioService->PlaySFX(MVK_AudioConstants::EMOJI_SFX);
 }
 
 void HC_GameplayScreenMediator::OnRunsButtonClick(int runs)

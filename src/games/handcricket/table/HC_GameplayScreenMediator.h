@@ -3,6 +3,7 @@
 #include "core/build/MVK_Constants.h"
 #include "games/common/connection/GameConnection.h"
 #include "games/common/tables/SeatedGameplayMediator.h"
+#include "games/handcricket/chat/HC_ChatViews.h"
 #include "games/handcricket/table/HC_GameplayScreenView.h"
 
 namespace ostrel::handcricket {
@@ -40,6 +41,7 @@ private:
     void AdoptOwnPart(const HC_TurnStartResVo& ball);
 
     Inject<HC_IGameModel> gameModel{this};
+    Inject<HC_ChatTable> chatTable{this};
     games::GameConnection connection{this, MVK_GameIDs::HAND_CRICKET};
     bool isReconnected = false;
     int currentTurnNo = 0;

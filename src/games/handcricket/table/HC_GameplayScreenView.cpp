@@ -336,18 +336,4 @@ void HC_GameplayScreenView::RemovePlayer(const QString& playerId)
         joinTableVo->players.removeIf([&](const HC_PlayerVo& player) { return player.playerId == playerId; });
 }
 
-void HC_GameplayScreenView::SetMessage(const QString& playerId, const QString& message)
-{
-    audioService->PlaySFX(MVK_AudioConstants::MESSAGE_SFX);
-    if (HC_PlayerView* seat = GetPlayerView(playerId))
-        seat->PlayMessageAnimation(message);
-}
-
-void HC_GameplayScreenView::SetEmoji(const QString& playerId, int emojiIndex)
-{
-    audioService->PlaySFX(MVK_AudioConstants::EMOJI_SFX);
-    if (HC_PlayerView* seat = GetPlayerView(playerId))
-        seat->emoticonsView->PlayAnimation(emojiIndex);
-}
-
 } // namespace ostrel::handcricket

@@ -65,10 +65,6 @@ public:
     void SetTurnResult(const HC_TurnEndVo& ball);
     void SetGameEnded(const HC_GameEndedResVo& result);
     void RemovePlayer(const QString& playerId);
-    /// A quick message in the sender's bubble.
-    void SetMessage(const QString& playerId, const QString& message);
-    /// An emoji, numbered from 1, over the sender's seat.
-    void SetEmoji(const QString& playerId, int emojiIndex);
     void SetInningsAndTargetScore(const QString& inningsCount, const QString& targetScore);
     void SetWicketsAndBalls(const QString& wicketsCount, const QString& ballCount);
     void ShowOUTObject(bool isShow);

@@ -172,6 +172,13 @@ HC_GameplayScreenView {
         HC_RunsPad { id: pad; anchors.horizontalCenter: parent.horizontalCenter; y: 1330 }
     }
 
+    // Its two buttons stand at the top right, by the prize.
+    HC_ChatContextView {
+        anchors.fill: parent
+
+        HC_ChatPopup { corner: Qt.point(screen.width - Theme.gap, 138) }
+    }
+
     Confetti { id: confetti; anchors.fill: parent; z: 3 }
 
     HC_Matching { id: matching; anchors.fill: parent }

@@ -51,6 +51,7 @@ protected:
         injector.Share<MVK_IAppModel>(app);
         injector.Share<HC_IGameModel>(model);
         injector.Share<HC_GameSignals>(std::make_shared<HC_GameSignals>());
+        injector.BindSingleton<HC_ChatTable>().CrossContext();
         injector.BindSingleton<MVK_SocketSignals>().CrossContext();
         injector.BindSingleton<MVK_PanelSignals>().CrossContext();
         injector.BindSingleton<MVK_AppSignals>().CrossContext();

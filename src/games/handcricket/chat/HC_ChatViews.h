@@ -1,0 +1,62 @@
+#pragma once
+
+#include "games/common/chat/ChatMediators.h"
+#include "games/common/chat/ChatPopup.h"
+#include "games/common/chat/ChatTable.h"
+#include "games/common/chat/Emoticons.h"
+#include "platform/injection/Inject.h"
+#include "platform/scene/ContextView.h"
+
+#include <QPointer>
+
+namespace ostrel {
+class MVK_ISocketService;
+}
+
+namespace ostrel::handcricket {
+
+class HC_GameplayScreenView;
+class HC_IGameModel;
+
+/// What chat asks of the Hand Cricket table: its requests carry no table, and its seats are the table screen's.
+class HC_ChatTable : public games::ChatTable, public Service {
+public:
+    MVK_ISocketConnection& Connection() override;
+    QString TableId() const override;
+    bool NamesTable() const override { return false; }
+    QString MyPlayerId() const override;
+    games::ChatSeat* Seat(const QString& sender) override;
+    QStringList Messages() const override;
+
+    /// The table screen whose seats show what arrives, while it is open.
+    void SetScreen(HC_GameplayScreenView* view) { screen = view; }
+
+private:
+    Inject<MVK_ISocketService> socketService{this};
+    Inject<HC_IGameModel> gameModel{this};
+    QPointer<HC_GameplayScreenView> screen;
+};
+
+/// Where the table's chat lives: a context of its own, in which the chat is Hand Cricket's, as other games bind theirs
+/// in the application's.
+class HC_ChatContextView : public ContextView {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    using ContextView::ContextView;
+
+protected:
+    std::unique_ptr<Context> CreateContext(std::shared_ptr<Injector> parent) override;
+};
+
+// The table's chat is the card tables' own.
+using HC_ChatPopupView = games::ChatPopupView;
+using HC_ChatPopupMediator = games::ChatPopupMediator;
+using HC_ChatCellView = games::ChatRowView;
+using HC_MessageCellView = games::ChatMessageCellView;
+using HC_EmojiCellView = games::ChatEmojiCellView;
+using HC_EmoticonsView = games::EmoticonsView;
+using HC_EmojiView = games::EmojiView;
+
+} // namespace ostrel::handcricket
