@@ -861,9 +861,11 @@ void MYO_GameplayScreenMediator::SendDrop()
     MVK_ConfirmationPopupVo dialog(MYO_PopupNames::CONFIRMATION_POPUP);
     dialog.LayerIndex = MVK_PanelConstants::POPUP_LAYER + 1;
     dialog.Heading = "MYO_Gameplay_002";
-    const std::optional<int> points = gameModel->CurrentTable ? gameModel->CurrentTable->dropPoints : std::nullopt;
-    dialog.Message = Format("{0} {1} {2}", localizationService->GetText("MYO_DropPopup_1"),
-                            points ? localizationService->LocalizeNumber(QString::number(*points)) : QString(),
+    const auto& table = gameModel->CurrentTable;
+    const QString points = table && table->dropPoints
+                               ? localizationService->LocalizeNumber(QString::number(*table->dropPoints))
+                               : QString();
+    dialog.Message = Format("{0} {1} {2}", localizationService->GetText("MYO_DropPopup_1"), points,
                             localizationService->GetText("MYO_DropPopup_2"));
     dialog.IsMessageKey = false;
     dialog.YesButtonText = "Common_014";
