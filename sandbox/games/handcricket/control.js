@@ -15,9 +15,7 @@ const SETTINGS = {
 };
 
 /** The control actions of Hand Cricket; the README describes them. */
-export function addControl({ control, players }, { settings, scriptedPicks, tables, resume, open }) {
-  let isOpen = false;
-
+export function addControl({ control, players }, { settings, scriptedPicks, tables, resume }) {
   function onTable(name, action) {
     control.add(name, (args) => {
       const player = players.named(args);
@@ -28,11 +26,6 @@ export function addControl({ control, players }, { settings, scriptedPicks, tabl
       return action(table, table.seatOf(player), args);
     });
   }
-
-  control.add('hcOpen', () => {
-    if (!isOpen) open();
-    isOpen = true;
-  });
 
   control.add('hcSetup', (changes) => {
     check(changes, SETTINGS, 'settings');

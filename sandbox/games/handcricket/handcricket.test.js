@@ -61,7 +61,6 @@ describe('over the wire', () => {
 
   beforeEach(async () => {
     sandbox = await startSandbox({ manualClock: true });
-    run('hcOpen');
     me = await Client.connect(sandbox, 'HandCricket');
   });
   afterEach(() => {
@@ -75,14 +74,6 @@ describe('over the wire', () => {
     advance(3);
     return run('hcTable').tableId;
   }
-
-  test('the game is listed only once it is opened', async () => {
-    const fresh = await startSandbox({ manualClock: true });
-    assert.equal(fresh.games.has('HandCricket'), false);
-    fresh.control.run('hcOpen');
-    assert.equal(fresh.games.has('HandCricket'), true);
-    fresh.close();
-  });
 
   test('a toss, two innings of six balls, and the result, paid and recorded', async () => {
     run('hcPicks', { bots: [1, 1, 2, 2, 3, 3, 6, 6, 5, 5, 4, 4] });

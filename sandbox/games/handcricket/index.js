@@ -144,12 +144,11 @@ export default function (sandbox) {
     scriptedPicks,
     tables: () => tables.every,
     resume: (player) => socket.emit(player, 'reconnectGame', reconnection(player)),
-    open: () =>
-      sandbox.addGame(GAME_ID, {
-        config: () => configuration(origin),
-        running,
-        greet: ({ player, reply }) => reply('reconnectGame', reconnection(player)),
-      }),
+  });
+  sandbox.addGame(GAME_ID, {
+    config: () => configuration(origin),
+    running,
+    greet: ({ player, reply }) => reply('reconnectGame', reconnection(player)),
   });
 
   web.get('/pages/handcricket/rules/:language', ({ params: { language } }) => {

@@ -97,11 +97,10 @@ const QString HandCricketLobby = handcricket::HC_PanelConstants::HC_ScreenNames:
 const QString HandCricketTable = handcricket::HC_PanelConstants::HC_ScreenNames::GAMEPLAY_SCREEN;
 const QString HandCricketResult = handcricket::HC_PanelConstants::HC_PopupNames::RESULT_POPUP;
 
-/// Listed as playable, with a quick bot and short pauses, so that a match ends while the flow lasts. A match that
-/// damage left running is ended, or the next round of keys would resume it rather than find the lobby.
+/// With a quick bot and short pauses, so that a match ends while the flow lasts. A match that damage left running is
+/// ended, or the next round of keys would resume it rather than find the lobby.
 void OpenHandCricket(Sandbox& sandbox)
 {
-    sandbox.Control("hcOpen");
     try {
         sandbox.Control("hcFinish", sandbox.Player({{"won", false}}));
     } catch (const DriverError&) {

@@ -265,7 +265,6 @@ TEST_P(RandomPresses, NeitherBreakNorOrderTwice)
     if (seed % Beginnings.size() == MegaTournamentBeginning)
         sandbox.Control("megaOpen");
     sandbox.Control("callbreakOpen");
-    sandbox.Control("hcOpen");
     sandbox.Control("rummyOpen");
     sandbox.Control("treskoOpen");
     StartSignedIn();

@@ -31,12 +31,6 @@ constexpr double BallPatience = 60;
 
 } // namespace
 
-HandCricketPlayer::HandCricketPlayer()
-{
-    if (!HostLink::OfThisProcess())
-        sandbox.Control("hcOpen");
-}
-
 QString HandCricketPlayer::Rupees(double amount)
 {
     return "₹ " + QLocale(QLocale::English).toString(amount, 'f', 2);

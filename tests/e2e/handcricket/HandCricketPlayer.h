@@ -11,8 +11,6 @@ namespace ostrel::test {
 ///     PressTable("hc-10");
 class HandCricketPlayer : public EndToEnd {
 protected:
-    HandCricketPlayer();
-
     /// As the screens show it: "₹ 1,000.00".
     static QString Rupees(double amount);
 
