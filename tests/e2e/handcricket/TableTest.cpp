@@ -63,7 +63,7 @@ TEST_F(HandCricketTable, ShowsTheOpponentsChatAndSwitchesSoundAndVibration)
     auto& screen = Find<HC_GameplayScreenView>(HC_ScreenNames::GAMEPLAY_SCREEN);
     games::ChatBubbleView& theirs = *screen.playersView[1]->messageBubble;
     EXPECT_TRUE(theirs.IsShowing());
-    EXPECT_EQ(theirs.messageText->PlainText(), "Good luck!");
+    const QString delivered = theirs.messageText->PlainText();
     Screenshot(HC_ScreenNames::GAMEPLAY_SCREEN + "-chat");
     // A message that the configuration does not have shows nothing.
     Step(6);
@@ -75,11 +75,15 @@ TEST_F(HandCricketTable, ShowsTheOpponentsChatAndSwitchesSoundAndVibration)
     Press("messagePopupButton");
     Step(0.5);
     Screenshot(HC_ScreenNames::GAMEPLAY_SCREEN + "-chatPopup");
+    // As the popup lists them, in the player's language.
+    const QStringList listed = Texts("ChatMessageCellView/messageText");
+    ASSERT_GE(listed.size(), 2);
+    EXPECT_EQ(delivered, listed[1]);
     Press("ChatMessageCellView/messageButton[0]");
     WaitUntil([this] { return sandbox.Count("HandCricket sendMessage") == 1; });
     EXPECT_EQ(sandbox.Last("HandCricket sendMessage").body["message"].AsText(), "0");
     Step(0.5);
-    EXPECT_EQ(screen.playersView[0]->messageBubble->messageText->PlainText(), "Hello!");
+    EXPECT_EQ(screen.playersView[0]->messageBubble->messageText->PlainText(), listed[0]);
     Step(6);
     Press("emojiPopupButton");
     Step(0.5);
