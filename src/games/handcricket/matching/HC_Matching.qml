@@ -95,11 +95,12 @@ HC_MatchingView {
             Row {
                 anchors.horizontalCenter: parent.horizontalCenter
                 y: 640
-                spacing: 48
+                spacing: 32
 
                 Slot { id: slot1 }
+                // Wide enough for the Hindi word at full size.
                 Item {
-                    width: 120
+                    width: 200
                     height: 120
                     anchors.verticalCenter: parent.verticalCenter
 
