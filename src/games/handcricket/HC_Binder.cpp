@@ -19,7 +19,7 @@ namespace ostrel::handcricket {
 void HC_Binder::BindModels(Injector& injector)
 {
     injector.BindSingleton<HC_IGameModel, HC_GameModel>().CrossContext();
-    // Not as the application's games::ChatTable, which is another game's: the table's chat has a context of its own.
+    // Across contexts, for the chat's own scope on the table.
     injector.BindSingleton<HC_ChatTable>().CrossContext();
 }
 

@@ -3,8 +3,6 @@
 #include "core/socket/MVK_ISocketService.h"
 #include "games/handcricket/model/HC_IGameModel.h"
 #include "games/handcricket/table/HC_GameplayScreenView.h"
-#include "platform/injection/Context.h"
-#include "platform/injection/Injector.h"
 
 namespace ostrel::handcricket {
 
@@ -31,27 +29,6 @@ games::ChatSeat* HC_ChatTable::Seat(const QString& sender)
 QStringList HC_ChatTable::Messages() const
 {
     return gameModel->Config ? gameModel->Config->messages : QStringList();
-}
-
-namespace {
-
-class HC_ChatContext : public Context {
-public:
-    using Context::Context;
-
-protected:
-    void SetUpBindings() override
-    {
-        injector->Share<games::ChatTable>(injector->Get<HC_ChatTable>());
-        games::BindChatPopup(mediationBinder);
-    }
-};
-
-} // namespace
-
-std::unique_ptr<Context> HC_ChatContextView::CreateContext(std::shared_ptr<Injector> parent)
-{
-    return std::make_unique<HC_ChatContext>(std::move(parent));
 }
 
 } // namespace ostrel::handcricket

@@ -2,10 +2,10 @@
 
 #include "games/common/chat/ChatMediators.h"
 #include "games/common/chat/ChatPopup.h"
+#include "games/common/chat/ChatScope.h"
 #include "games/common/chat/ChatTable.h"
 #include "games/common/chat/Emoticons.h"
 #include "platform/injection/Inject.h"
-#include "platform/scene/ContextView.h"
 
 #include <QPointer>
 
@@ -37,17 +37,16 @@ private:
     QPointer<HC_GameplayScreenView> screen;
 };
 
-/// Where the table's chat lives: a context of its own, in which the chat is Hand Cricket's, as other games bind theirs
-/// in the application's.
-class HC_ChatContextView : public ContextView {
+/// Gives the table's chat popup Hand Cricket's table.
+class HC_ChatScope : public games::ChatScope {
     Q_OBJECT
     QML_ELEMENT
 
 public:
-    using ContextView::ContextView;
+    using ChatScope::ChatScope;
 
 protected:
-    std::unique_ptr<Context> CreateContext(std::shared_ptr<Injector> parent) override;
+    games::ChatTable& Table(Injector& parent) override { return parent.Get<HC_ChatTable>(); }
 };
 
 // The table's chat is the card tables' own.

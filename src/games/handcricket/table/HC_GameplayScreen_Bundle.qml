@@ -173,11 +173,7 @@ HC_GameplayScreenView {
     }
 
     // Its two buttons stand at the top right, by the prize.
-    HC_ChatContextView {
-        anchors.fill: parent
-
-        HC_ChatPopup { corner: Qt.point(screen.width - Theme.gap, 138) }
-    }
+    HC_ChatPopup { corner: Qt.point(screen.width - Theme.gap, 138) }
 
     Confetti { id: confetti; anchors.fill: parent; z: 3 }
 
