@@ -71,8 +71,18 @@ TEST_P(HandCricketInterrupted, ShowsTheSandboxsTableWhenItComesBack)
         EXPECT_EQ(sandbox.Count("HandCricket joinTable"), 1) << "the replay joins nothing";
         break;
     case Phase::End:
-        WaitForPanel("HomeScreen");
-        EXPECT_FALSE(Panels().contains(HC_ScreenNames::GAMEPLAY_SCREEN));
+        if (cut.restart) {
+            WaitForPanel("HomeScreen");
+            EXPECT_FALSE(Panels().contains(HC_ScreenNames::GAMEPLAY_SCREEN));
+            break;
+        }
+        // The finished game is not running any more: the result stays, and playing again still joins.
+        WaitUntil([this] { return sandbox.Count("HandCricket connect") >= 2; });
+        Step(1);
+        EXPECT_TRUE(Panels().contains(HC_PopupNames::RESULT_POPUP));
+        EXPECT_FALSE(Shows(Translated("Confirmation_041")));
+        Press(HC_PopupNames::RESULT_POPUP + "/playAgainButton");
+        WaitUntil([this] { return sandbox.Count("HandCricket joinTable") == 2; }, 10);
         break;
     default:
         WaitForPanel(HC_ScreenNames::GAMEPLAY_SCREEN);
@@ -92,6 +102,7 @@ std::vector<Cut> Cuts()
         cuts.push_back({phase, false});
     }
     cuts.push_back({Phase::End, true});
+    cuts.push_back({Phase::End, false});
     return cuts;
 }
 

@@ -19,6 +19,8 @@ public:
     std::optional<MVK_SocketVo> ReconnectedTable;
     /// "PL1" or "PL2", also after the waiting table renumbered the player.
     QString MyPlayerId;
+    /// The result popup is open: a lost game that comes back over it leaves it, with its play-again.
+    bool IsResultShown = false;
 };
 
 class HC_GameModel : public HC_IGameModel { };
