@@ -51,12 +51,6 @@ constexpr double GamePatience = 600;
 
 } // namespace
 
-CallbreakPlayer::CallbreakPlayer()
-{
-    if (!HostLink::OfThisProcess())
-        sandbox.Control("callbreakOpen");
-}
-
 QString CallbreakPlayer::Rupees(double amount)
 {
     return "₹ " + QLocale(QLocale::English).toString(amount, 'f', 2);

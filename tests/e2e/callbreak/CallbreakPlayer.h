@@ -10,8 +10,6 @@ namespace ostrel::test {
 ///     StartGame("callbreak-10");
 class CallbreakPlayer : public EndToEnd {
 protected:
-    CallbreakPlayer();
-
     /// As the screens show it: "₹ 1,000.00".
     static QString Rupees(double amount);
 
