@@ -63,7 +63,6 @@ describe('over the wire', () => {
 
   beforeEach(async () => {
     sandbox = await startSandbox({ manualClock: true });
-    run('callbreakOpen');
     run('callbreakSetup', { seat: 'PL2', dealer: 'PL4' });
     me = await Client.connect(sandbox, 'Callbreak');
   });

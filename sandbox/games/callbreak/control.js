@@ -22,9 +22,7 @@ const SETTINGS = {
 };
 
 /** The control actions of Callbreak. The README describes them. */
-export function addControl({ control, players }, hall, makePlayable) {
-  let playable = false;
-
+export function addControl({ control, players }, hall) {
   /** The player's open table, or else the one that they saw last. */
   function tableOf(args) {
     const player = players.named(args);
@@ -32,11 +30,6 @@ export function addControl({ control, players }, hall, makePlayable) {
     if (!table) throw new Error('the player has been at no table');
     return { table, mine: table.seatOf(player) };
   }
-
-  control.add('callbreakOpen', () => {
-    if (!playable) makePlayable();
-    playable = true;
-  });
 
   control.add('callbreakSetup', ({ refuseJoins, timings, ...settings }) => {
     check({ refuseJoins, timings, ...settings }, SETTINGS, 'settings');

@@ -16,16 +16,13 @@ export default function (sandbox) {
   const hall = new Hall(sandbox);
   const { socket } = hall;
 
-  /** The game stays "Coming soon" until a test makes it playable. */
-  function makePlayable() {
-    sandbox.addGame('Callbreak', {
-      config: configuration,
-      running: (player) => {
-        const table = hall.tableOf(player);
-        return table && table.resumption(table.seatOf(player));
-      },
-    });
-  }
+  sandbox.addGame('Callbreak', {
+    config: configuration,
+    running: (player) => {
+      const table = hall.tableOf(player);
+      return table && table.resumption(table.seatOf(player));
+    },
+  });
 
   socket.on('joinTable', { tableTypeId: filledText }, ({ player, data: { tableTypeId }, reply }) => {
     const { underMaintenance, tables } = document();
@@ -86,5 +83,5 @@ export default function (sandbox) {
     return wire.scoreboard(table, seat);
   });
 
-  addControl(sandbox, hall, makePlayable);
+  addControl(sandbox, hall);
 }

@@ -78,7 +78,7 @@ QImage Painted::Paint(const QString& key, const Painting& painting) const
     painter.translate(-area.topLeft());
     painting(painter);
     painter.end();
-    if (!key.isEmpty())
+    if (!key.isEmpty() && !isResizing)
         QPixmapCache::insert(cacheKey, QPixmap::fromImage(image, Qt::NoFormatConversion));
     return image;
 }
@@ -120,6 +120,8 @@ QSGNode* Painted::updatePaintNode(QSGNode* node, UpdatePaintNodeData*)
     if (!isVisible() || (node && !stale))
         return node;
     stale = false;
+    // Or every frame of the resizing would fill the cache with a picture that nothing shows again.
+    isResizing = !shownPixels.isEmpty() && shownPixels != PixelSize();
     shownPixels = PixelSize();
     const QImage image = size().isEmpty() ? QImage() : Render();
     if (image.isNull()) {

@@ -25,7 +25,8 @@ protected:
     virtual QImage Render() = 0;
     /// How far the painting reaches beyond the item on each side.
     virtual double Bleed() const { return 0; }
-    /// Runs a painting in the item's own coordinates. Items of one size that give the same key share the result.
+    /// Runs a painting in the item's own coordinates. Items of one size that give the same key share the result; an
+    /// item that is being resized, as a bar that fills, keeps none of its sizes.
     QImage Paint(const QString& key, const Painting& painting) const;
     virtual void Refresh();
     /// The size of the painting in pixels.
@@ -43,6 +44,7 @@ private:
 
     QSize shownPixels;
     bool stale = true;
+    bool isResizing = false;
 };
 
 } // namespace ostrel

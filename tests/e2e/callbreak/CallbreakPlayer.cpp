@@ -7,6 +7,7 @@
 #include "games/callbreak/cards/TKO_CardView.h"
 #include "games/callbreak/lobby/TKO_TableCellView.h"
 #include "games/callbreak/model/TKO_IGameModel.h"
+#include "games/callbreak/seats/TKO_PlayerSeatView.h"
 
 #include <QLocale>
 
@@ -25,17 +26,30 @@ TKO_TableCellView* FindCell(QQuickItem* lobby, const QString& tableTypeId)
     return nullptr;
 }
 
+/// Not null, as a null text is in Json.
+const QString Nothing = "";
+
+Json ToJson(const QStringList& texts)
+{
+    Json list = Json::Array();
+    for (const QString& text : texts)
+        list.Append(text);
+    return list;
+}
+
+/// The same members, by key.
+Json Sorted(const Json& object)
+{
+    QList<Json::Member> members = object.Members();
+    std::ranges::sort(members, {}, &Json::Member::first);
+    return Json::Object(members);
+}
+
 /// No game comes near it; it ends a test whose presses have no effect.
 constexpr int MostActions = 400;
 constexpr double GamePatience = 600;
 
 } // namespace
-
-CallbreakPlayer::CallbreakPlayer()
-{
-    if (!HostLink::OfThisProcess())
-        sandbox.Control("callbreakOpen");
-}
 
 QString CallbreakPlayer::Rupees(double amount)
 {
@@ -141,6 +155,74 @@ QStringList CallbreakPlayer::HandOfSandbox()
         cards.append(card.AsText());
     cards.sort();
     return cards;
+}
+
+Json CallbreakPlayer::ShownTable()
+{
+    Json names = Json::Object();
+    Json counts = Json::Object();
+    Json points = Json::Object();
+    Json trick = Json::Object();
+    QStringList hand;
+    const QString mine = Get<TKO_IGameModel>().MyPlayerID;
+    for (QQuickItem* item : Flatten(&Find(Name("TKO_GamePlayScreenView")))) {
+        auto* seat = qobject_cast<TKO_PlayerSeatView*>(item);
+        if (!seat || !seat->SeatReserved)
+            continue;
+        const QString id = seat->PlayerId();
+        names.Set(id, seat->nameText->PlainText());
+        counts.Set(id, seat->handTextHolder->isVisible() ? seat->handText->PlainText() : Nothing);
+        points.Set(id, seat->pointTextHolder->isVisible() ? seat->pointText->PlainText().section(' ', 1) : Nothing);
+        const TKO_CardView* played = seat->TrickCardCell()->CardView();
+        trick.Set(id, played && played->isVisible() ? played->CardText() : Nothing);
+        if (id != mine)
+            continue;
+        for (const TKO_PlayerCardCell* cell : seat->CardCells) {
+            const TKO_CardView* card = cell->CardView();
+            if (card && card->isVisible())
+                hand.append(card->CardText());
+        }
+    }
+    hand.sort();
+    return {{"names", Sorted(names)},
+            {"counts", Sorted(counts)},
+            {"points", Sorted(points)},
+            {"trick", Sorted(trick)},
+            {"hand", ToJson(hand)}};
+}
+
+Json CallbreakPlayer::SandboxTable()
+{
+    const Json table = Table();
+    Json names = Json::Object();
+    Json counts = Json::Object();
+    Json points = Json::Object();
+    Json trick = Json::Object();
+    for (const auto& [seat, name] : table["names"].Members()) {
+        names.Set(seat, name);
+        const int bid = table["bids"][seat].AsInt();
+        counts.Set(seat, bid > 0 ? QString("%1/%2").arg(table["tricks"][seat].AsInt()).arg(bid) : Nothing);
+        points.Set(seat, table["totals"][seat]);
+        trick.Set(seat, Nothing);
+    }
+    for (const Json& played : table["trick"].Items())
+        trick.Set(played["seat"].AsText(), played["card"]);
+    return {
+        {"names", names}, {"counts", counts}, {"points", points}, {"trick", trick}, {"hand", ToJson(HandOfSandbox())}};
+}
+
+void CallbreakPlayer::ExpectTheSandboxsTable(double seconds)
+{
+    Json shown;
+    Json meant;
+    const auto agree = [&] {
+        shown = ShownTable();
+        meant = SandboxTable();
+        return shown == meant;
+    };
+    for (double waited = 0; !agree() && waited < seconds; waited += 0.1)
+        Step(0.1);
+    EXPECT_EQ(shown, meant);
 }
 
 Json CallbreakPlayer::Table()

@@ -10,8 +10,6 @@ namespace ostrel::test {
 ///     StartGame("callbreak-10");
 class CallbreakPlayer : public EndToEnd {
 protected:
-    CallbreakPlayer();
-
     /// As the screens show it: "₹ 1,000.00".
     static QString Rupees(double amount);
 
@@ -37,6 +35,14 @@ protected:
     /// The own hand as the game holds it, and as the sandbox does, each sorted.
     QStringList HandInGame();
     QStringList HandOfSandbox();
+
+    /// The table as the screen shows it, and as the sandbox holds it, in one shape: by seat the `names`, the `counts`
+    /// of tricks against the bid ("" before the bid), the `points` and the card on the `trick` (or ""), and the own
+    /// `hand`, sorted.
+    Json ShownTable();
+    Json SandboxTable();
+    /// Until the two agree; fails with both when they do not.
+    void ExpectTheSandboxsTable(double seconds = 5);
 };
 
 } // namespace ostrel::test

@@ -35,6 +35,15 @@ TEST_F(CallbreakHistory, AFinishedGamesRowOpensItsScoreboardWithNoGameLoaded)
     Step(1);
     Screenshot(TKO_PopupNames::SCOREBOARD_POPUP_OSG);
     EXPECT_TRUE(Shows(Translated("TKO_Scoreboard_004") + " 1"));
+
+    // A session that has run out meanwhile leads to the sign-in.
+    Press(TKO_PopupNames::SCOREBOARD_POPUP_OSG + "/closeButton");
+    WaitUntilGone(TKO_PopupNames::SCOREBOARD_POPUP_OSG);
+    sandbox.Intercept("GET /history/callbreak/scoreboard", {.status = 401, .times = 1});
+    Press("TKO_GameHistoryCellView/viewButton");
+    WaitFor("Confirmation_016");
+    Press("Confirmation_014");
+    WaitForPanel("LoginScreen");
 }
 
 } // namespace

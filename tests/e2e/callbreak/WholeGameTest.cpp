@@ -1,4 +1,3 @@
-#include "core/model/MVK_IAppModel.h"
 #include "e2e/callbreak/CallbreakPlayer.h"
 
 namespace ostrel::test {
@@ -24,7 +23,14 @@ TEST_P(CallbreakGame, PlaysAWholeGameToTheResultAndThenAgain)
                  {"timings", Json{{"roundStart", 2}, {"deal", 2}, {"turn", 8}, {"collect", 1}, {"betweenRounds", 3}}}});
     sandbox.SetWallet({{"main", 100}});
     StartSignedIn();
-    Get<MVK_IAppModel>().PersistentData.isLandscape = GetParam();
+    if (GetParam()) {
+        Press("profileButton");
+        WaitForPanel("ProfilePopup");
+        ScrollTo("landscapeButton");
+        Press("landscapeButton");
+        Press("OSG_FooterView/homeButton");
+        WaitUntilGone("ProfilePopup");
+    }
     OpenLobby();
     PressTable("callbreak-10");
     WaitForPanel(screen);

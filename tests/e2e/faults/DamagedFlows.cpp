@@ -76,11 +76,10 @@ void SampleHistories(Sandbox& sandbox)
 const QString CallbreakLobby = callbreak::TKO_PanelConstants::TKO_ScreenNames::LOBBY_SCREEN;
 const QString CallbreakTable = callbreak::TKO_PanelConstants::TKO_ScreenNames::GAMEPLAY_SCREEN_POTRAIT;
 
-/// Listed as playable, with quick bots and a game of one round. A game that damage left running is left, or the next
+/// With quick bots and a game of one round. A game that damage left running is left, or the next
 /// round of keys would resume it rather than find the lobby.
 void OpenCallbreak(Sandbox& sandbox)
 {
-    sandbox.Control("callbreakOpen");
     try {
         const Json table = sandbox.Control("callbreakTable", sandbox.Player());
         sandbox.Control("callbreakLeave", sandbox.Player({{"seat", table["mySeat"]}}));

@@ -93,6 +93,8 @@ Item {
                                 : Qt.point(table.width / 2 - x, table.height + 200 - y)
         trickAt: Qt.point(table.centre.x - x, table.centre.y + (table.landscape ? 150 : 170) - y)
         handCardEachCardSpreadDistance: table.landscape ? 96 : 8
+        // Narrow enough that a full hand's outer cards stay on the screen.
+        handCardSpreadRange: 420
     }
 
     TKO_PlayerSeat {

@@ -19,7 +19,8 @@ JNS_RoundHistoryCellView {
         anchors.fill: parent
         Accessible.name: value.plainText
 
-        Surface { anchors.fill: parent; anchors.margins: 8; radius: height / 2; color: Theme.well; edgeWidth: 2; edgeColor: Theme.alpha(value.color, 0.6) }
+        // Drawn, not painted: every crash has a colour of its own, and painted pictures are kept for reuse.
+        Rectangle { anchors.fill: parent; anchors.margins: 8; radius: height / 2; antialiasing: true; color: Theme.well; border.width: 2; border.color: Theme.alpha(value.color, 0.6) }
         Label { id: value; anchors.fill: parent; align: Qt.AlignCenter; bold: true; fitted: true; fontSize: Theme.fontSmall }
     }
 }

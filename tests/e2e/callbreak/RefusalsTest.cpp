@@ -1,0 +1,63 @@
+#include "e2e/callbreak/CallbreakPlayer.h"
+
+namespace ostrel::test {
+namespace {
+
+using namespace callbreak;
+using namespace TKO_PanelConstants;
+using CallbreakRefusals = CallbreakPlayer;
+
+const QString Screen = TKO_ScreenNames::GAMEPLAY_SCREEN_POTRAIT;
+
+TEST_F(CallbreakRefusals, ARefusedJoinIsSentAgainAndTheServersExceptionSaysOops)
+{
+    // No bot comes, so the table waits.
+    SetUpTables({{"refuseJoins", 2}, {"botsAfter", 30}});
+    OpenLobby();
+    PressTable("callbreak-10");
+    WaitForPanel(Screen);
+    WaitUntil([this] { return sandbox.Count("Callbreak joinTable") == 3; });
+    Step(2);
+    EXPECT_EQ(sandbox.Count("Callbreak joinTable"), 3) << "sent again until accepted, and no more";
+    Press(Screen + "/backButton");
+    WaitForPanel(TKO_PopupNames::CONFIRMATION_POPUP);
+    Press("Common_014");
+    WaitForPanel(TKO_ScreenNames::LOBBY_SCREEN);
+
+    sandbox.Intercept("Callbreak joinTable", {.status = 400, .message = "<b>No seats</b> left", .times = 1});
+    PressTable("callbreak-10");
+    WaitForPanel(TKO_PopupNames::CONFIRMATION_POPUP);
+    Screenshot(TKO_PopupNames::CONFIRMATION_POPUP + "-refused");
+    EXPECT_TRUE(Shows("Oops!"));
+    EXPECT_TRUE(Shows("<b>No seats</b> left")) << "the server's message is shown as it came";
+    Press("Okay");
+    WaitForPanel(TKO_ScreenNames::LOBBY_SCREEN);
+    WaitUntilGone(Screen);
+    Step(2);
+    EXPECT_EQ(sandbox.Count("Callbreak joinTable"), 4);
+}
+
+TEST_F(CallbreakRefusals, ARefusedLeaveKeepsThePlayerAtTheTable)
+{
+    SetUpTables({{"refuseLeave", true}, {"botsAfter", 30}});
+    OpenLobby();
+    PressTable("callbreak-10");
+    WaitForPanel(Screen);
+    Press(Screen + "/backButton");
+    WaitForPanel(TKO_PopupNames::CONFIRMATION_POPUP);
+    Press("Common_014");
+    WaitUntil([this] { return sandbox.Count("Callbreak leaveTable") == 1; });
+    Step(1);
+    EXPECT_TRUE(Panels().contains(Screen));
+    EXPECT_TRUE(IsEnabled(Screen + "/backButton")) << "the back button may be pressed again";
+
+    SetUpTables({{"refuseLeave", false}});
+    Press(Screen + "/backButton");
+    WaitForPanel(TKO_PopupNames::CONFIRMATION_POPUP);
+    Press("Common_014");
+    WaitForPanel(TKO_ScreenNames::LOBBY_SCREEN);
+    EXPECT_EQ(sandbox.Count("Callbreak leaveTable"), 2);
+}
+
+} // namespace
+} // namespace ostrel::test

@@ -1,0 +1,167 @@
+#include "e2e/callbreak/CallbreakPlayer.h"
+#include "games/callbreak/cards/TKO_CardView.h"
+
+namespace ostrel::test {
+namespace {
+
+using namespace callbreak;
+using namespace TKO_PanelConstants;
+
+/// Slow enough that each event is shown before the next one comes.
+const Json Timings{{"roundStart", 2}, {"deal", 2}, {"turn", 8}, {"collect", 1}, {"betweenRounds", 3}};
+
+struct CallbreakTableEvents : CallbreakPlayer {
+    /// The last event that the sandbox sent to the table, and how many it has sent.
+    std::pair<Message, int> LastEvent()
+    {
+        const QList<Message> sent = sandbox.Sent("Callbreak *");
+        return {sent.isEmpty() ? Message() : sent.last(), int(sent.size())};
+    }
+
+    bool IsOver() { return Panels().contains(TKO_PopupNames::RESULT_POPUP_PORTRAIT); }
+};
+
+TEST_F(CallbreakTableEvents, AfterEveryEventOfASeededGameTheScreenShowsTheSandboxsTable)
+{
+    SetUpTables(
+        {{"seat", "PL3"}, {"dealer", "PL1"}, {"rounds", 2}, {"pace", 0.3}, {"botsAfter", 1}, {"timings", Timings}});
+    OpenLobby();
+    PressTable("callbreak-10");
+    WaitForPanel(TKO_ScreenNames::GAMEPLAY_SCREEN_POTRAIT);
+    int seen = 0;
+    int checks = 0;
+    while (!IsOver()) {
+        const auto [last, count] = LastEvent();
+        if (count > seen) {
+            seen = count;
+            ++checks;
+            SCOPED_TRACE(("after \"" + last.name + "\", event " + QString::number(count)).toStdString());
+            ExpectTheSandboxsTable();
+            if (HasFailure())
+                return;
+        }
+        Act();
+        Step();
+    }
+    // Events that come together are shown together: the screen was held against the table after each batch, through
+    // two deals, every bid and trick, and the end.
+    QStringList events;
+    for (const Message& event : sandbox.Sent("Callbreak *"))
+        events.append(event.name);
+    EXPECT_EQ(events.count("dealCards"), 2);
+    EXPECT_EQ(events.count("handBidRes"), 8);
+    EXPECT_EQ(events.count("handEnded"), 26);
+    EXPECT_EQ(events.count("gameEnded"), 1);
+    EXPECT_GT(checks, 26 * 4);
+}
+
+TEST_F(CallbreakTableEvents, ACardTheServerPlaysForALatePlayerReplacesTheShownOne)
+{
+    SetUpTables({{"seat", "PL1"},
+                 {"dealer", "PL4"},
+                 {"rounds", 1},
+                 {"pace", 0.3},
+                 {"botsAfter", 1},
+                 {"timings", Json{{"roundStart", 2}, {"deal", 2}, {"turn", 3}, {"collect", 1}}}});
+    OpenLobby();
+    PressTable("callbreak-10");
+    WaitUntil([this] { return IsBidAsked(); }, 60);
+    Act();
+    // The player leads the first trick, so every card is lit, and the server would play the first.
+    WaitUntil([this] { return PlayableCards().size() == 13; }, 60);
+    const QString mine = Table()["mySeat"].AsText();
+
+    // The throw is lost on the way, so the turn runs out on the server.
+    sandbox.Intercept("Callbreak throwCard", {.drop = true, .times = 1});
+    auto* thrown = qobject_cast<TKO_CardView*>(PlayableCards().last());
+    const QString chosen = thrown->CardText();
+    Press(thrown);
+    Step(0.5);
+    EXPECT_EQ(ShownTable()["trick"][mine].AsText(), chosen) << "the own throw shows at once";
+    EXPECT_EQ(ShownTable()["hand"].Items().size(), 12);
+
+    WaitUntil([&] { return !Table()["trick"].Items().isEmpty(); });
+    const QString played = Table()["trick"].At(0)["card"].AsText();
+    ASSERT_NE(played, chosen);
+    ExpectTheSandboxsTable();
+    EXPECT_TRUE(ShownTable()["hand"].Dump().contains('"' + chosen + '"')) << "the thrown card went back to the hand";
+    Screenshot(TKO_ScreenNames::GAMEPLAY_SCREEN_POTRAIT + "-serverPlayed");
+    PlayToTheResult();
+}
+
+/// A moment of the game, told by the last event and the sandbox's turn.
+struct Moment {
+    const char* name;
+    const char* event;
+    /// Whether the turn is the player's own, where it matters.
+    std::optional<bool> isOwnTurn;
+};
+
+const Moment Moments[]{
+    {"Waiting", "joinTableRes", {}},          {"RoundStart", "roundStarted", {}},    {"Dealing", "dealCards", {}},
+    {"OwnBid", "handBidTurn", true},          {"AnothersBid", "handBidTurn", false}, {"OwnTurn", "playerTurnRes", true},
+    {"AnothersTurn", "playerTurnRes", false}, {"Collection", "handEnded", {}},       {"End", "gameEnded", {}},
+};
+
+struct CallbreakInterruption : CallbreakTableEvents, testing::WithParamInterface<std::tuple<Moment, bool>> { };
+
+TEST_P(CallbreakInterruption, ShowsTheSandboxsTableAgainAndPlaysOn)
+{
+    const auto& [moment, isKill] = GetParam();
+    SetUpTables(
+        {{"seat", "PL2"}, {"dealer", "PL4"}, {"rounds", 1}, {"pace", 0.3}, {"botsAfter", 2}, {"timings", Timings}});
+    OpenLobby();
+    PressTable("callbreak-10");
+    WaitForPanel(TKO_ScreenNames::GAMEPLAY_SCREEN_POTRAIT);
+    const auto isThere = [&] {
+        const Message last = LastEvent().first;
+        if (last.name != moment.event)
+            return false;
+        const Json table = Table();
+        return !moment.isOwnTurn || (table["turn"] == table["mySeat"]) == *moment.isOwnTurn;
+    };
+    for (int actions = 0; !isThere(); ++actions) {
+        ASSERT_LT(actions, 5000) << "the game never came to the moment";
+        ASSERT_FALSE(IsOver()) << "the game never came to the moment";
+        // In the own turn the player waits for the cut.
+        if (!moment.isOwnTurn.value_or(false))
+            Act();
+        Step();
+    }
+
+    if (isKill) {
+        Kill();
+        Start();
+    } else {
+        // The hand is laid out again from what the reconnection brings.
+        const auto reconnections = [this] { return sandbox.Sent("Callbreak reconnectGame").size(); };
+        const auto before = reconnections();
+        sandbox.Drop("Callbreak");
+        WaitUntil([&] { return reconnections() > before; });
+        Step(0.5);
+    }
+    if (QString(moment.event) == "gameEnded") {
+        // There is no table to come back to: a new start goes home; after a cut the result shows, or, when the cut
+        // came before it, the lobby says that the game ended.
+        if (isKill) {
+            WaitForPanel("HomeScreen");
+            return;
+        }
+        WaitUntil([&] { return IsOver() || Panels().contains(TKO_PopupNames::CONFIRMATION_POPUP); });
+        EXPECT_TRUE(IsOver() || Panels().contains(TKO_ScreenNames::LOBBY_SCREEN));
+        return;
+    }
+    WaitForPanel(TKO_ScreenNames::GAMEPLAY_SCREEN_POTRAIT);
+    ExpectTheSandboxsTable(10);
+    PlayToTheResult();
+    EXPECT_EQ(Table()["status"].AsText(), "gameEnd");
+}
+
+INSTANTIATE_TEST_SUITE_P(Moments, CallbreakInterruption, testing::Combine(testing::ValuesIn(Moments), testing::Bool()),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).name)
+                                 + (std::get<1>(info.param) ? "Killed" : "Cut");
+                         });
+
+} // namespace
+} // namespace ostrel::test
