@@ -8,6 +8,7 @@
 #include "games/rummy/dialogs/MYO_DialogViews.h"
 #include "games/rummy/discards/MYO_DiscardedView.h"
 #include "games/rummy/history/MYO_GameHistoryCellView.h"
+#include "games/rummy/history/MYO_RoundHistoryViews.h"
 #include "games/rummy/lobby/MYO_LobbyScreenMediator.h"
 #include "games/rummy/model/MYO_GameModel.h"
 #include "games/rummy/model/MYO_GameSignals.h"
@@ -34,6 +35,7 @@ void MYO_Binder::BindViews(MediationBinder& mediation)
     mediation.Bind<MYO_PlayerSeatView, MYO_PlayerSeatMediator>();
     mediation.Bind<MYO_GamePlayInputView, MYO_GamePlayInputMediator>();
     mediation.Bind<MYO_GameHistoryCellView, MYO_GameHistoryCellMediator>();
+    mediation.Bind<MYO_RoundHistoryPopupView, MYO_RoundHistoryPopupMediator>();
     mediation.Bind<MYO_LobbyScreenView, MYO_LobbyScreenMediator>();
     mediation.Bind<MYO_TableCellView, MYO_TableCellMediator>();
     mediation.Bind<MYO_GameplayScreenView, MYO_GameplayScreenMediator>();

@@ -124,20 +124,19 @@ void MYO_CloseGameCommand::Execute()
     gameModel->ResetTable();
 }
 
-void MYO_GetRoundHistoryCommand::Execute()
+QString MYO_GetRoundHistoryCommand::Endpoint() const
 {
-    MVK_RetryOrCancelCommand::Execute();
-    const auto request = MVK_SignalDataParser::Parse<MYO_RoundHistoryRequestVo>(data, 0);
-    const auto tableId = MVK_SignalDataParser::Parse<QString>(data, 1);
-    PanelName = MYO_PopupNames::ROUND_HISTORY_POPUP;
-    const MVK_MetaVo meta = request.metaVo ? *request.metaVo : MVK_MetaVo();
-    SendGet(RoundHistoryPath(tableId, meta));
+    return MYO_BackendConstants::MYO_RequestEndpoints::ROUND_HISTORY;
 }
 
-void MYO_GetRoundHistoryCommand::OnSuccess(const MVK_BackendResponseVo& response)
+QString MYO_GetRoundHistoryCommand::PopupName() const
+{
+    return MYO_PopupNames::ROUND_HISTORY_POPUP;
+}
+
+void MYO_GetRoundHistoryCommand::Deliver(const MVK_BackendResponseVo& response)
 {
     gameSignals->SetRoundHistory.Dispatch(response);
-    MVK_RetryOrCancelCommand::OnSuccess(response);
 }
 
 } // namespace ostrel::rummy

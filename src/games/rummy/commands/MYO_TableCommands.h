@@ -4,6 +4,7 @@
 #include "core/commands/MVK_BackendCommand.h"
 #include "core/commands/MVK_Command.h"
 #include "games/common/connection/GameConnection.h"
+#include "games/common/history/RoundHistory.h"
 #include "games/common/lobby/JoinCommand.h"
 
 namespace ostrel {
@@ -60,12 +61,11 @@ private:
 };
 
 /// Asks for a page of a table's rounds for the round-history popup, and lets go when the popup closes.
-class MYO_GetRoundHistoryCommand : public MVK_RetryOrCancelCommand {
-public:
-    void Execute() override;
-
+class MYO_GetRoundHistoryCommand : public games::GetRoundHistoryCommand {
 protected:
-    void OnSuccess(const MVK_BackendResponseVo& response) override;
+    QString Endpoint() const override;
+    QString PopupName() const override;
+    void Deliver(const MVK_BackendResponseVo& response) override;
 
 private:
     Inject<MYO_GameSignals> gameSignals{this};

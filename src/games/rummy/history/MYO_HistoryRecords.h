@@ -3,6 +3,7 @@
 #include "core/backend/MVK_BackendRequestVo.h"
 #include "core/backend/MVK_MetaVo.h"
 #include "core/requests/MVK_PanelVo.h"
+#include "games/common/history/RoundHistory.h"
 #include "games/rummy/config/MYO_ConfigResponseVo.h"
 #include "games/rummy/protocol/MYO_AssetConstants.h"
 
@@ -24,15 +25,12 @@ struct MYO_GameHistoryCellVo {
 };
 
 /// Opens the rounds of one table.
-struct MYO_RoundHistoryPopupVo : MVK_PopupVo {
+struct MYO_RoundHistoryPopupVo : games::RoundHistoryPopupVo {
     MYO_RoundHistoryPopupVo();
 
-    QString TableID;
-    /// Now, until the row sets it.
-    QDateTime DateAndTime;
-    QString StartAmount;
-    QString EndAmount;
     MYO_TableTypeVo TableType;
+
+    QString Heading() const override;
 };
 
 /// One group of a player's hand in a round; only its cards are shown.
@@ -79,24 +77,8 @@ struct MYO_RoundHistoryCellVo {
 };
 
 /// The rounds gathered page by page; a new one asks for five.
-struct MYO_RoundHistoryResponseVo : MVK_BackendResponseVo {
-    static constexpr int PageSize = 5;
-
-    QList<MYO_RoundHistoryCellVo> items;
-    MVK_MetaVo meta{PageSize};
-    bool isLoaded = false;
-
-    void AddData(MYO_RoundHistoryResponseVo page);
-    static void RemoveNullData(QList<MYO_RoundHistoryCellVo>& rounds);
-    void Fields(JsonFields& f) override { f("items", items)("meta", meta); }
-};
-
+using MYO_RoundHistoryResponseVo = games::RoundHistoryPage<MYO_RoundHistoryCellVo>;
 /// The request for a page: it carries the paging state to the command, and nothing on the wire.
-struct MYO_RoundHistoryRequestVo : MVK_BackendRequestVo {
-    MVK_MetaVo* metaVo = nullptr;
-};
-
-/// The address of a page of a table's rounds, its id percent-encoded.
-QString RoundHistoryPath(const QString& tableId, const MVK_MetaVo& meta);
+using MYO_RoundHistoryRequestVo = games::RoundHistoryRequestVo;
 
 } // namespace ostrel::rummy

@@ -10,7 +10,7 @@ MYO_RoundHistoryPlayerView {
     readonly property real cardWidth: 64
 
     width: 980
-    height: 490
+    height: 340
     nameText: name
     winLossAmountText: amount
     outcomeText: outcome

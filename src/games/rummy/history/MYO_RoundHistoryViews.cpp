@@ -3,6 +3,7 @@
 #include "core/extensions/MVK_CurrencyExtensions.h"
 #include "core/logging/MVK_Debug.h"
 #include "core/services/MVK_ILocalizationService.h"
+#include "games/rummy/model/MYO_GameSignals.h"
 #include "ui/theme/Theme.h"
 
 namespace ostrel::rummy {
@@ -30,10 +31,10 @@ void MYO_RoundHistoryPlayerView::Initialise(const MYO_RoundHistoryPlayerInfoVo& 
 {
     for (const Ref<MYO_RoundHistoryCardView>& slot : playerCards)
         slot->setVisible(false);
-    if (isMe)
-        nameText->SetKey("MYO_RoundHistory_001");
-    else
-        nameText->SetPlainText(player.username);
+    // Built in, as it opens from the home screen where the game's texts are not loaded: the own row says its name
+    // in the highlight colour.
+    nameText->SetPlainText(player.username);
+    nameText->SetColor(isMe ? Theme::Highlight : Theme::Text);
 
     const bool won = player.HasWon();
     const QColor colour = won ? Theme::Success : Theme::Danger;
@@ -67,6 +68,36 @@ void MYO_RoundHistoryPlayerView::Initialise(const MYO_RoundHistoryPlayerInfoVo& 
         wildCard->SetCard(wild[2], wild[1]);
     else
         wildCard->setVisible(false);
+}
+
+void MYO_RoundHistoryCellView::Initialize(const MYO_RoundHistoryCellVo& round, const QString& myUsername)
+{
+    for (const Ref<MYO_RoundHistoryPlayerView>& row : players)
+        row->setVisible(false);
+    roundIdText->SetPlainText(round.roundId);
+    roundTimeText->SetText(RoundTime(round.createdAt));
+    if (!FitsRows(round.userInfo.size(), "MYO_RoundHistoryCellView"))
+        return;
+    qsizetype index = 0;
+    for (const std::optional<MYO_RoundHistoryPlayerInfoVo>& player : round.userInfo) {
+        if (!player || index >= players.size())
+            continue;
+        MYO_RoundHistoryPlayerView& row = *players[index++];
+        row.Initialise(*player, round.wildCard, player->userId == round.winner, player->IsMe(myUsername));
+        row.setVisible(true);
+    }
+}
+
+void MYO_RoundHistoryPopupMediator::OnRegister()
+{
+    Listen(gameSignals->SetRoundHistory, &MYO_RoundHistoryPopupMediator::SetData);
+    RoundHistoryPopupMediator::OnRegister();
+}
+
+void MYO_RoundHistoryPopupMediator::DispatchRoundHistoryRequest(const games::RoundHistoryRequestVo& request,
+                                                                const QString& tableId)
+{
+    gameSignals->GetRoundHistory.Dispatch(request, tableId);
 }
 
 } // namespace ostrel::rummy

@@ -2,6 +2,7 @@
 
 #include "core/views/MVK_EventView.h"
 #include "games/common/cards/CardFace.h"
+#include "games/common/history/RoundHistoryViews.h"
 #include "games/rummy/history/MYO_HistoryRecords.h"
 #include "ui/text/Label.h"
 
@@ -47,6 +48,45 @@ Q_SIGNALS:
 
 private:
     bool winner = false;
+};
+
+/// One round: its id and time over a row for each of its players.
+class MYO_RoundHistoryCellView : public games::RoundHistoryCellView {
+    Q_OBJECT
+    QML_ELEMENT
+    SCENE_REF(Label, roundIdText)
+    SCENE_REF(Label, roundTimeText)
+    SCENE_LIST(MYO_RoundHistoryPlayerView, players)
+
+public:
+    static constexpr double PlayerHeight = 340;
+
+    using games::RoundHistoryCellView::RoundHistoryCellView;
+
+    void Initialize(const MYO_RoundHistoryCellVo& round, const QString& myUsername);
+};
+
+/// The rounds of one table, opened from its row of the game history.
+class MYO_RoundHistoryPopupView : public games::RoundHistoryPopupView {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    using games::RoundHistoryPopupView::RoundHistoryPopupView;
+};
+
+class MYO_GameSignals;
+
+/// Asks for the table's rounds a page at a time as the list is scrolled.
+class MYO_RoundHistoryPopupMediator
+    : public games::RoundHistoryPopupMediator<MYO_RoundHistoryResponseVo, MYO_RoundHistoryCellView> {
+protected:
+    void OnRegister() override;
+    double PlayerHeight() const override { return MYO_RoundHistoryCellView::PlayerHeight; }
+    void DispatchRoundHistoryRequest(const games::RoundHistoryRequestVo& request, const QString& tableId) override;
+
+private:
+    Inject<MYO_GameSignals> gameSignals{this};
 };
 
 } // namespace ostrel::rummy

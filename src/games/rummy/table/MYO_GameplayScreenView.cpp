@@ -11,10 +11,7 @@ void MYO_GameplayScreenView::OnEnable()
 {
     MVK_PanelView::OnEnable();
     audioService->PlayBGM(MYO_AudioConstants::GAMEPLAY_BGM);
-    ListenToClick(backButton->Clicked, [this] {
-        BackButtonClicked.Dispatch();
-        BackButtonInteractable(false, true);
-    });
+    Listen(tableFrame->BackButtonClicked, [this](bool) { BackButtonClicked.Dispatch(); });
     ListenToClick(ruleButton->Clicked, RuleButtonClicked);
 }
 
@@ -22,17 +19,8 @@ void MYO_GameplayScreenView::OnDisable()
 {
     MVK_PanelView::OnDisable();
     audioService->StopMusic();
-    StopListening(backButton->Clicked);
+    StopListening(tableFrame->BackButtonClicked);
     StopListening(ruleButton->Clicked);
-}
-
-void MYO_GameplayScreenView::BackButtonInteractable(bool interactable, bool showLoading)
-{
-    if (showLoading)
-        backButton->SetBusy(!interactable);
-    else if (interactable)
-        backButton->SetBusy(false);
-    backButton->SetInteractable(interactable);
 }
 
 void MYO_GameplayScreenView::ResetView()
@@ -108,17 +96,9 @@ void MYO_GameplayScreenView::HighlightCardCells(MYO_TurnStatus turnStatus)
     }
 }
 
-void MYO_GameplayScreenView::SetWallet(const QString& balance)
-{
-    walletLayoutRect->setVisible(!balance.isEmpty());
-    walletText->SetPlainText(balance);
-    walletLoader->setVisible(false);
-}
-
 void MYO_GameplayScreenView::SetActiveLoadingView(bool active, const QString& tableText)
 {
-    localizationService->LocalizeText(loadingTableText, tableText, false);
-    loadingView->setVisible(active);
+    tableFrame->SetActiveLoadingView(active, tableText);
 }
 
 } // namespace ostrel::rummy

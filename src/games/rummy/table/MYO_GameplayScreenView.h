@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/panels/MVK_PanelView.h"
+#include "games/common/tablekit/frame/TableFrameView.h"
 #include "games/rummy/cards/MYO_CardCells.h"
 #include "games/rummy/input/MYO_GamePlayInputView.h"
 #include "games/rummy/seats/MYO_PlayerSeatView.h"
@@ -18,12 +19,8 @@ class MYO_GameplayScreenView : public MVK_PanelView {
     SCENE_REF(ostrel::Label, variationText)
     SCENE_REF(QQuickItem, pointVariationPanel)
     SCENE_REF(ostrel::Label, pointValueText)
-    SCENE_REF(QQuickItem, walletLayoutRect)
-    SCENE_REF(ostrel::Label, walletText)
-    SCENE_REF(QQuickItem, walletLoader)
-    SCENE_REF(QQuickItem, loadingView)
-    SCENE_REF(ostrel::Label, loadingTableText)
-    SCENE_REF(ostrel::Button, backButton)
+    /// The loading state, the wallet and the back button.
+    SCENE_REF(ostrel::games::TableFrameView, tableFrame)
     SCENE_REF(ostrel::Button, ruleButton)
     /// Shown once a deal has started.
     SCENE_REF(QQuickItem, tabledeckContainer)
@@ -48,10 +45,14 @@ public:
     MYO_FinishCardCell* FinishDeckCardCell() const { return finishDeckCardCell; }
     MYO_GamePlayInputView* GamePlayInputView() const { return gamePlayInputView; }
 
-    void BackButtonInteractable(bool interactable, bool showLoading);
+    void BackButtonInteractable(bool interactable, bool showLoading)
+    {
+        tableFrame->BackButtonInteractable(interactable, showLoading);
+    }
+    games::TableFrameView& TableFrame() const { return *tableFrame; }
     void ResetView();
     void NewGame();
-    void SetFetchingProfile() { walletLoader->setVisible(true); }
+    void SetFetchingProfile() { tableFrame->SetFetchingProfile(); }
     void DisableCardCells();
     void SetTableDeckActive(bool active) { tabledeckContainer->setVisible(active); }
     MYO_CardView* InstantiateCard();
@@ -60,7 +61,7 @@ public:
     void SetPointVariationInfo(const QString& pointValue);
     void SetWildCard(MYO_CardView* cardView) { wildCardCell->SetCard(cardView, true); }
     void HighlightCardCells(MYO_TurnStatus turnStatus);
-    void SetWallet(const QString& balance);
+    void SetWallet(const QString& balance) { tableFrame->SetWallet(balance); }
     void SetActiveLoadingView(bool active, const QString& tableText);
 
 protected:

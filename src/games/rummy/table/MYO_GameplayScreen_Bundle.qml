@@ -17,12 +17,7 @@ MYO_GameplayScreenView {
     variationText: variation
     pointVariationPanel: pointPlate
     pointValueText: pointValue
-    walletLayoutRect: walletPlate
-    walletText: wallet
-    walletLoader: walletBusy
-    loadingView: loading
-    loadingTableText: loadingTable
-    backButton: back
+    tableFrame: frame
     ruleButton: rules
     tabledeckContainer: decks
     closedeckContainer: maker
@@ -53,12 +48,12 @@ MYO_GameplayScreenView {
         }
 
         RowLayout {
-            // Above the loading state: until a table has come, back closes the game at once.
+            // The frame's back button and wallet plate sit at its ends.
             z: 11
             anchors { left: parent.left; right: parent.right; top: parent.top; margins: Theme.gap }
             spacing: Theme.gap
 
-            IconButton { id: back; icon: "arrow-left"; key: "MYO_Gameplay_505" }
+            Item { Layout.preferredWidth: Theme.target; Layout.preferredHeight: Theme.target }
 
             Column {
                 Layout.fillWidth: true
@@ -81,30 +76,9 @@ MYO_GameplayScreenView {
                 Label { id: pointValue; anchors.centerIn: parent; bold: true; color: MYO_Look.gold }
             }
 
-            Surface {
-                id: walletPlate
-
-                implicitWidth: walletRow.implicitWidth + 2 * Theme.gap
-                implicitHeight: 72
-                radius: 36
-                color: Theme.alpha(Theme.ground, 0.85)
-                edgeWidth: 2
-                visible: false
-
-                Row {
-                    id: walletRow
-
-                    anchors.centerIn: parent
-                    spacing: Theme.gapSmall
-
-                    Icon { name: "wallet"; side: 40; anchors.verticalCenter: parent.verticalCenter }
-                    Label { id: wallet; bold: true; anchors.verticalCenter: parent.verticalCenter }
-                    Spinner { id: walletBusy; width: 40; height: 40; visible: false; anchors.verticalCenter: parent.verticalCenter }
-                }
-            }
-
             IconButton { id: rules; icon: "book-open"; key: "MYO_Gameplay_506" }
             IconButton { id: settingsButton; icon: "settings"; key: "MYO_Gameplay_507" }
+            Item { Layout.preferredWidth: frame.wallet ? 300 : 0; Layout.preferredHeight: Theme.target }
         }
 
         // The decks, shown once a deal has begun.
@@ -301,25 +275,9 @@ MYO_GameplayScreenView {
                 Heading { id: roundMessage; anchors { fill: parent; margins: Theme.gap } align: Qt.AlignCenter; fitted: true; color: Theme.inkOn(MYO_Look.accent) }
             }
         }
-
-        Rectangle {
-            id: loading
-
-            anchors.fill: parent
-            z: 10
-            color: Theme.alpha(Theme.ground, 0.85)
-
-            Column {
-                anchors.centerIn: parent
-                spacing: Theme.gapLarge
-                width: parent.width - 2 * Theme.margin
-
-                Spinner { anchors.horizontalCenter: parent.horizontalCenter }
-                Heading { key: "MYO_Gameplay_012"; width: parent.width; align: Qt.AlignHCenter }
-                Label { id: loadingTable; width: parent.width; align: Qt.AlignHCenter; color: Theme.textMuted }
-            }
-        }
     }
+
+    TableFrame { id: frame; loadingKey: "MYO_Gameplay_012"; accent: MYO_Look.accent }
 
     // Under the top bar on the right, clear of the seats and of the play buttons.
     MYO_ChatPopup { corner: Qt.point(screen.width - Theme.gap, 250) }

@@ -1,9 +1,7 @@
 #include "games/rummy/table/MYO_Overlays.h"
 
 #include "core/model/MVK_IAppModel.h"
-#include "core/services/MVK_IAudioService.h"
 #include "core/services/MVK_ILocalizationService.h"
-#include "core/signals/MVK_AppSignals.h"
 #include "games/rummy/model/MYO_GameSignals.h"
 #include "games/rummy/model/MYO_IGameModel.h"
 #include "games/rummy/protocol/MYO_AssetConstants.h"
@@ -19,71 +17,6 @@ namespace {
 constexpr double RoundStartClip = 5;
 
 } // namespace
-
-void MYO_MatchingView::OnStart()
-{
-    MVK_EventView::OnStart();
-    matchProgessLocaliseMsg = localizationService->GetText("MYO_Gameplay_012");
-    secondsLocaliseMsg = localizationService->GetText("MYO_Gameplay_015");
-    pleasewaitMsg = localizationService->GetText("MYO_Gameplay_013");
-}
-
-void MYO_MatchingView::OnEnable()
-{
-    MVK_EventView::OnEnable();
-    SetUpdating(true);
-    Listen(appSignals->UpdateInternal, &MYO_MatchingView::UpdateInternal);
-}
-
-void MYO_MatchingView::OnDisable()
-{
-    MVK_EventView::OnDisable();
-    StopListening(appSignals->UpdateInternal);
-}
-
-void MYO_MatchingView::OnUpdate(double deltaTime)
-{
-    if (isShowing || matchingTimeout > 0)
-        UpdateInternal(deltaTime);
-}
-
-void MYO_MatchingView::SetTableInfo(const QString& tableInfo)
-{
-    localizationService->LocalizeText(tableInfoText, tableInfo, false);
-}
-
-void MYO_MatchingView::SetMatchingMessage(bool isActive, const QString& message)
-{
-    SetActiveLayout(isActive);
-    localizationService->LocalizeText(matchingText, message, false);
-}
-
-void MYO_MatchingView::SetActiveLayout(bool active)
-{
-    isShowing = active;
-    matchingCanvas->setVisible(active);
-}
-
-void MYO_MatchingView::StopMatching()
-{
-    matchingTimeout = -1;
-    SetMatchingMessage(false, {});
-}
-
-void MYO_MatchingView::UpdateInternal(double seconds)
-{
-    if (matchingTimeout <= 0)
-        return;
-    matchingTimeout -= seconds;
-    SetMatchingMessage(true,
-                       Format("{0}\n{1} {2}", matchProgessLocaliseMsg,
-                              localizationService->LocalizeNumber(QString::number(std::ceil(matchingTimeout))),
-                              secondsLocaliseMsg));
-    if (matchingTimeout <= 0) {
-        matchingTimeout = 0;
-        SetMatchingMessage(true, pleasewaitMsg);
-    }
-}
 
 void MYO_MatchingMediator::OnRegister()
 {
@@ -103,57 +36,10 @@ void MYO_MatchingMediator::OnJoinedTable()
     view->SetTableInfo(gameModel->GetTableDetails());
 }
 
-void MYO_RoundView::OnStart()
+QString MYO_RoundView::RoundMessage(const QString& shown) const
 {
-    MVK_EventView::OnStart();
-    newGameMsg = localizationService->GetText("MYO_Gameplay_014");
-    secondsMsg = localizationService->GetText("MYO_Gameplay_016");
-}
-
-void MYO_RoundView::OnEnable()
-{
-    MVK_EventView::OnEnable();
-    SetUpdating(true);
-    Listen(appSignals->UpdateInternal, &MYO_RoundView::UpdateInternal);
-}
-
-void MYO_RoundView::OnDisable()
-{
-    MVK_EventView::OnDisable();
-    StopListening(appSignals->UpdateInternal);
-}
-
-void MYO_RoundView::SetRoundStartTimeout(double seconds)
-{
-    countdown.SetCue(RoundStartClip,
-                     [this](double seek) { audioService->PlaySFX(MYO_AudioConstants::ROUND_START, seek); });
-    countdown.Start(seconds);
-}
-
-void MYO_RoundView::SetRoundStartMessage(bool active, const QString& message)
-{
-    roundCanvas->setVisible(active);
-    localizationService->LocalizeText(roundText, message, false);
-}
-
-void MYO_RoundView::Reset()
-{
-    countdown.Stop();
-    SetRoundStartMessage(false, {});
-}
-
-void MYO_RoundView::UpdateInternal(double seconds)
-{
-    if (!countdown.IsRunning())
-        return;
-    const int shown = countdown.ShownSeconds();
-    if (countdown.Advance(seconds)) {
-        Reset();
-        return;
-    }
-    SetRoundStartMessage(
-        true,
-        Format("{0} {1} {2}", newGameMsg, localizationService->LocalizeNumber(QString::number(shown)), secondsMsg));
+    return Format("{0} {1} {2}", localizationService->GetText("MYO_Gameplay_014"), shown,
+                  localizationService->GetText("MYO_Gameplay_016"));
 }
 
 void MYO_RoundMediator::OnRegister()
@@ -171,7 +57,7 @@ void MYO_RoundMediator::OnRoundStarted()
     }
     const double seconds = appModel->ServerTime.GetTimeSpan(gameModel->CurrentTable->timeout);
     Log("OnRoundStarted", "RoundStartTimeout: {0}", seconds);
-    view->SetRoundStartTimeout(std::max(seconds, 0.0));
+    view->SetRoundStartTimeout(std::max(seconds, 0.0), MYO_AudioConstants::ROUND_START, RoundStartClip);
 }
 
 } // namespace ostrel::rummy

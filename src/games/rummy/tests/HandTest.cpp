@@ -537,9 +537,50 @@ TEST_F(RummySeat, ARoundsPlayerShowsTheHandInItsSlotsAndALossWithItsSign)
 
     player.outcome = "won";
     row->Initialise(player, "1,D,9", true, true);
-    EXPECT_EQ(row->nameText->Key(), "MYO_RoundHistory_001");
+    EXPECT_EQ(row->nameText->PlainText(), "<i>Ravi</i>");
+    EXPECT_EQ(row->nameText->Color(), Theme::Highlight);
     EXPECT_FALSE(row->winLossAmountText->PlainText().startsWith("-"));
     EXPECT_TRUE(row->IsWinner());
+}
+
+TEST_F(RummySeat, ARoundShowsItsPlayersUpToSixAndNoMoreCardsThanItsSlots)
+{
+    stage.GetTemplates().Add("Round", "import Ostrel.Rummy\nMYO_RoundHistoryCell {}");
+    auto* row = qobject_cast<MYO_RoundHistoryCellView*>(stage.Instantiate("Round", table));
+    const auto round = [](int players, int cards) {
+        MYO_RoundHistoryCellVo vo;
+        vo.roundId = "R1";
+        vo.winner = "u0";
+        vo.wildCard = "1,D,9";
+        for (int i = 0; i < players; ++i) {
+            MYO_RoundHistoryPlayerInfoVo player;
+            player.userId = "u" + QString::number(i);
+            player.username = i == 0 ? "asha" : "p" + QString::number(i);
+            player.handCards = {{.cards = QStringList(cards, "1,S,5")}};
+            vo.userInfo.append(player);
+        }
+        return vo;
+    };
+    const auto shown = [&] {
+        QList<MYO_RoundHistoryPlayerView*> rows;
+        for (const Ref<MYO_RoundHistoryPlayerView>& player : row->players)
+            if (player->isVisible())
+                rows.append(player.Get());
+        return rows;
+    };
+
+    row->Initialize(round(2, 15), "asha");
+    EXPECT_EQ(row->roundIdText->PlainText(), "R1");
+    const auto rows = shown();
+    ASSERT_EQ(rows.size(), 2);
+    EXPECT_TRUE(rows[0]->IsWinner());
+    EXPECT_EQ(rows[0]->nameText->Color(), Theme::Highlight);
+    EXPECT_FALSE(rows[1]->IsWinner());
+    EXPECT_EQ(std::ranges::count_if(rows[1]->playerCards, [](const auto& slot) { return slot->isVisible(); }), 14)
+        << "a card beyond the slots is left out";
+
+    row->Initialize(round(7, 13), "asha");
+    EXPECT_TRUE(shown().isEmpty()) << "a round of more players than rows shows only its header";
 }
 
 /// A deadline of the server's that many seconds away.

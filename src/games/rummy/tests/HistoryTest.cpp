@@ -23,7 +23,9 @@ TEST(RummyHistory, AnEntryNamesItsTableWithTheVariationAndPointValueEscaped)
 TEST(RummyHistory, PagesOfRoundsGatherWithoutMissingPlayersAndAskOnUntilTheLast)
 {
     MYO_RoundHistoryResponseVo rounds;
-    EXPECT_EQ(RoundHistoryPath("A/B C", rounds.meta), "/history/rummy/A%2FB%20C?skip=0&limit=5");
+    EXPECT_EQ(
+        games::RoundHistoryAddress(MYO_BackendConstants::MYO_RequestEndpoints::ROUND_HISTORY, "A/B C", rounds.meta),
+        "/history/rummy/A%2FB%20C?skip=0&limit=5");
     for (int page = 0; page < 3; ++page) {
         auto answer = FromJson<MYO_RoundHistoryResponseVo>(
             R"({"items": [{"roundId": "R", "userInfo": [{"username": "a"}, null, {"username": "b"}]}],

@@ -1,0 +1,87 @@
+#include "games/common/overlays/Overlays.h"
+#include "core/signals/MVK_AppSignals.h"
+#include "platform/injection/Injector.h"
+
+#include "support/SilentServices.h"
+#include "support/ViewFixture.h"
+
+#include <QQmlEngine>
+
+namespace ostrel::games {
+namespace {
+
+class TestMatching : public MatchingOverlayView {
+    Q_OBJECT
+
+public:
+    using MatchingOverlayView::MatchingOverlayView;
+
+protected:
+    Keys MatchingKeys() const override { return {"Looking", "seconds", "Wait"}; }
+};
+
+class TestRound : public RoundOverlayView {
+    Q_OBJECT
+
+public:
+    using RoundOverlayView::RoundOverlayView;
+
+protected:
+    QString RoundMessage(const QString& shown) const override { return "Starts in " + shown; }
+};
+
+class OverlaysTest : public test::ViewFixture {
+protected:
+    OverlaysTest()
+        : ViewFixture("import QtQuick; import Ostrel.Ui; import OverlaysTest")
+    {
+        qmlRegisterType<TestMatching>("OverlaysTest", 1, 0, "TestMatching");
+        qmlRegisterType<TestRound>("OverlaysTest", 1, 0, "TestRound");
+        stage.GetInjector()->Share<MVK_IAudioService>(audio);
+        stage.GetInjector()->Share<MVK_ILocalizationService>(texts);
+        stage.GetInjector()->BindSingleton<MVK_AppSignals>().CrossContext();
+        texts->texts.insert({{"Looking", "Looking"}, {"seconds", "s"}, {"Wait", "Wait"}});
+    }
+
+    std::shared_ptr<test::SilentAudio> audio = std::make_shared<test::SilentAudio>();
+    std::shared_ptr<test::SilentTexts> texts = std::make_shared<test::SilentTexts>();
+};
+
+TEST_F(OverlaysTest, TheSearchCountsItsSecondsDownAndThenAsksToWait)
+{
+    auto* matching = Show<TestMatching>(R"(TestMatching {
+        matchingText: text; tableInfoText: info; matchingCanvas: canvas
+        Item { id: canvas; visible: false; Label { id: text } Label { id: info } }
+    })");
+    Wait(0.02);
+    matching->SetMatchingTimeout(2.4);
+    matching->UpdateInternal(0.5);
+    EXPECT_TRUE(matching->matchingCanvas->isVisible());
+    EXPECT_EQ(matching->matchingText->PlainText(), "Looking\n3 s");
+    matching->UpdateInternal(2.6);
+    EXPECT_EQ(matching->matchingText->PlainText(), "Wait");
+    matching->StopMatching();
+    EXPECT_FALSE(matching->matchingCanvas->isVisible());
+}
+
+TEST_F(OverlaysTest, TheRoundCountsDownWithItsSoundEndingOnTheStartAndThenHides)
+{
+    auto* round = Show<TestRound>(R"(TestRound {
+        roundText: text; roundCanvas: canvas
+        Item { id: canvas; visible: false; Label { id: text } }
+    })");
+    round->SetRoundStartTimeout(8, "RoundSFX", 5);
+    round->UpdateInternal(1);
+    EXPECT_EQ(round->roundText->PlainText(), "Starts in 8");
+    EXPECT_TRUE(audio->played.isEmpty()) << "more seconds are left than the sound lasts";
+    round->UpdateInternal(3.5);
+    ASSERT_EQ(audio->played, QStringList{"RoundSFX"});
+    EXPECT_NEAR(audio->seekTimes.value(0), 1.5, 1e-9);
+    round->UpdateInternal(4);
+    EXPECT_FALSE(round->roundCanvas->isVisible());
+}
+
+} // namespace
+} // namespace ostrel::games
+
+#include "OverlaysTest.moc"
