@@ -863,8 +863,8 @@ void MYO_GameplayScreenMediator::SendDrop()
     dialog.Heading = "MYO_Gameplay_002";
     const auto& table = gameModel->CurrentTable;
     const QString points = table && table->dropPoints
-                               ? localizationService->LocalizeNumber(QString::number(*table->dropPoints))
-                               : QString();
+        ? localizationService->LocalizeNumber(QString::number(*table->dropPoints))
+        : QString();
     dialog.Message = Format("{0} {1} {2}", localizationService->GetText("MYO_DropPopup_1"), points,
                             localizationService->GetText("MYO_DropPopup_2"));
     dialog.IsMessageKey = false;
