@@ -1,7 +1,9 @@
 #include "e2e/ludo/TournamentPlayer.h"
+#include "games/ludo/match/KDO_GameSignals.h"
 #include "games/ludo/match/model/KDO_IGameplayModel.h"
 #include "games/ludo/tournament/model/KDO_ITournamentModel.h"
 #include "platform/scene/Stage.h"
+#include "platform/signals/Owner.h"
 #include "platform/text/Format.h"
 
 namespace ostrel::test {
@@ -336,10 +338,14 @@ TEST_F(TournamentRounds, TheSameTournamentOnAnotherTableRestartsTheMatchThere)
     WaitForMatch();
     // The client still holds the table of an earlier round when the server resumes this one. Set while the
     // connection is down, so that no event of the table's puts the right one back first.
+    Owner watch;
+    int closes = 0;
+    // Counted rather than looked for, as a quick restart can close and open the board between two looks.
+    watch.Listen(Get<ludo::KDO_GameSignals>().CloseGame, [&] { ++closes; });
     sandbox.Disconnect();
     Get<ludo::KDO_IGameplayModel>().CurrentTable->tableId = "earlier";
     sandbox.Reconnect();
-    WaitUntil([this] { return !IsBoardShown(); });
+    WaitUntil([&] { return closes > 0; });
     ExpectToPlayOn();
 }
 
