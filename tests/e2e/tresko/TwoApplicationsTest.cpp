@@ -75,6 +75,11 @@ protected:
 
 TEST_F(TreskoTwoApplications, PlayAGameAtOneTableWithTwoBots)
 {
+#if defined(__SANITIZE_ADDRESS__)
+    // Two sanitized applications and two bots take about nine of the suite's ten minutes for one game; the other
+    // builds play it.
+    GTEST_SKIP() << "too slow for the time limit when sanitized";
+#endif
     Partner& guest = StartPartner(GuestNumber);
     sandbox.SetWallet({{"main", 500}, {"win", 0}});
     // Bots come only once both have been searching for a while.
