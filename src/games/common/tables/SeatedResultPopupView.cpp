@@ -24,6 +24,7 @@ void SeatedResultPopupView::OnCreate()
 void SeatedResultPopupView::SetResult(const QString& tableId, const QList<ResultPlayerData::Standing>& standings,
                                       std::optional<bool> won)
 {
+    resultTableId = tableId;
     roomCodeText->SetPlainText(tableId);
     if (standings.size() > resultPlayersData.size())
         MVK_Debug::LogErrorFormat("<SeatedResultPopupView/SetResult> {0} players for {1} rows", standings.size(),
@@ -39,6 +40,11 @@ void SeatedResultPopupView::SetResult(const QString& tableId, const QList<Result
     winObject->setVisible(*won);
     lostObject->setVisible(!*won);
     localizationService->LocalizeText(titleText, *won ? names.winTitleKey : names.lostTitleKey);
+}
+
+void SeatedResultPopupView::BeginPlayAgain(double seconds, const PlayedTables& played)
+{
+    playAgain->Begin(seconds, played.Contains(resultTableId));
 }
 
 void SeatedResultPopupMediator::OnRegister()

@@ -3,6 +3,7 @@
 #include "core/panels/MVK_PanelView.h"
 #include "core/views/MVK_EventMediator.h"
 #include "games/common/results/PlayAgainCountdown.h"
+#include "games/common/results/PlayedTables.h"
 #include "games/common/results/ResultPlayerData.h"
 #include "ui/effects/Confetti.h"
 
@@ -45,9 +46,15 @@ public:
     virtual SeatedResultNames Names() const = 0;
     /// `won` is the player's own result; without it no banner shows and no sound plays.
     void SetResult(const QString& tableId, const QList<ResultPlayerData::Standing>& standings, std::optional<bool> won);
+    /// The play-again of `seconds` for the table of the result: it presses itself only when the player sat at that
+    /// table in this run.
+    void BeginPlayAgain(double seconds, const PlayedTables& played);
 
 protected:
     void OnCreate() override;
+
+private:
+    QString resultTableId;
 };
 
 /// Leads on from the result: again to the same table type, home to the lobby, to a review or to feedback. The game

@@ -60,5 +60,29 @@ TEST_F(HcResultPopup, ShowsBothScoresAndTheOwnWinFromTheRenumberedId)
     EXPECT_THAT(audio->played, ElementsAre("GameWon")) << "no own row, no sound";
 }
 
+// A result that a reconnection reports after a restart must not seat the player at a new paid table by itself.
+TEST_F(HcResultPopup, PlaysAgainByItselfOnlyAfterAGameAtThatTableInThisRun)
+{
+    const auto ended = ReadEvent<HC_GameEndedResVo>(MVK_SocketVo("HandCricket", R"({"tableId": "HC-78", "players": [
+        {"playerId": "PL1", "username": "asha_k", "score": "12", "winAmount": "0"}]})"));
+    ASSERT_TRUE(ended);
+    games::PlayedTables played;
+    played.Add("HC-77");
+    int pressed = 0;
+    Listen(result->playAgain->PlayAgainEventClick, [&] { ++pressed; });
+    for (const bool playedHere : {false, true}) {
+        SCOPED_TRACE(playedHere ? "played at the table" : "learnt after a restart");
+        if (playedHere)
+            played.Add("HC-78");
+        pressed = 0;
+        result->SetPlayerResultData(*ended, "PL1");
+        result->BeginPlayAgain(10, played);
+        Wait(20);
+        EXPECT_EQ(pressed, playedHere ? 1 : 0);
+        EXPECT_TRUE(result->playAgain->isVisible());
+        EXPECT_EQ(result->playAgain->playAgainButton->IsInteractable(), !playedHere);
+    }
+}
+
 } // namespace
 } // namespace ostrel::handcricket
