@@ -380,6 +380,16 @@ void EndToEnd::Press(QQuickItem* item, std::source_location where)
     parts->Click(parts->Reach(find, {item ? Describe(item) : "nothing", where}, Gesture::Press));
 }
 
+void EndToEnd::TapAt(const QPointF& point)
+{
+    parts->Click(point.toPoint());
+}
+
+void EndToEnd::TapAt(const QQuickItem& item)
+{
+    TapAt(item.mapToScene(item.boundingRect().center()));
+}
+
 void EndToEnd::Type(const Name& field, const QString& text)
 {
     Press(field);

@@ -109,6 +109,10 @@ protected:
 
     void Press(const Name& name);
     void Press(QQuickItem* item, std::source_location where = std::source_location::current());
+    /// A tap at that point of the window, or at the item's middle, whatever lies there: for a tap on what takes no
+    /// press, which `Press` would refuse, as a tap out of turn.
+    void TapAt(const QPointF& point);
+    void TapAt(const QQuickItem& item);
     /// Replaces what the field holds, key by key.
     void Type(const Name& field, const QString& text);
     void PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = {});

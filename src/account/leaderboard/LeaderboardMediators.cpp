@@ -4,16 +4,6 @@
 
 namespace ostrel::account {
 
-Standing StandingOf(const MVK_LeaderboardCellVo& row)
-{
-    return {row.rank, row.GetName(), row.GetAvatarSprite(), row.dialingCode, row.playedGames, row.winAmount};
-}
-
-Standing StandingOf(const MVK_ReferralLeaderboardCellVo& row)
-{
-    return {row.rank, row.GetName(), row.GetAvatarSprite(), row.dialingCode, row.totalReferrals, row.referralEarnings};
-}
-
 void OSG_LeaderboardPopupMediator::OnRegister()
 {
     Listen(appSignals->SetLeaderboardData, &OSG_LeaderboardPopupMediator::SetData);

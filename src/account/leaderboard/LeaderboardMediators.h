@@ -7,11 +7,9 @@
 
 namespace ostrel::account {
 
-Standing StandingOf(const MVK_LeaderboardCellVo& row);
-Standing StandingOf(const MVK_ReferralLeaderboardCellVo& row);
-
-/// What the two leaderboards share. `Rows` and `OwnRow` are the members under which a page holds them.
-template <class Page, class Period, auto Rows, auto OwnRow>
+/// What the two leaderboards share. `Rows` and `OwnRow` are the members under which a page holds them, and `Cell`
+/// draws one of them.
+template <class Page, class Period, auto Rows, auto OwnRow, class Cell>
 class LeaderboardMediator : public MVK_TabbedPagesMediator<Page, Period, 3> {
 public:
     ViewOf<OSG_LeaderboardPopupView> view{this};
@@ -19,8 +17,8 @@ public:
     int GetNumberOfCells() override { return int((this->Shown().*Rows).size()); }
     ListCell* GetCellView(RecyclingList& list, int dataIndex) override
     {
-        auto* cell = list.GetCellView<OSG_LeaderboardCellView>();
-        cell->Initialize(StandingOf((this->Shown().*Rows)[dataIndex]));
+        auto* cell = list.GetCellView<Cell>();
+        cell->Initialize((this->Shown().*Rows)[dataIndex]);
         return cell;
     }
 
@@ -40,7 +38,7 @@ protected:
 
 class OSG_LeaderboardPopupMediator
     : public LeaderboardMediator<MVK_LeaderboardResponseVo, MVK_LeaderboardType, &MVK_LeaderboardResponseVo::history,
-                                 &MVK_LeaderboardResponseVo::myPlayer> {
+                                 &MVK_LeaderboardResponseVo::myPlayer, OSG_LeaderboardCellView> {
 protected:
     void OnRegister() override;
     void RequestPage(int list, const MVK_MetaVo& meta) override;
@@ -49,7 +47,8 @@ protected:
 class OSG_ReferralLeaderboardPopupMediator
     : public LeaderboardMediator<MVK_ReferralLeaderboardResponseVo, MVK_ReferralLeaderboardType,
                                  &MVK_ReferralLeaderboardResponseVo::referralHistory,
-                                 &MVK_ReferralLeaderboardResponseVo::myPlayerReferral> {
+                                 &MVK_ReferralLeaderboardResponseVo::myPlayerReferral,
+                                 OSG_ReferralLeaderboardCellView> {
 protected:
     void OnRegister() override;
     void RequestPage(int list, const MVK_MetaVo& meta) override;

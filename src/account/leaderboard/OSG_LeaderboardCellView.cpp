@@ -12,6 +12,16 @@ QString Standing::AmountText() const
     return ToCurrency(ToDouble(amount));
 }
 
+Standing StandingOf(const MVK_LeaderboardCellVo& row)
+{
+    return {row.rank, row.GetName(), row.GetAvatarSprite(), row.dialingCode, row.playedGames, row.winAmount};
+}
+
+Standing StandingOf(const MVK_ReferralLeaderboardCellVo& row)
+{
+    return {row.rank, row.GetName(), row.GetAvatarSprite(), row.dialingCode, row.totalReferrals, row.referralEarnings};
+}
+
 void ShowFlag(Icon& flag, const MVK_IAppModel& appModel, const QString& dialingCode)
 {
     const auto country = appModel.AppConfig.GetCountryByDialingCode(dialingCode);

@@ -16,6 +16,11 @@ OSG_ReferralLeaderboardPopupView {
         titleKey: "ReferAndEarn_507"
         padding: Theme.gapLarge
 
-        Standings { id: board; countKey: "ReferAndEarn_508"; amountKey: "ReferAndEarn_509" }
+        Standings {
+            id: board
+            countKey: "ReferAndEarn_508"
+            amountKey: "ReferAndEarn_509"
+            referral: true
+        }
     }
 }

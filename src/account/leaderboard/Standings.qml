@@ -7,13 +7,15 @@ import Ostrel.Ui
 OSG_Standings {
     property alias countKey: countHeading.key
     property alias amountKey: amountHeading.key
+    // The places are referrals and their earnings, in the cells of the referral leaderboard.
+    property bool referral: false
     readonly property alias periods: periods
     readonly property alias list: list
 
     podiumTexts: [first.text, second.text, third.text]
     podiumImages: [first.image, second.image, third.image]
     badgesTransform: [first.badge, second.badge, third.badge]
-    myPlayerCell: mine
+    myPlayerCell: referral ? mineReferral : mine
 
     Layout.fillWidth: true
     Layout.fillHeight: true
@@ -46,7 +48,11 @@ OSG_Standings {
             Caption { id: countHeading; anchors.right: amountHeading.left; width: 168; align: Qt.AlignHCenter; fitted: true }
             Caption { id: amountHeading; anchors { right: parent.right; rightMargin: Theme.gap } width: 288; align: Qt.AlignRight }
         }
-        RecyclingList { id: list; spacing: 0; emptyKey: "Leaderboard_508"; emptyIcon: "trophy"; cellTemplate: LeaderboardCell { } }
+        RecyclingList { id: list; spacing: 0; emptyKey: "Leaderboard_508"; emptyIcon: "trophy"; cellTemplate: referral ? referralCell : gamesCell }
         LeaderboardCell { id: mine; own: true; visible: false; implicitHeight: 128; Layout.fillWidth: true }
+        ReferralLeaderboardCell { id: mineReferral; own: true; visible: false; implicitHeight: 128; Layout.fillWidth: true }
     }
+
+    Component { id: gamesCell; LeaderboardCell { } }
+    Component { id: referralCell; ReferralLeaderboardCell { } }
 }

@@ -9,6 +9,8 @@
 #include "core/session/MVK_ServerTimeResponseVo.h"
 #include "platform/routines/Routine.h"
 
+#include <QHash>
+
 namespace ostrel {
 
 /// The state that the whole application shares. It lives as long as the application, through every log-out.
@@ -34,6 +36,9 @@ public:
     /// The player chose to play again on a result screen, and the lobby has not yet acted on it.
     bool IsPlayingAgain = false;
 
+    /// The last count of players online that each game's lobby heard, by game id: the server tells it only now and
+    /// then, and a lobby that opens again after a game shows it until the next one comes.
+    QHash<QString, int> OnlineUsersCounts;
     /// One of MVK_GameIDs; empty while no game is loaded.
     QString CurrentLoadedGame;
     /// The link that waits to be followed.

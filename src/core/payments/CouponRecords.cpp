@@ -25,10 +25,9 @@ QString WithCurrencySymbol(const QString& text)
 QString CashbackText(const Coupon& coupon, double deposit, bool isCapped)
 {
     if (coupon.bonusType == "rupees")
-        return ToCurrency(coupon.bonusAmount);
-    // Narrowed only at the end: in single precision 15% of 100 would show as 15.000001.
+        return ToCurrency(ToDouble(coupon.bonusAmount));
     const double share = ToDouble(coupon.bonusAmount) / 100 * deposit;
-    return ToCurrency(ToText(static_cast<float>(isCapped ? std::min(share, ToDouble(coupon.maxAmount)) : share)));
+    return ToCurrency(isCapped ? std::min(share, ToDouble(coupon.maxAmount)) : share);
 }
 
 QString WalletName(const Coupon& coupon)
@@ -50,7 +49,7 @@ QString MVK_CouponsCellResponseVo::GetCouponText(int currentAmount, bool isAppli
     return Format("{5}Deposit  :  <color={0}>{2}</color>\n"
                   "{6}Cashback  :  <color={0}>{3}</color> ({4})\n"
                   "Expires on  :  <color={0}>{1}</color>",
-                  highlightColor, ToLocalDateTime(expireAt, " "), ToCurrency(deposit),
+                  highlightColor, ToLocalDateTime(expireAt, " "), ToCurrency(double(deposit)),
                   CashbackText(*this, deposit, true), WalletName(*this), isAppliedCoupon ? "" : "Minimum ",
                   isAppliedCoupon ? "" : "Maximum ");
 }
@@ -62,7 +61,8 @@ QString MVK_CouponsCellResponseVo::GetCouponInfoText() const
                   "    Minimum Deposit\t\t:\t<color=#FCEE22>{3}</color>\n"
                   "    Maximum Cashback\t\t:\t<color=#FCEE22>{4}</color> ({5})\n"
                   "    Expires on\t\t\t:\t<color=#FCEE22>{2}</color></align></size>",
-                  GetNameText(), WithCurrencySymbol(description), ToLocalDateTime(expireAt, " "), ToCurrency(minAmount),
+                  GetNameText(), WithCurrencySymbol(description), ToLocalDateTime(expireAt, " "),
+                  ToCurrency(ToDouble(minAmount)),
                   CashbackText(*this, cap, false), WalletName(*this));
 }
 

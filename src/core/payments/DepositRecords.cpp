@@ -45,7 +45,9 @@ QString MVK_ConversionRateResponseVo::GetConvertedValue(const QString& value) co
 QString MVK_ConversionRateResponseVo::GetConvertedCurrency(const QString& value) const
 {
     const bool isRupee = currencyCode.compare("INR", Qt::CaseInsensitive) == 0;
-    return Format("{0} {1}", Markup::Escape(isRupee ? currencySymbol : currencyCode), GetConvertedValue(value));
+    // The price is written as every other amount; the order itself carries the value as the rate gives it.
+    return Format("{0} {1}", Markup::Escape(isRupee ? currencySymbol : currencyCode),
+                  ToText(ToDouble(GetConvertedValue(value)), "N2"));
 }
 
 void MVK_ConversionRateResponseVo::Fields(JsonFields& f)

@@ -1,6 +1,7 @@
 #include "services/payouts/PayoutCommands.h"
 
 #include "core/extensions/MVK_CurrencyExtensions.h"
+#include "core/extensions/MVK_StringExtensions.h"
 #include "core/payments/PayoutRecords.h"
 #include "core/payments/TaxRecords.h"
 #include "core/requests/MVK_Dialogs.h"
@@ -118,7 +119,7 @@ QString MVK_GetWithdrawOrderCommand::LifetimeLimitMessage(const QString& limit) 
 {
     if (limit.isEmpty())
         return localizationService->GetText("Confirmation_099");
-    return Around("Confirmation_101", ToCurrency(limit), "Confirmation_102");
+    return Around("Confirmation_101", ToCurrency(ToDouble(limit)), "Confirmation_102");
 }
 
 QString MVK_GetWithdrawOrderCommand::Around(const QString& firstKey, const QString& value,

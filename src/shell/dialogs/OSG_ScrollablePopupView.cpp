@@ -13,12 +13,19 @@ void OSG_ScrollablePopupView::OnStart()
         return;
 
     for (const QString& message : request->Messages) {
-        auto* paragraph = Stage::Get().Instantiate<Label>(paragraphTemplate.Get(), paragraphsRect);
-        paragraph->SetText(message);
-        paragraph->SetFontSize(request->FontSize);
-        paragraph->SetAlign(request->TextAlignment);
+        auto* cell = Stage::Get().Instantiate<OSG_ScrollablePopupCellView>(paragraphTemplate.Get(), paragraphsRect);
+        cell->Initialize(message, request->FontSize, request->TextAlignment);
+        cells.append(cell);
     }
     InitializeConsentView(request->IsConsentRequired);
+}
+
+QList<double> OSG_ScrollablePopupView::CellSizes() const
+{
+    QList<double> sizes;
+    for (const OSG_ScrollablePopupCellView* cell : cells)
+        sizes.append(cell->GetCellSize());
+    return sizes;
 }
 
 void OSG_ScrollablePopupView::LocalizeTexts()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/dialogs/OSG_ChoiceDialogView.h"
+#include "shell/dialogs/OSG_ScrollablePopupCellView.h"
 #include "ui/choices/Toggle.h"
 
 #include <QQmlComponent>
@@ -11,19 +12,24 @@ namespace ostrel::shell {
 class OSG_ScrollablePopupView : public OSG_ChoiceDialogView {
     Q_OBJECT
     QML_ELEMENT
-    /// A label, of which one is made in `paragraphsRect` for each message.
+    /// An `OSG_ScrollablePopupCellView`, of which one is made in `paragraphsRect` for each message.
     SCENE_REF(QQmlComponent, paragraphTemplate)
     SCENE_REF(QQuickItem, paragraphsRect)
     SCENE_REF(Toggle, consentButton)
 
 public:
     void LocalizeTexts() override;
+    /// The height of each paragraph at the popup's present width, in the order of the messages.
+    QList<double> CellSizes() const;
 
 protected:
     void OnStart() override;
 
 private:
     void InitializeConsentView(bool isConsentRequired);
+
+    // Owned by `paragraphsRect`, which goes with the popup.
+    QList<OSG_ScrollablePopupCellView*> cells;
 };
 
 } // namespace ostrel::shell

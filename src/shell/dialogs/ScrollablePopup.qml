@@ -14,7 +14,13 @@ OSG_ScrollablePopupView {
     noButton: no
     consentButton: consent
     paragraphsRect: paragraphs
-    paragraphTemplate: Label { width: paragraphs.width }
+    paragraphTemplate: OSG_ScrollablePopupCellView {
+        width: paragraphs.width
+        height: paragraph.height
+        cellText: paragraph
+        textRect: paragraph
+        Label { id: paragraph; width: parent.width }
+    }
 
     DialogFrame {
         id: frame

@@ -1,6 +1,7 @@
 #include "shell/session/OSG_NotificationPopupMediator.h"
 
 #include "core/extensions/MVK_CurrencyExtensions.h"
+#include "core/extensions/MVK_StringExtensions.h"
 #include "core/model/MVK_IAppModel.h"
 #include "core/services/MVK_IAudioService.h"
 #include "core/services/MVK_ILocalizationService.h"
@@ -63,7 +64,7 @@ void OSG_NotificationPopupMediator::LocalizeTexts()
 {
     const QString titleKey = KeyOf(deeplink, TITLES);
     const QString modeKey = titleKey == LUDO_TITLE ? KeyOf(deeplink, LUDO_MODES) : QString();
-    QString message = ToCurrency(localizationService->LocalizeNumber(deeplink.section(u'=', -1)));
+    QString message = localizationService->LocalizeNumber(ToCurrency(ToDouble(deeplink.section(u'=', -1))));
     if (!modeKey.isEmpty())
         message += u' ' + localizationService->GetText(modeKey);
     view->LocalizeTexts(localizationService->GetText(titleKey), message);

@@ -34,6 +34,7 @@ TEST_F(Deposit, ByUpiWithAListedCouponRaisesTheBalanceOnce)
     Screenshot("WalletPopup");
     Enter("250");
     Screenshot("DepositPopup");
+    EXPECT_TRUE(Shows("+ ₹ 2,000.00")) << "the chips write money as the wallet does";
     Open("OSG_CouponsCellView[0]/applyButton", "ConfirmationPopup");
     const QString code = Text("ConfirmationPopup/headingText");
     Dismiss("ConfirmationPopup", "yesButton");
@@ -217,7 +218,7 @@ TEST_F(Deposit, APlayerOfAnotherCountryBuysCoins)
     Open("addCoinsButton", "DepositCoinsPopup");
     Type("amountInputField", "200");
     Screenshot("DepositCoinsPopup");
-    EXPECT_EQ(Text("conversionValueText"), "₹ 100");
+    EXPECT_EQ(Text("conversionValueText"), "₹ 100.00");
     EXPECT_FALSE(IsShown("upiButton"));
     Press("netBankingButton");
     WaitFor("DepositStatus_003");

@@ -166,6 +166,7 @@ TEST_F(Histories, TheReferralLeaderboardPagesToItsEnd)
 {
     Follow("ReferAndEarn/ReferralLeaderboard/Monthly", "ReferralLeaderboardPopup");
     Screenshot("ReferralLeaderboardPopup");
+    EXPECT_TRUE(IsShown("OSG_ReferralLeaderboardCellView[0]"));
     EXPECT_EQ(ScrollToEnd(), 45);
     EXPECT_EQ(Pages("/promo/referral/leaderboard", "month"), ThreePages);
 }

@@ -40,6 +40,13 @@ TEST_F(CallbreakLobby, ListsTheTableTypesWithTheServersCountsAndJoinsATappedOne)
     WaitForPanel(TKO_ScreenNames::GAMEPLAY_SCREEN_POTRAIT);
     WaitUntil([this] { return sandbox.Count("Callbreak joinTable") == 1; });
     EXPECT_EQ(sandbox.Last("Callbreak joinTable").body["tableTypeId"].AsText(), "callbreak-5");
+
+    // The server tells the count only now and then: the lobby that a table leaves for keeps the last one.
+    Press(TKO_ScreenNames::GAMEPLAY_SCREEN_POTRAIT + "/backButton");
+    WaitForPanel(TKO_PopupNames::CONFIRMATION_POPUP);
+    Press("Common_014");
+    WaitForPanel(TKO_ScreenNames::LOBBY_SCREEN);
+    EXPECT_EQ(Text("onlineCountText"), Translated("Home_011") + " 115");
 }
 
 TEST_F(CallbreakLobby, AUsedUpFreeTableCountsDownToMidnightAndJoinsNothing)

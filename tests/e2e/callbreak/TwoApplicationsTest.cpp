@@ -1,9 +1,9 @@
 #include "driver/Finder.h"
+#include "driver/TwoApplications.h"
 #include "e2e/callbreak/CallbreakPlayer.h"
 #include "games/callbreak/cards/TKO_CardView.h"
 #include "games/callbreak/model/TKO_IGameModel.h"
 
-#include <QQuickWindow>
 
 namespace ostrel::test {
 namespace {
@@ -11,20 +11,16 @@ namespace {
 using namespace callbreak;
 using namespace TKO_PanelConstants;
 
-const QString GuestNumber = "9123456789";
-const QString HostName = "User543210";
-const QString GuestName = "User456789";
 /// Well over the bids and throws of one round of two players.
 constexpr int MostActions = 60;
 
-/// Two running applications, each with its own data folder and player, sit at one table with two bots and play a
-/// round. The guest is a copy of this test in another process, which plays the roles below.
-class CallbreakTwoApplications : public CallbreakPlayer {
+/// Two running applications sit at one table with two bots and play a round.
+class CallbreakTwoApplications : public TwoApplications<CallbreakPlayer> {
 protected:
-    void SetUp() override
+    QString ResultPopup() const override { return TKO_PopupNames::RESULT_POPUP_PORTRAIT; }
+    Partner::Roles GuestRoles() override
     {
-        const Partner::Roles guest{
-            {"openLobby", Partner::Doing([this] { OpenLobby(); })},
+        return {
             {"join", Partner::Doing([this] {
                  PressTable("callbreak-10");
                  WaitForPanel(TKO_ScreenNames::GAMEPLAY_SCREEN_POTRAIT);
@@ -32,11 +28,7 @@ protected:
             {"isAsked", [this](const Json&) { return Json(IsBidAsked() || !PlayableCards().isEmpty()); }},
             {"act", Partner::Doing([this] { ActOnWhatIsShown(); })},
             {"tapAnUnlitCard", Partner::Doing([this] { TapAnUnlitCard(); })},
-            {"shows", [this](const Json& text) { return Json(Shows(text.AsText())); }},
-            {"result", [this](const Json&) { return Result(); }},
         };
-        if (ServeAsPartner(guest))
-            GTEST_SKIP() << "played the guest";
     }
 
     /// Whenever a player is asked, its screen has caught up with the other's last throw.
@@ -72,28 +64,12 @@ protected:
         for (QQuickItem* item : Flatten(&Find(Name("TKO_GamePlayScreenView")))) {
             auto* card = qobject_cast<TKO_CardView*>(item);
             if (card && card->PlayerId == mine && card->Vo && !card->IsHighlighted() && card->isVisible()) {
-                // Not with Press, which only reaches what takes a press.
-                const QPointF point = card->mapToScene(card->boundingRect().center());
-                for (const auto type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-                    const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
-                    QMouseEvent event(type, point, card->window()->mapToGlobal(point), Qt::LeftButton, held, {});
-                    QCoreApplication::sendEvent(card->window(), &event);
-                }
+                TapAt(*card);
                 Step();
                 return;
             }
         }
         ADD_FAILURE() << "The hand shows no card";
-    }
-
-    Json Result()
-    {
-        WaitForPanel(TKO_PopupNames::RESULT_POPUP_PORTRAIT);
-        Step(1);
-        Json rows = Json::Array();
-        for (const QString& row : Texts(TKO_PopupNames::RESULT_POPUP_PORTRAIT + "/resultPlayersData"))
-            rows.Append(row);
-        return rows;
     }
 
     int RequestsAtTheTable() { return sandbox.Count("Callbreak handBid") + sandbox.Count("Callbreak throwCard"); }
@@ -125,7 +101,7 @@ protected:
 
 TEST_F(CallbreakTwoApplications, PlayARoundAtOneTableWithTwoBots)
 {
-    Partner& guest = StartPartner(GuestNumber);
+    Partner& guest = StartGuest();
     SetUpTables({{"seat", "PL1"},
                  {"dealer", "PL4"},
                  {"rounds", 1},
@@ -137,19 +113,14 @@ TEST_F(CallbreakTwoApplications, PlayARoundAtOneTableWithTwoBots)
     PressTable("callbreak-10");
     WaitForPanel(TKO_ScreenNames::GAMEPLAY_SCREEN_POTRAIT);
     guest.Run("join");
-    const auto bothSeated = [&] { return Shows(GuestName) && guest.Run("shows", HostName).AsBool(); };
-    WaitUntil(bothSeated);
+    WaitUntilBothSeated(guest);
     EXPECT_EQ(Table()["names"]["PL2"].AsText(), GuestName);
 
     PlayEachOther(guest);
     EXPECT_EQ(Table()["status"].AsText(), "gameEnd");
     EXPECT_EQ(sandbox.Count("Callbreak handBid"), 2);
     EXPECT_EQ(sandbox.Count("Callbreak throwCard"), 26);
-    // Both show the same standings, with both players in them.
-    const Json rows = Result();
-    EXPECT_EQ(guest.Run("result"), rows);
-    for (const QString& name : {HostName, GuestName})
-        EXPECT_TRUE(rows.Dump().contains(name)) << rows.Dump().toStdString();
+    ExpectTheSameResult(guest);
     guest.End();
 }
 

@@ -1,8 +1,7 @@
+#include "driver/TwoApplications.h"
 #include "e2e/ludo/LudoPlayer.h"
 #include "games/ludo/match/model/KDO_IBoardModel.h"
 #include "games/ludo/match/model/KDO_IGameplayModel.h"
-
-#include <QQuickWindow>
 
 namespace ostrel::test {
 namespace {
@@ -20,9 +19,6 @@ MATCHER_P(BeginsWith, text, "")
     return arg.startsWith(text);
 }
 
-const QString GuestNumber = "9123456789";
-const QString HostName = "User543210";
-const QString GuestName = "User456789";
 constexpr double MoneyAtFirst = 800;
 constexpr double Fee = 5;
 constexpr double Prize = 9;
@@ -50,29 +46,20 @@ QStringList ToTexts(const Json& list)
     return texts;
 }
 
-/// Two running applications, each with its own data folder and player, play one match against each other. The guest
-/// is a copy of this test in another process, which plays the roles below.
-class TwoApplications : public LudoPlayer {
+/// Two running applications play one match against each other.
+class LudoTwoApplications : public TwoApplications<LudoPlayer> {
 protected:
-    void SetUp() override
+    Partner::Roles GuestRoles() override
     {
-        const auto done = [](const std::function<void()>& action) {
-            return [action](const Json&) {
-                action();
-                return Json();
-            };
-        };
-        const Partner::Roles guest{
-            {"signIn", done([this] { StartSignedIn(); })},
+        return {
+            {"signIn", Partner::Doing([this] { StartSignedIn(); })},
             {"joinByInvitation", [this](const Json& opponent) { return JoinByInvitation(opponent.AsText()); }},
             {"isAsked", [this](const Json&) { return Json(IsBoardShown() && IsMyTurn()); }},
-            {"act", done([this] { ActOnWhatIsShown(); })},
-            {"tapOutOfTurn", done([this] { TapOutOfTurn(); })},
+            {"act", Partner::Doing([this] { ActOnWhatIsShown(); })},
+            {"tapOutOfTurn", Partner::Doing([this] { TapOutOfTurn(); })},
             {"result", [this](const Json&) { return Result(); }},
             {"afterTheMatch", [this](const Json& balance) { return AfterTheMatch(balance.AsText()); }},
         };
-        if (ServeAsPartner(guest))
-            GTEST_SKIP() << "played the guest";
     }
 
     /// Follows the invitation that the host's search sends, waits for the match, and tells whether it names the
@@ -91,12 +78,7 @@ protected:
         Press("myDice");
         const QQuickItem* pawn =
             Get<KDO_IBoardModel>().FindPawn(QString("PW%1-1").arg(Get<KDO_IGameplayModel>().MyPlayerId().back()));
-        const QPointF point = pawn->mapToScene(pawn->boundingRect().center());
-        for (const auto type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-            const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
-            QMouseEvent event(type, point, pawn->window()->mapToGlobal(point), Qt::LeftButton, held, {});
-            QCoreApplication::sendEvent(pawn->window(), &event);
-        }
+        TapAt(*pawn);
         Step();
     }
 
@@ -168,9 +150,9 @@ protected:
     }
 };
 
-TEST_F(TwoApplications, PlayAMatchAgainstEachOther)
+TEST_F(LudoTwoApplications, PlayAMatchAgainstEachOther)
 {
-    Partner& guest = StartPartner(GuestNumber);
+    Partner& guest = StartGuest();
     ScriptDice(HostDice);
     sandbox.Control("ludoDice", {{"mine", Json::Array(QList<Json>(GuestTurns, 1))}, {"mobileNo", GuestNumber}});
     guest.Run("signIn");

@@ -1,10 +1,8 @@
+#include "driver/TwoApplications.h"
 #include "e2e/rummy/RummyPlayer.h"
 #include "games/rummy/model/MYO_IGameModel.h"
 #include "games/rummy/table/MYO_GameplayScreenView.h"
 
-#include <QCoreApplication>
-#include <QMouseEvent>
-#include <QQuickWindow>
 
 namespace ostrel::test {
 namespace {
@@ -12,45 +10,28 @@ namespace {
 using namespace rummy;
 using namespace MYO_PanelConstants;
 
-const QString GuestNumber = "9123456789";
-const QString HostName = "User543210";
-const QString GuestName = "User456789";
 
-/// Two running applications, each with its own data folder and player, sit at a table of two and play a round: the
-/// host declares, the guest finishes after it. The guest is a copy of this test in another process.
-class RummyTwoApplications : public RummyPlayer {
+/// Two running applications sit at a table of two and play a round: the host declares, the guest finishes after it.
+class RummyTwoApplications : public TwoApplications<RummyPlayer> {
 protected:
-    void SetUp() override
+    Partner::Roles GuestRoles() override
     {
-        const Partner::Roles guest{
-            {"openLobby", Partner::Doing([this] { OpenLobby(); })},
+        return {
             {"join", Partner::Doing([this] {
                  PressTable("point-2-0.1");
                  WaitForPanel(MYO_ScreenNames::GAMEPLAY_SCREEN);
              })},
-            {"shows", [this](const Json& text) { return Json(Shows(text.AsText())); }},
             {"hand", [this](const Json&) { return Hand(HandOnScreen()); }},
             {"sandboxHand", [this](const Json&) { return Hand(HandOfSandbox()); }},
-            {"drawOutOfTurn", Partner::Doing([this] { Tap(Screen().CloseDeckCardCell()); })},
+            {"drawOutOfTurn", Partner::Doing([this] {
+                 TapAt(*Screen().CloseDeckCardCell());
+                 Step();
+             })},
             {"isAskedToFinish",
              [this](const Json&) { return Json(Get<MYO_IGameModel>().GameStatus == "declareCards"); }},
             {"finish", Partner::Doing([this] { Press("MYO_Gameplay_005"); })},
             {"result", [this](const Json&) { return Result(); }},
         };
-        if (ServeAsPartner(guest))
-            GTEST_SKIP() << "played the guest";
-    }
-
-    /// A tap on the item however it is set, not with Press, which only reaches what takes a press.
-    void Tap(QQuickItem* item)
-    {
-        const QPointF point = item->mapToScene(item->boundingRect().center());
-        for (const auto type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-            const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
-            QMouseEvent event(type, point, item->window()->mapToGlobal(point), Qt::LeftButton, held, {});
-            QCoreApplication::sendEvent(item->window(), &event);
-        }
-        Step();
     }
 
     static Json Hand(const QList<QStringList>& groups)
@@ -76,7 +57,7 @@ protected:
 
 TEST_F(RummyTwoApplications, PlayARoundAtOneTableOneDeclaringAndTheOtherFinishing)
 {
-    Partner& guest = StartPartner(GuestNumber);
+    Partner& guest = StartGuest();
     SetUpTables({{"seat", "PL1"},
                  {"first", "PL1"},
                  {"players", 2},
@@ -92,7 +73,7 @@ TEST_F(RummyTwoApplications, PlayARoundAtOneTableOneDeclaringAndTheOtherFinishin
     PressTable("point-2-0.1");
     WaitForPanel(MYO_ScreenNames::GAMEPLAY_SCREEN);
     guest.Run("join");
-    WaitUntil([&] { return Shows(GuestName) && guest.Run("shows", HostName).AsBool(); }, 60);
+    WaitUntilBothSeated(guest, 60);
     EXPECT_EQ(Table()["statuses"]["PL2"].AsText(), "active");
 
     // The host's turn: the guest's tap on the deck sends nothing.

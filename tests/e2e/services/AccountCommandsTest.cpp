@@ -347,7 +347,7 @@ TEST_F(Deposits, EachRefusalOfACouponIsExplained)
 
     Ask(Signals().GetCouponByCode, "FLAT25", 199);
     EXPECT_EQ(Dialog(),
-              "Confirmation_070 | The coupon code FLAT25 is only valid for deposits of more than ₹ 200. | Common_003");
+              "Confirmation_070 | The coupon code FLAT25 is only valid for deposits of more than ₹ 200.00. | Common_003");
     EXPECT_THAT(TakeAnswers(), IsEmpty());
 }
 
@@ -410,7 +410,7 @@ TEST_F(Payouts, EachRefusalIsExplainedAndEndsAsFailed)
         {400, "Insufficient balance in your win Wallet.", Translated("Confirmation_071")},
         {400, "You've reached the maximum daily withdrawal limit of 3 in 24 hours",
          around("Confirmation_072", "3", "Confirmation_073")},
-        {400, "You can withdraw up to 75", around("Confirmation_101", "₹ 75", "Confirmation_102")},
+        {400, "You can withdraw up to 75", around("Confirmation_101", "₹ 75.00", "Confirmation_102")},
         {400, "You've reached the maximum withdrawal limit for this version", Translated("Confirmation_099")},
         {400, "Details is not valid", Translated("Confirmation_100")},
         {400, stranger, stranger},

@@ -2,6 +2,7 @@
 #include "core/panels/MVK_RecordPanelVo.h"
 #include "core/requests/MVK_PanelSignals.h"
 #include "driver/EndToEnd.h"
+#include "shell/dialogs/OSG_ScrollablePopupView.h"
 #include "support/FakeDevice.h"
 
 #include <QEventLoop>
@@ -151,7 +152,7 @@ TEST_F(Popups, ALongTextAsksForConsentAndAButtonMayLeaveItOpen)
     QStringList answers;
     MVK_ScrollablePopupVo request;
     request.Heading = "Confirmation_119";
-    request.Messages = QStringList(12, Translated("Confirmation_120"));
+    request.Messages = QStringList{"Read <b>all</b> of it."} + QStringList(11, Translated("Confirmation_120"));
     request.IsConsentRequired = true;
     request.ConsentText = "Common_031";
     request.YesButtonText = "Common_003";
@@ -160,6 +161,13 @@ TEST_F(Popups, ALongTextAsksForConsentAndAButtonMayLeaveItOpen)
     request.OnNoButtonClicked = [&] { answers += "no"; };
     request.ShouldClosePopupWhenNoButtonClicked = false;
     Open(request);
+
+    // Each paragraph is as high as its text, which is shown as it came.
+    const QList<double> heights = Find<shell::OSG_ScrollablePopupView>("ScrollablePopup").CellSizes();
+    ASSERT_EQ(heights.size(), 12);
+    EXPECT_GT(heights[0], 0);
+    EXPECT_GT(heights[1], 1.5 * heights[0]) << "a paragraph of several lines";
+    EXPECT_TRUE(Shows("Read all of it."));
 
     EXPECT_FALSE(IsEnabled("yesButton"));
     Press("noButton");

@@ -45,7 +45,7 @@ TEST_F(Session, AnInvitationSlidesInAndLeadsToItsGame)
     Step(1);
     Invite("osg://Tresko/Join=50");
     EXPECT_TRUE(Text("NotificationPopup/headingText").contains(Translated("Game_001")));
-    EXPECT_TRUE(Text("NotificationPopup/messageText").contains("₹ 5 " + Translated("KDO_Mode_002")));
+    EXPECT_TRUE(Text("NotificationPopup/messageText").contains("₹ 5.00 " + Translated("KDO_Mode_002")));
     Screenshot("NotificationPopup");
 
     Press("deeplinkButton");

@@ -1,4 +1,5 @@
 #include "driver/Finder.h"
+#include "driver/TwoApplications.h"
 #include "e2e/tresko/TreskoPlayer.h"
 #include "games/tresko/table/TRO_GameplayScreenView.h"
 
@@ -10,18 +11,14 @@ namespace {
 using namespace tresko;
 using namespace TRO_PanelConstants;
 
-const QString GuestNumber = "9123456789";
-const QString HostName = "User543210";
-const QString GuestName = "User456789";
 constexpr int MostActions = 80;
 
-/// Two running applications, each with its own data folder and player, sit at one table with two bots and play a
-/// game of one round. The guest is a copy of this test in another process, which plays the roles below.
-class TreskoTwoApplications : public TreskoPlayer {
+/// Two running applications sit at one table with two bots and play a game of one round.
+class TreskoTwoApplications : public TwoApplications<TreskoPlayer> {
 protected:
-    void SetUp() override
+    Partner::Roles GuestRoles() override
     {
-        const Partner::Roles guest{
+        return {
             {"join", Partner::Doing([this] {
                  sandbox.SetWallet({{"main", 500}, {"win", 0}});
                  JoinTable("multiplayer-1");
@@ -29,11 +26,8 @@ protected:
             {"isAsked", [this](const Json&) { return Json(IsAsked()); }},
             {"act", Partner::Doing([this] { ActOnWhatIsShown(); })},
             {"tapTheChaal", Partner::Doing([this] { TapTheChaal(); })},
-            {"shows", [this](const Json& text) { return Json(Shows(text.AsText())); }},
             {"isOver", [this](const Json&) { return Json(IsOver()); }},
         };
-        if (ServeAsPartner(guest))
-            GTEST_SKIP() << "played the guest";
     }
 
     bool IsAsked()
@@ -54,13 +48,8 @@ protected:
     /// Where the chaal stands on the own turn, pressed while it is not the own turn.
     void TapTheChaal()
     {
-        QQuickItem* chaal = Screen().Bar()->ButtonFor(TRO_BarButton::Chaal);
-        const QPointF point(chaal->window()->width() / 2.0, chaal->window()->height() - 40);
-        for (const auto type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-            const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
-            QMouseEvent event(type, point, chaal->window()->mapToGlobal(point), Qt::LeftButton, held, {});
-            QCoreApplication::sendEvent(chaal->window(), &event);
-        }
+        const QQuickWindow* window = Screen().Bar()->ButtonFor(TRO_BarButton::Chaal)->window();
+        TapAt(QPointF(window->width() / 2.0, window->height() - 40));
         Step();
     }
 
@@ -80,13 +69,13 @@ TEST_F(TreskoTwoApplications, PlayAGameAtOneTableWithTwoBots)
     // builds play it.
     GTEST_SKIP() << "too slow for the time limit when sanitized";
 #endif
-    Partner& guest = StartPartner(GuestNumber);
+    Partner& guest = StartGuest();
     sandbox.SetWallet({{"main", 500}, {"win", 0}});
     // Bots come only once both have been searching for a while.
     SetUpTables({{"seat", 1}, {"players", 4}, {"rounds", 1}, {"pace", 0.3}, {"botsAfter", 20}});
     guest.Run("join");
     JoinTable("multiplayer-1");
-    WaitUntil([&] { return Shows(GuestName) && guest.Run("shows", HostName).AsBool(); }, 60);
+    WaitUntilBothSeated(guest, 60);
 
     bool hasTapped = false;
     for (int actions = 0; actions < MostActions; ++actions) {

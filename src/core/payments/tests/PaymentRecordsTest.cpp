@@ -24,14 +24,16 @@ TEST_F(PaymentRecords, ACouponShowsItsCashback)
 {
     auto coupon = PercentCoupon();
     EXPECT_EQ(coupon.GetCouponText(999, false, "red").toStdString(),
-              "Minimum Deposit  :  <color=red>₹ 100</color>\n"
-              "Maximum Cashback  :  <color=red>₹ 15</color> (Bonus Wallet)\n"
+              "Minimum Deposit  :  <color=red>₹ 100.00</color>\n"
+              "Maximum Cashback  :  <color=red>₹ 15.00</color> (Bonus Wallet)\n"
               "Expires on  :  <color=red>02/01/2030 03:04 PM</color>");
-    EXPECT_THAT(coupon.GetCouponText(1000, true, "red").toStdString(), HasSubstr("\nCashback  :  <color=red>₹ 50<"));
-    EXPECT_THAT(coupon.GetCouponInfoText().toStdString(), HasSubstr(">₹ 7.5<"));
+    EXPECT_THAT(coupon.GetCouponText(1000, true, "red").toStdString(), HasSubstr("\nCashback  :  <color=red>₹ 50.00<"));
+    EXPECT_THAT(coupon.GetCouponInfoText().toStdString(), HasSubstr(">₹ 7.50<"));
     EXPECT_EQ(coupon.GetFooterMessage("a", "b"), "<color=a>*This coupon is applicable <color=b>2</color> time(s).");
+    EXPECT_THAT(coupon.GetCouponInfoText().toStdString(), HasSubstr(">₹ 100.00<"));
     coupon.bonusType = "rupees";
-    EXPECT_THAT(coupon.GetCouponText(1000, true, "red").toStdString(), HasSubstr(">₹ 15<"));
+    coupon.bonusAmount = "1500";
+    EXPECT_THAT(coupon.GetCouponText(1000, true, "red").toStdString(), HasSubstr(">₹ 1,500.00<"));
 }
 
 TEST_F(PaymentRecords, ACouponsOwnTextsAreNeverMarkupButItsRupeesBecomeCoins)
@@ -75,8 +77,8 @@ TEST_F(PaymentRecords, ADepositOrderGivesEachGatewayItsOwnData)
 
 TEST_F(PaymentRecords, PricesCoins)
 {
-    EXPECT_EQ((MVK_ConversionRateResponseVo{"USD", "$", 0.012f}.GetConvertedCurrency("100")), "USD 1.2");
-    EXPECT_EQ((MVK_ConversionRateResponseVo{"inr", "₹", 0.15f}.GetConvertedCurrency("100")), "₹ 15");
+    EXPECT_EQ((MVK_ConversionRateResponseVo{"USD", "$", 0.012f}.GetConvertedCurrency("100")), "USD 1.20");
+    EXPECT_EQ((MVK_ConversionRateResponseVo{"inr", "₹", 0.15f}.GetConvertedCurrency("10000")), "₹ 1,500.00");
 }
 
 TEST_F(PaymentRecords, AWithdrawalSendsOnlyTheFilledAccountFieldsAndItsOutcomeCarriesItsBody)

@@ -111,8 +111,10 @@ protected:
         Config& config = StoredConfig().emplace(std::move(*document));
         if (config.underMaintenance && !appModel->BuildConfig.IsMaintenanceBypass())
             return OpenUnderMaintenanceConfirmationPopup(ConfirmationPopupName());
-        if (config.onlineUsersCount.isUserCountEnabled)
+        if (config.onlineUsersCount.isUserCountEnabled) {
             lobbyView->InitializeUserCount();
+            ShowOnlineCount();
+        }
         RefreshProfile(ProfileSource());
     }
 
@@ -157,8 +159,17 @@ protected:
 
     void OnUsersCountReceived(const MVK_SocketVo& socketVo) override
     {
-        const std::optional<int> count = OnlineCountOf(socketVo);
-        if (count && StoredConfig() && StoredConfig()->onlineUsersCount.isUserCountEnabled)
+        if (const std::optional<int> count = OnlineCountOf(socketVo)) {
+            appModel->OnlineUsersCounts.insert(GameId(), *count);
+            ShowOnlineCount();
+        }
+    }
+
+    void ShowOnlineCount()
+    {
+        const auto count = appModel->OnlineUsersCounts.constFind(GameId());
+        if (count != appModel->OnlineUsersCounts.cend() && StoredConfig() &&
+            StoredConfig()->onlineUsersCount.isUserCountEnabled)
             lobbyView->SetOnlineCount(qint64(*count) + StoredConfig()->onlineUsersCount.totalUserCountOffset);
     }
 
