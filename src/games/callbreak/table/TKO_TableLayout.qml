@@ -103,6 +103,8 @@ Item {
         x: table.width - width - (table.landscape ? 120 : 24)
         y: table.centre.y - height / 2 - (table.landscape ? 80 : 0)
         trickAt: Qt.point(table.centre.x + (table.landscape ? 230 : 190) - x, table.centre.y - y)
+        bubbleShift: table.landscape ? -300 : -110
+        bubbleFoot: table.landscape ? -100 : 84 - Theme.gap
     }
 
     TKO_PlayerSeat {
@@ -111,6 +113,9 @@ Item {
         x: (table.width - width) / 2
         y: table.landscape ? 96 : 200
         trickAt: Qt.point(table.centre.x - x, table.centre.y - (table.landscape ? 110 : 170) - y)
+        // No room above the badge: the bubble stands beside it, clear of the header and of the side seats' bubbles.
+        bubbleShift: table.landscape ? -300 : 300
+        bubbleFoot: table.landscape ? -165 : -90
     }
 
     TKO_PlayerSeat {
@@ -119,6 +124,8 @@ Item {
         x: table.landscape ? 120 : 24
         y: table.centre.y - height / 2 - (table.landscape ? 80 : 0)
         trickAt: Qt.point(table.centre.x - (table.landscape ? 230 : 190) - x, table.centre.y - y)
+        bubbleShift: table.landscape ? 300 : 110
+        bubbleFoot: table.landscape ? -100 : 84 - Theme.gap
     }
 
     TKO_MatchingView {
