@@ -23,14 +23,8 @@ TEST_P(CallbreakGame, PlaysAWholeGameToTheResultAndThenAgain)
                  {"timings", Json{{"roundStart", 2}, {"deal", 2}, {"turn", 8}, {"collect", 1}, {"betweenRounds", 3}}}});
     sandbox.SetWallet({{"main", 100}});
     StartSignedIn();
-    if (GetParam()) {
-        Press("profileButton");
-        WaitForPanel("ProfilePopup");
-        ScrollTo("landscapeButton");
-        Press("landscapeButton");
-        Press("OSG_FooterView/homeButton");
-        WaitUntilGone("ProfilePopup");
-    }
+    if (GetParam())
+        ChooseLandscape();
     OpenLobby();
     PressTable("callbreak-10");
     WaitForPanel(screen);
