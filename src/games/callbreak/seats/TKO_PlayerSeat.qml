@@ -109,7 +109,7 @@ TKO_PlayerSeatView {
                 width: 96
                 height: 60
                 radius: 30
-                color: TKO_Look.accent
+                color: TKO_GameplayAssets.accent
                 edgeWidth: 3
                 visible: false
 

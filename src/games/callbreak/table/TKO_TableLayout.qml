@@ -26,7 +26,7 @@ Item {
 
     anchors.fill: parent
 
-    Background { accent: TKO_Look.accent }
+    Background { accent: TKO_GameplayAssets.accent }
 
     // The felt of the table.
     Rectangle {
@@ -35,8 +35,8 @@ Item {
         width: table.landscape ? 1100 : 860
         height: table.landscape ? 640 : 900
         radius: height / 2
-        color: Theme.alpha(TKO_Look.accent, 0.18)
-        border.color: Theme.alpha(TKO_Look.accent, 0.5)
+        color: Theme.alpha(TKO_GameplayAssets.accent, 0.18)
+        border.color: Theme.alpha(TKO_GameplayAssets.accent, 0.5)
         border.width: 6
     }
 
@@ -144,7 +144,7 @@ Item {
             height: matchingColumn.implicitHeight + 2 * Theme.gapLarge
             radius: Theme.radiusLarge
             color: Theme.alpha(Theme.ground, 0.92)
-            edgeColor: TKO_Look.accent
+            edgeColor: TKO_GameplayAssets.accent
             edgeWidth: 4
             visible: false
 
@@ -176,13 +176,13 @@ Item {
             width: 640
             height: 220
             radius: Theme.radiusLarge
-            color: TKO_Look.accent
+            color: TKO_GameplayAssets.accent
             glossy: true
             edgeWidth: 4
             lip: 8
             visible: false
 
-            Heading { id: roundMessage; anchors { fill: parent; margins: Theme.gap } align: Qt.AlignCenter; fitted: true; color: Theme.inkOn(TKO_Look.accent) }
+            Heading { id: roundMessage; anchors { fill: parent; margins: Theme.gap } align: Qt.AlignCenter; fitted: true; color: Theme.inkOn(TKO_GameplayAssets.accent) }
         }
     }
 
@@ -231,7 +231,7 @@ Item {
 
         anchors.fill: parent
 
-        MatchSettings { id: matchSettings; accent: TKO_Look.accent }
+        MatchSettings { id: matchSettings; accent: TKO_GameplayAssets.accent }
     }
 
     Rectangle {
