@@ -28,7 +28,14 @@ TEST_P(CallbreakGame, PlaysAWholeGameToTheResultAndThenAgain)
     OpenLobby();
     PressTable("callbreak-10");
     WaitForPanel(screen);
+    // The search counts down to its deadline, and then the round to its start.
+    const QString seconds = Translated("TKO_Gameplay_005");
+    EXPECT_EQ(Text("TKO_MatchingView/matchingText"), Translated("TKO_Gameplay_003") + "\n30 " + seconds);
     Screenshot(screen + "-matching");
+    WaitUntil([&] { return IsShown("TKO_RoundView/roundText"); });
+    EXPECT_EQ(Text("TKO_RoundView/roundText"),
+              Translated("TKO_Scoreboard_004") + " 1 " + Translated("TKO_Gameplay_010") + " \n2 " + seconds);
+    Screenshot(screen + "-roundStart");
 
     WaitUntil([this] { return IsBidAsked(); }, 60);
     Step(0.6);

@@ -131,7 +131,7 @@ Item {
     TKO_MatchingView {
         matchingText: matching
         tableInfoText: matchingTable
-        overlay: matchingCard
+        matchingCanvas: matchingCard
 
         anchors.fill: parent
 
@@ -164,7 +164,7 @@ Item {
 
     TKO_RoundView {
         roundText: roundMessage
-        overlay: roundBanner
+        roundCanvas: roundBanner
 
         anchors.fill: parent
 
@@ -173,7 +173,8 @@ Item {
 
             x: table.centre.x - width / 2
             y: table.centre.y - height / 2
-            width: 640
+            // Clear of the side seats' badges.
+            width: table.landscape ? 640 : 560
             height: 220
             radius: Theme.radiusLarge
             color: TKO_GameplayAssets.accent
