@@ -171,6 +171,33 @@ TEST_F(CallbreakSeats, TheOwnTurnsCountdownSoundStartsOnceFiveSecondsBeforeItsEn
     mixer.StopRecording();
 }
 
+TEST_F(CallbreakSeats, ATurnLeftToRunOutEndsASecondEarlyAndTheServerDecides)
+{
+    SetUpTables({{"seat", "PL1"},
+                 {"dealer", "PL4"},
+                 {"rounds", 1},
+                 {"pace", 0.3},
+                 {"botsAfter", 1},
+                 {"timings", Json{{"roundStart", 1}, {"deal", 1}, {"turn", 3}, {"collect", 0.5}}}});
+    OpenLobby();
+    PressTable("callbreak-5");
+    WaitUntil([this] { return IsBidAsked(); }, 60);
+    TKO_PlayerSeatView& mine = SeatOf("PL1");
+    WaitUntil([&] { return !IsBidAsked(); }, 5);
+    EXPECT_EQ(Table()["status"].AsText(), "handBid") << "the popup closes before the server's deadline";
+    EXPECT_EQ(Table()["bids"]["PL1"].AsInt(), 0);
+    WaitUntil([this] { return Table()["bids"]["PL1"].AsInt() == 1; }, 5);
+    EXPECT_EQ(sandbox.Count("Callbreak handBid"), 0) << "the server bid for the player";
+
+    // In the last second of the own turn no card is lit, so none can be played.
+    WaitUntil([this] { return PlayableCards().size() == 13; }, 30);
+    WaitUntil([&] { return mine.TurnTimeLeft() <= 0; }, 5);
+    EXPECT_TRUE(PlayableCards().isEmpty());
+    EXPECT_EQ(Table()["turn"].AsText(), "PL1");
+    WaitUntil([this] { return !Table()["trick"].Items().isEmpty(); }, 5);
+    ExpectTheSandboxsTable();
+}
+
 TEST_F(CallbreakSeats, AWinnerIsAskedToRateUsAndTheBalanceShowsThePrize)
 {
     sandbox.SetConfig({{"reviews", Json{{"isEnabled", true}, {"frequency", 1}}},
