@@ -1,6 +1,7 @@
 #include "core/services/MVK_IAudioService.h"
 #include "driver/Finder.h"
 #include "e2e/callbreak/CallbreakPlayer.h"
+#include "games/common/chat/ChatPopup.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/signals/Owner.h"
 #include "support/FakeDevice.h"
@@ -76,8 +77,11 @@ TEST_P(CallbreakSeatChat, EachSeatShowsItsMessageOnTheScreenAndItsEmojiAndOpensI
     // Callbreak's own message, as the popup lists it in the player's language.
     Press("messagePopupButton");
     Step(0.5);
-    const QStringList listed = Texts("ChatMessageCellView/messageText");
-    ASSERT_GE(listed.size(), 4);
+    QString listed;
+    for (QQuickItem* item : Flatten(&Find(Name(screen))))
+        if (auto* cell = qobject_cast<games::ChatMessageCellView*>(item); cell && cell->MessageIndex() == "3")
+            listed = cell->messageText->PlainText();
+    ASSERT_FALSE(listed.isEmpty());
     Press("chatClosePopupButton");
     Step(0.5);
     for (const QString seat : {"PL2", "PL3", "PL4"}) {
@@ -89,7 +93,7 @@ TEST_P(CallbreakSeatChat, EachSeatShowsItsMessageOnTheScreenAndItsEmojiAndOpensI
         Step(0.5);
         games::ChatBubbleView& bubble = *SeatOf(seat).messageBubble;
         EXPECT_TRUE(bubble.IsShowing());
-        EXPECT_EQ(bubble.messageText->PlainText(), listed[3]);
+        EXPECT_EQ(bubble.messageText->PlainText(), listed);
         EXPECT_TRUE(IsOnTheScreen(bubble.messageTransform)) << "cut at the screen's edge";
         EXPECT_TRUE(SeatOf(seat).emoticonsView->Emoji()->IsPopping());
     }
@@ -101,6 +105,7 @@ TEST_P(CallbreakSeatChat, EachSeatShowsItsMessageOnTheScreenAndItsEmojiAndOpensI
     const QString name = Table()["names"]["PL3"].AsText();
     Press(SeatOf("PL3").hudButton);
     WaitForPanel(TKO_PopupNames::PLAYER_INFO_POPUP);
+    Screenshot(TKO_PopupNames::PLAYER_INFO_POPUP + (landscape ? "-landscape" : ""));
     EXPECT_TRUE(Shows(name));
     Press(TKO_PopupNames::PLAYER_INFO_POPUP + "/closeButton");
     WaitUntilGone(TKO_PopupNames::PLAYER_INFO_POPUP);
