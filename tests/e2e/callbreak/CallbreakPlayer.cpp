@@ -29,6 +29,12 @@ TKO_TableCellView* FindCell(QQuickItem* lobby, const QString& tableTypeId)
 /// Not null, as a null text is in Json.
 const QString Nothing = "";
 
+/// Empty, not null, when there is nothing.
+QString OrNothing(const QString& text)
+{
+    return text.isEmpty() ? Nothing : text;
+}
+
 Json ToJson(const QStringList& texts)
 {
     Json list = Json::Array();
@@ -62,6 +68,26 @@ void CallbreakPlayer::OpenLobby()
         StartSignedIn();
     Press("Callbreak/gameButton");
     WaitForPanel(TKO_PanelConstants::TKO_ScreenNames::LOBBY_SCREEN);
+}
+
+void CallbreakPlayer::ChooseLandscape()
+{
+    Press("profileButton");
+    WaitForPanel("ProfilePopup");
+    ScrollTo("landscapeButton");
+    Press("landscapeButton");
+    Press("OSG_FooterView/homeButton");
+    WaitUntilGone("ProfilePopup");
+}
+
+TKO_PlayerSeatView& CallbreakPlayer::SeatOf(const QString& playerId)
+{
+    for (QQuickItem* item : Flatten(&Find(Name("TKO_GamePlayScreenView")))) {
+        auto* seat = qobject_cast<TKO_PlayerSeatView*>(item);
+        if (seat && seat->SeatReserved && seat->PlayerId() == playerId)
+            return *seat;
+    }
+    throw DriverError("No seat shows " + playerId);
 }
 
 QQuickItem& CallbreakPlayer::TableCell(const QString& tableTypeId)
@@ -164,12 +190,18 @@ Json CallbreakPlayer::ShownTable()
     Json points = Json::Object();
     Json trick = Json::Object();
     QStringList hand;
+    QStringList dealers;
+    QStringList rings;
     const QString mine = Get<TKO_IGameModel>().MyPlayerID;
     for (QQuickItem* item : Flatten(&Find(Name("TKO_GamePlayScreenView")))) {
         auto* seat = qobject_cast<TKO_PlayerSeatView*>(item);
         if (!seat || !seat->SeatReserved)
             continue;
         const QString id = seat->PlayerId();
+        if (seat->dealerObject->isVisible())
+            dealers.append(id);
+        if (seat->turnTimeFillerImage->isVisible())
+            rings.append(id);
         names.Set(id, seat->nameText->PlainText());
         counts.Set(id, seat->handTextHolder->isVisible() ? seat->handText->PlainText() : Nothing);
         points.Set(id, seat->pointTextHolder->isVisible() ? seat->pointText->PlainText().section(' ', 1) : Nothing);
@@ -184,11 +216,15 @@ Json CallbreakPlayer::ShownTable()
         }
     }
     hand.sort();
+    dealers.sort();
+    rings.sort();
     return {{"names", Sorted(names)},
             {"counts", Sorted(counts)},
             {"points", Sorted(points)},
             {"trick", Sorted(trick)},
-            {"hand", ToJson(hand)}};
+            {"hand", ToJson(hand)},
+            {"dealer", OrNothing(dealers.join(','))},
+            {"ring", OrNothing(rings.join(','))}};
 }
 
 Json CallbreakPlayer::SandboxTable()
@@ -207,8 +243,16 @@ Json CallbreakPlayer::SandboxTable()
     }
     for (const Json& played : table["trick"].Items())
         trick.Set(played["seat"].AsText(), played["card"]);
-    return {
-        {"names", names}, {"counts", counts}, {"points", points}, {"trick", trick}, {"hand", ToJson(HandOfSandbox())}};
+    // The dealer is marked from the round's start to its end.
+    const bool inRound =
+        QStringList{"roundStarted", "dealCards", "handBid", "playing"}.contains(table["status"].AsText());
+    return {{"names", names},
+            {"counts", counts},
+            {"points", points},
+            {"trick", trick},
+            {"hand", ToJson(HandOfSandbox())},
+            {"dealer", inRound ? table["dealer"].AsText() : Nothing},
+            {"ring", OrNothing(table["turn"].AsText())}};
 }
 
 void CallbreakPlayer::ExpectTheSandboxsTable(double seconds)

@@ -2,6 +2,7 @@
 
 #include "driver/EndToEnd.h"
 #include "games/callbreak/TKO_Constants.h"
+#include "games/callbreak/seats/TKO_PlayerSeatView.h"
 
 namespace ostrel::test {
 
@@ -15,6 +16,8 @@ protected:
 
     /// From the home screen, or from the start of the application if it does not run.
     void OpenLobby();
+    /// Turns the profile's landscape switch on, from the home screen.
+    void ChooseLandscape();
     /// The cell of that table type in the lobby, once it is shown.
     QQuickItem& TableCell(const QString& tableTypeId);
     /// Presses that table's cell in the lobby, whatever comes of it.
@@ -24,6 +27,8 @@ protected:
     /// `SetUpTables({{"seat", "PL1"}, {"rounds", 1}, {"pace", 0.2}})`
     void SetUpTables(const Json& settings);
 
+    /// The seat of that player, as the table shows it.
+    callbreak::TKO_PlayerSeatView& SeatOf(const QString& playerId);
     /// Whether the bid popup waits for the player.
     bool IsBidAsked();
     /// The lit cards of the own hand.
@@ -37,8 +42,8 @@ protected:
     QStringList HandOfSandbox();
 
     /// The table as the screen shows it, and as the sandbox holds it, in one shape: by seat the `names`, the `counts`
-    /// of tricks against the bid ("" before the bid), the `points` and the card on the `trick` (or ""), and the own
-    /// `hand`, sorted.
+    /// of tricks against the bid ("" before the bid), the `points` and the card on the `trick` (or ""); the own
+    /// `hand`, sorted; the seat with the `dealer` mark and the one whose turn's `ring` runs (or "").
     Json ShownTable();
     Json SandboxTable();
     /// Until the two agree; fails with both when they do not.

@@ -23,18 +23,19 @@ TEST_P(CallbreakGame, PlaysAWholeGameToTheResultAndThenAgain)
                  {"timings", Json{{"roundStart", 2}, {"deal", 2}, {"turn", 8}, {"collect", 1}, {"betweenRounds", 3}}}});
     sandbox.SetWallet({{"main", 100}});
     StartSignedIn();
-    if (GetParam()) {
-        Press("profileButton");
-        WaitForPanel("ProfilePopup");
-        ScrollTo("landscapeButton");
-        Press("landscapeButton");
-        Press("OSG_FooterView/homeButton");
-        WaitUntilGone("ProfilePopup");
-    }
+    if (GetParam())
+        ChooseLandscape();
     OpenLobby();
     PressTable("callbreak-10");
     WaitForPanel(screen);
+    // The search counts down to its deadline, and then the round to its start.
+    const QString seconds = Translated("TKO_Gameplay_005");
+    EXPECT_EQ(Text("TKO_MatchingView/matchingText"), Translated("TKO_Gameplay_003") + "\n30 " + seconds);
     Screenshot(screen + "-matching");
+    WaitUntil([&] { return IsShown("TKO_RoundView/roundText"); });
+    EXPECT_EQ(Text("TKO_RoundView/roundText"),
+              Translated("TKO_Scoreboard_004") + " 1 " + Translated("TKO_Gameplay_010") + " \n2 " + seconds);
+    Screenshot(screen + "-roundStart");
 
     WaitUntil([this] { return IsBidAsked(); }, 60);
     Step(0.6);

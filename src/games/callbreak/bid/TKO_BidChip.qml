@@ -9,7 +9,7 @@ Chip {
 
     text: String(bid)
     fontSize: Theme.fontTitle
-    color: TKO_Look.gold
+    color: TKO_GameplayAssets.gold
     Layout.preferredWidth: 156
     Layout.preferredHeight: 156
 }

@@ -12,7 +12,7 @@ DialogFrame {
     readonly property alias play: play
 
     titleKey: "TKO_Bid_501"
-    accent: TKO_Look.accent
+    accent: TKO_GameplayAssets.accent
     closable: false
     panelWidth: columns * (156 + Theme.gap) + 2 * Theme.margin + Theme.gap
 

@@ -26,7 +26,7 @@ TKO_CardView {
             radius: card.width * 0.12
             color: "transparent"
             border.width: 8
-            border.color: TKO_Look.gold
+            border.color: TKO_GameplayAssets.gold
             visible: false
         }
 

@@ -13,7 +13,7 @@ TKO_ChatScope {
     ChatPopup {
         id: chat
 
-        accent: TKO_Look.accent
+        accent: TKO_GameplayAssets.accent
         catcher: false
         rowEmojiCount: parent.emojiColumns
         unselectedColor: "#3B1F00"

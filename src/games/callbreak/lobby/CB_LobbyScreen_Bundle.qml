@@ -11,8 +11,8 @@ TKO_LobbyScreenView {
     logoImage: logo
     listScroller: tables
 
-    Background { accent: TKO_Look.accent }
-    Header { id: header; accent: TKO_Look.accent; titleKey: "Game_003"; autoInitialize: false }
+    Background { accent: TKO_GameplayAssets.accent }
+    Header { id: header; accent: TKO_GameplayAssets.accent; titleKey: "Game_003"; autoInitialize: false }
 
     ColumnLayout {
         anchors { top: header.bottom; topMargin: Theme.gap; bottom: parent.bottom }

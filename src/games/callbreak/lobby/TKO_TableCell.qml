@@ -35,7 +35,7 @@ TKO_TableCellView {
             width: 150
             height: parent.height - 50
             radius: Theme.radiusSmall
-            color: TKO_Look.accent
+            color: TKO_GameplayAssets.accent
             glossy: true
             edgeWidth: 3
             lip: 6

@@ -26,7 +26,7 @@ Item {
 
     anchors.fill: parent
 
-    Background { accent: TKO_Look.accent }
+    Background { accent: TKO_GameplayAssets.accent }
 
     // The frames light the whole screen in the colour of the outcome.
     Rectangle {
@@ -69,7 +69,7 @@ Item {
             Surface {
                 implicitHeight: 156
                 radius: Theme.radiusLarge
-                color: layout.won ? Theme.gold : TKO_Look.accent
+                color: layout.won ? Theme.gold : TKO_GameplayAssets.accent
                 glossy: true
                 edgeWidth: 4
                 lip: 10
@@ -118,10 +118,10 @@ Item {
 
             PlayAgainButton { id: again }
 
-            Button { id: scoreboard; icon: "list-ordered"; key: "TKO_Scoreboard_501"; kind: Button.Secondary; color: TKO_Look.accent; Layout.fillWidth: true }
+            Button { id: scoreboard; icon: "list-ordered"; key: "TKO_Scoreboard_501"; kind: Button.Secondary; color: TKO_GameplayAssets.accent; Layout.fillWidth: true }
 
             ButtonRow {
-                Button { id: home; icon: "house"; key: "Home_001"; kind: Button.Secondary; color: TKO_Look.accent }
+                Button { id: home; icon: "house"; key: "Home_001"; kind: Button.Secondary; color: TKO_GameplayAssets.accent }
                 Button { id: feedback; icon: "message-square-text"; key: "Result_505"; kind: Button.Outline }
                 Button { id: rateUs; visible: false; icon: "star"; key: "Confirmation_040"; kind: Button.Outline }
             }

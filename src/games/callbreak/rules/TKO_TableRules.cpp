@@ -121,15 +121,10 @@ int MessageIndex(const QString& message, int messageCount)
     return isNumber && index >= 0 && index < messageCount ? index : -1;
 }
 
-QString MatchingMessage(const QString& progress, double secondsLeft, const QString& seconds)
-{
-    return Format("{0}\n{1} {2}", progress, int(std::ceil(secondsLeft)), seconds);
-}
-
-QString RoundMessage(const QString& roundWord, int round, const QString& startsIn, double secondsLeft,
+QString RoundMessage(const QString& roundWord, int round, const QString& startsIn, const QString& shown,
                      const QString& seconds)
 {
-    return Format("{0} {1} {2} \n{3} {4}", roundWord, round, startsIn, int(std::ceil(secondsLeft)), seconds);
+    return Format("{0} {1} {2} \n{3} {4}", roundWord, round, startsIn, shown, seconds);
 }
 
 QString HandText(int hand, int bid)

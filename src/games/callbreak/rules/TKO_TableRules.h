@@ -71,10 +71,8 @@ int EmojiAt(int row, int column, int perRow);
 /// The position in the canned messages that `message` names, or -1.
 int MessageIndex(const QString& message, int messageCount);
 
-/// "Finding players\n30 seconds": the seconds left, rounded up.
-QString MatchingMessage(const QString& progress, double secondsLeft, const QString& seconds);
-/// "Round 2 starts in \n4 seconds": the seconds left, rounded up.
-QString RoundMessage(const QString& roundWord, int round, const QString& startsIn, double secondsLeft,
+/// "Round 2 starts in \n4 seconds", with the seconds as shown.
+QString RoundMessage(const QString& roundWord, int round, const QString& startsIn, const QString& shown,
                      const QString& seconds);
 
 /// "3/5": tricks taken against the bid.

@@ -28,7 +28,7 @@ Item {
         property real backdropOpacity: 1
 
         titleKey: "TKO_Scoreboard_501"
-        accent: TKO_Look.accent
+        accent: TKO_GameplayAssets.accent
         panelWidth: layout.landscape ? 1500 : 1000
         backdrop.opacity: backdropOpacity
 

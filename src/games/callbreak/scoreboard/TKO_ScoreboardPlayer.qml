@@ -37,6 +37,8 @@ PlayerData {
         align: Qt.AlignHCenter
         fitted: true
         bold: true
+        // A whole twelve letters in portrait's narrow panels.
+        fontSize: Theme.fontSmall
     }
 
     Heading {

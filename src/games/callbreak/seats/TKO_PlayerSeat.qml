@@ -13,6 +13,10 @@ TKO_PlayerSeatView {
     property point trickAt: Qt.point(0, 0)
     // Only the own seat shows its hand; the others' cards stack out of sight behind the badge.
     property bool own: false
+    // The chat bubble's middle this far right of the badge's, so that a seat at the screen's edge keeps it on the
+    // screen, and its foot this far above the badge's top (over the bid's bubble); its tail stays over the badge.
+    property real bubbleShift: 0
+    property real bubbleFoot: 84 - Theme.gap
 
     seatGlowImage: glow
     avatar: picture
@@ -105,7 +109,7 @@ TKO_PlayerSeatView {
                 width: 96
                 height: 60
                 radius: 30
-                color: TKO_Look.accent
+                color: TKO_GameplayAssets.accent
                 edgeWidth: 3
                 visible: false
 
@@ -152,11 +156,21 @@ TKO_PlayerSeatView {
 
         // The bubble stands above this line.
         Item {
-            anchors { bottom: badge.top; bottomMargin: 84 - Theme.gap; horizontalCenter: badge.horizontalCenter }
+            anchors {
+                bottom: badge.top
+                bottomMargin: seat.bubbleFoot
+                horizontalCenter: badge.horizontalCenter
+                horizontalCenterOffset: seat.bubbleShift
+            }
             width: 420
             height: 1
 
-            SeatChatBubble { id: bubble; bubbleWidth: 420 }
+            SeatChatBubble {
+                id: bubble
+
+                bubbleWidth: 420
+                tailX: Math.max(40, Math.min(bubbleWidth - 40, bubbleWidth / 2 - seat.bubbleShift))
+            }
         }
     }
 

@@ -123,6 +123,8 @@ void TKO_PlayerSeatView::StartTurn(const QString& timeout, bool isMyTurn)
     timerStartValue = turnTimeout = std::max(seconds, 0.0);
     playQuickThreshold = isMyTurn ? CountdownClip : 0;
     turnTimeFillerImage->SetFillAmount(turnTimeout > 0 ? 1 : 0);
+    // The ring runs by the frames, and only while there is a turn.
+    SetUpdating(turnTimeout > 0);
 }
 
 void TKO_PlayerSeatView::StopTurn()
@@ -131,6 +133,7 @@ void TKO_PlayerSeatView::StopTurn()
     turnTimeFillerImage->setVisible(false);
     turnTimeFillerImage->SetFillAmount(0);
     turnTimeout = playQuickThreshold = 0;
+    SetUpdating(false);
     DeactiveCards(-1);
 }
 

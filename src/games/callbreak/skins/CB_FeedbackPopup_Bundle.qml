@@ -1,4 +1,4 @@
 import Ostrel.Callbreak
 import Ostrel.Core
 
-MVK_PanelSkin { panel: "FeedbackPopup"; accent: TKO_Look.accent }
+MVK_PanelSkin { panel: "FeedbackPopup"; accent: TKO_GameplayAssets.accent }

@@ -1,4 +1,4 @@
 import Ostrel.Callbreak
 import Ostrel.Core
 
-MVK_PanelSkin { panel: "PlayerInfoPopup"; accent: TKO_Look.accent }
+MVK_PanelSkin { panel: "PlayerInfoPopup"; accent: TKO_GameplayAssets.accent }

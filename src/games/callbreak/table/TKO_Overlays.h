@@ -1,46 +1,26 @@
 #pragma once
 
 #include "core/views/MVK_EventMediator.h"
-#include "core/views/MVK_EventView.h"
 #include "games/callbreak/TKO_GameSignals.h"
 #include "games/callbreak/model/TKO_IGameModel.h"
 #include "games/callbreak/model/TKO_TableModel.h"
-#include "ui/text/Label.h"
+#include "games/common/overlays/Overlays.h"
 
 namespace ostrel::callbreak {
 
 /// While the table waits for players: the seconds to the matching deadline, then a request to wait, and the table's
 /// fee and prize.
-class TKO_MatchingView : public MVK_EventView {
+class TKO_MatchingView : public games::MatchingOverlayView {
     Q_OBJECT
     QML_ELEMENT
-    SCENE_REF(ostrel::Label, matchingText)
-    SCENE_REF(ostrel::Label, tableInfoText)
-    /// Shown while the countdown's text is.
-    SCENE_REF(QQuickItem, overlay)
 
 public:
-    using MVK_EventView::MVK_EventView;
+    using games::MatchingOverlayView::MatchingOverlayView;
 
-    void SetMatchingTimeout(double timeout) { matchingTimeout = std::ceil(timeout); }
-    void SetTableInfo(const QString& tableInfo);
-    void SetMatchingMessage(bool isActive, const QString& message);
     void Reset() { StopMatching(); }
-    void StopMatching();
-    void UpdateInternal(double deltaTime);
-    double MatchingTimeout() const { return matchingTimeout; }
 
 protected:
-    void OnStart() override;
-    void OnEnable() override;
-    void OnDisable() override;
-    void OnUpdate(double deltaTime) override { UpdateInternal(deltaTime); }
-
-private:
-    double matchingTimeout = -1;
-    QString matchProgessLocaliseMsg;
-    QString secondsLocaliseMsg;
-    QString pleasewaitMsg;
+    Keys MatchingKeys() const override { return {"TKO_Gameplay_003", "TKO_Gameplay_005", "TKO_Gameplay_004"}; }
 };
 
 class TKO_MatchingMediator : public MVK_EventMediator {
@@ -57,34 +37,21 @@ private:
     Inject<TKO_IGameModel> gameModel{this};
 };
 
-/// When a round starts: which round, and the seconds until it does.
-class TKO_RoundView : public MVK_EventView {
+/// When a round starts: which round, and the seconds until it does, with the round's sound in the last five.
+class TKO_RoundView : public games::RoundOverlayView {
     Q_OBJECT
     QML_ELEMENT
-    SCENE_REF(ostrel::Label, roundText)
-    SCENE_REF(QQuickItem, overlay)
 
 public:
-    using MVK_EventView::MVK_EventView;
+    using games::RoundOverlayView::RoundOverlayView;
 
-    void SetRoundStartTimeout(int round, double timeout);
-    void SetRoundStartMessage(bool isActive, const QString& message);
-    void Reset() { StartRound(); }
-    void StartRound();
-    void UpdateInternal(double deltaTime);
+    void SetRoundStartTimeout(int roundNo, double seconds);
 
 protected:
-    void OnStart() override;
-    void OnEnable() override;
-    void OnDisable() override;
-    void OnUpdate(double deltaTime) override { UpdateInternal(deltaTime); }
+    QString RoundMessage(const QString& shown) const override;
 
 private:
-    double roundTimeout = -1;
     int round = 0;
-    QString roundLocaliseMsg;
-    QString startinLocaliseMsg;
-    QString secondlocaliseMsg;
 };
 
 class TKO_RoundMediator : public MVK_EventMediator {

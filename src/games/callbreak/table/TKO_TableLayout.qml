@@ -26,7 +26,7 @@ Item {
 
     anchors.fill: parent
 
-    Background { accent: TKO_Look.accent }
+    Background { accent: TKO_GameplayAssets.accent }
 
     // The felt of the table.
     Rectangle {
@@ -35,8 +35,8 @@ Item {
         width: table.landscape ? 1100 : 860
         height: table.landscape ? 640 : 900
         radius: height / 2
-        color: Theme.alpha(TKO_Look.accent, 0.18)
-        border.color: Theme.alpha(TKO_Look.accent, 0.5)
+        color: Theme.alpha(TKO_GameplayAssets.accent, 0.18)
+        border.color: Theme.alpha(TKO_GameplayAssets.accent, 0.5)
         border.width: 6
     }
 
@@ -103,6 +103,8 @@ Item {
         x: table.width - width - (table.landscape ? 120 : 24)
         y: table.centre.y - height / 2 - (table.landscape ? 80 : 0)
         trickAt: Qt.point(table.centre.x + (table.landscape ? 230 : 190) - x, table.centre.y - y)
+        bubbleShift: table.landscape ? -300 : -110
+        bubbleFoot: table.landscape ? -100 : 84 - Theme.gap
     }
 
     TKO_PlayerSeat {
@@ -111,6 +113,9 @@ Item {
         x: (table.width - width) / 2
         y: table.landscape ? 96 : 200
         trickAt: Qt.point(table.centre.x - x, table.centre.y - (table.landscape ? 110 : 170) - y)
+        // No room above the badge: the bubble stands beside it, clear of the header and of the side seats' bubbles.
+        bubbleShift: table.landscape ? -300 : 300
+        bubbleFoot: table.landscape ? -165 : -90
     }
 
     TKO_PlayerSeat {
@@ -119,12 +124,14 @@ Item {
         x: table.landscape ? 120 : 24
         y: table.centre.y - height / 2 - (table.landscape ? 80 : 0)
         trickAt: Qt.point(table.centre.x - (table.landscape ? 230 : 190) - x, table.centre.y - y)
+        bubbleShift: table.landscape ? 300 : 110
+        bubbleFoot: table.landscape ? -100 : 84 - Theme.gap
     }
 
     TKO_MatchingView {
         matchingText: matching
         tableInfoText: matchingTable
-        overlay: matchingCard
+        matchingCanvas: matchingCard
 
         anchors.fill: parent
 
@@ -137,7 +144,7 @@ Item {
             height: matchingColumn.implicitHeight + 2 * Theme.gapLarge
             radius: Theme.radiusLarge
             color: Theme.alpha(Theme.ground, 0.92)
-            edgeColor: TKO_Look.accent
+            edgeColor: TKO_GameplayAssets.accent
             edgeWidth: 4
             visible: false
 
@@ -157,7 +164,7 @@ Item {
 
     TKO_RoundView {
         roundText: roundMessage
-        overlay: roundBanner
+        roundCanvas: roundBanner
 
         anchors.fill: parent
 
@@ -166,16 +173,17 @@ Item {
 
             x: table.centre.x - width / 2
             y: table.centre.y - height / 2
-            width: 640
+            // Clear of the side seats' badges.
+            width: table.landscape ? 640 : 560
             height: 220
             radius: Theme.radiusLarge
-            color: TKO_Look.accent
+            color: TKO_GameplayAssets.accent
             glossy: true
             edgeWidth: 4
             lip: 8
             visible: false
 
-            Heading { id: roundMessage; anchors { fill: parent; margins: Theme.gap } align: Qt.AlignCenter; fitted: true; color: Theme.inkOn(TKO_Look.accent) }
+            Heading { id: roundMessage; anchors { fill: parent; margins: Theme.gap } align: Qt.AlignCenter; fitted: true; color: Theme.inkOn(TKO_GameplayAssets.accent) }
         }
     }
 
@@ -224,7 +232,7 @@ Item {
 
         anchors.fill: parent
 
-        MatchSettings { id: matchSettings; accent: TKO_Look.accent }
+        MatchSettings { id: matchSettings; accent: TKO_GameplayAssets.accent }
     }
 
     Rectangle {

@@ -94,10 +94,9 @@ TEST(CallbreakChat, NumbersTheEmojiGridAndChecksMessages)
     EXPECT_EQ(MessageIndex("-1", 5), -1);
 }
 
-TEST(CallbreakOverlays, RoundTheSecondsLeftUp)
+TEST(CallbreakOverlays, SayTheRoundThenTheSecondsToItsStart)
 {
-    EXPECT_EQ(MatchingMessage("Finding players", 29.98, "seconds"), "Finding players\n30 seconds");
-    EXPECT_EQ(RoundMessage("Round", 2, "starts in", 3.2, "seconds"), "Round 2 starts in \n4 seconds");
+    EXPECT_EQ(RoundMessage("Round", 2, "starts in", "4", "seconds"), "Round 2 starts in \n4 seconds");
 }
 
 TEST(CallbreakSeatTexts, EscapeWhatTheServerSent)

@@ -40,7 +40,7 @@ TEST_F(CallbreakTemplates, AllCompile)
     for (QDirIterator file(":/qt/qml/Ostrel/Callbreak", {"*.qml"}, QDir::Files, QDirIterator::Subdirectories);
          file.hasNext(); ++count) {
         const QString name = file.nextFileInfo().baseName();
-        if (name != "TKO_Look") {
+        if (name != "TKO_GameplayAssets") {
             EXPECT_NO_THROW(stage.GetTemplates().Get(name)) << qPrintable(name);
         }
     }
