@@ -63,5 +63,22 @@ TEST_F(JinsorBets, EveryFrameOfAFlightShowsTheSandboxsRound)
     Screenshot(JNS_PanelConstants::JNS_ScreenNames::GAMEPLAY_SCREEN + "-allBets");
 }
 
+TEST_F(JinsorBets, TheScaleKeepsUpWithAFastClimb)
+{
+    ScriptRounds({1.3});
+    OpenGame();
+    ScriptRounds({9});
+    WaitForNextRound();
+    WaitForPhase("flying");
+    auto& graph = Find<JNS_GraphView>("graphView");
+    // Ten updates a second; at 9x the multiplier passes about nine labels a second.
+    for (Json round = Round(); round["phase"].AsText() == "flying"; round = Round()) {
+        // A step behind at most, as a new value waits for the step that runs; sums of tenths fall a little short.
+        EXPECT_LE(graph.MultiplierValue, graph.Scale().Highest() + JNS_Scale::SCALE_MULTIPLIER_OFFSET + 0.001f)
+            << "at " << round["multiplier"].AsDouble();
+        Step(0.05);
+    }
+}
+
 } // namespace
 } // namespace ostrel::test

@@ -41,6 +41,7 @@ void JNS_GraphView::OnDisable()
 void JNS_GraphView::Initialize()
 {
     MultiplierValue = 1;
+    sinceUpdate = 1;
     multiplierGroup->setVisible(false);
     multiplierText->SetText(MultiplierText(1, "N2"));
     multiplierText->setProperty("crashed", false);
@@ -78,12 +79,15 @@ void JNS_GraphView::ModifyScaleMultiplier(float value, bool isFlying)
 
 Routine JNS_GraphView::ScaleRoutine(float value)
 {
-    const float difference = value - MultiplierValue;
+    const double interval = std::exchange(sinceUpdate, 0);
+    const float difference = JNS_Scale::Pace(value - MultiplierValue, interval);
     MultiplierValue = value;
     multiplierGroup->setVisible(true);
     multiplierText->SetText(MultiplierText(value, "N2"));
-    // Later values wait for the steps that are running.
-    co_await Until([this] { return !(scrollSequence.IsActive() && scrollSequence.IsPlaying()); });
+    // Later values wait for the steps that are running, and then catch up by the next update.
+    const auto isScrolling = [this] { return scrollSequence.IsActive() && scrollSequence.IsPlaying(); };
+    const double within = isScrolling() ? interval : std::numeric_limits<double>::infinity();
+    co_await Until([isScrolling] { return !isScrolling(); });
 
     scrollSequence.Kill(true);
     scrollSequence = Tween::Sequence(this);
@@ -93,7 +97,7 @@ Routine JNS_GraphView::ScaleRoutine(float value)
     }
     const double startY = Transform::AnchoredPosition(scaleRect).y();
     int section = 1;
-    for (const JNS_ScaleStep& step : scale.Climb(MultiplierValue, difference)) {
+    for (const JNS_ScaleStep& step : scale.Climb(MultiplierValue, difference, within)) {
         const double y = startY - section++ * JNS_Scale::SCALE_SECTION_HEIGHT;
         scrollSequence.Append(Tween::MoveAnchoredY(this, scaleRect, y, step.duration)
                                   .SetEase(Ease::Linear)
@@ -209,6 +213,7 @@ void JNS_GraphView::OnUpdateInternal(double /*seconds*/)
 
 void JNS_GraphView::OnUpdate(double deltaTime)
 {
+    sinceUpdate = std::min(sinceUpdate + deltaTime, 1.0);
     if (stationary) {
         stationaryTime += deltaTime;
         Sample();

@@ -83,6 +83,8 @@ private:
     QList<QPointer<QQuickItem>> allLabels;
     Tween scrollSequence;
     JNS_FlightClip flying;
+    /// Since the multiplier last changed; a second or more counts as a second.
+    double sinceUpdate = 1;
     bool stationary = false;
     double stationaryTime = 0;
     QString layers[3] = {JNS_AirplaneStates::DEFAULT, JNS_AirplaneStates::DEFAULT, JNS_AirplaneStates::DEFAULT};

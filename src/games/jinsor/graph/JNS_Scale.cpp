@@ -1,5 +1,6 @@
 #include "games/jinsor/graph/JNS_Scale.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace ostrel::jinsor {
@@ -24,6 +25,13 @@ double JNS_Scale::StepDuration(float difference)
     return std::min(duration, LongestStep);
 }
 
+float JNS_Scale::Pace(float difference, double secondsSinceLastUpdate)
+{
+    // Two updates in one frame are a frame apart.
+    const double seconds = std::clamp(secondsSinceLastUpdate, 1.0 / 60, 1.0);
+    return float(double(difference) / seconds);
+}
+
 void JNS_Scale::Initialize(int labels)
 {
     scaleMultipliersValues.clear();
@@ -33,7 +41,7 @@ void JNS_Scale::Initialize(int labels)
     highestScaleMultiplierValue = labels >= 2 ? scaleMultipliersValues[labels - 2] : SCALE_LAST_POINT;
 }
 
-QList<JNS_ScaleStep> JNS_Scale::Climb(float value, float difference)
+QList<JNS_ScaleStep> JNS_Scale::Climb(float value, float difference, double within)
 {
     QList<JNS_ScaleStep> steps;
     const double duration = StepDuration(difference);
@@ -44,6 +52,10 @@ QList<JNS_ScaleStep> JNS_Scale::Climb(float value, float difference)
         scaleMultipliersValues.removeFirst();
         scaleMultipliersValues.append(next);
         steps.append({duration, next});
+    }
+    if (!steps.isEmpty() && duration * double(steps.size()) > within) {
+        for (JNS_ScaleStep& step : steps)
+            step.duration = within / double(steps.size());
     }
     return steps;
 }

@@ -2,6 +2,8 @@
 
 #include <QList>
 
+#include <limits>
+
 namespace ostrel::jinsor {
 
 /// One scroll of the scale by a section: the step's length, and the value that the recycled bottom label takes.
@@ -23,11 +25,17 @@ public:
     static int LabelCount(double height);
     /// Shorter for a fast climb: 0.1 / difference, a jump below 0.05, at most 0.25.
     static double StepDuration(float difference);
+    /// The difference that a step's length is measured by: an update's rise, taken over a second when updates come
+    /// faster. Measured per update, several updates a second would scroll the scale slower than the multiplier climbs
+    /// beyond 4x, which would then leave its labels behind.
+    static float Pace(float difference, double secondsSinceLastUpdate);
 
     /// Values for `labels` labels from the bottom one; the scale then scrolls above the second-highest.
     void Initialize(int labels);
-    /// Takes a new multiplier, and gives the sections that the scale scrolls, each recycling the bottom label.
-    QList<JNS_ScaleStep> Climb(float value, float difference);
+    /// Takes a new multiplier, and gives the sections that the scale scrolls, each recycling the bottom label. Steps
+    /// that catch up with updates they had to wait for share `within` seconds, so that the scale does not fall
+    /// further behind.
+    QList<JNS_ScaleStep> Climb(float value, float difference, double within = std::numeric_limits<double>::infinity());
     /// A jump beyond the whole column is not scrolled through: the labels start again just below the value.
     bool NeedsRebase(float value) const;
     void Rebase(float value);

@@ -16,7 +16,7 @@ JNS_RoundHistoryInfoPopupView {
     roundNumberRect: round
     crashValueRect: crash
     timeRect: time
-    players: [p0, p1, p2, p3, p4, p5, p6, p7, p8, p9, p10, p11]
+    players: [p0, p1, p2, p3, p4, p5, p6, p7, p8, p9, p10, p11, p12, p13, p14, p15]
 
     DialogFrame {
         id: frame
@@ -59,6 +59,10 @@ JNS_RoundHistoryInfoPopupView {
             JNS_RoundHistoryInfoPlayer { id: p9 }
             JNS_RoundHistoryInfoPlayer { id: p10 }
             JNS_RoundHistoryInfoPlayer { id: p11 }
+            JNS_RoundHistoryInfoPlayer { id: p12 }
+            JNS_RoundHistoryInfoPlayer { id: p13 }
+            JNS_RoundHistoryInfoPlayer { id: p14 }
+            JNS_RoundHistoryInfoPlayer { id: p15 }
         }
     }
 }

@@ -151,10 +151,13 @@ void JNS_GameplayScreenView::ReconnectGame(JNS_ReconnectResponseVo record)
         OnFly(std::isfinite(value) && value >= 1 && value <= JNS_FlyResponseVo::MaxMultiplier ? value : 1);
         if (gameModel->PlayerState == JNS_PlayerStatus::PLAYING) {
             // A record without the own entry keeps "playing" with no pinned row: cash-out still opens.
-            if (own)
+            if (own) {
                 OnBet(*own, false);
-            else
+            } else {
                 MVK_Debug::LogWarning("<JNS_GameplayScreenView/ReconnectGame> Playing, without the own bet");
+                SetPlayerState(JNS_PlayerStatus::PLAYING);
+                footerView->SetFooter(false);
+            }
             if (JNS_ReconnectResponseVo::HasPlayerCashedOut(own))
                 OnCashout(own->cashoutAmount);
         } else if (gameModel->PlayerState == JNS_PlayerStatus::WAITING) {

@@ -84,6 +84,24 @@ TEST(ScaleStep, IsShorterForFasterClimbsAndJumpsAtOnceWhenFast)
         EXPECT_THAT(JNS_Scale::StepDuration(difference), DoubleNear(duration, 1e-9)) << difference;
 }
 
+TEST(ScaleStep, MeasuresARiseOverASecondWhenUpdatesComeFaster)
+{
+    // A second apart or more, an update's rise is the difference itself.
+    EXPECT_FLOAT_EQ(JNS_Scale::Pace(0.45f, 1), 0.45f);
+    EXPECT_FLOAT_EQ(JNS_Scale::Pace(0.45f, 30), 0.45f);
+    // Ten a second at 9x: each rises by 0.09, which alone would give every step the longest length, four a second.
+    EXPECT_DOUBLE_EQ(JNS_Scale::StepDuration(0.09f), 0.25);
+    EXPECT_NEAR(JNS_Scale::StepDuration(JNS_Scale::Pace(0.09f, 0.1)), 0.1 / 0.9, 1e-6);
+    // Two in one frame count as a frame apart.
+    EXPECT_NEAR(JNS_Scale::StepDuration(JNS_Scale::Pace(0.01f, 0)), 0.1 / 0.6, 1e-6);
+
+    // Steps that catch up share the time to the next update; ones that fit in it keep their length.
+    JNS_Scale behind;
+    behind.Initialize(11);
+    EXPECT_THAT(behind.Climb(2.45f, 1.25f, 0.3), Each(Field(&JNS_ScaleStep::duration, DoubleNear(0.05, 1e-9))));
+    EXPECT_THAT(behind.Climb(2.65f, 0.2f, 1), Each(Field(&JNS_ScaleStep::duration, DoubleNear(0.25, 1e-9))));
+}
+
 TEST(FlightClip, FollowsTheMultiplierAndStopsAtTheEndOfTheCurve)
 {
     JNS_Scale scale;
