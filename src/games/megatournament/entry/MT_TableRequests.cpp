@@ -1,5 +1,9 @@
 #include "games/megatournament/entry/MT_TableRequests.h"
 
+#include "core/socket/MVK_SocketSignals.h"
+#include "core/socket/ReadEvent.h"
+#include "core/socket/SessionRecords.h"
+
 namespace ostrel::megatournament {
 
 using namespace MT_SocketConstants;
@@ -41,6 +45,7 @@ void MT_LeaveTableReqCommand::Execute()
     Retain();
     MVK_Debug::Log("<KDO_LeaveTableReqCommand/Execute>Leave Table Req Command");
     connection.Listen(MT_ResponseEndpoints::GameCompleted, [this](const MVK_SocketVo&) { Release(); });
+    connection.ListenOwn(socketSignals->Exception, this, &MT_LeaveTableReqCommand::OnException);
     SendForTable(MT_RequestEndpoints::LeaveTableReq);
 }
 
@@ -49,8 +54,21 @@ void MT_LeaveTableReqCommand::Release()
     if (!IsRetained())
         return;
     connection.StopListening(MT_ResponseEndpoints::GameCompleted);
+    connection.StopListening(socketSignals->Exception);
     gameSignals->RemoveBlocker.Dispatch();
     MT_GameCommand::Release();
+}
+
+void MT_LeaveTableReqCommand::OnException(const MVK_SocketVo& event)
+{
+    const auto refusal = ReadEvent<MVK_SocketExceptionResponseVo>(event);
+    if (!refusal || refusal->cause != MT_RequestEndpoints::LeaveTableReq || refusal->tableId != TableId())
+        return;
+    MVK_Debug::LogWarning("<MT_LeaveTableReqCommand/OnException> The game at table " + refusal->tableId
+                          + " is over already");
+    // Released first: closing the game ends this command's context.
+    Release();
+    CloseGameToLobby();
 }
 
 } // namespace ostrel::megatournament

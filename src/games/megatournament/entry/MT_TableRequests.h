@@ -28,11 +28,15 @@ public:
     void Execute() override;
 };
 
-/// Leaves the game early; the "gameFinished" that answers it closes the game.
+/// Leaves the game early; the "gameFinished" that answers it closes the game. A game that the server says is over
+/// already, whose end never came, closes to the lobby, so that the player is not left at a board that nothing moves.
 class MT_LeaveTableReqCommand : public MT_GameCommand {
 public:
     void Execute() override;
     void Release() override;
+
+private:
+    void OnException(const MVK_SocketVo& event);
 };
 
 } // namespace ostrel::megatournament
