@@ -82,6 +82,80 @@ TEST_F(MegaTournamentGame, AnEntryIsPlayedToTheGameOverWhichShowsTheSandboxsResu
     EXPECT_FALSE(IsShown("playAgainButton"));
     EXPECT_EQ(sandbox.Count("ZizeDureVuzavorive readyToStart"), 2);
     EXPECT_EQ(sandbox.Sent("ZizeDureVuzavorive exception").size(), 0);
+
+    // The newest rows of the history are the two entries.
+    Press("closeButton");
+    WaitForPanel(Lobby);
+    Press("MT_LobbyScreen_Bundle/backButton");
+    WaitForPanel("HomeScreen");
+    const QString tournament = "M1002";
+    OpenLink("osg://Account/GameHistory");
+    WaitForPanel("GameHistoryPopup");
+    Press("gamesListDropdown");
+    Press("option3");
+    WaitFor("MT_GameHistoryCellView");
+    const QStringList ids = Texts("MT_GameHistoryCellView/tournamentIdText");
+    ASSERT_GE(ids.size(), 2);
+    EXPECT_TRUE(ids[0].contains(tournament)) << ids[0].toStdString();
+    EXPECT_TRUE(ids[1].contains(tournament)) << ids[1].toStdString();
+}
+
+TEST_F(MegaTournamentGame, ASkipCostsALifeAndTheLastOneEndsTheGame)
+{
+    SetUpGames({{"lives", 2}});
+    StartEntry();
+    WaitForMyTurn();
+    // Back before the first turn had come would only be logged; now it asks, and "no" stays.
+    Press("backButton");
+    WaitForPanel(Dialog);
+    Press("Common_015");
+    WaitUntilGone(Dialog);
+    for (int lives = 1; lives >= 0; --lives) {
+        WaitUntil([this] { return IsShown("skipButton"); });
+        Press("skipButton");
+        WaitForPanel(Dialog);
+        Press("Common_014");
+        if (lives > 0) {
+            WaitUntil([&] { return Game()["lives"].AsInt() == lives; });
+            WaitForBoard();
+        }
+    }
+    WaitForPanel(Gameover);
+    EXPECT_EQ(sandbox.Count("ZizeDureVuzavorive skipTurn"), 2);
+}
+
+TEST_F(MegaTournamentGame, PawnsComingHomeShowTheirBonusAndTheMovesLeftGiveTheirsAtTheEnd)
+{
+    StartEntry();
+    sandbox.Control("megaPawns",
+                    {{"pawns", Json{{"PW1-1", "H105"}, {"PW1-2", "H104"}, {"PW1-3", "H103"}, {"PW1-4", "H102"}}}});
+    ScriptDice({1, 2, 3, 4});
+    WaitForMyTurn();
+    WaitForBoard();
+    for (int home = 1; home <= 4; ++home) {
+        Act();
+        Act();
+        if (home == 1) {
+            WaitUntil([this] { return IsShown("pawnHomeBonusText"); });
+            EXPECT_EQ(Text("pawnHomeBonusText"), "50\n" + Translated("MT_GamePlay_011"));
+            Screenshot(Gameplay + "-home");
+        }
+        if (home < 4) {
+            WaitForMyTurn();
+            WaitForBoard();
+        }
+    }
+    WaitUntil([this] { return IsShown("megaBonusText"); });
+    const Json bonus = sandbox.Sent("ZizeDureVuzavorive remainingMovesBonus").last().body;
+    EXPECT_EQ(Text("remainingMovesText"), ToText(bonus["remainingMoves"].AsInt()));
+    EXPECT_EQ(Text("pointsPerMoveText"), "5");
+    EXPECT_EQ(Text("megaBonusText"),
+              Translated("MT_GamePlay_005") + " " + ToText(bonus["bonus"].AsDouble()) + " "
+                  + Translated("MT_GamePlay_006"));
+    Screenshot(Gameplay + "-bonus");
+    WaitForPanel(Gameover);
+    EXPECT_EQ(Text("yourHighScoreText"),
+              ToText(sandbox.Sent("ZizeDureVuzavorive gameFinished").last().body["score"].AsDouble()));
 }
 
 TEST_F(MegaTournamentGame, ACutOrARestartAtAnyPointOfATurnResumesTheSandboxsGame)

@@ -13,11 +13,18 @@ namespace {
 
 using games::BoardRules::StartCell;
 
-const QList<std::pair<QString, QString>> Seats = {
-    {MT_PlayerId::PL1, MT_SeatId::LBSeat},
-    {MT_PlayerId::PL2, MT_SeatId::RTSeat},
-    {MT_PlayerId::PL3, MT_SeatId::LTSeat},
-    {MT_PlayerId::PL4, MT_SeatId::RBSeat},
+struct SeatPlace {
+    QString playerId;
+    QString seatId;
+    /// That of the board's corner by the seat.
+    games::PawnColor color;
+};
+
+const QList<SeatPlace> Seats = {
+    {MT_PlayerId::PL1, MT_SeatId::LBSeat, games::PawnColor::Blue},
+    {MT_PlayerId::PL2, MT_SeatId::RTSeat, games::PawnColor::Yellow},
+    {MT_PlayerId::PL3, MT_SeatId::LTSeat, games::PawnColor::Red},
+    {MT_PlayerId::PL4, MT_SeatId::RBSeat, games::PawnColor::Green},
 };
 
 } // namespace
@@ -49,8 +56,8 @@ void MT_UpdateTableCommand::Execute()
         }
     }
     AssignSeats(playerId);
-    for (const auto& [player, seat] : Seats)
-        boardModel->FindCell(StartCell(player))->ClearAllPawns();
+    for (const SeatPlace& place : Seats)
+        boardModel->FindCell(StartCell(place.playerId))->ClearAllPawns();
     gameSignals->SetPlayersStartCell.Dispatch(table.pawnPositions);
     ShowPlayers(table);
     MVK_Debug::LogFormat("Table is udpated: {0} Reconnection status {1}", table.tableId,
@@ -66,9 +73,11 @@ void MT_UpdateTableCommand::AssignSeats(const QString& playerId)
         return;
     }
     gameSignals->RotateTable.Dispatch(0);
-    for (const auto& [player, seat] : Seats) {
-        boardModel->FindPlayer(player)->AssignSeat(boardModel->FindSeat(seat));
-        boardModel->FindPlayer(player)->SetPawnColor(games::PawnColor(Seats.indexOf({player, seat})));
+    for (const SeatPlace& place : Seats) {
+        MT_Player* player = boardModel->FindPlayer(place.playerId);
+        player->AssignSeat(boardModel->FindSeat(place.seatId));
+        player->SetPawnColor(place.color);
+        player->Seat->SetSeatColor(place.color);
     }
 }
 

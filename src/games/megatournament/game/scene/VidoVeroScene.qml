@@ -33,6 +33,13 @@ MT_GameRoot {
             x: 16
             y: 256
             dark: scene.dark
+            trailTemplate: MT_PawnTrail {
+                width: 32
+                height: 32
+                trailImage: spark
+
+                Rectangle { id: spark; anchors.fill: parent; radius: 16; color: Theme.alpha(MT_Look.accent, 0.6); border { width: 3; color: "white" } }
+            }
         }
 
         Column {
