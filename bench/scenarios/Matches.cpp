@@ -2,12 +2,14 @@
 #include "e2e/handcricket/HandCricketPlayer.h"
 #include "e2e/jinsor/JinsorPlayer.h"
 #include "e2e/ludo/LudoPlayer.h"
+#include "e2e/megatournament/MegaGame.h"
 #include "e2e/rummy/RummyPlayer.h"
 #include "e2e/tresko/TreskoPlayer.h"
 #include "games/callbreak/TKO_GameSignals.h"
 #include "games/handcricket/model/HC_GameSignals.h"
 #include "games/jinsor/model/JNS_GameSignals.h"
 #include "games/ludo/match/KDO_GameSignals.h"
+#include "games/megatournament/MT_GameSignals.h"
 #include "games/rummy/model/MYO_GameSignals.h"
 #include "scenarios/FrameMeter.h"
 
@@ -206,7 +208,33 @@ protected:
     }
 };
 
-using Games = testing::Types<Ludo, Jinsor, Callbreak, HandCricket, Rummy, Tresko>;
+/// An entry of a tournament with room for every match, the first card of the lobby; each plays again from its
+/// game-over.
+class MegaTournament : public test::MegaGame {
+protected:
+    static inline const std::string Game = "MegaTournament";
+
+    void Begin()
+    {
+        sandbox.Control("megaTournament", {{"name", "Bench Mega"}, {"perPlayer", AllMatches + 2}, {"age", 400000}});
+        SetUpGames({{"totalMoves", 16}});
+        StartEntry("Bench Mega");
+    }
+    void WatchEvents(EventFrames& meter)
+    {
+        auto& game = Get<megatournament::MT_GameSignals>();
+        meter.Watch(game.Next, game.RollDice, game.MovePawn);
+    }
+    void Play() { PlayToTheEnd(); }
+    void AwaitResult() { WaitForPanel(Gameover); }
+    void BeginAgain()
+    {
+        Press("playAgainButton");
+        WaitForGame();
+    }
+};
+
+using Games = testing::Types<Ludo, Jinsor, Callbreak, HandCricket, Rummy, Tresko, MegaTournament>;
 
 template <class Player>
 class Matches : public Scenario<Player> {

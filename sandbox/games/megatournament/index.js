@@ -106,6 +106,7 @@ export default function (sandbox) {
     const luck = random.fork(`megatournament/past/${player.userId}`);
     const made = PAST.map((plan) => {
       const tournament = create(plan);
+      tournament.countsInStatistics = false;
       for (let entryNo = plan.mine; entryNo >= 1; entryNo--) {
         const score = luck.integer(...PAST_HALF_POINTS) / 2;
         const endedAt = tournament.endAt - (plan.mine - entryNo + 1) * HOUR_MILLISECONDS;
@@ -190,15 +191,11 @@ export default function (sandbox) {
   }
 
   const document = () => configuration(origin);
-  const open = () => {
-    if (!sandbox.games.has(ID)) {
-      sandbox.addGame(ID, {
-        config: document,
-        running: wayBack,
-        greet: ({ player, reply }) => sendWayBack(player, reply),
-      });
-    }
-  };
+  sandbox.addGame(ID, {
+    config: document,
+    running: wayBack,
+    greet: ({ player, reply }) => sendWayBack(player, reply),
+  });
 
   api.get('/ludo/mega-tournament', { query: LIST_QUERY }, ({ player, query }) => {
     const isActive = query.isActive === 'true';
@@ -300,7 +297,6 @@ export default function (sandbox) {
     return game;
   }
 
-  control.add('megaOpen', open);
   control.add('megaSetup', (changes) => {
     check(changes, SETTINGS, 'settings');
     Object.assign(settings, changes);
@@ -345,6 +341,10 @@ export default function (sandbox) {
       totalBonus,
     };
   });
+  control.add('megaFinish', (who) => {
+    const game = games.get(players.named(who));
+    if (game?.isOpen) game.finish();
+  });
   control.add('megaPawns', ({ pawns = {}, ...who }) => {
     const game = gameOf(who);
     if (!game.isOpen) throw new Error(`the game is ${game.status}`);
@@ -354,5 +354,5 @@ export default function (sandbox) {
   });
 
   LIVE.forEach(offer);
-  players.onCreated((player) => sandbox.games.has(ID) && makeUpPast(player));
+  players.onCreated(makeUpPast);
 }

@@ -18,7 +18,6 @@ describe('the mega tournament', () => {
 
   beforeEach(async () => {
     sandbox = await startSandbox(OPTIONS);
-    run('megaOpen');
     run('player', { wallet: { main: 30, win: 100, bonus: 5 } });
     me = await Client.connect(sandbox, CONNECTION);
   });
@@ -201,13 +200,4 @@ describe('the mega tournament', () => {
     me = await Client.connect(sandbox, CONNECTION);
     assert.equal(me.last('reconnectGame').isReconnected, false);
   });
-});
-
-test('the game stays "Coming soon" until it is opened', async () => {
-  const sandbox = await startSandbox(OPTIONS);
-  const config = () => fetch(`${sandbox.origin}/config/megatournament.json`);
-  assert.equal((await config()).status, 404);
-  sandbox.control.run('megaOpen');
-  assert.equal((await (await config()).json()).shareOneLink, 'osg://ZizeDureVuzavorive');
-  sandbox.close();
 });

@@ -18,6 +18,8 @@ function statisticsOf({ profile }) {
 export class Tournament {
   /** Finished entries, in the order in which they ended. */
   rows = [];
+  /** A made-up past is only history: the players' statistics leave it out. */
+  countsInStatistics = true;
   /** Player to the number of entries bought, the running one included. */
   bought = new Map();
   isTerminated = false;
@@ -92,7 +94,7 @@ export class Tournament {
   /** Adds the row of a finished entry, and returns its rank. `extra` may set `endedAt` and a player's `historyRow`. */
   record(player, score, entryNo, extra = {}) {
     this.rows.push({ player, score, entryNo, endedAt: this.#sandbox.clock.now(), ...extra });
-    if (isHuman(player)) statisticsOf(player).lossMatches++;
+    if (isHuman(player) && this.countsInStatistics) statisticsOf(player).lossMatches++;
     return this.standings.find((ranked) => ranked.player === player && ranked.entryNo === entryNo).rank;
   }
 
@@ -107,6 +109,7 @@ export class Tournament {
       if (row.historyRow) row.historyRow.winAmount = wire.money(prize);
       if (prize === 0) continue;
       if (!paid) ledger.credit(row.player, 'win', prize);
+      if (!this.countsInStatistics) continue;
       const statistics = statisticsOf(row.player);
       statistics.lossMatches--;
       statistics.winMatches++;

@@ -5,7 +5,11 @@
 #include "games/megatournament/MT_GameSignals.h"
 #include "games/megatournament/details/MT_TournamentDetailsPopupView.h"
 #include "games/megatournament/entry/MT_PlayTournamentCommand.h"
+#include "games/megatournament/entry/MT_ReconnectGameCommand.h"
+#include "games/megatournament/game/scene/MT_SceneCommands.h"
+#include "games/megatournament/gameover/MT_GameoverScreenMediator.h"
 #include "games/megatournament/history/MT_GameHistoryCellView.h"
+#include "games/megatournament/hud/MT_GameplayScreenMediator.h"
 #include "games/megatournament/leaderboard/MT_TournamentLeaderboardModel.h"
 #include "games/megatournament/leaderboard/MT_TournamentLeaderboardPopupView.h"
 #include "games/megatournament/lobby/MT_LobbyScreenView.h"
@@ -21,7 +25,8 @@ void MT_Binder::BindModels(Injector& injector)
     injector.BindSingleton<MT_IGameModel, MT_GameModel>().CrossContext();
     injector.BindSingleton<MT_ITournamentModel, MT_TournamentModel>().CrossContext();
     injector.BindSingleton<MT_ITournamentLeaderboardModel, MT_TournamentLeaderboardModel>();
-    injector.BindSingleton<MT_IEntryModel, MT_EntryModel>().CrossContext();
+    injector.BindSingleton<MT_IBoardModel, MT_BoardModel>().CrossContext();
+    injector.BindSingleton<MT_IGameplayModel, MT_GameplayModel>().CrossContext();
 }
 
 void MT_Binder::BindViews(MediationBinder& mediation)
@@ -35,6 +40,8 @@ void MT_Binder::BindViews(MediationBinder& mediation)
     mediation.Bind<MT_TournamentLeaderboardPopupView, MT_TournamentLeaderboardPopupMediator>();
     // The prize table is the shared one, in the game's colour.
     mediation.Bind<games::TournamentWinnersPopupView, games::TournamentWinnersPopupMediator>();
+    mediation.Bind<MT_GameoverScreenView, MT_GameoverScreenMediator>();
+    mediation.Bind<MT_GameplayScreenView, MT_GameplayScreenMediator>();
     mediation.Bind<MT_GameHistoryCellView, MT_GameHistoryCellMediator>();
 }
 
@@ -60,6 +67,8 @@ void MT_Binder::BindCommands(CommandBinder& commands)
     commands.Bind<MT_TournamentLobbyCommand>(gameSignals->GetTournament);
     commands.Bind<MT_PlayTournamentCommand>(gameSignals->PlayTournament);
     commands.Bind<MT_TournamentLeaderboardRequestCommand>(gameSignals->GetTournamentLeaderboard);
+    commands.Bind<MT_OpenGameCommand>(gameSignals->OpenGame);
+    commands.Bind<MT_ReconnectGameCommand>(gameSignals->ReconnectTournament);
 }
 
 } // namespace ostrel::megatournament

@@ -10,9 +10,14 @@ namespace ostrel {
 struct MVK_SocketVo;
 } // namespace ostrel
 
+namespace ostrel::games {
+struct MovablePawn;
+} // namespace ostrel::games
+
 namespace ostrel::megatournament {
 
-struct MT_CanMovePawnsVo;
+using MT_CanMovePawnsVo = games::MovablePawn;
+
 struct MT_GameCompletedResVo;
 struct MT_LeaveTableReqVo;
 struct MT_MovePawnReqVo;

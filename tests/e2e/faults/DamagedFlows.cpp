@@ -12,6 +12,7 @@
 #include "games/ludo/match/model/KDO_IBoardModel.h"
 #include "games/ludo/match/model/KDO_IGameplayModel.h"
 #include "games/ludo/tournament/list/KDO_TournamentCardView.h"
+#include "games/megatournament/game/model/MT_GameplayModel.h"
 #include "games/rummy/model/MYO_IGameModel.h"
 #include "games/rummy/protocol/MYO_AssetConstants.h"
 #include "games/rummy/seats/MYO_TableModel.h"
@@ -323,9 +324,24 @@ const QList<Flow>& Flows()
          {"GET /ludo/mega-tournament", "GET /ludo/mega-tournament/*"},
          3,
          false,
-         [](Sandbox& sandbox) { sandbox.Control("megaOpen"); },
+         {},
          false,
          {"GET /config/megatournament.json"}},
+        {"MegaTournamentGame",
+         {"ZizeDureVuzavorive/gameButton", "@MT_LobbyScreen_Bundle"},
+         {"viewCardButton[0]", "@MT_TournamentDetailsPopup_Bundle", "playButton", "@MT_GameplayScreen_Bundle", "mega"},
+         {"ZizeDureVuzavorive tournamentGameStarted", "ZizeDureVuzavorive next", "ZizeDureVuzavorive rollDiceRes",
+          "ZizeDureVuzavorive movePawnRes", "ZizeDureVuzavorive gameFinished"},
+         30,
+         false,
+         // The oldest, so the first card; a game of two moves, with a six at once. The server ends the game of a round
+         // that the damage left running, as it would by its clock.
+         [](Sandbox& sandbox) {
+             sandbox.Control("megaFinish");
+             sandbox.Control("megaTournament", {{"name", "Damaged Mega"}, {"perPlayer", 100}, {"age", 400000}});
+             sandbox.Control("megaSetup", {{"totalMoves", 2}});
+             sandbox.Control("megaDice", {{"dice", Json::Array({6, 3, 5})}});
+         }},
         {"HandCricketLobby",
          {},
          {"HandCricket/gameButton", "@" + HandCricketLobby},
@@ -552,6 +568,8 @@ bool DamagedServer::Take(const QString& step, double seconds)
         return Play(seconds);
     if (step == "cards")
         return PlayCards(seconds);
+    if (step == "mega")
+        return PlayMega(seconds);
     if (step == "runs")
         return PlayRuns(seconds);
     if (step == "hcFinish") {
@@ -617,6 +635,52 @@ bool DamagedServer::Play(double seconds)
         Step(SecondsPerTurn);
     }
     return acts > 0;
+}
+
+bool DamagedServer::PlayMega(double seconds)
+{
+    constexpr double SecondsPerTurn = 0.25;
+    int acts = 0;
+    for (double played = 0; played < seconds; played += SecondsPerTurn) {
+        if (ActOnMegaBoard())
+            ++acts;
+        Step(SecondsPerTurn);
+    }
+    return acts > 0;
+}
+
+bool DamagedServer::ActOnMegaBoard()
+{
+    const auto& model = Get<megatournament::MT_IGameplayModel>();
+    const auto& board = Get<megatournament::MT_IBoardModel>();
+    if (!board.IsInitialised || !model.IsMyTurn())
+        return false;
+    if (model.CurrentState() == games::TurnState::rollDice && IsReachable("myDice")) {
+        Press(&Find("myDice"));
+        return true;
+    }
+    if (model.CurrentState() != games::TurnState::movePawn)
+        return false;
+    Json moves;
+    try {
+        moves = sandbox.Control("megaGame")["moves"];
+    } catch (const DriverError&) {
+        return false;
+    }
+    for (const Json& move : moves.Items()) {
+        const games::Pawn* pawn = board.FindPawn(move["pawn"].AsText());
+        if (!pawn || !IsReachable(pawn->pawnButton))
+            continue;
+        Press(pawn->pawnButton);
+        if (board.DiceValueContainer->isVisible()) {
+            for (games::DiceOption* option : std::as_const(board.DiceValueContainer->options)) {
+                if (IsReachable(option))
+                    return Press(option), true;
+            }
+        }
+        return true;
+    }
+    return false;
 }
 
 bool DamagedServer::PlayCards(double seconds)

@@ -68,6 +68,9 @@ private:
     /// Rolls or moves, as the screen asks, for so long; false if it never asked.
     bool Play(double seconds);
     bool ActOnScreen();
+    /// The same on the mega tournament's board.
+    bool PlayMega(double seconds);
+    bool ActOnMegaBoard();
     /// Bids and throws at a card table, as it asks, for so long; false if it never asked.
     bool PlayCards(double seconds);
     /// Picks runs whenever a ball asks for them.

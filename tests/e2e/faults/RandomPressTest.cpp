@@ -75,6 +75,7 @@ const QList<QStringList> Beginnings{
     {"Ludo/gameButton", "tableButton[1]"},
     {"Jinsor/gameButton"},
     {"ZizeDureVuzavorive/gameButton"},
+    {"ZizeDureVuzavorive/gameButton", "viewCardButton[1]", "playButton"},
     {"Callbreak/gameButton"},
     {"Callbreak/gameButton", "tableButton[1]"},
     {"HandCricket/gameButton"},
@@ -83,8 +84,6 @@ const QList<QStringList> Beginnings{
     {"Rummy/gameButton", "tableButton[1]"},
     {"Tresko/gameButton"},
     {"Tresko/gameButton", "tableButton[0]"}};
-/// The beginning in the mega tournament, which the sandbox lists as playable only when asked.
-constexpr int MegaTournamentBeginning = 6;
 
 /// OSTREL_PRESS_SEEDS=<n> plays so many seeds; at least one for each beginning.
 int SeedCount()
@@ -262,8 +261,6 @@ TEST_P(RandomPresses, NeitherBreakNorOrderTwice)
     const int seed = GetParam();
     SCOPED_TRACE("seed " + std::to_string(seed) + "; OSTREL_PRESS_SEEDS widens the range");
     sandbox.SetWallet({{"main", 1000}, {"win", 2000}, {"bonus", 50}});
-    if (seed % Beginnings.size() == MegaTournamentBeginning)
-        sandbox.Control("megaOpen");
     sandbox.Control("rummyOpen");
     sandbox.Control("treskoOpen");
     StartSignedIn();

@@ -5,10 +5,7 @@ namespace {
 
 using testing::HasSubstr;
 
-class MegaTournamentHistory : public EndToEnd {
-protected:
-    void SetUp() override { sandbox.Control("megaOpen"); }
-};
+using MegaTournamentHistory = EndToEnd;
 
 TEST_F(MegaTournamentHistory, ListsEachEntryAndOpensItsDetails)
 {

@@ -13,8 +13,6 @@ protected:
     static inline const QString Dialog = "ConfirmationPopup";
     static inline const QString List = "/ludo/mega-tournament";
 
-    void SetUp() override { sandbox.Control("megaOpen"); }
-
     void OpenLobby()
     {
         if (!IsRunning())

@@ -28,6 +28,14 @@ void MT_PlayTournamentCommand::Execute()
     MT_InitializeTournamentVo entry;
     entry.tournamentId = selectedTournament.id;
     connection.Send(MT_RequestEndpoints::InitiateTournamentGame, MVK_SocketVo({}, entry.ToJson()));
+    StartRoutine(LimitTime());
+}
+
+Routine MT_PlayTournamentCommand::LimitTime()
+{
+    co_await RealSeconds(AnswerSeconds);
+    LogError("LimitTime", "No answer to '{0}' in {1} s", MT_RequestEndpoints::InitiateTournamentGame, AnswerSeconds);
+    Refuse();
 }
 
 void MT_PlayTournamentCommand::Release()
@@ -50,10 +58,10 @@ void MT_PlayTournamentCommand::OnTournamentStarted(const MVK_SocketVo& event)
         MVK_Debug::LogError("Tournament cannot be started as table id is null or empty");
         return Refuse();
     }
-    entryModel->CurrentTable = *table;
-    entryModel->EntryAmount = selectedTournament.joinFee;
-    entryModel->prizePool = selectedTournament.totalPrizePool;
-    entryModel->IsReconnected = false;
+    gameplayModel->CurrentTable = *table;
+    gameplayModel->EntryAmount = selectedTournament.joinFee;
+    gameplayModel->prizePool = selectedTournament.totalPrizePool;
+    gameplayModel->SetReconnected(false);
     gameSignals->OpenGame.Dispatch(false);
     gameSignals->TournamentDataReceived.Dispatch(true);
     Release();

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "core/socket/MVK_SocketVo.h"
+#include "games/common/events/TableIdVo.h"
+#include "games/common/gameplay/TurnRecords.h"
 #include "games/megatournament/tournament/MT_TournamentRecords.h"
 
 // The records of the mega tournament's connection.
@@ -15,16 +17,8 @@ struct MT_InitializeTournamentVo : MVK_SocketVo {
 };
 
 /// Every request that names only the table, the answer "readyToStartAck", and the base of the events of a table.
-struct MT_TableIdSpecificVo : MVK_SocketVo {
-    QString tableId = "";
-
-    MT_TableIdSpecificVo() = default;
-    /// No id is sent as the empty text, never as null.
-    explicit MT_TableIdSpecificVo(const QString& id)
-        : tableId(id.isNull() ? "" : id)
-    {
-    }
-    void Fields(JsonFields& f) override { f("tableId", tableId); }
+struct MT_TableIdSpecificVo : games::TableIdVo {
+    using TableIdVo::TableIdVo;
 };
 
 /// "readyToStart".
@@ -80,12 +74,7 @@ struct MT_SocketExceptionVo : MVK_SocketVo {
 };
 
 /// A pawn that may move, and by which of the dice held.
-struct MT_CanMovePawnsVo {
-    QString pawn;
-    QList<int> dices;
-
-    void Fields(JsonFields& f) { f("pawn", pawn)("dices", dices); }
-};
+using MT_CanMovePawnsVo = games::MovablePawn;
 
 /// "next": what the player must do now.
 struct MT_NextResVo : MT_TableIdSpecificVo {

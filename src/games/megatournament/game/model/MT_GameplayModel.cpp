@@ -1,0 +1,35 @@
+#include "games/megatournament/game/model/MT_GameplayModel.h"
+
+#include "platform/storage/PreferenceFile.h"
+
+namespace ostrel::megatournament {
+
+namespace Keys = games::GameplayPreferenceKeys;
+
+bool MT_GameplayModel::IsPlaying() const
+{
+    return games::ReadFlag(*preferences, Keys::IS_PLAYING);
+}
+
+void MT_GameplayModel::SetIsPlaying(bool playing)
+{
+    games::WriteFlag(*preferences, Keys::IS_PLAYING, playing);
+}
+
+void MT_GameplayModel::Clear(bool isOpeningGame)
+{
+    SetIsPlaying(isOpeningGame);
+    if (isOpeningGame) {
+        games::WriteFlag(*preferences, Keys::IS_MATCHING, false);
+        // A resumed entry keeps the answer for the table's sync.
+        if (!isReconnected)
+            gameReconnect.reset();
+    } else {
+        isReconnected = false;
+        gameReconnect.reset();
+    }
+    SetTurn("");
+    ClearRolledDices();
+}
+
+} // namespace ostrel::megatournament

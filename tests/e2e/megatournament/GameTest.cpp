@@ -1,0 +1,232 @@
+#include "core/socket/MVK_ISocketService.h"
+#include "e2e/megatournament/MegaGame.h"
+#include "platform/json/JsonFields.h"
+#include "platform/scene/Stage.h"
+#include "platform/storage/PreferenceFile.h"
+#include "platform/text/Format.h"
+
+namespace ostrel::test {
+namespace {
+
+using namespace megatournament;
+
+class MegaTournamentGame : public MegaGame {
+protected:
+    /// Plays to the end, and checks at every turn that the board and the score are the sandbox's.
+    void PlayWatched()
+    {
+        for (int actions = 0; actions < 400 && !HasFailure(); ++actions) {
+            WaitUntil([&] { return Panels().contains(Gameover) || IsMyTurn(); });
+            if (Panels().contains(Gameover))
+                return;
+            if (Game()["status"].AsText() != "playing") {
+                Step();
+                continue;
+            }
+            WaitForBoard();
+            Act();
+        }
+    }
+
+    /// Keeps the connection down for so long, and waits until the game has been sent again.
+    void Cut(double seconds)
+    {
+        const qsizetype before = sandbox.Sent("ZizeDureVuzavorive reconnectGame").size();
+        sandbox.Disconnect("ZizeDureVuzavorive");
+        Step(seconds);
+        sandbox.Reconnect("ZizeDureVuzavorive");
+        WaitUntil([&] { return sandbox.Sent("ZizeDureVuzavorive reconnectGame").size() > before; });
+    }
+};
+
+TEST_F(MegaTournamentGame, AnEntryIsPlayedToTheGameOverWhichShowsTheSandboxsResult)
+{
+    SetUpGames({{"totalMoves", 8}});
+    // A six brings a pawn out and rolls again; the three moves it; then the pawn walks on.
+    ScriptDice({6, 3, 6, 6, 2, 5, 4, 1, 3, 6, 5});
+    StartEntry();
+    const Json first = Game();
+    EXPECT_EQ(Text("tableCode"), first["tableId"].AsText());
+    EXPECT_EQ(Text("prizePoolText"), "₹ 900");
+    WaitForBoard();
+    Step(1);
+    Screenshot(Gameplay);
+    PlayWatched();
+    WaitForPanel(Gameover);
+    const Json result = sandbox.Sent("ZizeDureVuzavorive gameFinished").last().body;
+    EXPECT_EQ(Text("yourHighScoreText"), ToText(result["score"].AsDouble()));
+    EXPECT_EQ(Text("globalHighScoreText"), ToText(result["highestScore"].AsDouble()));
+    EXPECT_EQ(Text("rankText"), ToText(result["rank"].AsInt()));
+    EXPECT_EQ(Text("remainingEntries"), "1");
+    EXPECT_EQ(Text("tableIdText"), first["tableId"].AsText());
+    EXPECT_EQ(Get<PreferenceFile>().GetString("IsPlaying"), "False");
+    Screenshot(Gameover);
+
+    Press("leaderboardButton");
+    WaitForPanel(MT_PanelConstants::MT_PopupNames::LEADERBOARD_POPUP);
+    WaitFor("MT_TournamentLeaderboardCellView");
+    EXPECT_TRUE(Shows(ToText(result["score"].AsDouble())));
+    Press(MT_PanelConstants::MT_PopupNames::LEADERBOARD_POPUP + "/closeButton");
+    WaitUntilGone(MT_PanelConstants::MT_PopupNames::LEADERBOARD_POPUP);
+
+    // The next entry starts from the game-over screen, and can be left early.
+    Press("playAgainButton");
+    WaitForGame();
+    EXPECT_NE(Game()["tableId"], first["tableId"]);
+    WaitForMyTurn();
+    Press("backButton");
+    WaitForPanel(Dialog);
+    Press("Common_014");
+    WaitForPanel(Gameover);
+    EXPECT_EQ(Text("remainingEntries"), "0");
+    EXPECT_FALSE(IsShown("playAgainButton"));
+    EXPECT_EQ(sandbox.Count("ZizeDureVuzavorive readyToStart"), 2);
+    EXPECT_EQ(sandbox.Sent("ZizeDureVuzavorive exception").size(), 0);
+
+    // The newest rows of the history are the two entries.
+    Press("closeButton");
+    WaitForPanel(Lobby);
+    Press("MT_LobbyScreen_Bundle/backButton");
+    WaitForPanel("HomeScreen");
+    const QString tournament = "M1002";
+    OpenLink("osg://Account/GameHistory");
+    WaitForPanel("GameHistoryPopup");
+    Press("gamesListDropdown");
+    Press("option3");
+    WaitFor("MT_GameHistoryCellView");
+    const QStringList ids = Texts("MT_GameHistoryCellView/tournamentIdText");
+    ASSERT_GE(ids.size(), 2);
+    EXPECT_TRUE(ids[0].contains(tournament)) << ids[0].toStdString();
+    EXPECT_TRUE(ids[1].contains(tournament)) << ids[1].toStdString();
+}
+
+TEST_F(MegaTournamentGame, ASkipCostsALifeAndTheLastOneEndsTheGame)
+{
+    SetUpGames({{"lives", 2}});
+    StartEntry();
+    WaitForMyTurn();
+    // Back before the first turn had come would only be logged; now it asks, and "no" stays.
+    Press("backButton");
+    WaitForPanel(Dialog);
+    Press("Common_015");
+    WaitUntilGone(Dialog);
+    for (int lives = 1; lives >= 0; --lives) {
+        WaitUntil([this] { return IsShown("skipButton"); });
+        Press("skipButton");
+        WaitForPanel(Dialog);
+        Press("Common_014");
+        if (lives > 0) {
+            WaitUntil([&] { return Game()["lives"].AsInt() == lives; });
+            WaitForBoard();
+        }
+    }
+    WaitForPanel(Gameover);
+    EXPECT_EQ(sandbox.Count("ZizeDureVuzavorive skipTurn"), 2);
+}
+
+TEST_F(MegaTournamentGame, PawnsComingHomeShowTheirBonusAndTheMovesLeftGiveTheirsAtTheEnd)
+{
+    StartEntry();
+    sandbox.Control("megaPawns",
+                    {{"pawns", Json{{"PW1-1", "H105"}, {"PW1-2", "H104"}, {"PW1-3", "H103"}, {"PW1-4", "H102"}}}});
+    ScriptDice({1, 2, 3, 4});
+    WaitForMyTurn();
+    WaitForBoard();
+    for (int home = 1; home <= 4; ++home) {
+        Act();
+        Act();
+        if (home == 1) {
+            WaitUntil([this] { return IsShown("pawnHomeBonusText"); });
+            EXPECT_EQ(Text("pawnHomeBonusText"), "50\n" + Translated("MT_GamePlay_011"));
+            Screenshot(Gameplay + "-home");
+        }
+        if (home < 4) {
+            WaitForMyTurn();
+            WaitForBoard();
+        }
+    }
+    WaitUntil([this] { return IsShown("megaBonusText"); });
+    const Json bonus = sandbox.Sent("ZizeDureVuzavorive remainingMovesBonus").last().body;
+    EXPECT_EQ(Text("remainingMovesText"), ToText(bonus["remainingMoves"].AsInt()));
+    EXPECT_EQ(Text("pointsPerMoveText"), "5");
+    EXPECT_EQ(Text("megaBonusText"),
+              Translated("MT_GamePlay_005") + " " + ToText(bonus["bonus"].AsDouble()) + " "
+                  + Translated("MT_GamePlay_006"));
+    Screenshot(Gameplay + "-bonus");
+    WaitForPanel(Gameover);
+    EXPECT_EQ(Text("yourHighScoreText"),
+              ToText(sandbox.Sent("ZizeDureVuzavorive gameFinished").last().body["score"].AsDouble()));
+}
+
+TEST_F(MegaTournamentGame, ACutOrARestartAtAnyPointOfATurnResumesTheSandboxsGame)
+{
+    // Two sixes held, then a pawn out and the other six spent on it.
+    ScriptDice({6, 6, 3, 6, 2, 4, 5, 1, 3});
+    StartEntry();
+    for (int point = 0; point < 6 && !HasFailure(); ++point) {
+        SCOPED_TRACE(testing::Message() << "cut after " << point << " actions");
+        Act();
+        Step(0.1 * point);
+        Cut(point % 2 == 0 ? 0 : 2);
+        WaitForMyTurn();
+        WaitForBoard();
+    }
+    const Json before = Truth();
+    Kill();
+    Start();
+    WaitForGame();
+    WaitForBoard();
+    EXPECT_EQ(Truth(), before);
+    const auto dice = FromJsonValue<QList<int>>(Game()["dice"]);
+    QList<int> held = Get<MT_IGameplayModel>().GetAllRolledDices();
+    held.removeAll(MT_IGameplayModel::NoDice);
+    EXPECT_THAT(held, testing::UnorderedElementsAreArray(dice));
+    EXPECT_THAT(Seat().OccuredDiceValue(), testing::UnorderedElementsAreArray(dice));
+    Act();
+    WaitForMyTurn();
+    WaitForBoard();
+    EXPECT_EQ(sandbox.Count("ZizeDureVuzavorive readyToStart"), 1);
+    EXPECT_EQ(sandbox.Sent("ZizeDureVuzavorive exception").size(), 0);
+}
+
+TEST_F(MegaTournamentGame, AGameThatEndedWhileTheConnectionWasDownShowsItsResult)
+{
+    SetUpGames({{"lives", 1}, {"turnSeconds", 2}});
+    StartEntry();
+    sandbox.Disconnect("ZizeDureVuzavorive");
+    Step(4);
+    ASSERT_EQ(Game()["status"].AsText(), "finished");
+    sandbox.Reconnect("ZizeDureVuzavorive");
+    WaitForPanel(Gameover);
+    EXPECT_EQ(Text("yourHighScoreText"), "0");
+    EXPECT_FALSE(IsBoardShown() && Stage::Get().IsSceneLoaded(MT_SceneNames::Game));
+}
+
+TEST_F(MegaTournamentGame, AGameTheServerDoesNotFindIsAskedForOnceAndThenLeftForTheLobby)
+{
+    StartEntry();
+    const QString table = Game()["tableId"].AsText();
+    sandbox.Push("ZizeDureVuzavorive", "reconnectGame", {{"isReconnected", false}});
+    WaitUntil([&] { return sandbox.Count("ZizeDureVuzavorive forceReconnect") == 1; });
+    EXPECT_EQ(sandbox.Last("ZizeDureVuzavorive forceReconnect").body["tableId"].AsText(), table);
+    // The sandbox still has the game, and says so.
+    WaitForMyTurn();
+    WaitForBoard();
+
+    sandbox.Push("ZizeDureVuzavorive", "reconnectGame", {{"isReconnected", false}, {"forceReconnect", true}});
+    WaitForPanel(Lobby);
+    EXPECT_FALSE(Stage::Get().IsSceneLoaded(MT_SceneNames::Game));
+    EXPECT_EQ(sandbox.Count("ZizeDureVuzavorive forceReconnect"), 1);
+}
+
+TEST_F(MegaTournamentGame, AStartedGameWithoutItsTableLeadsToTheLobby)
+{
+    StartEntry();
+    sandbox.Push("ZizeDureVuzavorive", "reconnectGame", {{"isReconnected", true}, {"status", "started"}});
+    WaitForPanel(Lobby);
+    EXPECT_FALSE(Stage::Get().IsSceneLoaded(MT_SceneNames::Game));
+    EXPECT_EQ(Get<PreferenceFile>().GetString("IsPlaying"), "False");
+}
+
+} // namespace
+} // namespace ostrel::test
