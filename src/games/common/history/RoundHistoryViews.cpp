@@ -3,6 +3,7 @@
 #include "core/extensions/MVK_CurrencyExtensions.h"
 #include "core/extensions/MVK_DateTimeExtensions.h"
 #include "core/logging/MVK_Debug.h"
+#include "core/services/MVK_ILocalizationService.h"
 
 namespace ostrel::games {
 
@@ -40,6 +41,11 @@ bool RoundHistoryCellView::FitsRows(qsizetype players, const char* tag)
 QString RoundHistoryCellView::RoundTime(const QDateTime& createdAt)
 {
     return ToLocalDateTime(createdAt, " ");
+}
+
+QString RoundHistoryPlayerName(const MVK_ILocalizationService& texts, const QString& username, bool isMe)
+{
+    return isMe ? texts.GetText(RoundHistoryYouKey) : username;
 }
 
 double RoundRowHeight(int players, double playerHeight, double headerHeight)

@@ -51,6 +51,12 @@ protected:
     static QString RoundTime(const QDateTime& createdAt);
 };
 
+/// The key of the text that names the player's own row, in place of the user name.
+inline constexpr auto RoundHistoryYouKey = "RoundHistory_018";
+
+/// "You" in the current language for the player's own row, else the name as the server sent it.
+QString RoundHistoryPlayerName(const MVK_ILocalizationService& texts, const QString& username, bool isMe);
+
 /// The height of a round of `players`: nothing for none, and only the header for more than there are rows.
 double RoundRowHeight(int players, double playerHeight, double headerHeight);
 

@@ -114,6 +114,27 @@ TEST_F(Localization, AMissingKeyIsAFaultButAFinishedTextIsNot)
     EXPECT_THAT(faults.Text(), testing::MatchesRegex("[^\n]* Nowhere_999\n[^\n]* KDO_Nowhere_999"));
 }
 
+// The round history opens while no game is loaded, so its own row and its headings are built-in texts.
+TEST_F(Localization, TheRoundHistoryHasItsBuiltInTextsInBothLanguages)
+{
+    auto& service = Start();
+    const test::FaultLog faults;
+    QStringList english;
+    for (const Language language : {Language::english, Language::hindi}) {
+        service.SwitchLanguage(language);
+        for (int key = 3; key <= 18; ++key) {
+            const QString name = QString("RoundHistory_%1").arg(key, 3, 10, QChar('0'));
+            EXPECT_NE(service.GetText(name), name);
+            if (language == Language::english)
+                english.append(service.GetText(name));
+            else
+                EXPECT_NE(service.GetText(name), english[key - 3]) << name.toStdString() << " in Hindi";
+        }
+    }
+    EXPECT_EQ(english.last(), "You");
+    EXPECT_EQ(faults.Text(), "");
+}
+
 TEST(TextTables, TheMergeNamesEachMistakeAndItsFile)
 {
     const QTemporaryDir source;
