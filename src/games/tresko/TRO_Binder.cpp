@@ -4,6 +4,7 @@
 #include "core/socket/MVK_SocketConstants.h"
 #include "core/socket/MVK_SocketSignals.h"
 #include "games/tresko/buyin/TRO_BuyInPopupView.h"
+#include "games/tresko/chat/TRO_ChatViews.h"
 #include "games/tresko/history/TRO_GameHistoryCellView.h"
 #include "games/tresko/lobby/TRO_JoinTableCommand.h"
 #include "games/tresko/lobby/TRO_LobbyScreenMediator.h"
@@ -22,6 +23,7 @@ namespace ostrel::tresko {
 void TRO_Binder::BindModels(Injector& injector)
 {
     injector.BindSingleton<TRO_IGameModel, TRO_GameModel>().CrossContext();
+    injector.BindSingleton<TRO_ChatTable>().CrossContext();
 }
 
 void TRO_Binder::BindViews(MediationBinder& mediation)
