@@ -4,7 +4,9 @@
 #include "core/socket/MVK_SocketConstants.h"
 #include "core/socket/MVK_SocketSignals.h"
 #include "games/tresko/buyin/TRO_BuyInPopupView.h"
+#include "games/tresko/chat/TRO_ChatViews.h"
 #include "games/tresko/history/TRO_GameHistoryCellView.h"
+#include "games/tresko/history/TRO_RoundHistoryViews.h"
 #include "games/tresko/lobby/TRO_JoinTableCommand.h"
 #include "games/tresko/lobby/TRO_LobbyScreenMediator.h"
 #include "games/tresko/lobby/TRO_TableCellMediator.h"
@@ -22,6 +24,7 @@ namespace ostrel::tresko {
 void TRO_Binder::BindModels(Injector& injector)
 {
     injector.BindSingleton<TRO_IGameModel, TRO_GameModel>().CrossContext();
+    injector.BindSingleton<TRO_ChatTable>().CrossContext();
 }
 
 void TRO_Binder::BindViews(MediationBinder& mediation)
@@ -33,6 +36,7 @@ void TRO_Binder::BindViews(MediationBinder& mediation)
     mediation.Bind<TRO_HandRankingPopupView, TRO_HandRankingPopupMediator>();
     mediation.Bind<TRO_BuyInPopupView, TRO_BuyInPopupMediator>();
     mediation.Bind<TRO_GameHistoryCellView, TRO_GameHistoryCellMediator>();
+    mediation.Bind<TRO_RoundHistoryPopupView, TRO_RoundHistoryPopupMediator>();
 }
 
 void TRO_Binder::BindSignals(Injector& injector)
@@ -45,6 +49,7 @@ void TRO_Binder::BindCommands(CommandBinder& commands)
     // Each game's reconnect command joins the shell's on the one signal, and looks only at its own connection.
     commands.Bind<TRO_ReconnectGameCommand>(socketSignals->ReconnectGame);
     commands.Bind<TRO_JoinTableCommand>(gameSignals->JoinTable);
+    commands.Bind<TRO_GetRoundHistoryCommand>(gameSignals->GetRoundHistory);
 }
 
 void TRO_Binder::OnStart()

@@ -1,7 +1,10 @@
 #include "core/extensions/MVK_StringExtensions.h"
 #include "driver/Finder.h"
 #include "e2e/tresko/TreskoPlayer.h"
+#include "games/common/chat/ChatPopup.h"
 #include "games/common/chat/Emoticons.h"
+#include "games/tresko/bets/TRO_GameplayButtonsView.h"
+#include "games/tresko/seats/TRO_PlayerView.h"
 #include "games/tresko/table/TRO_GameplayScreenView.h"
 
 namespace ostrel::test {
@@ -29,6 +32,30 @@ TEST_F(TreskoGame, APvpGamePlaysToTheWinnersBannerWithTheTableAsTheSandboxHoldsI
     EXPECT_TRUE(Shows("Good luck!"));
     EXPECT_TRUE(Screen().GetPlayerView(opponent)->findChild<games::EmojiView*>()->IsPopping());
     Screenshot(TRO_ScreenNames::GAMEPLAY_SCREEN + "-chat");
+
+    // The raise popup puts the open chat down at once, its buttons still usable (the chat covers the bar, so the raise
+    // comes from the button's signal); a message picked in the popup goes out as its place in the list and shows on
+    // the own seat once it is back.
+    auto* chat = Screen().findChild<games::ChatPopupView*>();
+    ASSERT_TRUE(chat);
+    Press("emojiPopupButton");
+    Step(0.5);
+    Screenshot(TRO_ScreenNames::GAMEPLAY_SCREEN + "-chatPopup");
+    EXPECT_TRUE(chat->IsOpen());
+    ASSERT_TRUE(OfferedBets().contains("raise"));
+    Screen().Bar()->ButtonFor(TRO_BarButton::RaisePopup)->Clicked.Dispatch();
+    Step(0.1);
+    EXPECT_FALSE(chat->IsOpen());
+    Press("gameplayButtonsView/raisePopupCloseButton");
+    Press("messagePopupButton");
+    Step(0.5);
+    EXPECT_TRUE(chat->IsOpen());
+    Press("ChatMessageCellView/messageButton[0]");
+    WaitUntil([this] { return sandbox.Count("Tresko sendMessage") == 1; });
+    EXPECT_EQ(sandbox.Last("Tresko sendMessage").body["message"].AsText(), "0");
+    Step(0.5);
+    EXPECT_FALSE(chat->IsOpen());
+    EXPECT_EQ(Screen().GetPlayerView(Table()["mySeat"].AsText())->messageText->PlainText(), "Hello!");
     int turns = 0;
     const auto isOver = [this] {
         return Table()["status"].AsText() == "gameEnd" || !Panels().contains(TRO_ScreenNames::GAMEPLAY_SCREEN);

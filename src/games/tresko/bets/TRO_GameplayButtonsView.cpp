@@ -169,6 +169,8 @@ void TRO_GameplayButtonsView::ClosePopup(bool closeChatPopup)
 
 void TRO_GameplayButtonsView::OpenRaisePopup()
 {
+    if (isChatPopupOpen)
+        ChatCovered.Dispatch();
     ClosePopup(true);
     PlayClickSound();
     raiseButton->SetInteractable(true);

@@ -53,6 +53,8 @@ public:
     Signal<QString> ActionClicked;
     /// The answer to a side show asked of the own player.
     Signal<bool> SideshowAnswered;
+    /// The raise popup opens over the chat, which must go down at once.
+    Signal<> ChatCovered;
 
     using MVK_EventView::MVK_EventView;
 

@@ -37,8 +37,10 @@ void TRO_ChatTable::ChatOpening()
 
 bool TRO_ChatTable::ChatClosing()
 {
-    if (screen)
-        screen->Bar()->SetChatPopupOpen(false);
+    // Once the raise popup has cleared the flag, only a reset puts the chat down.
+    if (!screen || !screen->Bar()->IsChatPopupOpen())
+        return false;
+    screen->Bar()->SetChatPopupOpen(false);
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/socket/MVK_ISocketService.h"
 #include "games/common/chat/ChatMediators.h"
+#include "games/common/chat/ChatScope.h"
 #include "games/common/chat/ChatTable.h"
 #include "games/common/chat/Emoticons.h"
 #include "platform/injection/Inject.h"
@@ -14,11 +15,13 @@ class TRO_IGameModel;
 class TRO_GameplayScreenView;
 
 /// What chat asks of the Tresko table: the table on screen, a click on each send, and the action bar's raise popup,
-/// which never stands together with the chat. It is bound once the chat can hold a table of each game.
+/// which never stands together with the chat. The end of a round leaves the popup open.
 class TRO_ChatTable : public games::ChatTable, public Service {
 public:
     MVK_ISocketConnection& Connection() override { return socketService->Tresko(); }
     QString TableId() const override;
+    /// The server knows the table by the connection.
+    bool NamesTable() const override { return false; }
     QString MyPlayerId() const override;
     games::ChatSeat* Seat(const QString& sender) override;
     QStringList Messages() const override;
@@ -33,6 +36,18 @@ private:
     Inject<MVK_ISocketService> socketService{this};
     Inject<TRO_IGameModel> gameModel{this};
     QPointer<TRO_GameplayScreenView> screen;
+};
+
+/// Gives the table's chat popup Tresko's table.
+class TRO_ChatScope : public games::ChatScope {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    using ChatScope::ChatScope;
+
+protected:
+    games::ChatTable& Table(Injector& parent) override { return parent.Get<TRO_ChatTable>(); }
 };
 
 // The table's chat is the card tables' own: five rows of four emoji, and the cool-down's colour by what is left.

@@ -5,16 +5,10 @@
 #include "core/extensions/MVK_StringExtensions.h"
 #include "games/tresko/match/TRO_Constants.h"
 #include "games/tresko/match/rules/TRO_TableRules.h"
-#include "platform/net/Address.h"
 #include "platform/text/Format.h"
 #include "platform/text/Markup.h"
 
 namespace ostrel::tresko {
-
-QString RoundHistoryAddress(const QString& tableId, int skip, int limit)
-{
-    return FormatAddress(TRO_BackendConstants::TRO_RequestEndpoints::ROUND_HISTORY, tableId, skip, limit);
-}
 
 TRO_GameHistoryRowTexts GameHistoryRowTexts(const TRO_GameHistoryCellVo& entry)
 {
@@ -30,9 +24,8 @@ TRO_GameHistoryRowTexts GameHistoryRowTexts(const TRO_GameHistoryCellVo& entry)
 }
 
 TRO_RoundHistoryPopupVo::TRO_RoundHistoryPopupVo()
-    : MVK_PopupVo(TRO_PanelConstants::TRO_PopupNames::ROUND_HISTORY_POPUP, MVK_PanelConstants::POPUP_LAYER + 1)
+    : games::RoundHistoryPopupVo(TRO_PanelConstants::TRO_PopupNames::ROUND_HISTORY_POPUP)
 {
-    RemoveSamePanels = true;
 }
 
 TRO_RoundHistoryPopupVo RoundHistoryPopupOf(const TRO_GameHistoryCellVo& entry)
@@ -61,7 +54,7 @@ TRO_RoundHistoryRowTexts RoundHistoryRowTexts(const TRO_RoundHistoryPlayerInfoVo
     texts.winLossAmount = colored(ToCurrency(winLoss), GetwinLossColor(winLoss));
     texts.betAmount = colored(ToCurrency(bet), "#FFEF00");
     texts.winAmount = colored(ToCurrency(winLoss + bet), "#FFEF00");
-    texts.category = player.playerCardsInfo.category;
+    texts.category = player.playerCardsInfo ? player.playerCardsInfo->category : QString();
     texts.isWinner = player.IsWinner();
     return texts;
 }

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "core/backend/MVK_MetaVo.h"
-#include "core/requests/MVK_PanelVo.h"
+#include "games/common/history/RoundHistory.h"
 #include "games/tresko/match/protocol/TRO_TableRecords.h"
 
 namespace ostrel::tresko {
@@ -22,15 +21,13 @@ struct TRO_GameHistoryCellVo {
 };
 
 /// Opens a past table's rounds over the account's game history.
-struct TRO_RoundHistoryPopupVo : MVK_PopupVo {
+struct TRO_RoundHistoryPopupVo : games::RoundHistoryPopupVo {
     TRO_RoundHistoryPopupVo();
 
-    QString TableID;
     /// Markup: the table's escaped id over the name of its type.
     QString TableType;
-    QDateTime DateAndTime;
-    QString StartAmount;
-    QString EndAmount;
+
+    QString Heading() const override { return TableType; }
 };
 /// The popup's request for a row of the game history.
 TRO_RoundHistoryPopupVo RoundHistoryPopupOf(const TRO_GameHistoryCellVo& entry);
@@ -45,7 +42,7 @@ struct TRO_RoundHistoryPlayerInfoVo {
     QString playerAmount;
     QString status; ///< His last state.
     std::optional<QStringList> handCards;
-    TRO_PlayerCardsInfoVo playerCardsInfo;
+    std::optional<TRO_PlayerCardsInfoVo> playerCardsInfo;
 
     bool IsMe(const QString& myUsername) const { return username == myUsername; }
     bool IsWinner() const { return outcome == u"won"; }
@@ -67,7 +64,8 @@ struct TRO_RoundHistoryCellVo {
     QDateTime createdAt;
     QStringList winners;
     TRO_TableTypeVo tableType;
-    QList<TRO_RoundHistoryPlayerInfoVo> userInfo;
+    /// A missing player is dropped as the page is added.
+    QList<std::optional<TRO_RoundHistoryPlayerInfoVo>> userInfo;
 
     void Fields(JsonFields& f)
     {
@@ -77,13 +75,9 @@ struct TRO_RoundHistoryCellVo {
 };
 
 /// The rounds loaded so far, five to a page.
-struct TRO_RoundHistoryResponseVo : MVK_BackendResponseVo {
-    QList<TRO_RoundHistoryCellVo> items;
-    MVK_MetaVo meta{5};
-    bool isLoaded = false; ///< Never on the wire.
-
-    void Fields(JsonFields& f) override { f("items", items)("meta", meta); }
-};
+using TRO_RoundHistoryResponseVo = games::RoundHistoryPage<TRO_RoundHistoryCellVo>;
+/// The request for a page: it carries the paging state to the command, and nothing on the wire.
+using TRO_RoundHistoryRequestVo = games::RoundHistoryRequestVo;
 
 /// What a game's row of the account's history shows. The table's id comes from the server, so it is escaped.
 struct TRO_GameHistoryRowTexts {
@@ -112,8 +106,6 @@ TRO_RoundHistoryRowTexts RoundHistoryRowTexts(const TRO_RoundHistoryPlayerInfoVo
 /// The round's heading: "Round: 3".
 QString RoundNumberText(int roundNo);
 
-/// The address of a page of a table's rounds, with the table's id escaped.
-QString RoundHistoryAddress(const QString& tableId, int skip, int limit);
 /// The table's green above 0 and red below, white for nothing won or lost.
 QString GetwinLossColor(float amount);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "games/common/history/RoundHistory.h"
 #include "platform/signals/Signal.h"
 
 #include <QString>
@@ -16,8 +17,8 @@ struct TRO_TableTypeVo;
 /// The messages between Tresko's screens. Records are only declared here: include the header of those you use.
 class TRO_GameSignals {
 public:
-    /// A page request, and the name of the panel that waits for it.
-    Signal<MVK_BackendRequestVo, QString> GetRoundHistory;
+    /// A page of a table's rounds, and the table's id.
+    Signal<games::RoundHistoryRequestVo, QString> GetRoundHistory;
     Signal<MVK_BackendResponseVo> SetRoundHistory;
     Signal<TRO_TableTypeVo> JoinTable;
     /// The player gives up a rebuy.

@@ -4,6 +4,7 @@
 #include "core/extensions/MVK_StringExtensions.h"
 #include "core/services/MVK_IAudioService.h"
 #include "core/signals/MVK_AppSignals.h"
+#include "games/common/chat/QuickMessages.h"
 #include "games/tresko/bets/TRO_CountUp.h"
 #include "games/tresko/match/TRO_Constants.h"
 #include "games/tresko/match/rules/TRO_TableRules.h"
@@ -255,6 +256,11 @@ void TRO_PlayerView::SetSidepotAmount(float amount, double time, double delay)
             .Join(move)
             .Join(Tween::Number(this, 0, amount, time, [show, color](double v) { show(color, v); }).SetDelay(delay))
             .OnComplete([show, amount] { show(TRO_CountColors::STILL, amount); });
+}
+
+void TRO_PlayerView::SetMessageText(const QString& text)
+{
+    SetLastAction(games::QuickMessageText(*localizationService, text), true);
 }
 
 void TRO_PlayerView::SetLastAction(const QString& lastAction, bool isMessage)

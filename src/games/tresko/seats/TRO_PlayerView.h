@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/services/MVK_ILocalizationService.h"
 #include "core/views/MVK_EventView.h"
 #include "games/common/chat/ChatTable.h"
 #include "games/common/chat/Emoticons.h"
@@ -101,7 +102,7 @@ public:
     void ResetCards(QQuickItem* deckPile);
     void PlayEmoticonAnimation(int spriteIndex) { emoticonsView->PlayAnimation(spriteIndex); }
     /// A chat message shows in the last action's bubble.
-    void SetMessageText(const QString& text) override { SetLastAction(text, true); }
+    void SetMessageText(const QString& text) override;
     void PlayEmoticon(int emojiIndex) override { PlayEmoticonAnimation(emojiIndex); }
     /// The own cards, or all of them when a round ends.
     void SeeCards(const QStringList& cards);
@@ -148,6 +149,7 @@ private:
     Tween sidePotTween;
     Tween lastActionSequence;
     Tween winnerSequence;
+    Inject<MVK_ILocalizationService> localizationService{this};
 };
 
 } // namespace ostrel::tresko

@@ -162,6 +162,9 @@ TRO_GameplayScreenView {
 
     TRO_GameplayButtons { id: bar }
 
+    // The chat's buttons stand at the left above the bar, clear of the own seat and the see button.
+    TRO_ChatPopup { corner: Qt.point(Theme.gap + 2 * Theme.target + Theme.gapSmall, screen.height - 560) }
+
     TRO_MatchingView {
         id: matching
 

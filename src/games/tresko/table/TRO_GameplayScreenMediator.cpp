@@ -10,6 +10,7 @@
 #include "core/services/MVK_IAudioService.h"
 #include "core/session/ChatRecords.h"
 #include "core/socket/SessionRecords.h"
+#include "games/common/chat/ChatPopup.h"
 #include "games/tresko/match/TRO_Constants.h"
 #include "games/tresko/match/TRO_GameSignals.h"
 #include "games/tresko/match/model/TRO_IGameModel.h"
@@ -65,7 +66,19 @@ void TRO_GameplayScreenMediator::OnRegister()
         }
     }
 
+    chatTable->SetScreen(view.Get());
     Listen(view->OnButtonClicked, &TRO_GameplayScreenMediator::OnButtonClicked);
+    // The raise popup and the chat never stand together.
+    Listen(view->Bar()->ChatCovered, [this] { ResetChatPopup(true); });
+    // Another pair's side show takes the chat's place while it runs.
+    Listen(view->Sideshow()->RemoveChat, [this](bool remove) {
+        games::ChatPopupView* chat = chatTable->Popup();
+        if (!chat)
+            return;
+        if (remove)
+            chat->ResetChatPopup(true);
+        chat->RemoveChat(remove);
+    });
     Listen(view->OnSideshowAnswered,
            [this](bool accepted) { connection.Send(Q::SIDESHOW_CHOICE, TRO_SideshowChoiceRequestVo(accepted)); });
     Listen(gameSignals->LeaveTable, [this] { LeaveTable(); });
@@ -128,8 +141,8 @@ void TRO_GameplayScreenMediator::OnRegister()
     });
     On<MVK_MessageResponseVo>(R::DELIVER_MESSAGE, &TRO_GameplayScreenMediator::OnMessage);
     On<MVK_EmojiResponseVo>(R::DELIVER_EMOJI, [this](const auto& record) {
-        if (HasTable(R::DELIVER_EMOJI))
-            view->PlayEmojiAnimation(record.sender, record.emojiIndex);
+        if (HasTable(R::DELIVER_EMOJI) && games::DeliverEmoticon(*chatTable, record))
+            audioService->PlaySFX("EmojiSFX");
     });
     On<TRO_ShowdownResponseVo>(R::SHOWDOWN, [this](const auto& record) {
         if (!HasTable(R::SHOWDOWN))
@@ -159,6 +172,7 @@ void TRO_GameplayScreenMediator::OnRegister()
         panelSignals->ClearLayer.Dispatch(MVK_PanelConstants::POPUP_LAYER);
         panelSignals->ClearLayer.Dispatch(MVK_PanelConstants::DIALOG_LAYER);
         view->EndGame(record);
+        ResetChatPopup(false);
     });
     On<TRO_BuyInRequestVo>(R::REBUY_REQUEST, &TRO_GameplayScreenMediator::OnRebuyRequest);
     On<TRO_RebuyResponseVo>(R::REBUY_RESPONSE, [this](const auto& record) {
@@ -184,7 +198,7 @@ void TRO_GameplayScreenMediator::OnButtonClicked(const QString& name)
 {
     audioService->PlaySFX("ButtonClick");
     if (name == TRO_PopupNames::HAND_RANKING_POPUP) {
-        view->ResetChatPopup();
+        ResetChatPopup(true);
         OpenPopup(name);
     } else if (name == "leaveTable") {
         // Before a table the same button leaves the search, which the matching view asks about.
@@ -287,7 +301,7 @@ void TRO_GameplayScreenMediator::OnBuyInRequest(const TRO_BuyInRequestVo& offer)
     }
     panelSignals->ClearLayer.Dispatch(MVK_PanelConstants::POPUP_LAYER);
     panelSignals->ClearLayer.Dispatch(MVK_PanelConstants::DIALOG_LAYER);
-    view->ResetChatPopup();
+    ResetChatPopup(true);
     gameModel->BuyInRequestVo = offer;
     OpenPopup(TRO_PopupNames::BUY_IN_POPUP);
 }
@@ -309,12 +323,15 @@ void TRO_GameplayScreenMediator::OnMatchingTimeout(const TRO_MatchingTimeoutVo& 
 
 void TRO_GameplayScreenMediator::OnMessage(const MVK_MessageResponseVo& message)
 {
-    if (!HasTable(R::DELIVER_MESSAGE) || !gameModel->Config)
-        return;
-    const QStringList& messages = gameModel->Config->messages;
-    const int index = ToInt(message.message);
-    if (index >= 0 && index < messages.size())
-        view->SetLastAction(message.sender, messages[index], true);
+    if (HasTable(R::DELIVER_MESSAGE) && games::DeliverQuickMessage(*chatTable, message))
+        audioService->PlaySFX("MessageSFX");
+}
+
+void TRO_GameplayScreenMediator::ResetChatPopup(bool makeChatButtonInteractable)
+{
+    view->ResetChatPopup();
+    if (games::ChatPopupView* chat = chatTable->Popup())
+        chat->ResetChatPopup(makeChatButtonInteractable);
 }
 
 void TRO_GameplayScreenMediator::OnPlayerLeft(const TRO_LeaveTableResponseVo& left)

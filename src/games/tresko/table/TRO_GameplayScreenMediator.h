@@ -4,6 +4,7 @@
 #include "games/common/connection/GameConnection.h"
 #include "games/common/events/TableEventGate.h"
 #include "games/common/tables/SeatedGameplayMediator.h"
+#include "games/tresko/chat/TRO_ChatViews.h"
 #include "games/tresko/match/protocol/TRO_SideshowRecords.h"
 #include "games/tresko/table/TRO_GameplayScreenView.h"
 
@@ -44,6 +45,8 @@ private:
     void OnRebuyRequest(const TRO_BuyInRequestVo& offer);
     void OnMatchingTimeout(const TRO_MatchingTimeoutVo& record);
     void OnMessage(const MVK_MessageResponseVo& message);
+    /// The chat popup down at once, and its buttons usable or resting.
+    void ResetChatPopup(bool makeChatButtonInteractable);
     void OnPlayerLeft(const TRO_LeaveTableResponseVo& left);
     void OnRoundEnded(const TRO_RoundEndedResponseVo& record);
     void OnException(const MVK_SocketVo& envelope);
@@ -52,6 +55,7 @@ private:
 
     Inject<TRO_IGameModel> gameModel{this};
     Inject<TRO_GameSignals> gameSignals{this};
+    Inject<TRO_ChatTable> chatTable{this};
     games::GameConnection connection{this, MVK_GameIDs::TRESKO};
     std::unique_ptr<games::TableEventGate> gate;
     bool isReconnected = false;

@@ -1,5 +1,6 @@
 #include "games/tresko/cards/TRO_CardText.h"
 #include "games/tresko/history/TRO_HistoryRecords.h"
+#include "games/tresko/match/TRO_Constants.h"
 #include "games/tresko/match/protocol/TRO_JoinRecords.h"
 #include "games/tresko/match/protocol/TRO_SideshowRecords.h"
 #include "games/tresko/match/rules/TRO_TableRules.h"
@@ -80,14 +81,19 @@ TEST(TreskoRecords, TableTypesAndTheirCounts)
 
 TEST(TreskoRecords, HistoryAddressesEscapeTheTable)
 {
-    EXPECT_EQ(RoundHistoryAddress("A/B?x", 5, 5), "/history/tresko/A%2FB%3Fx?skip=5&limit=5");
+    EXPECT_EQ(
+        games::RoundHistoryAddress(TRO_BackendConstants::TRO_RequestEndpoints::ROUND_HISTORY, "A/B?x", MVK_MetaVo(5)),
+        "/history/tresko/A%2FB%3Fx?skip=0&limit=5");
     EXPECT_EQ(GetwinLossColor(-20), TRO_CountColors::DOWN);
     EXPECT_EQ(GetwinLossColor(0), "white");
-    const auto page = FromJson<TRO_RoundHistoryResponseVo>(R"({"items": [{"roundNo": 2, "userInfo": [
-        {"username": "Asha", "outcome": "won", "handCards": null, "playerCardsInfo": {"cards": ["AS"]}}]}],
-        "meta": {"totalCount": 3, "skip": 0, "limit": 5}})");
-    EXPECT_TRUE(page.items[0].userInfo[0].IsWinner());
-    EXPECT_FALSE(page.items[0].userInfo[0].handCards.has_value());
+    TRO_RoundHistoryResponseVo page;
+    page.AddData(FromJson<TRO_RoundHistoryResponseVo>(R"({"items": [{"roundNo": 2, "userInfo": [null,
+        {"username": "Asha", "outcome": "won", "handCards": null, "playerCardsInfo": null}]}],
+        "meta": {"totalCount": 3, "skip": 0, "limit": 5}})"));
+    ASSERT_EQ(page.items[0].userInfo.size(), 1) << "a missing player is dropped";
+    EXPECT_TRUE(page.items[0].userInfo[0]->IsWinner());
+    EXPECT_FALSE(page.items[0].userInfo[0]->handCards.has_value());
+    EXPECT_FALSE(page.items[0].userInfo[0]->playerCardsInfo.has_value());
     EXPECT_EQ(TRO_RoundHistoryResponseVo().meta.limit, 5);
 }
 

@@ -6,6 +6,7 @@
 #include "games/tresko/bets/TRO_GameplayButtonsView.h"
 #include "games/tresko/cards/TRO_CardView.h"
 #include "games/tresko/history/TRO_GameHistoryCellView.h"
+#include "games/tresko/history/TRO_RoundHistoryViews.h"
 #include "games/tresko/lobby/TRO_TableCellView.h"
 #include "games/tresko/match/model/TRO_IGameModel.h"
 #include "games/tresko/match/rules/TRO_TableRules.h"
@@ -452,6 +453,56 @@ TEST_F(TreskoLook, AHistoryRowShowsItsTableAsWrittenAndItsPressAsksForThatTables
     EXPECT_EQ(std::tuple(popup.Name, popup.TableID, popup.StartAmount, popup.EndAmount),
               std::tuple(QString("QX_RoundHistoryPopup"), QString("T<1>"), QString("500"), QString("oops")));
     EXPECT_THAT(popup.TableType.toStdString(), testing::Not(HasSubstr("T<1>"))) << "the heading is markup";
+}
+
+TEST_F(TreskoLook, ARoundOfTheHistoryShowsEachPlayerWithTheBestHandsCardsBordered)
+{
+    auto* round = Show<TRO_RoundHistoryCellView>("TRO_RoundHistoryCell { width: 1000 }");
+    const auto rounds = FromJson<TRO_RoundHistoryCellVo>(R"({"roundNo": 3, "tableCard": "KH",
+        "createdAt": "2026-12-28T18:30:00.000Z", "userInfo": [
+        {"username": "me", "outcome": "won", "winLossAmount": "20", "betAmount": "20", "playerAmount": "120",
+         "status": "Show", "handCards": ["KS", "KD", "2C"],
+         "playerCardsInfo": {"category": "Three of a kind", "cards": ["KS", "KD", "KH"]}},
+        {"username": "<b>Ravi</b>", "outcome": "lost", "winLossAmount": "-20", "betAmount": "20",
+         "playerAmount": "80", "status": "Packed", "handCards": ["AS", "7D", "9C", "QH"], "playerCardsInfo": null},
+        {"username": "Asha", "outcome": "lost", "winLossAmount": "0", "betAmount": "0", "playerAmount": "100",
+         "status": "Packed", "handCards": null}]})");
+    round->Initialize(rounds, "me");
+    Wait(0.5);
+    Picture("TRO_RoundHistoryCell");
+    EXPECT_EQ(round->roundNumberText->PlainText(), "Round: 3");
+    const auto& rows = round->playerViews;
+    ASSERT_TRUE(rows[2]->isVisible() && !rows[3]->isVisible());
+
+    // The own row: "You" in the player's language, in a name box that fits it, its three of a kind bordered with the
+    // common card.
+    EXPECT_EQ(rows[0]->nameText->PlainText(), Texts::Of(stage.GetTemplates().Engine()).Get("RoundHistory_018"));
+    EXPECT_EQ(rows[0]->nameTextRect->width(), rows[0]->nameText->PreferredWidth());
+    EXPECT_TRUE(rows[0]->winTagObject->isVisible());
+    QStringList bordered;
+    for (const Ref<TRO_CardView>& card : rows[0]->playerCards) {
+        EXPECT_TRUE(card->IsCardVisible());
+        if (card->IsWinner())
+            bordered.append(card->Card());
+    }
+    EXPECT_THAT(bordered, testing::ElementsAre("KS", "KD"));
+    EXPECT_TRUE(rows[0]->commonCard->IsWinner());
+
+    // A loss in red with nothing won; a name as written; a fourth card with no slot is left out.
+    EXPECT_EQ(rows[1]->nameText->PlainText(), "<b>Ravi</b>");
+    EXPECT_THAT(rows[1]->winLossAmountText->Text().toStdString(), HasSubstr(TRO_CountColors::DOWN.toStdString()));
+    EXPECT_THAT(rows[1]->winAmountText->PlainText().toStdString(), HasSubstr("0.00"));
+    EXPECT_FALSE(rows[1]->winTagObject->isVisible());
+    EXPECT_FALSE(rows[1]->commonCard->IsWinner());
+    // No hand at all: every card stays face down; nothing won or lost is white.
+    EXPECT_FALSE(rows[2]->playerCards[0]->IsCardVisible());
+    EXPECT_THAT(rows[2]->winLossAmountText->Text().toStdString(), HasSubstr("white"));
+
+    TRO_RoundHistoryCellVo crowded = rounds;
+    while (crowded.userInfo.size() < 7)
+        crowded.userInfo.append(crowded.userInfo[2]);
+    round->Initialize(crowded, "me");
+    EXPECT_FALSE(rows[0]->isVisible()) << "more players than rows shows none";
 }
 
 } // namespace
