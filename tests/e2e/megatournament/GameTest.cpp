@@ -1,9 +1,11 @@
 #include "core/socket/MVK_ISocketService.h"
 #include "e2e/megatournament/MegaGame.h"
+#include "games/megatournament/entry/MT_PlayTournamentCommand.h"
 #include "platform/json/JsonFields.h"
 #include "platform/scene/Stage.h"
 #include "platform/storage/PreferenceFile.h"
 #include "platform/text/Format.h"
+#include "ui/buttons/Button.h"
 
 namespace ostrel::test {
 namespace {
@@ -156,6 +158,41 @@ TEST_F(MegaTournamentGame, PawnsComingHomeShowTheirBonusAndTheMovesLeftGiveTheir
     WaitForPanel(Gameover);
     EXPECT_EQ(Text("yourHighScoreText"),
               ToText(sandbox.Sent("ZizeDureVuzavorive gameFinished").last().body["score"].AsDouble()));
+}
+
+TEST_F(MegaTournamentGame, ABurstOfEventsIsPlayedInOrder)
+{
+    SetUpGames({{"turnSeconds", 2}});
+    ScriptDice({6});
+    StartEntry();
+    WaitForMyTurn();
+    for (const char* event : {"next", "rollDiceRes", "movePawnRes"})
+        sandbox.Intercept(QString("ZizeDureVuzavorive ") + event, {.hold = true});
+    // The roll and its turn, then two turns that time out, each with a life fewer.
+    Press("myDice");
+    Step(4.5);
+    ASSERT_EQ(Game()["lives"].AsInt(), 1);
+    sandbox.Restore();
+    WaitForBoard();
+    EXPECT_EQ(Text("moveLeftText"), "24 " + Translated("MT_GamePlay_004"));
+    EXPECT_TRUE(Seat().OccuredDiceValue().isEmpty());
+}
+
+TEST_F(MegaTournamentGame, AnEntryWithoutAnAnswerFreesPlayAfterFifteenSeconds)
+{
+    sandbox.Intercept("ZizeDureVuzavorive playTournamentGame", {.drop = true, .times = 1});
+    OpenLobby();
+    ScrollTo("Solo Sprint");
+    Press("Solo Sprint/viewCardButton");
+    WaitForPanel(MT_PanelConstants::MT_PopupNames::TOURNAMENT_DETAILS_POPUP);
+    Step(0.5);
+    Press("playButton");
+    Step(MT_PlayTournamentCommand::AnswerSeconds - 1);
+    EXPECT_FALSE(Find<Button>("playButton").IsInteractable() && !Find<Button>("playButton").IsBusy());
+    Step(2);
+    EXPECT_TRUE(Find<Button>("playButton").TakesInput());
+    Press("playButton");
+    WaitForGame();
 }
 
 TEST_F(MegaTournamentGame, ACutOrARestartAtAnyPointOfATurnResumesTheSandboxsGame)
