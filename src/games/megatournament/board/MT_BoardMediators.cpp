@@ -1,7 +1,10 @@
 #include "games/megatournament/board/MT_BoardMediators.h"
 
 #include "core/extensions/MVK_CurrencyExtensions.h"
+#include "core/extensions/MVK_StringExtensions.h"
 #include "core/services/MVK_IAudioService.h"
+#include "core/services/MVK_ILocalizationService.h"
+#include "platform/text/Format.h"
 
 namespace ostrel::megatournament {
 
@@ -20,7 +23,9 @@ void MT_BoardMediator::OnRotateTable(int angle)
 
 void MT_BoardMediator::ShowPrizePool()
 {
-    view->prizePoolText->SetText(ToCurrency(gameplayModel->prizePool));
+    // As the tournament's card shows it.
+    const QString pool = ToText(ToDouble(gameplayModel->prizePool), "N0");
+    view->prizePoolText->SetText(localizationService->LocalizeNumber(ToCurrency(pool)));
 }
 
 void MT_CellMediator::OnRegister()

@@ -69,6 +69,7 @@ MT_GameRoot {
         skipButton: skip
         diceChooser: chooser
         hintAnimationObject: hint
+        diceEffect: shine
         anchors.fill: table
 
         ButtonBase {
@@ -84,6 +85,21 @@ MT_GameRoot {
             Accessible.name: rollName.plainText
 
             Label { id: rollName; visible: false; key: "Board_506" }
+
+            ButtonEffectBase {
+                id: shine
+
+                x: Theme.gap
+                y: roll.tray.y
+                width: roll.tray.width
+                height: roll.tray.height
+                sweepHighlight: SweepHighlightBase { id: sweep; rotation: 60; brightness: 0.6 }
+                waveTransform: wave
+                visible: input.prompt === BoardInput.Roll
+
+                Rectangle { id: wave; anchors.fill: parent; radius: roll.tray.radius; color: "transparent"; border { width: 6; color: MT_Look.accent } }
+                SweepBand { anchors.fill: parent; effect: sweep; radius: wave.radius }
+            }
         }
 
         Item {
