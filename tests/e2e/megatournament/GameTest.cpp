@@ -1,5 +1,7 @@
 #include "core/socket/MVK_ISocketService.h"
 #include "e2e/megatournament/MegaGame.h"
+#include "games/common/board/BoardPicture.h"
+#include "games/common/gameplay/GameplayConstants.h"
 #include "games/megatournament/entry/MT_PlayTournamentCommand.h"
 #include "platform/json/JsonFields.h"
 #include "platform/scene/Stage.h"
@@ -193,6 +195,26 @@ TEST_F(MegaTournamentGame, AnEntryWithoutAnAnswerFreesPlayAfterFifteenSeconds)
     EXPECT_TRUE(Find<Button>("playButton").TakesInput());
     Press("playButton");
     WaitForGame();
+}
+
+TEST_F(MegaTournamentGame, TheDarkBoardIsTheSettingThatLudoKeepsToo)
+{
+    StartEntry();
+    EXPECT_FALSE(Find<games::BoardPicture>("boardImage").IsDark());
+    Press("settingButton");
+    Step(0.5);
+    Screenshot(Gameplay + "-settings");
+    Press("modeToggle");
+    EXPECT_TRUE(Find<games::BoardPicture>("boardImage").IsDark());
+    EXPECT_EQ(Get<PreferenceFile>().GetInt(games::GameplayPreferenceKeys::DARK_MODE), 1);
+    Press("closeButton");
+    Step(0.5);
+    Screenshot(Gameplay + "-dark");
+
+    Kill();
+    Start();
+    WaitForGame();
+    EXPECT_TRUE(Find<games::BoardPicture>("boardImage").IsDark());
 }
 
 TEST_F(MegaTournamentGame, ACutOrARestartAtAnyPointOfATurnResumesTheSandboxsGame)
