@@ -51,7 +51,7 @@ TEST_F(MegaTournamentGame, AnEntryIsPlayedToTheGameOverWhichShowsTheSandboxsResu
     StartEntry();
     const Json first = Game();
     EXPECT_EQ(Text("tableCode"), first["tableId"].AsText());
-    EXPECT_EQ(Text("prizePoolText"), "₹ 900");
+    EXPECT_EQ(Text("winAmountText"), "₹ 900");
     WaitForBoard();
     Step(1);
     Screenshot(Gameplay);

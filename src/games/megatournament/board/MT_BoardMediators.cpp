@@ -4,7 +4,6 @@
 #include "core/extensions/MVK_StringExtensions.h"
 #include "core/services/MVK_IAudioService.h"
 #include "core/services/MVK_ILocalizationService.h"
-#include "platform/text/Format.h"
 
 namespace ostrel::megatournament {
 
@@ -23,9 +22,7 @@ void MT_BoardMediator::OnRotateTable(int angle)
 
 void MT_BoardMediator::ShowPrizePool()
 {
-    // As the tournament's card shows it.
-    const QString pool = ToText(ToDouble(gameplayModel->prizePool), "N0");
-    view->prizePoolText->SetText(localizationService->LocalizeNumber(ToCurrency(pool)));
+    view->winAmountText->SetText(ToCurrency(gameplayModel->prizePool));
 }
 
 void MT_CellMediator::OnRegister()

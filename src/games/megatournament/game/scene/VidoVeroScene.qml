@@ -21,7 +21,7 @@ MT_GameRoot {
 
         board: megaBoard
         seats: [leftBottom, leftTop, rightTop, rightBottom]
-        prizePoolText: prize
+        winAmountText: prize
         anchors.centerIn: parent
         anchors.verticalCenterOffset: scene.headerHeight / 2
         width: 1080
@@ -50,7 +50,7 @@ MT_GameRoot {
 
             Trophy { anchors.horizontalCenter: parent.horizontalCenter; width: 96; height: width }
             Caption { width: parent.width; key: "MT_GamePlay_013"; align: Qt.AlignHCenter; fitted: true }
-            Label { id: prize; objectName: "prizePoolText"; width: parent.width; align: Qt.AlignHCenter; fitted: true; bold: true; fontSize: Theme.fontLarge; color: Theme.highlight }
+            Label { id: prize; objectName: "winAmountText"; width: parent.width; align: Qt.AlignHCenter; fitted: true; bold: true; fontSize: Theme.fontLarge; color: Theme.highlight }
         }
 
         // Only the bottom left is taken; the other corners stay empty.
