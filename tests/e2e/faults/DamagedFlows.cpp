@@ -667,20 +667,7 @@ bool DamagedServer::ActOnMegaBoard()
     } catch (const DriverError&) {
         return false;
     }
-    for (const Json& move : moves.Items()) {
-        const games::Pawn* pawn = board.FindPawn(move["pawn"].AsText());
-        if (!pawn || !IsReachable(pawn->pawnButton))
-            continue;
-        Press(pawn->pawnButton);
-        if (board.DiceValueContainer->isVisible()) {
-            for (games::DiceOption* option : std::as_const(board.DiceValueContainer->options)) {
-                if (IsReachable(option))
-                    return Press(option), true;
-            }
-        }
-        return true;
-    }
-    return false;
+    return MovePawnOnScreen(board, moves);
 }
 
 bool DamagedServer::PlayCards(double seconds)
@@ -826,7 +813,11 @@ bool DamagedServer::ActOnScreen()
     } catch (const DriverError&) {
         return false;
     }
-    auto& board = Get<KDO_IBoardModel>();
+    return MovePawnOnScreen(Get<KDO_IBoardModel>(), moves);
+}
+
+bool DamagedServer::MovePawnOnScreen(const games::BoardRegistry& board, const Json& moves)
+{
     for (const Json& move : moves.Items()) {
         const games::Pawn* pawn = board.FindPawn(move["pawn"].AsText());
         if (!pawn || !IsReachable(pawn->pawnButton))

@@ -2,6 +2,10 @@
 
 #include "e2e/ludo/LudoPlayer.h"
 
+namespace ostrel::games {
+class BoardRegistry;
+}
+
 namespace ostrel::test {
 
 /// A way through the application from the home screen. A new game is a few more lines.
@@ -71,6 +75,8 @@ private:
     /// The same on the mega tournament's board.
     bool PlayMega(double seconds);
     bool ActOnMegaBoard();
+    /// Presses the first reachable pawn of the sandbox's `moves`, and the chooser's first die if it opens.
+    bool MovePawnOnScreen(const games::BoardRegistry& board, const Json& moves);
     /// Bids and throws at a card table, as it asks, for so long; false if it never asked.
     bool PlayCards(double seconds);
     /// Picks runs whenever a ball asks for them.

@@ -1,9 +1,13 @@
 #include "core/socket/MVK_ISocketService.h"
 #include "e2e/megatournament/MegaGame.h"
+#include "games/common/board/BoardPicture.h"
+#include "games/common/gameplay/GameplayConstants.h"
+#include "games/megatournament/entry/MT_PlayTournamentCommand.h"
 #include "platform/json/JsonFields.h"
 #include "platform/scene/Stage.h"
 #include "platform/storage/PreferenceFile.h"
 #include "platform/text/Format.h"
+#include "ui/buttons/Button.h"
 
 namespace ostrel::test {
 namespace {
@@ -47,7 +51,7 @@ TEST_F(MegaTournamentGame, AnEntryIsPlayedToTheGameOverWhichShowsTheSandboxsResu
     StartEntry();
     const Json first = Game();
     EXPECT_EQ(Text("tableCode"), first["tableId"].AsText());
-    EXPECT_EQ(Text("prizePoolText"), "₹ 900");
+    EXPECT_EQ(Text("winAmountText"), "₹ 900");
     WaitForBoard();
     Step(1);
     Screenshot(Gameplay);
@@ -156,6 +160,61 @@ TEST_F(MegaTournamentGame, PawnsComingHomeShowTheirBonusAndTheMovesLeftGiveTheir
     WaitForPanel(Gameover);
     EXPECT_EQ(Text("yourHighScoreText"),
               ToText(sandbox.Sent("ZizeDureVuzavorive gameFinished").last().body["score"].AsDouble()));
+}
+
+TEST_F(MegaTournamentGame, ABurstOfEventsIsPlayedInOrder)
+{
+    SetUpGames({{"turnSeconds", 2}});
+    ScriptDice({6});
+    StartEntry();
+    WaitForMyTurn();
+    for (const char* event : {"next", "rollDiceRes", "movePawnRes"})
+        sandbox.Intercept(QString("ZizeDureVuzavorive ") + event, {.hold = true});
+    // The roll and its turn, then two turns that time out, each with a life fewer.
+    Press("myDice");
+    Step(4.5);
+    ASSERT_EQ(Game()["lives"].AsInt(), 1);
+    sandbox.Restore();
+    WaitForBoard();
+    EXPECT_EQ(Text("moveLeftText"), "24 " + Translated("MT_GamePlay_004"));
+    EXPECT_TRUE(Seat().OccuredDiceValue().isEmpty());
+}
+
+TEST_F(MegaTournamentGame, AnEntryWithoutAnAnswerFreesPlayAfterFifteenSeconds)
+{
+    sandbox.Intercept("ZizeDureVuzavorive playTournamentGame", {.drop = true, .times = 1});
+    OpenLobby();
+    ScrollTo("Solo Sprint");
+    Press("Solo Sprint/viewCardButton");
+    WaitForPanel(MT_PanelConstants::MT_PopupNames::TOURNAMENT_DETAILS_POPUP);
+    Step(0.5);
+    Press("playButton");
+    Step(MT_PlayTournamentCommand::AnswerSeconds - 1);
+    EXPECT_FALSE(Find<Button>("playButton").IsInteractable() && !Find<Button>("playButton").IsBusy());
+    Step(2);
+    EXPECT_TRUE(Find<Button>("playButton").TakesInput());
+    Press("playButton");
+    WaitForGame();
+}
+
+TEST_F(MegaTournamentGame, TheDarkBoardIsTheSettingThatLudoKeepsToo)
+{
+    StartEntry();
+    EXPECT_FALSE(Find<games::BoardPicture>("boardImage").IsDark());
+    Press("settingButton");
+    Step(0.5);
+    Screenshot(Gameplay + "-settings");
+    Press("modeToggle");
+    EXPECT_TRUE(Find<games::BoardPicture>("boardImage").IsDark());
+    EXPECT_EQ(Get<PreferenceFile>().GetInt(games::GameplayPreferenceKeys::DARK_MODE), 1);
+    Press("closeButton");
+    Step(0.5);
+    Screenshot(Gameplay + "-dark");
+
+    Kill();
+    Start();
+    WaitForGame();
+    EXPECT_TRUE(Find<games::BoardPicture>("boardImage").IsDark());
 }
 
 TEST_F(MegaTournamentGame, ACutOrARestartAtAnyPointOfATurnResumesTheSandboxsGame)

@@ -1,7 +1,9 @@
 #include "games/megatournament/board/MT_BoardMediators.h"
 
 #include "core/extensions/MVK_CurrencyExtensions.h"
+#include "core/extensions/MVK_StringExtensions.h"
 #include "core/services/MVK_IAudioService.h"
+#include "core/services/MVK_ILocalizationService.h"
 
 namespace ostrel::megatournament {
 
@@ -20,7 +22,7 @@ void MT_BoardMediator::OnRotateTable(int angle)
 
 void MT_BoardMediator::ShowPrizePool()
 {
-    view->prizePoolText->SetText(ToCurrency(gameplayModel->prizePool));
+    view->winAmountText->SetText(ToCurrency(gameplayModel->prizePool));
 }
 
 void MT_CellMediator::OnRegister()

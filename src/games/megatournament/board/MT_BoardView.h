@@ -10,7 +10,7 @@ class MT_BoardView : public MVK_EventView {
     QML_ELEMENT
     SCENE_REF(ostrel::games::Board, board)
     SCENE_LIST(ostrel::games::PlayerSeat, seats)
-    SCENE_REF(ostrel::Label, prizePoolText)
+    SCENE_REF(ostrel::Label, winAmountText)
 
 public:
     using MVK_EventView::MVK_EventView;

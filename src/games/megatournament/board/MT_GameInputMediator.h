@@ -1,6 +1,7 @@
 #pragma once
 
 #include "games/common/board/input/BoardInput.h"
+#include "games/common/effects/ButtonEffectView.h"
 #include "games/common/gameplay/TurnInputMediator.h"
 #include "games/megatournament/game/model/MT_GameplayModel.h"
 
@@ -8,13 +9,21 @@ namespace ostrel::megatournament {
 
 class MT_GameSignals;
 
-/// The board's input of an entry's game.
+/// The board's input of an entry's game, with a shine on the die as the turn to roll comes.
 class MT_GameInput : public games::BoardInput {
     Q_OBJECT
     QML_ELEMENT
+    SCENE_REF(ostrel::games::ButtonEffectView, diceEffect)
 
 public:
     using BoardInput::BoardInput;
+
+    void SetPrompt(Prompt newPrompt) override
+    {
+        BoardInput::SetPrompt(newPrompt);
+        if (newPrompt == Prompt::Roll)
+            diceEffect->Play(1);
+    }
 };
 
 /// The game's turns on the shared press rules: the skip is offered with every "next", and a fresh turn closes the

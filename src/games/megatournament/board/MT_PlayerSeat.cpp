@@ -46,7 +46,9 @@ void MT_PlayerSeat::SetScore(double score, double bonus, double totalBonus, int 
     totalScoreText->SetText(total);
     if (turnScore == 0)
         return;
-    scoreChangeText->SetText(Format(scoreAnimationText, turnScore, ToText(bonus)));
+    // The bonus is named only when the move earned one.
+    const QString bonusText = bonus > 0 ? Format(" ★ +{0}", ToText(bonus)) : QString();
+    scoreChangeText->SetText(Format(scoreAnimationText, turnScore, bonusText));
     AnimateScoreBoard();
 }
 

@@ -34,7 +34,7 @@ protected:
 private:
     void AnimateScoreBoard();
 
-    /// With {0} for the move's points and {1} for its bonus.
+    /// With {0} for the move's points and {1} for its bonus, which is empty when there is none.
     QString scoreAnimationText;
     Tween scoreAnimationSequence;
 };

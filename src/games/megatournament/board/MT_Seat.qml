@@ -39,7 +39,8 @@ MT_PlayerSeat {
                 id: notice
 
                 anchors.horizontalCenter: parent.horizontalCenter
-                y: -height - Theme.gapSmall
+                // Above the card, clear of the lives.
+                y: -face.scoreArea.y - height - Theme.gapSmall
                 width: change.implicitWidth + Theme.gap
                 height: 48
                 radius: 14
@@ -49,7 +50,7 @@ MT_PlayerSeat {
                 transformOrigin: Item.Bottom
 
                 // {0} the move's points, {1} its bonus.
-                Label { id: change; anchors.fill: parent; text: "+{0}  ★ {1}"; align: Qt.AlignCenter; fitted: true; bold: true; fontSize: Theme.fontSmall; color: Theme.green }
+                Label { id: change; anchors.fill: parent; text: "+{0}{1}"; align: Qt.AlignCenter; fitted: true; bold: true; fontSize: Theme.fontSmall; color: Theme.green }
             }
         }
     }

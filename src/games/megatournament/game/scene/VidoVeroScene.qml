@@ -21,7 +21,7 @@ MT_GameRoot {
 
         board: megaBoard
         seats: [leftBottom, leftTop, rightTop, rightBottom]
-        prizePoolText: prize
+        winAmountText: prize
         anchors.centerIn: parent
         anchors.verticalCenterOffset: scene.headerHeight / 2
         width: 1080
@@ -50,7 +50,7 @@ MT_GameRoot {
 
             Trophy { anchors.horizontalCenter: parent.horizontalCenter; width: 96; height: width }
             Caption { width: parent.width; key: "MT_GamePlay_013"; align: Qt.AlignHCenter; fitted: true }
-            Label { id: prize; objectName: "prizePoolText"; width: parent.width; align: Qt.AlignHCenter; fitted: true; bold: true; fontSize: Theme.fontLarge; color: Theme.highlight }
+            Label { id: prize; objectName: "winAmountText"; width: parent.width; align: Qt.AlignHCenter; fitted: true; bold: true; fontSize: Theme.fontLarge; color: Theme.highlight }
         }
 
         // Only the bottom left is taken; the other corners stay empty.
@@ -69,6 +69,7 @@ MT_GameRoot {
         skipButton: skip
         diceChooser: chooser
         hintAnimationObject: hint
+        diceEffect: shine
         anchors.fill: table
 
         ButtonBase {
@@ -84,6 +85,21 @@ MT_GameRoot {
             Accessible.name: rollName.plainText
 
             Label { id: rollName; visible: false; key: "Board_506" }
+
+            ButtonEffectBase {
+                id: shine
+
+                x: Theme.gap
+                y: roll.tray.y
+                width: roll.tray.width
+                height: roll.tray.height
+                sweepHighlight: SweepHighlightBase { id: sweep; rotation: 60; brightness: 0.6 }
+                waveTransform: wave
+                visible: input.prompt === BoardInput.Roll
+
+                Rectangle { id: wave; anchors.fill: parent; radius: roll.tray.radius; color: "transparent"; border { width: 6; color: MT_Look.accent } }
+                SweepBand { anchors.fill: parent; effect: sweep; radius: wave.radius }
+            }
         }
 
         Item {

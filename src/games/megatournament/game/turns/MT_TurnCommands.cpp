@@ -59,6 +59,7 @@ void MT_NextResCommand::Execute()
     }
     player->StartTimer(remaining);
 
+    gameplayModel->SetTurn(gameplayModel->MyPlayerId());
     if (state == MT_GameState::movePawn) {
         gameplayModel->UpdateState(state);
         if (!next.canMovePawns) {
@@ -68,10 +69,11 @@ void MT_NextResCommand::Execute()
         gameSignals->SetCanMovePawns.Dispatch(canMovePawns);
     } else if (state == MT_GameState::rollDice) {
         gameplayModel->UpdateState(state);
+        // No pawn may move before the roll; the input then asks for it.
+        gameSignals->SetCanMovePawns.Dispatch({});
     } else {
         LogError("Execute", "Unexpected action: {0}", next.action);
     }
-    gameplayModel->SetTurn(gameplayModel->MyPlayerId());
     Release();
 }
 
