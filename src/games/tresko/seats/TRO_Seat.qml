@@ -186,14 +186,14 @@ TRO_PlayerView {
             TRO_Card { id: common; anchors.centerIn: parent; visible: false; cardsHangDown: seat.cardsHangDown }
         }
 
+        // The own hand's name stands beside the seat, as the bar's amounts take the room below it.
         Label {
             id: hand
 
-            anchors.horizontalCenter: parent.horizontalCenter
-            anchors.top: statePill.bottom
-            anchors.topMargin: Theme.gapSmall
+            x: seat.isMyPlayer ? -width - Theme.gapSmall : 0
+            y: seat.isMyPlayer ? namePlate.y + (namePlate.height - height) / 2 : statePill.y + statePill.height + Theme.gapSmall
             width: parent.width
-            align: Qt.AlignHCenter
+            align: seat.isMyPlayer ? Qt.AlignRight | Qt.AlignVCenter : Qt.AlignHCenter
             fontSize: Theme.fontSmall
             color: Theme.highlight
         }

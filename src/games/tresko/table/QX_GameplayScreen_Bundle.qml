@@ -63,6 +63,8 @@ TRO_GameplayScreenView {
             Label { id: potLimit; fontSize: Theme.fontSmall; color: Theme.highlight; fitted: true; width: parent.width }
         }
 
+        // The chat's two buttons stand here, clear of the bar and the raise popup.
+        Item { id: chatSlot; implicitWidth: 2 * Theme.target + Theme.gapSmall; implicitHeight: Theme.target }
         IconButton { id: ranking; objectName: "handRanking"; icon: "list-ordered"; key: "TRO_Gameplay_503" }
         IconButton { id: settingsButton; objectName: "settings"; icon: "settings"; key: "TRO_Gameplay_505" }
     }
@@ -162,8 +164,7 @@ TRO_GameplayScreenView {
 
     TRO_GameplayButtons { id: bar }
 
-    // The chat's buttons stand at the left above the bar, clear of the own seat and the see button.
-    TRO_ChatPopup { corner: Qt.point(Theme.gap + 2 * Theme.target + Theme.gapSmall, screen.height - 560) }
+    TRO_ChatPopup { corner: Qt.point(Theme.gap + chatSlot.x + chatSlot.width, Theme.gap) }
 
     TRO_MatchingView {
         id: matching
