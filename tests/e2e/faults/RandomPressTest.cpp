@@ -265,7 +265,6 @@ TEST_P(RandomPresses, NeitherBreakNorOrderTwice)
     if (seed % Beginnings.size() == MegaTournamentBeginning)
         sandbox.Control("megaOpen");
     sandbox.Control("rummyOpen");
-    sandbox.Control("treskoOpen");
     StartSignedIn();
     for (const QString& step : Beginnings[seed % Beginnings.size()]) {
         if (step.contains('='))
