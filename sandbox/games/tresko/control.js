@@ -1,4 +1,4 @@
-import { toDecimalText } from '../../frame/ledger.js';
+import { toDecimalText, toHundredths } from '../../frame/ledger.js';
 import { check, nullable, number, oneOf, optional } from '../../frame/shape.js';
 import { DECK } from './hands.js';
 import { Hall, USUAL_SETTINGS } from './hall.js';
@@ -69,6 +69,14 @@ export function addTableControl({ control, players }, hall) {
     })),
     record: wire.tableRecord(table, mine.player),
   }));
+
+  // The money a stack gains or loses here is the house's: it is for tests of a short stack.
+  onTable('treskoStack', (table, mine, { seat = mine.id, stack }) => {
+    const target = table.seat(seat);
+    if (!target || target.hasLeft) throw new Error(`nobody sits at ${seat}`);
+    check(stack, number, 'stack');
+    target.stack = toHundredths(stack);
+  });
 
   onTable('treskoLeave', (table, _mine, { seat }) => {
     const leaver = table.seat(seat);

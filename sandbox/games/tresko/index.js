@@ -43,13 +43,7 @@ export default function (sandbox) {
     return { gameStatus: 'waiting', timeout: search.timeout, serverTime, tableType: search.type, players: [] };
   }
 
-  // The tile stays "Coming soon" until a test asks for the game, since the client does not play it yet.
-  let isOpen = false;
-  control.add('treskoOpen', () => {
-    if (isOpen) return;
-    isOpen = true;
-    sandbox.addGame('Tresko', { config: document, running });
-  });
+  sandbox.addGame('Tresko', { config: document, running });
 
   socket.on('getUserCount', nothing, ({ reply }) => reply('allUserCount', { tables: document().tables }));
 

@@ -105,7 +105,6 @@ describe('over the wire', () => {
 
   beforeEach(async () => {
     sandbox = await startSandbox({ manualClock: true });
-    run('treskoOpen');
     run('treskoSetup', { pace: 0.5, gapSeconds: 0 });
     me = await Client.connect(sandbox, 'Tresko');
     run('player', { wallet: { main: 300, win: 50 } });

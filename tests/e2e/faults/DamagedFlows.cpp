@@ -140,11 +140,9 @@ void OpenRummy(Sandbox& sandbox)
 const QString TreskoLobby = tresko::TRO_PanelConstants::TRO_ScreenNames::LOBBY_SCREEN;
 const QString TreskoTable = tresko::TRO_PanelConstants::TRO_ScreenNames::GAMEPLAY_SCREEN;
 
-/// Listed as playable, with quick bots and a game of one round. A table that damage left running is left, as with
-/// Callbreak.
+/// With quick bots and a game of one round. A table that damage left running is left, as with Callbreak.
 void OpenTresko(Sandbox& sandbox)
 {
-    sandbox.Control("treskoOpen");
     try {
         const Json table = sandbox.Control("treskoTable", sandbox.Player());
         sandbox.Control("treskoLeave", sandbox.Player({{"seat", table["mySeat"]}}));

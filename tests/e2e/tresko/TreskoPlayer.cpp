@@ -39,12 +39,6 @@ const QMap<TRO_BarButton, QString> BetNames = {
 
 } // namespace
 
-TreskoPlayer::TreskoPlayer()
-{
-    if (!HostLink::OfThisProcess())
-        sandbox.Control("treskoOpen");
-}
-
 QString TreskoPlayer::Rupees(double amount)
 {
     return "₹ " + QLocale(QLocale::English).toString(amount, 'f', 2);

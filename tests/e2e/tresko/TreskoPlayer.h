@@ -15,8 +15,6 @@ namespace ostrel::test {
 ///     JoinTable("pvp-1");
 class TreskoPlayer : public EndToEnd {
 protected:
-    TreskoPlayer();
-
     /// As the screens show it: "₹ 1,000.00".
     static QString Rupees(double amount);
 

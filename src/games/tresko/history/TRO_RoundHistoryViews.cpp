@@ -16,7 +16,7 @@ void TRO_RoundHistoryPlayerView::Initialise(const TRO_RoundHistoryPlayerInfoVo& 
 
     // The popup opens with no game loaded, so its own texts are the built-in ones.
     const TRO_RoundHistoryRowTexts texts =
-        RoundHistoryRowTexts(player, isMe, localizationService->GetText("RoundHistory_018"));
+        RoundHistoryRowTexts(player, isMe, localizationService->GetText(games::RoundHistoryYouKey));
     lastStateText->SetText(texts.lastState);
     amountText->SetText(texts.amount);
     winLossAmountText->SetText(texts.winLossAmount);

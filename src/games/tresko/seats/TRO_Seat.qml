@@ -11,6 +11,8 @@ TRO_PlayerView {
 
     /// Where the pot lies, in the seat's own units: bets fly there and winnings back.
     property point potAt: Qt.point(width / 2, height + 420)
+    /// The hand's name beside the seat rather than below it, where the bar's amounts stand by the own seat.
+    property bool handBeside: false
     readonly property color tone: [Theme.edge, Theme.info, Theme.highlight, Theme.gold][frame]
 
     width: 300
@@ -189,11 +191,10 @@ TRO_PlayerView {
         Label {
             id: hand
 
-            anchors.horizontalCenter: parent.horizontalCenter
-            anchors.top: statePill.bottom
-            anchors.topMargin: Theme.gapSmall
+            x: seat.handBeside ? -width - Theme.gapSmall : 0
+            y: seat.handBeside ? namePlate.y + (namePlate.height - height) / 2 : statePill.y + statePill.height + Theme.gapSmall
             width: parent.width
-            align: Qt.AlignHCenter
+            align: seat.handBeside ? Qt.AlignRight | Qt.AlignVCenter : Qt.AlignHCenter
             fontSize: Theme.fontSmall
             color: Theme.highlight
         }

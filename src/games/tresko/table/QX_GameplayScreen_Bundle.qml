@@ -63,6 +63,8 @@ TRO_GameplayScreenView {
             Label { id: potLimit; fontSize: Theme.fontSmall; color: Theme.highlight; fitted: true; width: parent.width }
         }
 
+        // The chat's two buttons stand here, clear of the bar and the raise popup.
+        Item { id: chatSlot; implicitWidth: 2 * Theme.target + Theme.gapSmall; implicitHeight: Theme.target }
         IconButton { id: ranking; objectName: "handRanking"; icon: "list-ordered"; key: "TRO_Gameplay_503" }
         IconButton { id: settingsButton; objectName: "settings"; icon: "settings"; key: "TRO_Gameplay_505" }
     }
@@ -130,14 +132,14 @@ TRO_GameplayScreenView {
         }
     }
 
-    TRO_Seat { id: own6; potAt: Qt.point(screen.potCentre.x - x, screen.potCentre.y - y); objectName: "seat0"; isMyPlayer: true; x: (screen.width - width) / 2; y: screen.height - 620; visible: screen.multiplayer }
+    TRO_Seat { id: own6; potAt: Qt.point(screen.potCentre.x - x, screen.potCentre.y - y); objectName: "seat0"; isMyPlayer: true; handBeside: true; x: (screen.width - width) / 2; y: screen.height - 620; visible: screen.multiplayer }
     TRO_Seat { id: seat61; potAt: Qt.point(screen.potCentre.x - x, screen.potCentre.y - y); objectName: "seat1"; x: 10; y: screen.centre.y + 200; visible: screen.multiplayer }
     TRO_Seat { id: seat62; potAt: Qt.point(screen.potCentre.x - x, screen.potCentre.y - y); objectName: "seat2"; x: 10; y: screen.centre.y - 420; visible: screen.multiplayer }
     TRO_Seat { id: seat63; potAt: Qt.point(screen.potCentre.x - x, screen.potCentre.y - y); objectName: "seat3"; x: (screen.width - width) / 2; y: 230; cardsHangDown: true; visible: screen.multiplayer }
     TRO_Seat { id: seat64; potAt: Qt.point(screen.potCentre.x - x, screen.potCentre.y - y); objectName: "seat4"; x: screen.width - width - 10; y: screen.centre.y - 420; visible: screen.multiplayer }
     TRO_Seat { id: seat65; potAt: Qt.point(screen.potCentre.x - x, screen.potCentre.y - y); objectName: "seat5"; x: screen.width - width - 10; y: screen.centre.y + 200; visible: screen.multiplayer }
 
-    TRO_Seat { id: own2; potAt: Qt.point(screen.potCentre.x - x, screen.potCentre.y - y); objectName: "pvpSeat0"; isMyPlayer: true; x: (screen.width - width) / 2; y: screen.height - 620; visible: !screen.multiplayer }
+    TRO_Seat { id: own2; potAt: Qt.point(screen.potCentre.x - x, screen.potCentre.y - y); objectName: "pvpSeat0"; isMyPlayer: true; handBeside: true; x: (screen.width - width) / 2; y: screen.height - 620; visible: !screen.multiplayer }
     TRO_Seat { id: seat21; potAt: Qt.point(screen.potCentre.x - x, screen.potCentre.y - y); objectName: "pvpSeat1"; x: (screen.width - width) / 2; y: 230; cardsHangDown: true; visible: !screen.multiplayer }
 
     Button {
@@ -162,8 +164,7 @@ TRO_GameplayScreenView {
 
     TRO_GameplayButtons { id: bar }
 
-    // The chat's buttons stand at the left above the bar, clear of the own seat and the see button.
-    TRO_ChatPopup { corner: Qt.point(Theme.gap + 2 * Theme.target + Theme.gapSmall, screen.height - 560) }
+    TRO_ChatPopup { corner: Qt.point(Theme.gap + chatSlot.x + chatSlot.width, Theme.gap) }
 
     TRO_MatchingView {
         id: matching

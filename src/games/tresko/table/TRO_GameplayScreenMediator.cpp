@@ -33,7 +33,9 @@ const QString StillProcessing = "Still processing your previous request";
 
 games::SeatedLeaveNames TRO_GameplayScreenMediator::LeaveNames() const
 {
-    return {.lobbyScreen = TRO_ScreenNames::LOBBY_SCREEN, .confirmationPopup = TRO_PopupNames::CONFIRMATION_POPUP};
+    return {.lobbyScreen = TRO_ScreenNames::LOBBY_SCREEN,
+            .confirmationPopup = TRO_PopupNames::CONFIRMATION_POPUP,
+            .inactivityMessage = "Confirmation_060"};
 }
 
 bool TRO_GameplayScreenMediator::HasTable(const QString& event) const
@@ -81,7 +83,11 @@ void TRO_GameplayScreenMediator::OnRegister()
     });
     Listen(view->OnSideshowAnswered,
            [this](bool accepted) { connection.Send(Q::SIDESHOW_CHOICE, TRO_SideshowChoiceRequestVo(accepted)); });
-    Listen(gameSignals->LeaveTable, [this] { LeaveTable(); });
+    // The rebuy's quit is the player's own choice, as a leave after the question is.
+    Listen(gameSignals->LeaveTable, [this] {
+        if (LeaveTable())
+            LeftVoluntarily();
+    });
     connection.ListenOwn(socketSignals->Exception, this, &TRO_GameplayScreenMediator::OnException);
 
     On<TRO_BuyInRequestVo>(R::BUY_IN_REQUEST, &TRO_GameplayScreenMediator::OnBuyInRequest);

@@ -142,6 +142,15 @@ TEST_F(TreskoLook, TheWinnersBannerPopsUpWithTheNameAsWrittenAndTheAmountWon)
     for (const Label* label : banner->findChildren<Label*>())
         texts.append(label->PlainText());
     EXPECT_THAT(texts.join('|').toStdString(), testing::AllOf(HasSubstr("Asha <b>"), HasSubstr("1,234.50")));
+
+    // Raised by a seat at the screen's foot, it is lifted whole into view.
+    banner->Show({540, 60});
+    Wait(0.6);
+    QQuickItem* canvas = banner;
+    while (canvas->parentItem()->parentItem())
+        canvas = canvas->parentItem();
+    const QRectF screen = Transform::WorldBounds(canvas);
+    EXPECT_TRUE(screen.contains(Transform::WorldBounds(banner->backgroundRect)));
 }
 
 TEST_F(TreskoLook, ASideShowDrawsItsBarFromTheSeatThatAsksToTheSeatAsked)

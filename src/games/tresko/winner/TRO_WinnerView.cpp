@@ -38,6 +38,17 @@ TRO_WinnerView* TRO_WinnerView::SetData(const TRO_PlayerVo& winner, const QStrin
 TRO_WinnerView* TRO_WinnerView::Show(QPointF position)
 {
     Transform::SetWorldPosition(backgroundRect, position);
+    // A seat near the screen's edge would push the banner, and its button, partly off the screen.
+    QQuickItem* canvas = backgroundRect;
+    while (canvas->parentItem() && canvas->parentItem()->parentItem())
+        canvas = canvas->parentItem();
+    if (canvas != backgroundRect) {
+        const QRectF screen = Transform::WorldBounds(canvas);
+        const QRectF card = Transform::WorldBounds(backgroundRect);
+        const QPointF shift(std::max(0.0, screen.left() - card.left()) - std::max(0.0, card.right() - screen.right()),
+                            std::max(0.0, screen.top() - card.top()) - std::max(0.0, card.bottom() - screen.bottom()));
+        Transform::SetWorldPosition(backgroundRect, position + shift);
+    }
     backgroundRect->setScale(0);
     showTween.Kill(true);
     showTween = Tween::Scale(this, backgroundRect, 1, 0.5).SetEase(Ease::OutBack);

@@ -1,0 +1,66 @@
+#include "e2e/tresko/TreskoPlayer.h"
+#include "games/tresko/table/TRO_GameplayScreenView.h"
+
+namespace ostrel::test {
+namespace {
+
+using namespace tresko;
+using namespace TRO_PanelConstants;
+
+class TreskoRebuy : public TreskoPlayer {
+protected:
+    /// On the own turn the stack runs short and the player packs: the rebuy comes at the round's end.
+    void PackShort()
+    {
+        WaitUntil([this] { return OfferedBets().contains("pack"); }, 120);
+        sandbox.Control("treskoStack", sandbox.Player({{"stack", 0.5}}));
+        ASSERT_TRUE(Act("pack"));
+        WaitForPanel(TRO_PopupNames::BUY_IN_POPUP, 60);
+    }
+};
+
+TEST_F(TreskoRebuy, AShortStackBuysAgainBetweenRoundsAndTheRebuysQuitLeavesAsChosen)
+{
+    sandbox.SetWallet({{"main", 500}, {"win", 0}, {"bonus", 0}});
+    SetUpTables({{"seat", 1}, {"rounds", 4}, {"pace", 0.3}, {"rebuySeconds", 30}});
+    JoinTable("pvp-1");
+
+    PackShort();
+    Step(0.5);
+    Screenshot(TRO_PopupNames::BUY_IN_POPUP + "-rebuy");
+    EXPECT_TRUE(Shows("TRO_BuyIn_009"));
+    Press(TRO_PopupNames::BUY_IN_POPUP + "/buyButton");
+    WaitUntil([this] { return sandbox.Count("Tresko rebuyRes") == 1; });
+    EXPECT_EQ(sandbox.Last("Tresko rebuyRes").body["amount"].AsText(), "50");
+    // The next round starts with the stack bought up, as the sandbox holds it.
+    WaitUntil([this] { return Table()["roundNo"].AsInt() == 2 && !OfferedBets().isEmpty(); }, 120);
+    ExpectTableAsSandbox();
+
+    // Given up, the rebuy leaves the table as the player chose: the lobby, and no word of being removed.
+    PackShort();
+    Press(TRO_PopupNames::BUY_IN_POPUP + "/closeButton");
+    WaitForPanel(TRO_PopupNames::CONFIRMATION_POPUP);
+    Press(TRO_PopupNames::CONFIRMATION_POPUP + "/yesButton");
+    WaitForPanel(TRO_ScreenNames::LOBBY_SCREEN);
+    Step(2);
+    EXPECT_EQ(sandbox.Count("Tresko leaveTable"), 1);
+    EXPECT_FALSE(Shows("Confirmation_060"));
+    EXPECT_EQ(sandbox.Count("Tresko rebuyRes"), 1);
+}
+
+TEST_F(TreskoRebuy, ARebuyLeftToRunOutRemovesThePlayerWithTheNoticeOfInactivity)
+{
+    sandbox.SetWallet({{"main", 500}, {"win", 0}, {"bonus", 0}});
+    SetUpTables({{"seat", 1}, {"rounds", 4}, {"pace", 0.3}, {"rebuySeconds", 4}});
+    JoinTable("pvp-1");
+
+    PackShort();
+    WaitForPanel(TRO_ScreenNames::LOBBY_SCREEN, 30);
+    WaitFor("Confirmation_060");
+    Screenshot(TRO_ScreenNames::LOBBY_SCREEN + "-removed");
+    EXPECT_EQ(sandbox.Count("Tresko rebuyRes"), 0);
+    EXPECT_EQ(sandbox.Count("Tresko leaveTable"), 0);
+}
+
+} // namespace
+} // namespace ostrel::test
