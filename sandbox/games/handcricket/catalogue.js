@@ -1,3 +1,5 @@
+import { seatedConfiguration } from '../common/seated-games.js';
+
 /** The part of the fees that is paid out as the prize. */
 export const PAYOUT = 0.9;
 /** No bot ever comes to this table, so that a search can be seen to run out. */
@@ -39,22 +41,10 @@ export const HOW_TO_PLAY = {
   ],
 };
 
-export const configuration = (origin) => ({
-  underMaintenance: false,
-  onlineUsersCount: {
-    isUserCountEnabled: true,
-    totalUserCountOffset: 0,
-    tableUserCountVariance: 0,
-    tableUserCountOffsets: {},
-  },
-  messages: ['Hello!', 'Good luck!', 'What a shot!', 'Howzat!', 'Well bowled!', 'Play fast!', 'Good game!'],
-  learnings: Object.entries(HOW_TO_PLAY).map(([language, [title]]) => ({
-    title,
-    url: `${origin}/pages/handcricket/rules/${language}`,
-    type: 'web',
-    tag: 'pro,base',
-  })),
-  tables: TABLE_TYPES,
-  features: { playAgainTimer: 15 },
-  assets: { banners: [], bundles: [], jsons: [] },
-});
+export const configuration = (origin) =>
+  seatedConfiguration(origin, {
+    path: 'handcricket',
+    howToPlay: HOW_TO_PLAY,
+    messages: ['Hello!', 'Good luck!', 'What a shot!', 'Howzat!', 'Well bowled!', 'Play fast!', 'Good game!'],
+    tables: TABLE_TYPES,
+  });

@@ -1,8 +1,7 @@
-import { htmlPage } from '../../flows/pages/index.js';
-import { Refusal } from '../../frame/errors.js';
 import { toHundredths } from '../../frame/ledger.js';
 import { integer, nothing } from '../../frame/shape.js';
 import { botMaker, isHuman } from '../common/bots.js';
+import { addRulesPages } from '../common/seated-games.js';
 import { SeatedTables, WaitingTables, addChat, addUserCounts } from '../common/waiting-tables.js';
 import { HOW_TO_PLAY, NEVER_FILLS, configuration } from './catalogue.js';
 import { addControl } from './control.js';
@@ -151,8 +150,5 @@ export default function (sandbox) {
     greet: ({ player, reply }) => reply('reconnectGame', reconnection(player)),
   });
 
-  web.get('/pages/handcricket/rules/:language', ({ params: { language } }) => {
-    if (!Object.hasOwn(HOW_TO_PLAY, language)) throw new Refusal(404, 'There is no such page');
-    return htmlPage(HOW_TO_PLAY[language], language);
-  });
+  addRulesPages(web, 'handcricket', HOW_TO_PLAY);
 }
