@@ -120,6 +120,13 @@ TEST_F(HandCricketTable, AMatchThatEndedWhileTheApplicationWasGoneShowsItsResult
     Start();
     WaitForPanel(HC_PopupNames::RESULT_POPUP);
     EXPECT_TRUE(Shows(Translated("HC_Result_502")));
+
+    // Playing again costs a fee, and the player has not been at the table since the start: it waits for a press.
+    Step(20);
+    EXPECT_TRUE(Panels().contains(HC_PopupNames::RESULT_POPUP));
+    EXPECT_EQ(sandbox.Count("HandCricket joinTable"), 1);
+    Press(HC_PopupNames::RESULT_POPUP + "/playAgainButton");
+    WaitUntil([this] { return sandbox.Count("HandCricket joinTable") == 2; }, 10);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "games/common/results/PlayedTables.h"
 #include "games/handcricket/protocol/HC_Records.h"
 
 namespace ostrel::handcricket {
@@ -19,6 +20,8 @@ public:
     std::optional<MVK_SocketVo> ReconnectedTable;
     /// "PL1" or "PL2", also after the waiting table renumbered the player.
     QString MyPlayerId;
+    /// The tables played live in this run: the result of another, learnt after a restart, waits for a press.
+    games::PlayedTables TablesPlayed;
     /// The result popup is open: a lost game that comes back over it leaves it, with its play-again.
     bool IsResultShown = false;
 };

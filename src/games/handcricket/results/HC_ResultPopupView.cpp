@@ -28,7 +28,7 @@ void HC_ResultPopupMediator::OnStart()
     const HC_GameEndedResVo result = request ? request->gameEndedResVo : HC_GameEndedResVo();
     // The own row is the model's player, who may have been renumbered while waiting.
     view->SetPlayerResultData(result, gameModel->MyPlayerId);
-    view->playAgain->Begin(gameModel->Config ? gameModel->Config->features.playAgainTimer : 0);
+    view->BeginPlayAgain(gameModel->Config ? gameModel->Config->features.playAgainTimer : 0, gameModel->TablesPlayed);
     gameModel->IsResultShown = true;
 }
 

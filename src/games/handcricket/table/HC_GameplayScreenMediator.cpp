@@ -98,17 +98,19 @@ void HC_GameplayScreenMediator::OnInningStart(const MVK_SocketVo& event)
 {
     if (const auto innings = ReadEvent<HC_InningStartResVo>(event)) {
         gameModel->CurrentTable = *innings;
+        gameModel->TablesPlayed.Add(innings->tableId);
         view->SetInningsStart(*innings);
     }
 }
 
 void HC_GameplayScreenMediator::OnTurnStart(const MVK_SocketVo& event)
 {
-    if (const auto ball = ReadEvent<HC_TurnStartResVo>(event))
-        SetTurn(*ball);
+    const auto ball = ReadEvent<HC_TurnStartResVo>(event);
+    if (ball && SetTurn(*ball))
+        gameModel->TablesPlayed.Add(ball->tableId);
 }
 
-void HC_GameplayScreenMediator::SetTurn(const HC_TurnStartResVo& ball)
+bool HC_GameplayScreenMediator::SetTurn(const HC_TurnStartResVo& ball)
 {
     const bool isOwnTable = view->InningStartVo() && ball.tableId == view->InningStartVo()->tableId;
     if (isOwnTable) {
@@ -116,6 +118,7 @@ void HC_GameplayScreenMediator::SetTurn(const HC_TurnStartResVo& ball)
         AdoptOwnPart(ball);
     }
     view->SetTurn(ball);
+    return isOwnTable;
 }
 
 void HC_GameplayScreenMediator::AdoptOwnPart(const HC_TurnStartResVo& ball)

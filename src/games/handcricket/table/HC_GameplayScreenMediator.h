@@ -35,8 +35,9 @@ private:
     void OnEmojiReceive(const MVK_SocketVo& event);
     void OnRunsButtonClick(int runs);
     void OpenGameOverPopup();
-    /// Stored only for a ball of the current table, so that a stray one cannot renumber the next pick.
-    void SetTurn(const HC_TurnStartResVo& ball);
+    /// Stored only for a ball of the current table, so that a stray one cannot renumber the next pick; tells whether
+    /// it was one.
+    bool SetTurn(const HC_TurnStartResVo& ball);
     /// A ball says which part the player has: an id that the join answer lacked or got wrong is taken from it.
     void AdoptOwnPart(const HC_TurnStartResVo& ball);
 
