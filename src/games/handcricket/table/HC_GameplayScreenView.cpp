@@ -303,9 +303,7 @@ void HC_GameplayScreenView::ShowOUTObject(bool isShow)
     outObject->setVisible(isShow);
     Transform::SetScale(outObject, 0);
     if (isShow)
-        outBanner = Tween::Scale(this, outObject, 1, PopSeconds).SetEase(Ease::OutBack).OnStart([this] {
-            audioService->PlaySFX(OUT);
-        });
+        outBanner = Tween::Scale(this, outObject, 1, PopSeconds).OnStart([this] { audioService->PlaySFX(OUT); });
 }
 
 void HC_GameplayScreenView::OnShowConfetti()
