@@ -27,6 +27,26 @@ TEST_F(HandCricketGame, PlaysTwoInningsAsTheSandboxHasThemAndThenAgainByButtonAn
     EXPECT_EQ(Text("ballsLeftText"), "6");
     EXPECT_EQ(Text("wicketsLeftText"), "3");
     Screenshot(HC_ScreenNames::GAMEPLAY_SCREEN);
+
+    // A ball of the second innings with its hands open, under the target.
+    const auto hasResult = [this] { return Panels().contains(HC_PopupNames::RESULT_POPUP); };
+    const auto secondInningsBalls = [this] {
+        const Json table = Table();
+        return table["innings"].AsInt() == 2 ? int(table["balls"].Items().size()) : -1;
+    };
+    while (secondInningsBalls() < 1 && !hasResult()) {
+        WaitUntil([&] { return hasResult() || secondInningsBalls() >= 1 || !PickableRuns().isEmpty(); }, 30);
+        if (!PickableRuns().isEmpty()) {
+            ExpectTheSandboxsTable();
+            Pick();
+        }
+        Step();
+    }
+    if (!hasResult()) {
+        Step(0.6);
+        Screenshot(HC_ScreenNames::GAMEPLAY_SCREEN + "-innings2");
+        EXPECT_TRUE(Text("inningsAndTargetScoreText").startsWith(Translated("HC_Gameplay_013")));
+    }
     PlayToTheResult(true);
     Step(1);
     Screenshot(HC_PopupNames::RESULT_POPUP);

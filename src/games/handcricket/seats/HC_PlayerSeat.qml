@@ -26,9 +26,9 @@ HC_PlayerView {
     component Ball: Rectangle {
         readonly property alias label: text
 
-        width: 66
-        height: 66
-        radius: 33
+        width: 60
+        height: 60
+        radius: 30
         color: text.text === "W" ? "#C3262E" : text.text === "" ? Theme.alpha(Theme.ground, 0.6) : "#1D3E86"
         border { width: 3; color: text.text === "" ? Theme.alpha(Theme.text, 0.2) : seat.accent }
 
@@ -90,10 +90,11 @@ HC_PlayerView {
             SeatChatBubble { id: bubble; bubbleWidth: 420 }
         }
 
+        // Towards the outer edge, clear of the pitch between the seats.
         Row {
-            anchors.horizontalCenter: parent.horizontalCenter
+            x: seat.mirrored ? seat.width - width - Theme.gapSmall : Theme.gapSmall
             y: plate.y + plate.height + Theme.gap
-            spacing: 12
+            spacing: 10
 
             Ball { id: ball1 }
             Ball { id: ball2 }
