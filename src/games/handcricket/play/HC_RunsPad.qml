@@ -24,7 +24,8 @@ HC_RunsPadView {
         width: 300
         height: 150
         radius: 36
-        disabledOpacity: 1
+        // Dimmed while no pick is asked for, but for the one just picked.
+        disabledOpacity: plate.selected ? 1 : 0.7
         Accessible.name: String(runs)
 
         Surface {
