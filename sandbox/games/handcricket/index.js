@@ -1,7 +1,7 @@
 import { toHundredths } from '../../frame/ledger.js';
 import { integer, nothing } from '../../frame/shape.js';
-import { botMaker, isHuman } from '../common/bots.js';
-import { addRulesPages } from '../common/seated-games.js';
+import { botMaker } from '../common/bots.js';
+import { addRulesPages, seatedHost, shareOf } from '../common/seated-games.js';
 import { SeatedTables, WaitingTables, addChat, addUserCounts } from '../common/waiting-tables.js';
 import { HOW_TO_PLAY, NEVER_FILLS, configuration } from './catalogue.js';
 import { addControl } from './control.js';
@@ -23,8 +23,6 @@ const DEFAULT_SETTINGS = {
   batsFirst: undefined,
 };
 
-const shareOf = ({ prize, winners }) => (winners.length > 0 ? Math.floor(prize / winners.length) : 0);
-
 export default function (sandbox) {
   const { clock, config, ledger, origin, random, sockets, web } = sandbox;
   const socket = sockets.get(GAME_ID);
@@ -42,28 +40,18 @@ export default function (sandbox) {
   const toss = (ids) => (ids.includes(settings.batsFirst) ? settings.batsFirst : chance.pick(ids));
 
   const host = {
-    tell: (table, event, payload) => tables.tell(table, event, payload),
+    ...seatedHost({
+      tables,
+      ledger,
+      gameId: GAME_ID,
+      gameEnded: wire.gameEnded,
+      historyRow: wire.historyRow,
+      countsChanged: (tableTypeId) => counts.changed(tableTypeId),
+    }),
     tellEach(table, event, payloadOf) {
       for (const seat of table.present) socket.emit(seat.player, event, payloadOf(seat));
     },
-    onLeft(table, seat) {
-      settle(table, seat);
-      counts.changed(table.tableType.tableTypeId);
-    },
-    onFinished(table) {
-      for (const seat of table.present) settle(table, seat);
-      host.tell(table, 'gameEnd', wire.gameEnded(table, shareOf(table)));
-      for (const seat of table.present) if (isHuman(seat.player)) tables.forgetIfTold(seat.player);
-      counts.changed(table.tableType.tableTypeId);
-    },
   };
-
-  function settle(table, seat) {
-    if (seat.player.isBot) return;
-    const won = table.winners.includes(seat);
-    const prize = won ? shareOf(table) : 0;
-    ledger.settleGame(seat.player, GAME_ID, { won, prize, row: wire.historyRow(table, seat, won, prize) });
-  }
 
   function start({ tableType, entries }) {
     const id = chance.id(TABLE_ID_LENGTH).toUpperCase();
