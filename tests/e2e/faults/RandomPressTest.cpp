@@ -264,7 +264,6 @@ TEST_P(RandomPresses, NeitherBreakNorOrderTwice)
     sandbox.SetWallet({{"main", 1000}, {"win", 2000}, {"bonus", 50}});
     if (seed % Beginnings.size() == MegaTournamentBeginning)
         sandbox.Control("megaOpen");
-    sandbox.Control("rummyOpen");
     sandbox.Control("treskoOpen");
     StartSignedIn();
     for (const QString& step : Beginnings[seed % Beginnings.size()]) {
