@@ -191,6 +191,7 @@ void MYO_GameplayScreenMediator::ShowWallet()
 void MYO_GameplayScreenMediator::OnMatchingTable()
 {
     view->ResetView();
+    view->TableFrame().SetHasTable(true);
     ShowWallet();
     view->SetActiveLoadingView(false, gameModel->GetTableDetails());
 }
@@ -218,6 +219,7 @@ void MYO_GameplayScreenMediator::OnJoinedTable()
     if (!table)
         return;
     view->ResetView();
+    view->TableFrame().SetHasTable(true);
     MapSeats();
     view->SetTableInfo(table->tableId, table->roundId, gameModel->GetGameVariationName());
     ShowWallet();
@@ -291,6 +293,7 @@ void MYO_GameplayScreenMediator::OnNewPlayerJoined(const MYO_PlayerJoinedResVo& 
 void MYO_GameplayScreenMediator::OnMatchingTimeout()
 {
     gameModel->ResetTable();
+    view->TableFrame().SetHasTable(false);
     MVK_ConfirmationPopupVo dialog(MYO_PopupNames::CONFIRMATION_POPUP);
     dialog.Heading = "Common_005";
     dialog.Message = "Confirmation_064";
@@ -1038,12 +1041,12 @@ void MYO_GameplayScreenMediator::ShowResultScreen()
     gameSignals->RefreshResultView.Dispatch();
 }
 
-void MYO_GameplayScreenMediator::OnBackButtonClicked()
+void MYO_GameplayScreenMediator::OnBackButtonClicked(bool closeAtOnce)
 {
     const QString& status = gameModel->GameStatus;
     const bool waiting = status == MYO_GameStatus::WAITING;
     // Before a table has come there is nothing to leave: the game closes at once.
-    if (!gameModel->CurrentTable && !waiting) {
+    if (closeAtOnce) {
         gameModel->IsPlayerLeftVoluntarily = true;
         gameSignals->CloseGame.Dispatch();
         return;
@@ -1151,6 +1154,7 @@ void MYO_GameplayScreenMediator::ReconnectGame()
     MYO_TableVo table = reconnection->table;
     table.tableType = reconnection->tableType;
     gameModel->OnJoinedTable(table);
+    view->TableFrame().SetHasTable(true);
     if (!reconnection->closeDeckCard.isEmpty())
         gameModel->CloseDeckCard = MYO_GameExtensions::ToCardVo(reconnection->closeDeckCard);
     MapSeats();

@@ -77,7 +77,7 @@ private:
     void OnFinishResponse(const MYO_GameResultResponseVo& result);
     void OnRoundEnded(const MYO_GameResultResponseVo& result);
     void ShowResultScreen();
-    void OnBackButtonClicked();
+    void OnBackButtonClicked(bool closeAtOnce);
     void OnLeaveWaitingTable(const MYO_LeaveTableResponseVo& left);
     void OnPlayerLeft(const MYO_LeaveTableResponseVo& left);
     void OnMaintenance(const MYO_MaintenanceResVo& maintenance);

@@ -33,7 +33,8 @@ class MYO_GameplayScreenView : public MVK_PanelView {
     SCENE_REF(ostrel::rummy::MYO_GamePlayInputView, gamePlayInputView)
 
 public:
-    Signal<> BackButtonClicked;
+    /// True while no table has come: the game is to close at once.
+    Signal<bool> BackButtonClicked;
     Signal<> RuleButtonClicked;
 
     using MVK_PanelView::MVK_PanelView;
