@@ -31,9 +31,7 @@ void MYO_RoundHistoryPlayerView::Initialise(const MYO_RoundHistoryPlayerInfoVo& 
 {
     for (const Ref<MYO_RoundHistoryCardView>& slot : playerCards)
         slot->setVisible(false);
-    // Built in, as it opens from the home screen where the game's texts are not loaded: the own row says its name
-    // in the highlight colour.
-    nameText->SetPlainText(player.username);
+    nameText->SetPlainText(games::RoundHistoryPlayerName(*localizationService, player.username, isMe));
     nameText->SetColor(isMe ? Theme::Highlight : Theme::Text);
 
     const bool won = player.HasWon();

@@ -537,7 +537,7 @@ TEST_F(RummySeat, ARoundsPlayerShowsTheHandInItsSlotsAndALossWithItsSign)
 
     player.outcome = "won";
     row->Initialise(player, "1,D,9", true, true);
-    EXPECT_EQ(row->nameText->PlainText(), "<i>Ravi</i>");
+    EXPECT_EQ(row->nameText->PlainText(), games::RoundHistoryYouKey) << "the own row says \"You\"";
     EXPECT_EQ(row->nameText->Color(), Theme::Highlight);
     EXPECT_FALSE(row->winLossAmountText->PlainText().startsWith("-"));
     EXPECT_TRUE(row->IsWinner());
