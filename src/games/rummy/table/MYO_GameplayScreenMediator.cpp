@@ -243,6 +243,12 @@ void MYO_GameplayScreenMediator::SetVariationInfo()
         view->SetPointVariationInfo(ToCurrency(gameModel->CurrentTable->tableType.pointValue));
 }
 
+void MYO_GameplayScreenMediator::UseSeatsFor(const MYO_TableVo& table)
+{
+    const std::optional<MYO_TableTypeVo>& chosen = gameModel->SelectedTableTypeVo;
+    view->UseSeatsFor(table.tableType.maxPlayer > 0 ? table.tableType.maxPlayer : chosen ? chosen->maxPlayer : 0);
+}
+
 QList<const MYO_PlayerVo*> MYO_GameplayScreenMediator::ArrangePlayers(const MYO_TableVo& table) const
 {
     const int places = int(view->PlayerSeats().size());
@@ -263,6 +269,7 @@ void MYO_GameplayScreenMediator::MapSeats()
     const std::optional<MYO_TableVo>& table = gameModel->CurrentTable;
     if (!table)
         return;
+    UseSeatsFor(*table);
     const QList<const MYO_PlayerVo*> arranged = ArrangePlayers(*table);
     for (qsizetype place = 0; place < arranged.size(); ++place)
         if (const MYO_PlayerVo* player = arranged[place])
@@ -320,6 +327,7 @@ void MYO_GameplayScreenMediator::OnRearrangeSeats(const MYO_TableVo& table)
     const MYO_TableVo previous = *gameModel->CurrentTable;
     gameModel->UpdateTable(table);
     const MYO_TableVo& current = *gameModel->CurrentTable;
+    UseSeatsFor(current);
     const QList<const MYO_PlayerVo*> arranged = ArrangePlayers(current);
     shuffleSeatsSequence.Kill();
     shuffleSeatsSequence = Tween::Sequence(this);

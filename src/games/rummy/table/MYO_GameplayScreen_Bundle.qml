@@ -13,6 +13,7 @@ MYO_GameplayScreenView {
     readonly property point centre: Qt.point(width / 2, 470)
 
     playerSeatsView: [own, left, topLeft, top, topRight, right]
+    pairSeatsView: [own, top]
     roomcodeText: roomCode
     variationText: variation
     pointVariationPanel: pointPlate
