@@ -4,6 +4,8 @@
 #include "core/logging/MVK_Debug.h"
 #include "core/services/MVK_ILocalizationService.h"
 #include "games/rummy/model/MYO_GameSignals.h"
+#include "platform/text/Format.h"
+#include "platform/text/Markup.h"
 #include "ui/theme/Theme.h"
 
 namespace ostrel::rummy {
@@ -72,7 +74,8 @@ void MYO_RoundHistoryCellView::Initialize(const MYO_RoundHistoryCellVo& round, c
 {
     for (const Ref<MYO_RoundHistoryPlayerView>& row : players)
         row->setVisible(false);
-    roundIdText->SetPlainText(round.roundId);
+    roundIdText->SetText(Format("{0} <color=white>{1}</color>", localizationService->GetText(games::RoundHistoryRoundKey),
+                                Markup::Escape(round.roundId)));
     roundTimeText->SetText(RoundTime(round.createdAt));
     if (!FitsRows(round.userInfo.size(), "MYO_RoundHistoryCellView"))
         return;
