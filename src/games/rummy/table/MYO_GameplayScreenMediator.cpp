@@ -70,31 +70,27 @@ void MYO_GameplayScreenMediator::OnRegister()
         .mismatch = {},
     });
     namespace R = MYO_ResponseEndpoints;
-    const auto on = [this]<class Record>(const QString& event, Check check,
-                                         void (MYO_GameplayScreenMediator::*handler)(const Record&)) {
-        gate->On<Record>(event, check, [this, handler](const Record& record) { (this->*handler)(record); });
-    };
-    on(R::JOIN_TABLE, Check::None, &MYO_GameplayScreenMediator::OnJoinTable);
-    on(R::PLAYER_JOINED, Check::Table, &MYO_GameplayScreenMediator::OnNewPlayerJoined);
+    gate->Bind(this, R::JOIN_TABLE, Check::None, &MYO_GameplayScreenMediator::OnJoinTable);
+    gate->Bind(this, R::PLAYER_JOINED, Check::Table, &MYO_GameplayScreenMediator::OnNewPlayerJoined);
     gate->On<MVK_SocketVo>(R::MATCHING_TIMEOUT, Check::None, [this](const MVK_SocketVo&) { OnMatchingTimeout(); });
-    on(R::LEAVE_WAITING_TABLE, Check::None, &MYO_GameplayScreenMediator::OnLeaveWaitingTable);
-    on(R::SEAT_REARRANGE, Check::Table, &MYO_GameplayScreenMediator::OnRearrangeSeats);
-    on(R::ROUND_STARTED, Check::Table, &MYO_GameplayScreenMediator::OnRoundStarted);
-    on(R::DEAL_CARDS, Check::Table, &MYO_GameplayScreenMediator::OnDealCards);
-    on(R::PLAYER_TURN_RES, Check::Table, &MYO_GameplayScreenMediator::OnPlayerTurn);
-    on(R::DRAW_CARD_RES, Check::Table, &MYO_GameplayScreenMediator::OnDrawResponse);
-    on(R::DISCARD_RES, Check::Table, &MYO_GameplayScreenMediator::OnDiscardResponse);
+    gate->Bind(this, R::LEAVE_WAITING_TABLE, Check::None, &MYO_GameplayScreenMediator::OnLeaveWaitingTable);
+    gate->Bind(this, R::SEAT_REARRANGE, Check::Table, &MYO_GameplayScreenMediator::OnRearrangeSeats);
+    gate->Bind(this, R::ROUND_STARTED, Check::Table, &MYO_GameplayScreenMediator::OnRoundStarted);
+    gate->Bind(this, R::DEAL_CARDS, Check::Table, &MYO_GameplayScreenMediator::OnDealCards);
+    gate->Bind(this, R::PLAYER_TURN_RES, Check::Table, &MYO_GameplayScreenMediator::OnPlayerTurn);
+    gate->Bind(this, R::DRAW_CARD_RES, Check::Table, &MYO_GameplayScreenMediator::OnDrawResponse);
+    gate->Bind(this, R::DISCARD_RES, Check::Table, &MYO_GameplayScreenMediator::OnDiscardResponse);
     gate->On<MYO_GroupResVo>(R::GROUP_CARD_RES, Check::Table, [](const MYO_GroupResVo&) {});
-    on(R::CLOSE_DECK_SHUFFLE, Check::None, &MYO_GameplayScreenMediator::OnCloseDeckShuffle);
-    on(R::DROP_RES, Check::Table, &MYO_GameplayScreenMediator::OnDropResponse);
-    on(R::DECLARE_RES, Check::Table, &MYO_GameplayScreenMediator::OnDeclareResponse);
-    on(R::FINISH_DELARE_RES, Check::Table, &MYO_GameplayScreenMediator::OnFinishResponse);
-    on(R::ROUND_ENDED, Check::Table, &MYO_GameplayScreenMediator::OnRoundEnded);
-    on(R::LEFTTABLE_RES, Check::Table, &MYO_GameplayScreenMediator::OnPlayerLeft);
-    on(R::LEAVE_TABLE, Check::Table, &MYO_GameplayScreenMediator::OnPlayerLeft);
-    on(R::MAINTENANCE, Check::None, &MYO_GameplayScreenMediator::OnMaintenance);
-    on(R::DELIVER_MESSAGE, Check::Table, &MYO_GameplayScreenMediator::OnMessageReceive);
-    on(R::DELIVER_EMOJI, Check::None, &MYO_GameplayScreenMediator::OnEmojiReceive);
+    gate->Bind(this, R::CLOSE_DECK_SHUFFLE, Check::None, &MYO_GameplayScreenMediator::OnCloseDeckShuffle);
+    gate->Bind(this, R::DROP_RES, Check::Table, &MYO_GameplayScreenMediator::OnDropResponse);
+    gate->Bind(this, R::DECLARE_RES, Check::Table, &MYO_GameplayScreenMediator::OnDeclareResponse);
+    gate->Bind(this, R::FINISH_DELARE_RES, Check::Table, &MYO_GameplayScreenMediator::OnFinishResponse);
+    gate->Bind(this, R::ROUND_ENDED, Check::Table, &MYO_GameplayScreenMediator::OnRoundEnded);
+    gate->Bind(this, R::LEFTTABLE_RES, Check::Table, &MYO_GameplayScreenMediator::OnPlayerLeft);
+    gate->Bind(this, R::LEAVE_TABLE, Check::Table, &MYO_GameplayScreenMediator::OnPlayerLeft);
+    gate->Bind(this, R::MAINTENANCE, Check::None, &MYO_GameplayScreenMediator::OnMaintenance);
+    gate->Bind(this, R::DELIVER_MESSAGE, Check::Table, &MYO_GameplayScreenMediator::OnMessageReceive);
+    gate->Bind(this, R::DELIVER_EMOJI, Check::None, &MYO_GameplayScreenMediator::OnEmojiReceive);
     gate->Listen(connection);
 
     connection.ListenOwn(socketSignals->Exception, this, &MYO_GameplayScreenMediator::OnException);
