@@ -222,11 +222,6 @@ export default function (sandbox) {
     const table = host.tableOf(player);
     return table && table.resumption(table.seatOf(player));
   };
-  // Until the client plays it, the home screen keeps Rummy "Coming soon"; tests open it.
-  let isOpen = false;
-  control.add('rummyOpen', () => {
-    if (!isOpen) sandbox.addGame('Rummy', { config: () => configuration(origin), running });
-    isOpen = true;
-  });
+  sandbox.addGame('Rummy', { config: () => configuration(origin), running });
   addTableControl(sandbox, host);
 }

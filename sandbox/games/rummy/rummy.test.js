@@ -67,7 +67,6 @@ describe('over the wire', () => {
 
   beforeEach(async () => {
     sandbox = await startSandbox({ manualClock: true });
-    run('rummyOpen');
     run('rummySetup', { seat: 'PL1', first: 'PL1' });
     me = await Client.connect(sandbox, 'Rummy');
   });

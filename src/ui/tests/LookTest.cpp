@@ -52,6 +52,14 @@ TEST_F(ControlLook, ALabelKnowsItsSizeAsSoonAsItsTextIsSet)
         EXPECT_EQ(label->PreferredHeight(), word.height());
         EXPECT_LE(Glyphs(label)->property("contentWidth").toDouble() * Glyphs(label)->scale(), 301);
         label->SetFitted(false);
+
+        // Lines of their own are as wide as the widest of them.
+        label->SetText(opening + "word\n" + "word word");
+        EXPECT_LT(label->PreferredWidth(), 3 * word.width());
+        EXPECT_GT(label->PreferredWidth(), 2 * word.width());
+        label->setWidth(label->PreferredWidth());
+        EXPECT_EQ(label->PreferredHeight(), 2 * word.height());
+        label->setWidth(300);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "ui/base/InputBlocker.h"
 #include "ui/text/Texts.h"
 
+#include <QFontMetricsF>
 #include <QQmlEngine>
 #include <QScopedValueRollback>
 
@@ -14,6 +15,20 @@ namespace {
 constexpr double MinFittedScale = 0.7;
 /// Devanagari sits higher in its line than Latin does, by this share of the font size.
 constexpr double DevanagariDrop = 0.12;
+
+/// The width of the text on show without wrapping. A wrapping Text gives a plain text of several lines the width of
+/// all of them side by side, so those are measured line by line.
+double NaturalWidth(const QQuickItem& glyphs, bool styled)
+{
+    const QString shown = glyphs.property("text").toString();
+    if (styled || !shown.contains(u'\n'))
+        return glyphs.implicitWidth();
+    const QFontMetricsF metrics(glyphs.property("font").value<QFont>());
+    double widest = 0;
+    for (const QString& line : shown.split(u'\n'))
+        widest = std::max(widest, metrics.horizontalAdvance(line));
+    return widest;
+}
 
 } // namespace
 
@@ -90,7 +105,7 @@ void Label::Measure()
 {
     if (arranging)
         return;
-    setImplicitWidth(std::ceil(glyphs->implicitWidth()));
+    setImplicitWidth(std::ceil(NaturalWidth(*glyphs, styled)));
     Arrange();
 }
 

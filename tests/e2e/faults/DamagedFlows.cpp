@@ -117,10 +117,9 @@ void OpenHandCricket(Sandbox& sandbox)
 const QString RummyLobby = rummy::MYO_PanelConstants::MYO_ScreenNames::LOBBY_SCREEN;
 const QString RummyTable = rummy::MYO_PanelConstants::MYO_ScreenNames::GAMEPLAY_SCREEN;
 
-/// Listed as playable, with quick bots at two seats; a table that damage left running is left.
+/// Quick bots at two seats; a table that damage left running is left.
 void OpenRummy(Sandbox& sandbox)
 {
-    sandbox.Control("rummyOpen");
     try {
         const Json table = sandbox.Control("rummyTable", sandbox.Player());
         sandbox.Control("rummyLeave", sandbox.Player({{"seat", table["mySeat"]}}));

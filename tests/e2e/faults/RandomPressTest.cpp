@@ -261,7 +261,6 @@ TEST_P(RandomPresses, NeitherBreakNorOrderTwice)
     const int seed = GetParam();
     SCOPED_TRACE("seed " + std::to_string(seed) + "; OSTREL_PRESS_SEEDS widens the range");
     sandbox.SetWallet({{"main", 1000}, {"win", 2000}, {"bonus", 50}});
-    sandbox.Control("rummyOpen");
     StartSignedIn();
     for (const QString& step : Beginnings[seed % Beginnings.size()]) {
         if (step.contains('='))

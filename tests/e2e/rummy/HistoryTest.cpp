@@ -48,14 +48,16 @@ TEST_F(RummyHistory, AWonRoundPaysTheWalletAndShowsInTheGameHistory)
     Step(0.5);
     Screenshot("GameHistoryPopup-rummy");
 
-    // The table's row opens its rounds as the server kept them: both players, the winner's tag on the own row.
+    // The table's row opens its rounds as the server kept them: both players, the own one as "You" with the
+    // winner's tag.
     Press("MYO_GameHistoryCellView");
     WaitForPanel(MYO_PopupNames::ROUND_HISTORY_POPUP);
     WaitFor("MYO_RoundHistoryCellView");
     Step(0.5);
     const QStringList names = Texts("MYO_RoundHistoryPlayerView/nameText");
     EXPECT_EQ(names.size(), 2);
-    EXPECT_TRUE(names.contains(sandbox.Profile()["username"].AsText()));
+    EXPECT_TRUE(names.contains(Translated("RoundHistory_018")));
+    EXPECT_FALSE(names.contains(sandbox.Profile()["username"].AsText()));
     EXPECT_TRUE(Shows("RoundHistory_010"));
     EXPECT_TRUE(Shows(Rupees(100)));
     Screenshot(MYO_PopupNames::ROUND_HISTORY_POPUP);

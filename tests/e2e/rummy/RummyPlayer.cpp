@@ -34,12 +34,6 @@ constexpr double RoundPatience = 300;
 
 } // namespace
 
-RummyPlayer::RummyPlayer()
-{
-    if (!HostLink::OfThisProcess())
-        sandbox.Control("rummyOpen");
-}
-
 QString RummyPlayer::Rupees(double amount)
 {
     return "₹ " + QLocale(QLocale::English).toString(amount, 'f', 2);

@@ -34,8 +34,6 @@ public:
     Json Table();
 
 protected:
-    RummyPlayer();
-
     /// As the screens show it: "₹ 1,000.00".
     static QString Rupees(double amount);
 

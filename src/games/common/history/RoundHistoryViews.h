@@ -53,6 +53,8 @@ protected:
 
 /// The key of the text that names the player's own row, in place of the user name.
 inline constexpr auto RoundHistoryYouKey = "RoundHistory_018";
+/// The key of "Round:", before a round's id or number.
+inline constexpr auto RoundHistoryRoundKey = "RoundHistory_019";
 
 /// "You" in the current language for the player's own row, else the name as the server sent it.
 QString RoundHistoryPlayerName(const MVK_ILocalizationService& texts, const QString& username, bool isMe);

@@ -14,6 +14,6 @@ MYO_TableDialogView {
 
         padding: Qt.size(40, 10)
 
-        Button { id: declare; key: "MYO_Gameplay_005" }
+        Button { id: declare; key: "MYO_Gameplay_005"; compact: true }
     }
 }

@@ -22,7 +22,7 @@ MYO_RoundHistoryCellView {
             width: parent.width
             height: 96
 
-            Label { id: roundId; x: Theme.gap; width: parent.width * 0.6; height: parent.height; bold: true; fitted: true }
+            Label { id: roundId; x: Theme.gap; width: parent.width * 0.6; height: parent.height; bold: true; fitted: true; color: Theme.textMuted }
             Label { id: time; anchors.right: parent.right; anchors.rightMargin: Theme.gap; width: parent.width * 0.35; height: parent.height; align: Qt.AlignRight | Qt.AlignVCenter; fontSize: Theme.fontSmall; color: Theme.textMuted }
         }
         MYO_RoundHistoryPlayer { id: player0; visible: false }

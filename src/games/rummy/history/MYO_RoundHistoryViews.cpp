@@ -4,6 +4,8 @@
 #include "core/logging/MVK_Debug.h"
 #include "core/services/MVK_ILocalizationService.h"
 #include "games/rummy/model/MYO_GameSignals.h"
+#include "platform/text/Format.h"
+#include "platform/text/Markup.h"
 #include "ui/theme/Theme.h"
 
 namespace ostrel::rummy {
@@ -31,9 +33,7 @@ void MYO_RoundHistoryPlayerView::Initialise(const MYO_RoundHistoryPlayerInfoVo& 
 {
     for (const Ref<MYO_RoundHistoryCardView>& slot : playerCards)
         slot->setVisible(false);
-    // Built in, as it opens from the home screen where the game's texts are not loaded: the own row says its name
-    // in the highlight colour.
-    nameText->SetPlainText(player.username);
+    nameText->SetPlainText(games::RoundHistoryPlayerName(*localizationService, player.username, isMe));
     nameText->SetColor(isMe ? Theme::Highlight : Theme::Text);
 
     const bool won = player.HasWon();
@@ -74,7 +74,8 @@ void MYO_RoundHistoryCellView::Initialize(const MYO_RoundHistoryCellVo& round, c
 {
     for (const Ref<MYO_RoundHistoryPlayerView>& row : players)
         row->setVisible(false);
-    roundIdText->SetPlainText(round.roundId);
+    roundIdText->SetText(Format("{0} <color=white>{1}</color>", localizationService->GetText(games::RoundHistoryRoundKey),
+                                Markup::Escape(round.roundId)));
     roundTimeText->SetText(RoundTime(round.createdAt));
     if (!FitsRows(round.userInfo.size(), "MYO_RoundHistoryCellView"))
         return;

@@ -2,33 +2,9 @@
 
 #include "core/extensions/MVK_CurrencyExtensions.h"
 #include "core/services/MVK_ILocalizationService.h"
-#include "games/rummy/model/MYO_GameSignals.h"
-#include "games/rummy/model/MYO_IGameModel.h"
 #include "platform/text/Format.h"
 
 namespace ostrel::rummy {
-
-void MYO_TableCellView::Initialize(const MYO_TableTypeVo& table)
-{
-    TableTypeVo = table;
-    hasTable = true;
-    games::TableCellView::Initialize();
-}
-
-const MVK_OnlineUsersCount* MYO_TableCellView::OnlineUsersCount() const
-{
-    return gameModel->Config ? &gameModel->Config->onlineUsersCount : nullptr;
-}
-
-void MYO_TableCellView::ReloadTable()
-{
-    if (!gameModel->Config)
-        return;
-    for (const MYO_TableTypeVo& table : gameModel->Config->tables) {
-        if (table.tableTypeId == TableTypeVo.tableTypeId)
-            return void(TableTypeVo = table);
-    }
-}
 
 void MYO_TableCellView::FillTable()
 {
@@ -38,11 +14,6 @@ void MYO_TableCellView::FillTable()
                                       false);
     pointValueText->SetPlainText(ToCurrency(table.pointValue));
     numberOfPlayersText->SetPlainText(table.PlayerCount());
-}
-
-void MYO_TableCellMediator::OnTableClicked()
-{
-    gameSignals->JoinTable.Dispatch(view->TableTypeVo);
 }
 
 } // namespace ostrel::rummy

@@ -67,6 +67,8 @@ MYO_PlayerSeatView {
         }
 
         GreyPicture { id: picture; x: (seat.width - width) / 2; width: 150; height: 150; radius: 75; fit: Picture.Cover; color: Theme.cardLight }
+        // Dims the picture under the turn's seconds, which a light picture would hide.
+        Rectangle { x: picture.x; width: 150; height: 150; radius: 75; color: Theme.alpha(Theme.ground, 0.55); visible: ring.visible }
         Ring { id: ring; x: (seat.width - width) / 2; y: -20; width: 190; height: 190; visible: false }
         EmojiPop { id: emoji; x: (seat.width - width) / 2; width: 150; height: 150 }
         TapArea { id: info; x: (seat.width - width) / 2; width: 150; height: 150; radius: 75; Accessible.name: name.plainText }

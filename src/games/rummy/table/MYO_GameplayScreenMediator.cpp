@@ -70,31 +70,27 @@ void MYO_GameplayScreenMediator::OnRegister()
         .mismatch = {},
     });
     namespace R = MYO_ResponseEndpoints;
-    const auto on = [this]<class Record>(const QString& event, Check check,
-                                         void (MYO_GameplayScreenMediator::*handler)(const Record&)) {
-        gate->On<Record>(event, check, [this, handler](const Record& record) { (this->*handler)(record); });
-    };
-    on(R::JOIN_TABLE, Check::None, &MYO_GameplayScreenMediator::OnJoinTable);
-    on(R::PLAYER_JOINED, Check::Table, &MYO_GameplayScreenMediator::OnNewPlayerJoined);
+    gate->Bind(this, R::JOIN_TABLE, Check::None, &MYO_GameplayScreenMediator::OnJoinTable);
+    gate->Bind(this, R::PLAYER_JOINED, Check::Table, &MYO_GameplayScreenMediator::OnNewPlayerJoined);
     gate->On<MVK_SocketVo>(R::MATCHING_TIMEOUT, Check::None, [this](const MVK_SocketVo&) { OnMatchingTimeout(); });
-    on(R::LEAVE_WAITING_TABLE, Check::None, &MYO_GameplayScreenMediator::OnLeaveWaitingTable);
-    on(R::SEAT_REARRANGE, Check::Table, &MYO_GameplayScreenMediator::OnRearrangeSeats);
-    on(R::ROUND_STARTED, Check::Table, &MYO_GameplayScreenMediator::OnRoundStarted);
-    on(R::DEAL_CARDS, Check::Table, &MYO_GameplayScreenMediator::OnDealCards);
-    on(R::PLAYER_TURN_RES, Check::Table, &MYO_GameplayScreenMediator::OnPlayerTurn);
-    on(R::DRAW_CARD_RES, Check::Table, &MYO_GameplayScreenMediator::OnDrawResponse);
-    on(R::DISCARD_RES, Check::Table, &MYO_GameplayScreenMediator::OnDiscardResponse);
+    gate->Bind(this, R::LEAVE_WAITING_TABLE, Check::None, &MYO_GameplayScreenMediator::OnLeaveWaitingTable);
+    gate->Bind(this, R::SEAT_REARRANGE, Check::Table, &MYO_GameplayScreenMediator::OnRearrangeSeats);
+    gate->Bind(this, R::ROUND_STARTED, Check::Table, &MYO_GameplayScreenMediator::OnRoundStarted);
+    gate->Bind(this, R::DEAL_CARDS, Check::Table, &MYO_GameplayScreenMediator::OnDealCards);
+    gate->Bind(this, R::PLAYER_TURN_RES, Check::Table, &MYO_GameplayScreenMediator::OnPlayerTurn);
+    gate->Bind(this, R::DRAW_CARD_RES, Check::Table, &MYO_GameplayScreenMediator::OnDrawResponse);
+    gate->Bind(this, R::DISCARD_RES, Check::Table, &MYO_GameplayScreenMediator::OnDiscardResponse);
     gate->On<MYO_GroupResVo>(R::GROUP_CARD_RES, Check::Table, [](const MYO_GroupResVo&) {});
-    on(R::CLOSE_DECK_SHUFFLE, Check::None, &MYO_GameplayScreenMediator::OnCloseDeckShuffle);
-    on(R::DROP_RES, Check::Table, &MYO_GameplayScreenMediator::OnDropResponse);
-    on(R::DECLARE_RES, Check::Table, &MYO_GameplayScreenMediator::OnDeclareResponse);
-    on(R::FINISH_DELARE_RES, Check::Table, &MYO_GameplayScreenMediator::OnFinishResponse);
-    on(R::ROUND_ENDED, Check::Table, &MYO_GameplayScreenMediator::OnRoundEnded);
-    on(R::LEFTTABLE_RES, Check::Table, &MYO_GameplayScreenMediator::OnPlayerLeft);
-    on(R::LEAVE_TABLE, Check::Table, &MYO_GameplayScreenMediator::OnPlayerLeft);
-    on(R::MAINTENANCE, Check::None, &MYO_GameplayScreenMediator::OnMaintenance);
-    on(R::DELIVER_MESSAGE, Check::Table, &MYO_GameplayScreenMediator::OnMessageReceive);
-    on(R::DELIVER_EMOJI, Check::None, &MYO_GameplayScreenMediator::OnEmojiReceive);
+    gate->Bind(this, R::CLOSE_DECK_SHUFFLE, Check::None, &MYO_GameplayScreenMediator::OnCloseDeckShuffle);
+    gate->Bind(this, R::DROP_RES, Check::Table, &MYO_GameplayScreenMediator::OnDropResponse);
+    gate->Bind(this, R::DECLARE_RES, Check::Table, &MYO_GameplayScreenMediator::OnDeclareResponse);
+    gate->Bind(this, R::FINISH_DELARE_RES, Check::Table, &MYO_GameplayScreenMediator::OnFinishResponse);
+    gate->Bind(this, R::ROUND_ENDED, Check::Table, &MYO_GameplayScreenMediator::OnRoundEnded);
+    gate->Bind(this, R::LEFTTABLE_RES, Check::Table, &MYO_GameplayScreenMediator::OnPlayerLeft);
+    gate->Bind(this, R::LEAVE_TABLE, Check::Table, &MYO_GameplayScreenMediator::OnPlayerLeft);
+    gate->Bind(this, R::MAINTENANCE, Check::None, &MYO_GameplayScreenMediator::OnMaintenance);
+    gate->Bind(this, R::DELIVER_MESSAGE, Check::Table, &MYO_GameplayScreenMediator::OnMessageReceive);
+    gate->Bind(this, R::DELIVER_EMOJI, Check::None, &MYO_GameplayScreenMediator::OnEmojiReceive);
     gate->Listen(connection);
 
     connection.ListenOwn(socketSignals->Exception, this, &MYO_GameplayScreenMediator::OnException);
@@ -191,6 +187,7 @@ void MYO_GameplayScreenMediator::ShowWallet()
 void MYO_GameplayScreenMediator::OnMatchingTable()
 {
     view->ResetView();
+    view->TableFrame().SetHasTable(true);
     ShowWallet();
     view->SetActiveLoadingView(false, gameModel->GetTableDetails());
 }
@@ -218,6 +215,7 @@ void MYO_GameplayScreenMediator::OnJoinedTable()
     if (!table)
         return;
     view->ResetView();
+    view->TableFrame().SetHasTable(true);
     MapSeats();
     view->SetTableInfo(table->tableId, table->roundId, gameModel->GetGameVariationName());
     ShowWallet();
@@ -241,6 +239,12 @@ void MYO_GameplayScreenMediator::SetVariationInfo()
         view->SetPointVariationInfo(ToCurrency(gameModel->CurrentTable->tableType.pointValue));
 }
 
+void MYO_GameplayScreenMediator::UseSeatsFor(const MYO_TableVo& table)
+{
+    const std::optional<MYO_TableTypeVo>& chosen = gameModel->SelectedTableTypeVo;
+    view->UseSeatsFor(table.tableType.maxPlayer > 0 ? table.tableType.maxPlayer : chosen ? chosen->maxPlayer : 0);
+}
+
 QList<const MYO_PlayerVo*> MYO_GameplayScreenMediator::ArrangePlayers(const MYO_TableVo& table) const
 {
     const int places = int(view->PlayerSeats().size());
@@ -261,6 +265,7 @@ void MYO_GameplayScreenMediator::MapSeats()
     const std::optional<MYO_TableVo>& table = gameModel->CurrentTable;
     if (!table)
         return;
+    UseSeatsFor(*table);
     const QList<const MYO_PlayerVo*> arranged = ArrangePlayers(*table);
     for (qsizetype place = 0; place < arranged.size(); ++place)
         if (const MYO_PlayerVo* player = arranged[place])
@@ -291,6 +296,7 @@ void MYO_GameplayScreenMediator::OnNewPlayerJoined(const MYO_PlayerJoinedResVo& 
 void MYO_GameplayScreenMediator::OnMatchingTimeout()
 {
     gameModel->ResetTable();
+    view->TableFrame().SetHasTable(false);
     MVK_ConfirmationPopupVo dialog(MYO_PopupNames::CONFIRMATION_POPUP);
     dialog.Heading = "Common_005";
     dialog.Message = "Confirmation_064";
@@ -317,6 +323,7 @@ void MYO_GameplayScreenMediator::OnRearrangeSeats(const MYO_TableVo& table)
     const MYO_TableVo previous = *gameModel->CurrentTable;
     gameModel->UpdateTable(table);
     const MYO_TableVo& current = *gameModel->CurrentTable;
+    UseSeatsFor(current);
     const QList<const MYO_PlayerVo*> arranged = ArrangePlayers(current);
     shuffleSeatsSequence.Kill();
     shuffleSeatsSequence = Tween::Sequence(this);
@@ -1038,12 +1045,12 @@ void MYO_GameplayScreenMediator::ShowResultScreen()
     gameSignals->RefreshResultView.Dispatch();
 }
 
-void MYO_GameplayScreenMediator::OnBackButtonClicked()
+void MYO_GameplayScreenMediator::OnBackButtonClicked(bool closeAtOnce)
 {
     const QString& status = gameModel->GameStatus;
     const bool waiting = status == MYO_GameStatus::WAITING;
     // Before a table has come there is nothing to leave: the game closes at once.
-    if (!gameModel->CurrentTable && !waiting) {
+    if (closeAtOnce) {
         gameModel->IsPlayerLeftVoluntarily = true;
         gameSignals->CloseGame.Dispatch();
         return;
@@ -1151,6 +1158,7 @@ void MYO_GameplayScreenMediator::ReconnectGame()
     MYO_TableVo table = reconnection->table;
     table.tableType = reconnection->tableType;
     gameModel->OnJoinedTable(table);
+    view->TableFrame().SetHasTable(true);
     if (!reconnection->closeDeckCard.isEmpty())
         gameModel->CloseDeckCard = MYO_GameExtensions::ToCardVo(reconnection->closeDeckCard);
     MapSeats();

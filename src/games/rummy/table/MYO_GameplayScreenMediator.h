@@ -30,6 +30,8 @@ private:
     void OnMatchingTable();
     void OnJoinTable(const MYO_JoinTableResVo& joined);
     void OnJoinedTable();
+    /// A table of two faces the player across the felt; a larger one sits round it.
+    void UseSeatsFor(const MYO_TableVo& table);
     QList<const MYO_PlayerVo*> ArrangePlayers(const MYO_TableVo& table) const;
     void MapSeats();
     void UpdateDealer();
@@ -77,7 +79,7 @@ private:
     void OnFinishResponse(const MYO_GameResultResponseVo& result);
     void OnRoundEnded(const MYO_GameResultResponseVo& result);
     void ShowResultScreen();
-    void OnBackButtonClicked();
+    void OnBackButtonClicked(bool closeAtOnce);
     void OnLeaveWaitingTable(const MYO_LeaveTableResponseVo& left);
     void OnPlayerLeft(const MYO_LeaveTableResponseVo& left);
     void OnMaintenance(const MYO_MaintenanceResVo& maintenance);

@@ -11,7 +11,7 @@ void MYO_GameplayScreenView::OnEnable()
 {
     MVK_PanelView::OnEnable();
     audioService->PlayBGM(MYO_AudioConstants::GAMEPLAY_BGM);
-    Listen(tableFrame->BackButtonClicked, [this](bool) { BackButtonClicked.Dispatch(); });
+    Listen(tableFrame->BackButtonClicked, [this](bool closeAtOnce) { BackButtonClicked.Dispatch(closeAtOnce); });
     ListenToClick(ruleButton->Clicked, RuleButtonClicked);
 }
 
@@ -20,6 +20,7 @@ void MYO_GameplayScreenView::OnDisable()
     MVK_PanelView::OnDisable();
     audioService->StopMusic();
     StopListening(tableFrame->BackButtonClicked);
+    tableFrame->SetHasTable(false);
     StopListening(ruleButton->Clicked);
 }
 

@@ -15,6 +15,8 @@ class MYO_GameplayScreenView : public MVK_PanelView {
     QML_ELEMENT
     /// The own seat first, then the others clockwise.
     SCENE_LIST(ostrel::rummy::MYO_PlayerSeatView, playerSeatsView)
+    /// A table of two: the own seat and the one across the felt.
+    SCENE_LIST(ostrel::rummy::MYO_PlayerSeatView, pairSeatsView)
     SCENE_REF(ostrel::Label, roomcodeText)
     SCENE_REF(ostrel::Label, variationText)
     SCENE_REF(QQuickItem, pointVariationPanel)
@@ -33,12 +35,19 @@ class MYO_GameplayScreenView : public MVK_PanelView {
     SCENE_REF(ostrel::rummy::MYO_GamePlayInputView, gamePlayInputView)
 
 public:
-    Signal<> BackButtonClicked;
+    /// True while no table has come: the game is to close at once.
+    Signal<bool> BackButtonClicked;
     Signal<> RuleButtonClicked;
 
     using MVK_PanelView::MVK_PanelView;
 
-    const QList<Ref<MYO_PlayerSeatView>>& PlayerSeats() const { return playerSeatsView; }
+    /// The seats that the table is arranged on.
+    const QList<Ref<MYO_PlayerSeatView>>& PlayerSeats() const { return *seatsInUse; }
+    /// A table of two uses the pair, any other every seat.
+    void UseSeatsFor(int maxPlayers)
+    {
+        seatsInUse = maxPlayers == 2 && !pairSeatsView.isEmpty() ? &pairSeatsView : &playerSeatsView;
+    }
     MYO_WildCardCell* WildCardCell() const { return wildCardCell; }
     MYO_OpenDeckCardCell* OpenDeckCardCell() const { return openDeckCardCell; }
     MYO_CloseDeckCardCell* CloseDeckCardCell() const { return closeDeckCardCell; }
@@ -67,6 +76,9 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
+
+private:
+    const QList<Ref<MYO_PlayerSeatView>>* seatsInUse = &playerSeatsView;
 };
 
 } // namespace ostrel::rummy

@@ -13,6 +13,7 @@ MYO_GameplayScreenView {
     readonly property point centre: Qt.point(width / 2, 470)
 
     playerSeatsView: [own, left, topLeft, top, topRight, right]
+    pairSeatsView: [own, top]
     roomcodeText: roomCode
     variationText: variation
     pointVariationPanel: pointPlate
@@ -56,7 +57,7 @@ MYO_GameplayScreenView {
             Item { Layout.preferredWidth: Theme.target; Layout.preferredHeight: Theme.target }
 
             Column {
-                Layout.fillWidth: true
+                Layout.preferredWidth: Math.min(Math.max(variation.implicitWidth, roomCode.implicitWidth), 420)
 
                 Caption { id: variation; bold: true; color: Theme.text; fitted: true; width: parent.width }
                 Caption { id: roomCode; fitted: true; width: parent.width }
@@ -76,6 +77,9 @@ MYO_GameplayScreenView {
                 Label { id: pointValue; anchors.centerIn: parent; bold: true; color: MYO_Look.gold }
             }
 
+            // Keeps the top seat clear of the header: the point value stays beside the table's name.
+            Item { Layout.fillWidth: true }
+
             IconButton { id: rules; icon: "book-open"; key: "MYO_Gameplay_506" }
             IconButton { id: settingsButton; icon: "settings"; key: "MYO_Gameplay_507" }
             Item { Layout.preferredWidth: frame.wallet ? 300 : 0; Layout.preferredHeight: Theme.target }
@@ -92,12 +96,12 @@ MYO_GameplayScreenView {
                 id: wildCell
 
                 objectName: "WildCardCell"
-                x: screen.centre.x - 520
+                // Upright and half under the closed deck, so that its rank and wild mark show beside it.
+                x: screen.centre.x - 500
                 y: screen.centre.y - 150
                 width: 230
                 height: 320
                 scale: 0.7
-                rotation: 90
             }
 
             MYO_CloseDeckCardCell {
@@ -185,7 +189,7 @@ MYO_GameplayScreenView {
 
         MYO_PlayerSeat { id: left; x: 70; y: 360 }
         MYO_PlayerSeat { id: topLeft; x: 360; y: 140 }
-        MYO_PlayerSeat { id: top; x: (screen.width - width) / 2; y: 110 }
+        MYO_PlayerSeat { id: top; x: (screen.width - width) / 2; y: 100 }
         MYO_PlayerSeat { id: topRight; x: screen.width - width - 360; y: 140 }
         MYO_PlayerSeat { id: right; x: screen.width - width - 70; y: 360 }
 
@@ -210,11 +214,11 @@ MYO_GameplayScreenView {
         }
 
         // Both bubbles centre themselves in their width.
-        // Left of the play buttons, which it must never cover.
-        MYO_TableDialog { x: 180; width: 1320; y: screen.centre.y + 90; z: 7 }
+        // Between the decks and the hand, and left of the play buttons, which it must never cover.
+        MYO_TableDialog { x: 120; width: 1160; y: screen.centre.y + 155; z: 7 }
         MYO_PlayerDialog { width: screen.width; y: screen.centre.y - 60; z: 7 }
 
-        MYO_DiscardViewer { anchors.fill: parent; buttonAt: Qt.point(screen.centre.x + 410, screen.centre.y - 190); shown: decks.visible; z: 9 }
+        MYO_DiscardViewer { anchors.fill: parent; buttonAt: Qt.point(screen.centre.x + 410, screen.centre.y - 40); shown: decks.visible; z: 9 }
 
         MYO_MatchingView {
             matchingText: matching

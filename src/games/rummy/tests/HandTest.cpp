@@ -537,7 +537,7 @@ TEST_F(RummySeat, ARoundsPlayerShowsTheHandInItsSlotsAndALossWithItsSign)
 
     player.outcome = "won";
     row->Initialise(player, "1,D,9", true, true);
-    EXPECT_EQ(row->nameText->PlainText(), "<i>Ravi</i>");
+    EXPECT_EQ(row->nameText->PlainText(), games::RoundHistoryYouKey) << "the own row says \"You\"";
     EXPECT_EQ(row->nameText->Color(), Theme::Highlight);
     EXPECT_FALSE(row->winLossAmountText->PlainText().startsWith("-"));
     EXPECT_TRUE(row->IsWinner());
@@ -549,7 +549,7 @@ TEST_F(RummySeat, ARoundShowsItsPlayersUpToSixAndNoMoreCardsThanItsSlots)
     auto* row = qobject_cast<MYO_RoundHistoryCellView*>(stage.Instantiate("Round", table));
     const auto round = [](int players, int cards) {
         MYO_RoundHistoryCellVo vo;
-        vo.roundId = "R1";
+        vo.roundId = "<b>R1</b>";
         vo.winner = "u0";
         vo.wildCard = "1,D,9";
         for (int i = 0; i < players; ++i) {
@@ -570,7 +570,7 @@ TEST_F(RummySeat, ARoundShowsItsPlayersUpToSixAndNoMoreCardsThanItsSlots)
     };
 
     row->Initialize(round(2, 15), "asha");
-    EXPECT_EQ(row->roundIdText->PlainText(), "R1");
+    EXPECT_EQ(row->roundIdText->PlainText(), "RoundHistory_019 <b>R1</b>") << "\"Round:\" and the id as sent";
     const auto rows = shown();
     ASSERT_EQ(rows.size(), 2);
     EXPECT_TRUE(rows[0]->IsWinner());

@@ -122,7 +122,7 @@ TEST_F(Localization, TheRoundHistoryHasItsBuiltInTextsInBothLanguages)
     QStringList english;
     for (const Language language : {Language::english, Language::hindi}) {
         service.SwitchLanguage(language);
-        for (int key = 3; key <= 18; ++key) {
+        for (int key = 3; key <= 19; ++key) {
             const QString name = QString("RoundHistory_%1").arg(key, 3, 10, QChar('0'));
             EXPECT_NE(service.GetText(name), name);
             if (language == Language::english)
@@ -131,7 +131,7 @@ TEST_F(Localization, TheRoundHistoryHasItsBuiltInTextsInBothLanguages)
                 EXPECT_NE(service.GetText(name), english[key - 3]) << name.toStdString() << " in Hindi";
         }
     }
-    EXPECT_EQ(english.last(), "You");
+    EXPECT_EQ(english[18 - 3], "You");
     EXPECT_EQ(faults.Text(), "");
 }
 
