@@ -15,7 +15,8 @@ namespace ostrel::ludo {
 
 class KDO_IBoardModel;
 
-/// Gives a command or a mediator what every part of the match needs, laid over either base as MVK_Actor is.
+/// What every part of the match needs: its connection, table and models. Laid over either base as MVK_Actor is, since
+/// the game manager, a mediator, sends for the table and goes back to the lobby just as the match's commands do.
 template <class Base>
 class KDO_MatchActor : public games::MatchBase<Base> {
 protected:
