@@ -47,6 +47,8 @@ protected:
         Witness witness(Get<KDO_GameSignals>(),
                         [this] { return IsBoardShown() ? std::optional(BoardOnScreen()) : std::nullopt; });
         WaitForMatch();
+        // The board's prize is written as every other amount.
+        EXPECT_THAT(Text("winAmountText").toStdString(), testing::MatchesRegex("₹ [0-9,]+\\.[0-9]{2}"));
         const Json start = Table();
         const bool won = PlayToTheEnd();
         EXPECT_EQ(witness.events, EventsSentTo(start["tableId"]));

@@ -1,6 +1,7 @@
 #include "games/ludo/board/KDO_BoardMediators.h"
 
 #include "core/extensions/MVK_CurrencyExtensions.h"
+#include "core/extensions/MVK_StringExtensions.h"
 #include "core/model/MVK_IAppModel.h"
 #include "core/panels/MVK_RecordPanelVo.h"
 #include "core/services/MVK_IAudioService.h"
@@ -33,9 +34,9 @@ void KDO_BoardMediator::SetWinningAmount()
 {
     const auto& tournament = gameplayModel->CurrentTournamentData;
     if (IsTournament() && tournament)
-        view->winAmountText->SetText(ToCurrency(tournament->totalAmount));
+        view->winAmountText->SetText(ToCurrency(ToDouble(tournament->totalAmount)));
     else if (gameplayModel->CurrentTable)
-        view->winAmountText->SetText(ToCurrency(gameplayModel->CurrentTable->winningAmount));
+        view->winAmountText->SetText(ToCurrency(ToDouble(gameplayModel->CurrentTable->winningAmount)));
 }
 
 bool KDO_BoardMediator::IsTournament() const
