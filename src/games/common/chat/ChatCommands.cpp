@@ -12,13 +12,15 @@ using MVK_SignalDataParser::Parse;
 void SendMessageCommand::Execute()
 {
     MVK_Debug::Log("Send Message Reqest MVK_Command");
-    chatTable->Connection().Send(MVK_ChatEvents::SEND_MESSAGE, Parse<ChatMessageRequestVo>(data, 0));
+    const auto request = Parse<ChatMessageRequestVo>(data, 0);
+    SendOwnChat(*chatTable, MVK_ChatEvents::SEND_MESSAGE, request, request.sender);
 }
 
 void SendEmojiCommand::Execute()
 {
     MVK_Debug::Log("Send Emoji Reqest MVK_Command");
-    chatTable->Connection().Send(MVK_ChatEvents::SEND_EMOJI, Parse<ChatEmojiRequestVo>(data, 0));
+    const auto request = Parse<ChatEmojiRequestVo>(data, 0);
+    SendOwnChat(*chatTable, MVK_ChatEvents::SEND_EMOJI, request, request.sender);
 }
 
 void DeliverMessageCommand::Execute()

@@ -69,7 +69,7 @@ void ChatEmojiMediator::OnEmojiClicked()
 
 void ChatEmojiMediator::Send(const ChatEmojiRequestVo& request)
 {
-    chatTable->Connection().Send(MVK_ChatEvents::SEND_EMOJI, request);
+    SendOwnChat(*chatTable, MVK_ChatEvents::SEND_EMOJI, request, request.sender);
 }
 
 void ChatPopupMediator::OnRegister()
@@ -123,10 +123,13 @@ void SendPick(ChatTable& table, MVK_IAudioService& audio, Request request, const
 {
     if (table.ClicksOnSend())
         audio.PlaySFX(MVK_AudioConstants::BUTTON_CLICK);
+    // The rows keep the id that the table had when they were made, which a join may have given since.
+    if (request.sender.isEmpty())
+        request.sender = table.MyPlayerId();
     request.tableId = table.TableId();
     request.namesTable = table.NamesTable();
-    table.Connection().Send(event, request);
-    sent.Dispatch();
+    if (SendOwnChat(table, event, request, request.sender))
+        sent.Dispatch();
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "games/common/chat/ChatTable.h"
 
 #include "core/logging/MVK_Debug.h"
+#include "core/socket/MVK_ISocketConnection.h"
 #include "games/common/chat/ChatPopup.h"
 #include "games/common/chat/ChatViews.h"
 #include "games/common/chat/Emoticons.h"
@@ -35,6 +36,16 @@ void ShowBubble(Owner& seat, QQuickItem* bubble, double seconds)
 {
     bubble->setVisible(true);
     seat.Schedule(seconds, [bubble] { bubble->setVisible(false); });
+}
+
+bool SendOwnChat(ChatTable& table, const QString& event, const MVK_SocketVo& request, const QString& sender)
+{
+    if (sender.isEmpty()) {
+        MVK_Debug::LogWarning("<ChatTable/SendOwnChat> Not sending '" + event + "' before the own id is known");
+        return false;
+    }
+    table.Connection().Send(event, request);
+    return true;
 }
 
 void DeliverMessage(ChatTable& table, const MVK_MessageResponseVo& delivery)

@@ -112,6 +112,10 @@ private:
     Lifetime popupLifetime;
 };
 
+/// Sends the player's own chat request ("sendMessage" or "sendEmoji"), and says whether it went. One without the own
+/// id, as while the table is still being joined or joined again, is logged and dropped: no server takes it.
+bool SendOwnChat(ChatTable& table, const QString& event, const MVK_SocketVo& request, const QString& sender);
+
 /// Each shows the delivery on the sender's seat, or logs it as the sender's, or the emoji, is unknown.
 void DeliverMessage(ChatTable& table, const MVK_MessageResponseVo& delivery);
 void DeliverEmoji(ChatTable& table, const MVK_EmojiResponseVo& delivery);

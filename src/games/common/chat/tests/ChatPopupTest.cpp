@@ -23,7 +23,7 @@ public:
     MVK_ISocketConnection& Connection() override { return connection; }
     QString TableId() const override { return "T1"; }
     bool NamesTable() const override { return namesTable; }
-    QString MyPlayerId() const override { return "PL1"; }
+    QString MyPlayerId() const override { return myPlayerId; }
     ChatSeat* Seat(const QString& sender) override { return seats.value(sender); }
     QStringList Messages() const override { return messages; }
     Signal<>* RoundEnded() override { return closesAtRoundEnd ? &roundEnded : nullptr; }
@@ -32,6 +32,7 @@ public:
     bool ChatClosing() override { return closes; }
 
     test::FakeConnection connection;
+    QString myPlayerId = "PL1";
     QStringList messages{"Hello!", "Good luck!", "Well played!", "Nice move!", "Oh no!"};
     QHash<QString, ChatSeat*> seats;
     Signal<> roundEnded;
@@ -155,6 +156,22 @@ TEST_F(ChatPopupTest, NumbersTheEmojiByTheRowsOfTheLayout)
         Click((*row)->emojiCellViews[c.column]->emojiButton);
         EXPECT_THAT(Sent(), ElementsAre(QString(R"(sendEmoji {"sender":"PL1","emojiIndex":%1})").arg(c.sent)));
     }
+}
+
+// A join answer may come after the popup's rows were made; before it no server takes a request.
+TEST_F(ChatPopupTest, APickGoesOutWithTheOwnIdKnownAtTheTimeAndNoneWithout)
+{
+    table->myPlayerId.clear();
+    Open();
+    Click(popup->emojiPopupButton);
+    Wait(0.4);
+    Click(Rows()[0]->emojiCellViews[0]->emojiButton);
+    EXPECT_THAT(Sent(), ElementsAre());
+    EXPECT_DOUBLE_EQ(PopupY(), 0) << "nothing was sent, so the popup stays";
+
+    table->myPlayerId = "PL2";
+    Click(Rows()[0]->emojiCellViews[1]->emojiButton);
+    EXPECT_THAT(Sent(), ElementsAre(R"(sendEmoji {"sender":"PL2","emojiIndex":2})"));
 }
 
 TEST_F(ChatPopupTest, ASendClosesThePopupAndBothButtonsRestUntilTheRingHasEmptiedTimeAwayIncluded)
