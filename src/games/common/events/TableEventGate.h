@@ -52,6 +52,15 @@ public:
         });
     }
 
+    /// The same, handed to a member of `owner`; the record's kind is that of the member's parameter.
+    ///
+    ///     gate.Bind(this, "handEnded", Check::Table, &TKO_GamePlayScreenMediator::OnHandCompleted);
+    template <class Owner, class Record>
+    void Bind(Owner* owner, const QString& event, Check check, void (Owner::*handler)(const Record&))
+    {
+        On<Record>(event, check, [owner, handler](const Record& record) { (owner->*handler)(record); });
+    }
+
     /// Every kind, for the game's list of table events.
     QStringList Events() const { return handlers.keys(); }
     /// Once however often it is asked.

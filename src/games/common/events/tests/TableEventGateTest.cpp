@@ -20,11 +20,13 @@ struct MoveVo : MVK_SocketVo {
 struct TableEventGateTest : testing::Test {
     TableEventGateTest()
     {
-        for (const auto& [event, check] :
-             {std::pair{"move", Check::Table}, {"round", Check::TableQuietly}, {"chat", Check::None}})
+        gate.Bind(this, "move", Check::Table, &TableEventGateTest::OnMove);
+        for (const auto& [event, check] : {std::pair{"round", Check::TableQuietly}, {"chat", Check::None}})
             gate.On<MoveVo>(event, check,
                             [this, event](const MoveVo& move) { taken.append(Format("{0} {1}", event, move.steps)); });
     }
+
+    void OnMove(const MoveVo& move) { taken.append(Format("move {0}", move.steps)); }
 
     void Arrive(const QString& event, const QString& json) { gate.HandOver(event, MVK_SocketVo("Game", json)); }
 
