@@ -36,9 +36,23 @@ TEST_F(CallbreakHistory, AFinishedGamesRowOpensItsScoreboardWithNoGameLoaded)
     Screenshot(TKO_PopupNames::SCOREBOARD_POPUP_OSG);
     EXPECT_TRUE(Shows(Translated("TKO_Scoreboard_004") + " 1"));
 
-    // A session that has run out meanwhile leads to the sign-in.
     Press(TKO_PopupNames::SCOREBOARD_POPUP_OSG + "/closeButton");
     WaitUntilGone(TKO_PopupNames::SCOREBOARD_POPUP_OSG);
+
+    // A game still being played, and a table that the server does not know, are said in the popup.
+    const std::tuple<int, const char*, const char*> refusals[]{
+        {400, "Game is still ongoing please check leaderboard after sometime", "Confirmation_103"},
+        {404, "No such table", "Confirmation_104"}};
+    for (const auto& [status, message, key] : refusals) {
+        sandbox.Intercept("GET /history/callbreak/scoreboard", {.status = status, .message = message, .times = 1});
+        Press("TKO_GameHistoryCellView/viewButton");
+        WaitForPanel(TKO_PopupNames::SCOREBOARD_POPUP_OSG);
+        WaitFor(key);
+        Press(TKO_PopupNames::SCOREBOARD_POPUP_OSG + "/closeButton");
+        WaitUntilGone(TKO_PopupNames::SCOREBOARD_POPUP_OSG);
+    }
+
+    // A session that has run out meanwhile leads to the sign-in.
     sandbox.Intercept("GET /history/callbreak/scoreboard", {.status = 401, .times = 1});
     Press("TKO_GameHistoryCellView/viewButton");
     WaitFor("Confirmation_016");

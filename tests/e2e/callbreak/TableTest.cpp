@@ -46,6 +46,18 @@ struct CallbreakSeats : CallbreakPlayer {
         sandbox.Control("callbreakDeck", {{"deck", deck}});
     }
 
+    /// With reviews asked for at every occasion and ₹ 100 in the wallet, plays a game of the ₹ 5 table to its result.
+    void PlayAGameOfReviewsWithEverySpadeAt(const QString& seat)
+    {
+        sandbox.SetConfig({{"reviews", Json{{"isEnabled", true}, {"frequency", 1}}},
+                           {"builds", Json{{"playStore", "https://store.example/ostrel"}}}});
+        sandbox.SetWallet({{"main", 100}, {"win", 0}, {"bonus", 0}});
+        DealEverySpadeTo(seat);
+        SitDown({{"roundStart", 1}, {"deal", 1}, {"turn", 8}, {"collect", 0.5}});
+        PlayToTheResult();
+        Step(1);
+    }
+
     /// Whether the whole of it lies inside the window.
     static testing::AssertionResult IsOnTheScreen(QQuickItem* item)
     {
@@ -205,14 +217,8 @@ TEST_F(CallbreakSeats, ATurnLeftToRunOutEndsASecondEarlyAndTheServerDecides)
 
 TEST_F(CallbreakSeats, AWinnerIsAskedToRateUsAndTheBalanceShowsThePrize)
 {
-    sandbox.SetConfig({{"reviews", Json{{"isEnabled", true}, {"frequency", 1}}},
-                       {"builds", Json{{"playStore", "https://store.example/ostrel"}}}});
-    sandbox.SetWallet({{"main", 100}, {"win", 0}, {"bonus", 0}});
     // Every trick is the player's.
-    DealEverySpadeTo("PL1");
-    SitDown({{"roundStart", 1}, {"deal", 1}, {"turn", 8}, {"collect", 0.5}});
-    PlayToTheResult();
-    Step(1);
+    PlayAGameOfReviewsWithEverySpadeAt("PL1");
     const QString result = TKO_PopupNames::RESULT_POPUP_PORTRAIT;
     EXPECT_TRUE(Shows(Translated("TKO_Gameplay_006")));
     EXPECT_TRUE(IsShown(result + "/rateUsButton"));
@@ -223,20 +229,18 @@ TEST_F(CallbreakSeats, AWinnerIsAskedToRateUsAndTheBalanceShowsThePrize)
     Step(0.5);
     EXPECT_THAT(Machine().OpenedLinks, testing::ElementsAre("https://store.example/ostrel"));
 
+    // Home asks again, unforced.
     Press(result + "/homeButton");
     WaitForPanel(TKO_ScreenNames::LOBBY_SCREEN);
+    WaitForPanel(TKO_PopupNames::CONFIRMATION_POPUP, 2);
+    Screenshot(TKO_PopupNames::CONFIRMATION_POPUP + "-review");
     EXPECT_TRUE(Shows(Rupees(100 - 5 + 18)));
 }
 
 TEST_F(CallbreakSeats, ALoserIsOfferedFeedbackAndNoReview)
 {
-    sandbox.SetConfig({{"reviews", Json{{"isEnabled", true}, {"frequency", 1}}}});
-    sandbox.SetWallet({{"main", 100}, {"win", 0}, {"bonus", 0}});
     // The player cannot make even a bid of one.
-    DealEverySpadeTo("PL2");
-    SitDown({{"roundStart", 1}, {"deal", 1}, {"turn", 8}, {"collect", 0.5}});
-    PlayToTheResult();
-    Step(1);
+    PlayAGameOfReviewsWithEverySpadeAt("PL2");
     const QString result = TKO_PopupNames::RESULT_POPUP_PORTRAIT;
     EXPECT_TRUE(Shows(Translated("TKO_Gameplay_007")));
     EXPECT_TRUE(IsShown(result + "/feedbackButton"));

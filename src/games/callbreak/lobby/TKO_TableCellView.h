@@ -1,14 +1,15 @@
 #pragma once
 
+#include "games/callbreak/TKO_GameSignals.h"
 #include "games/callbreak/config/TKO_ConfigResponseVo.h"
-#include "games/common/tablelobby/TableCellMediator.h"
+#include "games/callbreak/model/TKO_IGameModel.h"
+#include "games/common/tablelobby/TableTypeCell.h"
 
 namespace ostrel::callbreak {
 
-class TKO_GameSignals;
-class TKO_IGameModel;
-
-class TKO_TableCellView : public games::TableCellView {
+/// A table type in the lobby: the fee on its join button, the prize, the rounds, who is online and the day's free
+/// games.
+class TKO_TableCellView : public games::TableTypeCellView<TKO_TableTypeVo, TKO_IGameModel> {
     Q_OBJECT
     QML_ELEMENT
     SCENE_REF(ostrel::Label, joinAmountText)
@@ -16,33 +17,13 @@ class TKO_TableCellView : public games::TableCellView {
     SCENE_REF(ostrel::Label, numberOfRoundsText)
 
 public:
-    TKO_TableTypeVo TableTypeVo;
-
-    using games::TableCellView::TableCellView;
-
-    void Initialize(const TKO_TableTypeVo& table);
+    using TableTypeCellView::TableTypeCellView;
 
 protected:
-    QString TableTypeId() const override { return TableTypeVo.tableTypeId; }
-    QString UserCount() const override { return TableTypeVo.userCount; }
     bool IsFreeTable() const override { return TableTypeVo.IsFreeTable(); }
-    const MVK_OnlineUsersCount* OnlineUsersCount() const override;
     void FillTable() override;
-    void ReloadTable() override;
-
-private:
-    Inject<TKO_IGameModel> gameModel{this};
 };
 
-class TKO_TableCellMediator : public games::TableCellMediator {
-public:
-    ViewOf<TKO_TableCellView> view{this};
-
-protected:
-    void OnTableClicked() override;
-
-private:
-    Inject<TKO_GameSignals> gameSignals{this};
-};
+class TKO_TableCellMediator : public games::TableTypeCellMediator<TKO_TableCellView, TKO_GameSignals> { };
 
 } // namespace ostrel::callbreak

@@ -53,26 +53,23 @@ void TKO_GamePlayScreenMediator::OnRegister()
         .mismatch = {},
     });
     namespace R = TKO_SocketConstants::TKO_ResponseEndpoints;
-    const auto on = [this]<class Record>(const QString& event, Check check,
-                                         void (TKO_GamePlayScreenMediator::*handler)(const Record&)) {
-        gate->On<Record>(event, check, [this, handler](const Record& record) { (this->*handler)(record); });
-    };
-    on(R::PLAYER_JOINED, Check::Table, &TKO_GamePlayScreenMediator::OnNewPlayerJoined);
-    on(R::LEAVE_TABLE, Check::Table, &TKO_GamePlayScreenMediator::OnPlayerLeave);
-    on(R::LEFTTABLE_RES, Check::Table, &TKO_GamePlayScreenMediator::OnPlayerLeave);
-    on(R::ROUND_STARTED, Check::Table, &TKO_GamePlayScreenMediator::OnRoundStarted);
-    on(R::ROUND_ENDED, Check::Table, &TKO_GamePlayScreenMediator::OnRoundEnded);
+    using M = TKO_GamePlayScreenMediator;
+    gate->Bind(this, R::PLAYER_JOINED, Check::Table, &M::OnNewPlayerJoined);
+    gate->Bind(this, R::LEAVE_TABLE, Check::Table, &M::OnPlayerLeave);
+    gate->Bind(this, R::LEFTTABLE_RES, Check::Table, &M::OnPlayerLeave);
+    gate->Bind(this, R::ROUND_STARTED, Check::Table, &M::OnRoundStarted);
+    gate->Bind(this, R::ROUND_ENDED, Check::Table, &M::OnRoundEnded);
     gate->On<MVK_SocketVo>(R::MATCHING_TIMEOUT, Check::None, [this](const MVK_SocketVo&) { OnMatchingTimeout(); });
-    on(R::DEAL_CARDS, Check::Table, &TKO_GamePlayScreenMediator::OnDealCards);
-    on(R::HAND_BID_TURN, Check::Table, &TKO_GamePlayScreenMediator::OnHandBidTurn);
-    on(R::HAND_BID_RES, Check::Table, &TKO_GamePlayScreenMediator::OnHandBidReponse);
-    on(R::PLAYER_TURN_RES, Check::Table, &TKO_GamePlayScreenMediator::OnNextTurn);
-    on(R::THROW_CARD_RES, Check::Table, &TKO_GamePlayScreenMediator::OnThrowCard);
-    on(R::HAND_ENDED, Check::Table, &TKO_GamePlayScreenMediator::OnHandCompleted);
-    on(R::SCOREBOARD_RES, Check::None, &TKO_GamePlayScreenMediator::OnGetScoreboard);
-    on(R::GAME_ENDED, Check::None, &TKO_GamePlayScreenMediator::OnGameEnded);
-    on(R::DELIVER_MESSAGE, Check::None, &TKO_GamePlayScreenMediator::OnMessageReceive);
-    on(R::DELIVER_EMOJI, Check::None, &TKO_GamePlayScreenMediator::OnEmojiReceive);
+    gate->Bind(this, R::DEAL_CARDS, Check::Table, &M::OnDealCards);
+    gate->Bind(this, R::HAND_BID_TURN, Check::Table, &M::OnHandBidTurn);
+    gate->Bind(this, R::HAND_BID_RES, Check::Table, &M::OnHandBidReponse);
+    gate->Bind(this, R::PLAYER_TURN_RES, Check::Table, &M::OnNextTurn);
+    gate->Bind(this, R::THROW_CARD_RES, Check::Table, &M::OnThrowCard);
+    gate->Bind(this, R::HAND_ENDED, Check::Table, &M::OnHandCompleted);
+    gate->Bind(this, R::SCOREBOARD_RES, Check::None, &M::OnGetScoreboard);
+    gate->Bind(this, R::GAME_ENDED, Check::None, &M::OnGameEnded);
+    gate->Bind(this, R::DELIVER_MESSAGE, Check::None, &M::OnMessageReceive);
+    gate->Bind(this, R::DELIVER_EMOJI, Check::None, &M::OnEmojiReceive);
     gate->Listen(connection);
 
     Listen(socketSignals->ForceLogout, [this] { gameSignals->CloseGame.Dispatch(); });
