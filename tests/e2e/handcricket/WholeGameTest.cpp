@@ -74,6 +74,8 @@ TEST_F(HandCricketGame, TheBalanceAndTheGameHistoryShowTheResult)
     SetUpTables({{"botsAfter", 1}, {"pace", 0.5}});
     sandbox.SetWallet({{"main", 100}, {"win", 0}, {"bonus", 0}});
     OpenLobby();
+    const QString nobodyOnline = Translated("Home_011") + " 0";
+    WaitUntil([&] { return !Text("onlineCountText").isEmpty() && Text("onlineCountText") != nobodyOnline; }, 20);
     PressTable("hc-25");
     WaitUntil([this] { return !PickableRuns().isEmpty(); }, 30);
     sandbox.Control("hcFinish", {{"won", true}});
@@ -87,6 +89,9 @@ TEST_F(HandCricketGame, TheBalanceAndTheGameHistoryShowTheResult)
     Press(HC_PopupNames::RESULT_POPUP + "/homeButton");
     WaitForPanel(HC_ScreenNames::LOBBY_SCREEN);
     EXPECT_TRUE(Shows(Rupees(100 - 25 + 45)));
+    // The next count comes only some seconds later; until then the last one stands.
+    Step(0.5);
+    EXPECT_NE(Text("onlineCountText"), nobodyOnline);
     Press("headerView/backButton");
     WaitForPanel("HomeScreen");
 
