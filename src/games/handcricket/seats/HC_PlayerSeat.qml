@@ -81,13 +81,14 @@ HC_PlayerView {
         // Over the avatar.
         EmojiPop { id: emoticons; x: profile.x + (profile.width - width) / 2; y: plate.y + profile.y + (profile.height - height) / 2; z: 3; growTime: 1; stayTime: 0.5; shrinkTime: 0.5 }
 
-        // The bubble stands above the card.
+        // The bubble hangs below the card, over its ball row: above it, it would hide the hand's pick.
         Item {
-            y: plate.y - Theme.gapSmall
+            y: plate.y + plate.height - Theme.gapSmall
+            z: 4
             width: seat.width
             height: 1
 
-            SeatChatBubble { id: bubble; bubbleWidth: 420 }
+            SeatChatBubble { id: bubble; bubbleWidth: 420; below: true }
         }
 
         // Towards the outer edge, clear of the pitch between the seats.
