@@ -1,6 +1,5 @@
 #include "games/snakesandladders/table/SNL_GameplayScreenMediator.h"
 
-#include "core/extensions/MVK_StringExtensions.h"
 #include "core/model/MVK_IAppModel.h"
 #include "core/services/MVK_IAnalyticsService.h"
 #include "core/services/MVK_IAudioService.h"
@@ -17,6 +16,7 @@ using namespace SNL_PanelConstants;
 void SNL_GameplayScreenMediator::OnRegister()
 {
     SeatedGameplayMediator::OnRegister();
+    chatTable->SetScreen(view.Get());
     isReconnected = ReconnectGame();
     AddListeners();
     Initialise();
@@ -146,6 +146,9 @@ void SNL_GameplayScreenMediator::OnGameEnded(const MVK_SocketVo& event)
     const auto result = Read<SNL_GameEndedResVo>(event);
     if (!result)
         return;
+    // The chat rests once the game is over.
+    if (games::ChatPopupView* chat = chatTable->Popup())
+        chat->ResetChatPopup(false);
     view->SetGameEnded(*result);
     analyticsService->LogEvent("game_played");
     analyticsService->LogEvent("snakesandladders_played");
@@ -154,18 +157,15 @@ void SNL_GameplayScreenMediator::OnGameEnded(const MVK_SocketVo& event)
 void SNL_GameplayScreenMediator::OnMessageReceive(const MVK_SocketVo& event)
 {
     const auto message = Read<MVK_MessageResponseVo>(event);
-    if (!message)
-        return;
-    const int index = ToInt(message->message);
-    if (index < 0 || index >= gameModel->Config.messages.size())
-        return;
-    view->SetMessage(message->sender, gameModel->Config.messages[index]);
+    if (message && games::DeliverQuickMessage(*chatTable, *message))
+        audioService->PlaySFX(MVK_AudioConstants::MESSAGE_SFX);
 }
 
 void SNL_GameplayScreenMediator::OnEmojiReceive(const MVK_SocketVo& event)
 {
-    if (const auto emoji = Read<MVK_EmojiResponseVo>(event))
-        view->SetEmoji(emoji->sender, emoji->emojiIndex);
+    const auto emoji = Read<MVK_EmojiResponseVo>(event);
+    if (emoji && games::DeliverEmoticon(*chatTable, *emoji))
+        audioService->PlaySFX(MVK_AudioConstants::EMOJI_SFX);
 }
 
 QString SNL_GameplayScreenMediator::TableId() const

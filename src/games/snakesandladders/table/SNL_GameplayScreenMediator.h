@@ -3,6 +3,7 @@
 #include "core/build/MVK_Constants.h"
 #include "games/common/connection/GameConnection.h"
 #include "games/common/tables/SeatedGameplayMediator.h"
+#include "games/snakesandladders/chat/SNL_ChatViews.h"
 #include "games/snakesandladders/table/SNL_GameplayScreenView.h"
 
 namespace ostrel::snakesandladders {
@@ -44,6 +45,7 @@ private:
     QString TableId() const;
 
     Inject<SNL_IGameModel> gameModel{this};
+    Inject<SNL_ChatTable> chatTable{this};
     games::GameConnection connection{this, MVK_GameIDs::SNAKES_AND_LADDERS};
     bool isReconnected = false;
 };

@@ -315,20 +315,6 @@ void SNL_GameplayScreenView::RemovePlayer(const QString& playerId)
         joinTableVo->players.removeIf([&](const SNL_PlayerVo& player) { return player.playerId == playerId; });
 }
 
-void SNL_GameplayScreenView::SetMessage(const QString& playerId, const QString& message)
-{
-    audioService->PlaySFX(MVK_AudioConstants::MESSAGE_SFX);
-    if (SNL_PlayerView* seat = GetPlayerView(playerId))
-        seat->PlayMessageAnimation(message);
-}
-
-void SNL_GameplayScreenView::SetEmoji(const QString& playerId, int emojiIndex)
-{
-    audioService->PlaySFX(MVK_AudioConstants::EMOJI_SFX);
-    if (SNL_PlayerView* seat = GetPlayerView(playerId))
-        seat->emoticonsView->PlayAnimation(emojiIndex);
-}
-
 void SNL_GameplayScreenView::ApplyButtons()
 {
     myDiceButton->SetInteractable(buttons.Dice());

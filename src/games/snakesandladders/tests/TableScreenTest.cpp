@@ -3,6 +3,7 @@
 #include "core/signals/MVK_AppSignals.h"
 #include "core/socket/MVK_SocketSignals.h"
 #include "core/socket/ReadEvent.h"
+#include "games/common/chat/QuickMessages.h"
 #include "games/snakesandladders/results/SNL_ResultPopupView.h"
 #include "games/snakesandladders/results/SNL_ResultPopupVo.h"
 #include "games/snakesandladders/settings/SNL_SettingsView.h"
@@ -55,7 +56,8 @@ protected:
     SnlTableScreen()
         : SnlViewFixture("Item { objectName: 'holder'; anchors.fill: parent }")
     {
-        screen = stage.Instantiate<SNL_GameplayScreenView>(QString("SNL_Table"), Find<QQuickItem>("holder"));
+        screen =
+            stage.Instantiate<SNL_GameplayScreenView>(QString("SNL_GameplayScreen_Bundle"), Find<QQuickItem>("holder"));
         screen->SetSnakesAndLaddersPosFromConfig({{{17, 7}, {54, 34}, {98, 79}}, {{4, 14}, {28, 84}}});
         Listen(stage.GetInjector()->Get<MVK_PanelSignals>().OpenPanel,
                [this](const std::shared_ptr<MVK_IPanelVo>& panel) { panels.append(panel); });
@@ -204,7 +206,7 @@ protected:
         // Owned by the holder, so that it goes with the stage's engine: items left behind would still animate after it.
         auto* context = new TableContextView(Find<QQuickItem>("holder"));
         stage.Adopt(context);
-        mediated = stage.Instantiate<SNL_GameplayScreenView>(QString("SNL_Table"), context);
+        mediated = stage.Instantiate<SNL_GameplayScreenView>(QString("SNL_GameplayScreen_Bundle"), context);
         Wait(0.02);
     }
 
@@ -250,17 +252,17 @@ TEST_F(SnlTableMediator, ShowsAQuickMessageInTheSendersBubbleForItsWholeTime)
     Connection().Deliver("startGameRes", QString(R"({"tableId": "T7", "startGameTimeOut": "%1"})").arg(In(0)));
     SNL_PlayerView* sender = mediated->playersView[2];
     Connection().Deliver("deliverMessage", R"({"tableId": "T7", "sender": "PL2", "message": "7"})");
-    EXPECT_FALSE(sender->messageTransform->isVisible()) << "no such message";
+    EXPECT_FALSE(sender->messageBubble->IsShowing()) << "no such message";
     Connection().Deliver("deliverMessage", R"({"tableId": "T7", "sender": "PL2", "message": "0"})");
-    EXPECT_TRUE(sender->messageTransform->isVisible());
+    EXPECT_TRUE(sender->messageBubble->IsShowing());
     Wait(3);
     Connection().Deliver("deliverMessage", R"({"tableId": "T7", "sender": "PL2", "message": "1"})");
-    EXPECT_EQ(sender->messgaeText->Text(), "Good luck!");
+    EXPECT_EQ(sender->messageBubble->messageText->PlainText(), games::QuickMessageText(*services.texts, "Good luck!"));
     Wait(4);
-    EXPECT_TRUE(sender->messageTransform->isVisible()) << "the new one has its own five seconds";
+    EXPECT_TRUE(sender->messageBubble->IsShowing()) << "the new one has its own five seconds";
     Picture("SNL_Message");
     Wait(2);
-    EXPECT_FALSE(sender->messageTransform->isVisible());
+    EXPECT_FALSE(sender->messageBubble->IsShowing());
     EXPECT_EQ(services.audio->played.count("MessageSFX"), 2);
 }
 
@@ -269,13 +271,13 @@ TEST_F(SnlTableMediator, PopsAnEmojiOnTheSendersSeatAndStartsANewOneAfresh)
     Connection().Deliver("joinTableRes",
                          R"({"myPlayerId": "PL1", "players": [{"playerId": "PL1"}, {"playerId": "PL2"}]})");
     Connection().Deliver("startGameRes", QString(R"({"tableId": "T7", "startGameTimeOut": "%1"})").arg(In(0)));
-    SNL_EmojiView* emoji = mediated->playersView[0]->emoticonsView->emojiView;
+    games::EmojiView* emoji = mediated->playersView[0]->emoticonsView->Emoji();
     Connection().Deliver("deliverEmoji", R"({"sender": "PL1", "emojiIndex": 21})");
     EXPECT_FALSE(emoji->isVisible()) << "there are twenty";
     Connection().Deliver("deliverEmoji", R"({"sender": "PL1", "emojiIndex": 9})");
-    EXPECT_EQ(emoji->iconImage->Text(), "👍");
+    EXPECT_EQ(emoji->emojiImage->Source(), games::Emoticons::Picture(9));
     Wait(1);
-    EXPECT_DOUBLE_EQ(Transform::Scale(emoji).x(), 1);
+    EXPECT_DOUBLE_EQ(Transform::Scale(emoji).x(), 1.5) << "grown in a second, to the shared pop's size";
     Picture("SNL_Emoji");
     Connection().Deliver("deliverEmoji", R"({"sender": "PL1", "emojiIndex": 12})");
     EXPECT_EQ(Transform::Scale(emoji).x(), 0) << "the new one starts from nothing";
@@ -302,7 +304,8 @@ TEST_F(SnlTableMediator, ReplaysAFinishedGameWithTheOwnIdOfTheReplay)
     services.model->ReconnectedTable = MVK_SocketVo("SnakesAndLadders", R"({"isReconnected": true, "status": "gameEnd",
         "joinTableRes": {"myPlayerId": "PL2", "players": [{"playerId": "PL1"}, {"playerId": "PL2"}]},
         "gameEndedResVo": {"tableId": "T7", "players": [{"playerId": "PL2", "isWinner": true}]}})");
-    auto* again = stage.Instantiate<SNL_GameplayScreenView>(QString("SNL_Table"), mediated->parentItem());
+    auto* again =
+        stage.Instantiate<SNL_GameplayScreenView>(QString("SNL_GameplayScreen_Bundle"), mediated->parentItem());
     Wait(0.02);
     EXPECT_EQ(services.model->CurrentTable.myPlayerId, "PL2") << "so that the winner sees the banner";
     EXPECT_FALSE(services.model->ReconnectedTable);
@@ -316,7 +319,7 @@ TEST_F(SnlTableMediator, ShowsTheResultAndPlaysAgainByItsCountdown)
 {
     services.model->Config.features.playAgainTimer = 10;
     services.model->CurrentTable.myPlayerId = "PL1";
-    auto* result = stage.Instantiate<SNL_ResultPopupView>(QString("SNL_Result"), mediated->parentItem());
+    auto* result = stage.Instantiate<SNL_ResultPopupView>(QString("SNL_ResultPopup_Bundle"), mediated->parentItem());
     result->SetPlayerResultData(Read<SNL_GameEndedResVo>(R"({"tableId": "T7", "players": [
         {"playerId": "PL1", "name": "Asha", "totalScore": "180", "winAmount": "18", "isWinner": true},
         {"playerId": "PL2", "name": "Venkataraghavan S", "totalScore": "95", "winAmount": "0"}]})"),
@@ -327,7 +330,7 @@ TEST_F(SnlTableMediator, ShowsTheResultAndPlaysAgainByItsCountdown)
     EXPECT_FALSE(result->resultPlayersData[2]->isVisible()) << "rows beyond the players stay hidden";
     EXPECT_TRUE(services.audio->played.contains("GameWon"));
     Wait(0.5);
-    Picture("SNL_Result");
+    Picture("SNL_ResultPopup_Bundle");
 
     Wait(10);
     EXPECT_TRUE(services.app->IsPlayingAgain) << "the countdown's end plays again";
