@@ -138,8 +138,8 @@ export default function (sandbox) {
     scriptedDice,
     tables: () => tables.every,
     resume: (player) => socket.emit(player, 'reconnectGame', reconnection(player)),
-    open: () => sandbox.addGame(GAME_ID, { config: () => configuration(origin), running }),
   });
+  sandbox.addGame(GAME_ID, { config: () => configuration(origin), running });
 
   web.get('/pages/snakesandladders/rules/:language', ({ params: { language } }) => {
     if (!Object.hasOwn(HOW_TO_PLAY, language)) throw new Refusal(404, 'There is no such page');
