@@ -1,11 +1,10 @@
-import { htmlPage } from '../../flows/pages/index.js';
-import { Refusal } from '../../frame/errors.js';
 import { toHundredths } from '../../frame/ledger.js';
 import { nothing } from '../../frame/shape.js';
 import { botMaker, isHuman } from '../common/bots.js';
 import { HOW_TO_PLAY, NEVER_FILLS, configuration } from './catalogue.js';
 import { addControl } from './control.js';
 import { Table } from './table.js';
+import { addRulesPages } from '../common/seated-games.js';
 import { SeatedTables, WaitingTables, addChat, addUserCounts } from '../common/waiting-tables.js';
 import * as wire from './wire.js';
 
@@ -141,8 +140,5 @@ export default function (sandbox) {
   });
   sandbox.addGame(GAME_ID, { config: () => configuration(origin), running });
 
-  web.get('/pages/snakesandladders/rules/:language', ({ params: { language } }) => {
-    if (!Object.hasOwn(HOW_TO_PLAY, language)) throw new Refusal(404, 'There is no such page');
-    return htmlPage(HOW_TO_PLAY[language], language);
-  });
+  addRulesPages(web, 'snakesandladders', HOW_TO_PLAY);
 }
