@@ -53,7 +53,11 @@ TEST_F(SnakesAndLaddersLobby, ThePawnColourChosenInTheLobbyIsTheOwnAtTheTable)
 
     PressTable("snl-4-10");
     WaitUntil([this] { return CanRoll(); }, 30);
-    const QString own = Find<SNL_GameplayScreenView>(SNL_ScreenNames::GAMEPLAY_SCREEN).playersView[0]->pawns[0]->pawnImage->Source().toString();
+    const QString own = Find<SNL_GameplayScreenView>(SNL_ScreenNames::GAMEPLAY_SCREEN)
+                            .playersView[0]
+                            ->pawns[0]
+                            ->pawnImage->Source()
+                            .toString();
     EXPECT_TRUE(own.endsWith("pawn-green.svg")) << own.toStdString();
 }
 
