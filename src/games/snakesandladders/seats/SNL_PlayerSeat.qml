@@ -81,7 +81,8 @@ SNL_PlayerView {
 
             x: seat.mirrored ? seatCard.width - width : 0
             y: seatCard.y + (seatCard.height - height) / 2
-            z: 3
+            // Above the pawns, whose order on a tile sets theirs.
+            z: 20
             growTime: 1
             stayTime: 0.5
             shrinkTime: 0.5
@@ -90,6 +91,7 @@ SNL_PlayerView {
         // Towards the board, over the pawns' start places.
         Item {
             y: seat.placesAbove ? seatCard.y - Theme.gapSmall : seatCard.y + seatCard.height + Theme.gapSmall
+            z: 20
             width: seat.width
             height: 1
 

@@ -62,10 +62,11 @@ SNL_GameplayScreenView {
         Label { id: room; anchors.horizontalCenter: parent.horizontalCenter; y: 70; width: Math.min(implicitWidth, parent.width - 2 * Theme.gap); fitted: true; fontSize: Theme.fontSmall; color: Theme.textMuted }
     }
 
-    SNL_PlayerSeat { id: seat1; x: 36; y: 138; placesAbove: false }
-    SNL_PlayerSeat { id: seat2; x: 612; y: 138; placesAbove: false; mirrored: true }
-
     SNL_Board { id: table; anchors.horizontalCenter: parent.horizontalCenter; y: 470 }
+
+    // Over the board like the lower seats, so that their pawns and bubbles show on it.
+    SNL_PlayerSeat { id: seat1; x: 36; y: 138; z: 1; placesAbove: false }
+    SNL_PlayerSeat { id: seat2; x: 612; y: 138; z: 1; placesAbove: false; mirrored: true }
 
     SNL_PlayerSeat { id: seat0; x: 36; y: 1476 }
     SNL_PlayerSeat { id: seat3; x: 612; y: 1476; mirrored: true }
@@ -82,12 +83,13 @@ SNL_GameplayScreenView {
     Burst { id: puff; z: 2; source: "qrc:/qt/qml/Ostrel/Games/board/pieces/art/hit.svg" }
 
     // Its two buttons stand at the top right, across from the way back and the settings.
-    SNL_ChatPopup { corner: Qt.point(screen.width - Theme.gap, 18) }
+    SNL_ChatPopup { z: 2; corner: Qt.point(screen.width - Theme.gap, 18) }
 
-    SNL_Matching { id: matching; anchors.fill: parent }
+    SNL_Matching { id: matching; z: 3; anchors.fill: parent }
 
     SNL_SettingsView {
         objectName: "settings"
+        z: 3
         anchors.fill: parent
         settings: settingsPanel
         settingsButton: gear
