@@ -21,6 +21,8 @@ public:
     SNL_StartGameResVo CurrentTable;
     /// A reconnection that the next table screen replays.
     std::optional<MVK_SocketVo> ReconnectedTable;
+    /// The result popup is open: a lost game that comes back over it leaves it, with its play-again.
+    bool IsResultShown = false;
 
     /// The tile layouts, at index groups − 1.
     const QList<PawnPosAndSize>& PawnPosAndSizes() const { return pawnPosAndSizes; }

@@ -28,6 +28,13 @@ void SNL_ResultPopupMediator::OnStart()
     const SNL_GameEndedResVo result = request ? request->gameEndedResVo : SNL_GameEndedResVo();
     view->SetPlayerResultData(result, gameModel->CurrentTable.myPlayerId);
     view->playAgain->Begin(gameModel->Config.features.playAgainTimer);
+    gameModel->IsResultShown = true;
+}
+
+void SNL_ResultPopupMediator::OnRemove()
+{
+    gameModel->IsResultShown = false;
+    SeatedResultPopupMediator::OnRemove();
 }
 
 } // namespace ostrel::snakesandladders
