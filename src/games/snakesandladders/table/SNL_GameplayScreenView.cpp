@@ -74,7 +74,7 @@ void SNL_GameplayScreenView::SetJoinTable(const SNL_JoinTableResVo& join)
 {
     SetTileValues();
     joinTableVo = join;
-    ShowBackButtonWhileAlone();
+    ShowBackButtonWhileWaiting();
     myPlayerId = join.myPlayerId;
     myPlayerNumber = games::PlayerNumberOf(myPlayerId, Tag);
     EnablePlayers(join.players);
@@ -83,9 +83,11 @@ void SNL_GameplayScreenView::SetJoinTable(const SNL_JoinTableResVo& join)
         MVK_Debug::LogError("<SNL_GameplayScreenView/SetJoinTable> joinTableResVo.myPlayerId is null.");
 }
 
-void SNL_GameplayScreenView::ShowBackButtonWhileAlone()
+void SNL_GameplayScreenView::ShowBackButtonWhileWaiting()
 {
-    matchingView->ShowBackButton(joinTableVo && joinTableVo->players.size() < 2);
+    // Also with others waiting: at a table of four they may wait until the search runs out, and one who leaves lets
+    // those after move up a number.
+    matchingView->ShowBackButton(joinTableVo && !startGameVo);
 }
 
 void SNL_GameplayScreenView::EnablePlayers(const QList<SNL_PlayerVo>& players)
@@ -118,7 +120,7 @@ void SNL_GameplayScreenView::SetPlayerJoined(const SNL_PlayerVo& player)
     if (!joinTableVo)
         return;
     joinTableVo->players.append(player);
-    ShowBackButtonWhileAlone();
+    ShowBackButtonWhileWaiting();
     if (joinTableVo->players.size() > 1)
         panelSignals->ClearLayer.Dispatch(MVK_PanelConstants::DIALOG_LAYER);
     EnablePlayers(joinTableVo->players);
@@ -134,7 +136,7 @@ void SNL_GameplayScreenView::OnPlayerLeftOnWaiting(const SNL_LeaveWaitingTableRe
     myPlayerId = answer.newMyPlayerId;
     myPlayerNumber = games::PlayerNumberOf(myPlayerId, Tag);
     EnablePlayers(answer.players);
-    ShowBackButtonWhileAlone();
+    ShowBackButtonWhileWaiting();
 }
 
 void SNL_GameplayScreenView::SetStartGame(const SNL_StartGameResVo& start)

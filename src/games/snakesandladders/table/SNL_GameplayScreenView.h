@@ -69,7 +69,7 @@ private:
     void InitializePlayers(const SNL_PlayerVo& player);
     void SetPlayerColor();
     void SetMatchingTime(const QString& deadline, bool isGameStart);
-    void ShowBackButtonWhileAlone();
+    void ShowBackButtonWhileWaiting();
     void ApplyButtons();
     void OnMyDiceClick();
     void OnMySkipClick();

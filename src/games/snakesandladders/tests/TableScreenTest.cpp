@@ -119,6 +119,19 @@ TEST_F(SnlTableScreen, SeatsThePlayersAndShowsTheRoomThePrizeAndTheClock)
     EXPECT_TRUE(services.app->IsPlaying);
 }
 
+TEST_F(SnlTableScreen, TheWaitCanBeQuitUntilTheGameStartsAlsoWithOthersWaiting)
+{
+    const auto back = [this] { return screen->matchingView->backButton->isVisible(); };
+    screen->SetJoinTable(Read<SNL_JoinTableResVo>(
+        QString(R"({"myPlayerId": "PL1", "matchingTimeout": "%1", "players": [{"playerId": "PL1"}]})").arg(In(20))));
+    EXPECT_TRUE(back());
+    screen->SetPlayerJoined(Read<SNL_PlayerVo>(R"({"playerId": "PL2"})"));
+    EXPECT_TRUE(back()) << "a table of four may wait for long";
+    screen->SetStartGame(
+        Read<SNL_StartGameResVo>(QString(R"({"tableId": "T1", "startGameTimeOut": "%1"})").arg(In(3))));
+    EXPECT_FALSE(back());
+}
+
 TEST_F(SnlTableScreen, OpensTheButtonsOnTheLocalTurnAndClosesThemOnTheTap)
 {
     Start();
