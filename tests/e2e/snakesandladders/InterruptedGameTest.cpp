@@ -92,8 +92,11 @@ TEST_P(SnakesAndLaddersInterrupted, ShowsTheSandboxsBoardWhenItComesBack)
         sandbox.Restore();
         Start();
     } else {
+        const int connects = sandbox.Count("SnakesAndLadders connect");
         sandbox.Drop("SnakesAndLadders");
         sandbox.Restore();
+        // Until the table has come back, the screen still shows it as it was.
+        WaitUntil([&] { return sandbox.Count("SnakesAndLadders connect") > connects; });
         Step(1);
     }
     switch (cut.moment) {
@@ -109,8 +112,6 @@ TEST_P(SnakesAndLaddersInterrupted, ShowsTheSandboxsBoardWhenItComesBack)
             break;
         }
         // The finished game is not running any more: the result stays, and playing again still joins.
-        WaitUntil([this] { return sandbox.Count("SnakesAndLadders connect") >= 2; });
-        Step(1);
         EXPECT_TRUE(Panels().contains(SNL_PopupNames::RESULT_POPUP));
         EXPECT_FALSE(Shows(Translated("Confirmation_041")));
         Press(SNL_PopupNames::RESULT_POPUP + "/playAgainButton");

@@ -77,47 +77,57 @@ Json SnakesAndLaddersPlayer::Table()
     return sandbox.Control("snlTable", sandbox.Player());
 }
 
+SNL_GameplayScreenView* SnakesAndLaddersPlayer::PlayingScreen()
+{
+    // A reconnection opens the screen again, and the one before goes: until it has, either may be found.
+    if (Panels().count(SNL_ScreenNames::GAMEPLAY_SCREEN) != 1)
+        return nullptr;
+    auto& screen = Find<SNL_GameplayScreenView>(SNL_ScreenNames::GAMEPLAY_SCREEN);
+    return screen.IsClosing() || screen.playersView.isEmpty() ? nullptr : &screen;
+}
+
 bool SnakesAndLaddersPlayer::CanRoll()
 {
-    if (!Panels().contains(SNL_ScreenNames::GAMEPLAY_SCREEN))
-        return false;
-    const Button* roll = Find<SNL_GameplayScreenView>(SNL_ScreenNames::GAMEPLAY_SCREEN).myDiceButton;
-    return roll->isVisible() && roll->TakesInput();
+    const SNL_GameplayScreenView* screen = PlayingScreen();
+    return screen && screen->myDiceButton->isVisible() && screen->myDiceButton->TakesInput();
+}
+
+QList<SNL_PawnView*> SnakesAndLaddersPlayer::MovableOwnPawns()
+{
+    QList<SNL_PawnView*> movable;
+    if (const SNL_GameplayScreenView* screen = PlayingScreen()) {
+        for (const Ref<SNL_PawnView>& pawn : std::as_const(screen->playersView[0]->pawns)) {
+            if (pawn->isVisible() && pawn->pawnButton->isEnabled() && pawn->pawnButton->TakesInput())
+                movable.append(pawn.Get());
+        }
+    }
+    return movable;
 }
 
 QStringList SnakesAndLaddersPlayer::MovablePawns()
 {
-    QStringList movable;
-    if (!Panels().contains(SNL_ScreenNames::GAMEPLAY_SCREEN))
-        return movable;
-    const auto& screen = Find<SNL_GameplayScreenView>(SNL_ScreenNames::GAMEPLAY_SCREEN);
-    if (screen.playersView.isEmpty())
-        return movable;
-    for (const Ref<SNL_PawnView>& pawn : std::as_const(screen.playersView[0]->pawns)) {
-        if (pawn->isVisible() && pawn->pawnButton->isEnabled() && pawn->pawnButton->TakesInput())
-            movable.append(pawn->PawnId());
-    }
-    return movable;
+    QStringList ids;
+    for (const SNL_PawnView* pawn : MovableOwnPawns())
+        ids.append(pawn->PawnId());
+    return ids;
 }
 
 bool SnakesAndLaddersPlayer::PlayTurn(const QString& pawnId)
 {
     if (CanRoll()) {
-        Press(Find<SNL_GameplayScreenView>(SNL_ScreenNames::GAMEPLAY_SCREEN).myDiceButton.Get());
+        Press(PlayingScreen()->myDiceButton.Get());
         return true;
     }
-    const QStringList movable = MovablePawns();
+    const QList<SNL_PawnView*> movable = MovableOwnPawns();
     if (movable.isEmpty())
         return false;
-    const QString chosen = movable.contains(pawnId) ? pawnId : movable.first();
-    const auto& screen = Find<SNL_GameplayScreenView>(SNL_ScreenNames::GAMEPLAY_SCREEN);
-    for (const Ref<SNL_PawnView>& pawn : std::as_const(screen.playersView[0]->pawns)) {
-        if (pawn->PawnId() == chosen) {
-            Press(pawn->pawnButton.Get());
-            return true;
-        }
+    SNL_PawnView* chosen = movable.first();
+    for (SNL_PawnView* pawn : movable) {
+        if (pawn->PawnId() == pawnId)
+            chosen = pawn;
     }
-    return false;
+    Press(chosen->pawnButton.Get());
+    return true;
 }
 
 void SnakesAndLaddersPlayer::ExpectTheSandboxsBoard()

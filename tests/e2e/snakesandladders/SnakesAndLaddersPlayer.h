@@ -3,6 +3,11 @@
 #include "driver/EndToEnd.h"
 #include "games/snakesandladders/model/SNL_Constants.h"
 
+namespace ostrel::snakesandladders {
+class SNL_GameplayScreenView;
+class SNL_PawnView;
+} // namespace ostrel::snakesandladders
+
 namespace ostrel::test {
 
 /// A test that plays Snakes and Ladders. The table types and the control actions are listed in
@@ -29,9 +34,12 @@ protected:
     /// The true state of the player's table.
     Json Table();
 
+    /// The one table screen, once it has its seats; none while a reconnection replaces it.
+    snakesandladders::SNL_GameplayScreenView* PlayingScreen();
     /// Whether the roll button would take a press now.
     bool CanRoll();
-    /// The ids of the own pawns that would take a tap now.
+    /// The own pawns that would take a tap now, and their ids.
+    QList<snakesandladders::SNL_PawnView*> MovableOwnPawns();
     QStringList MovablePawns();
     /// Rolls, or moves this pawn or else the first that may move, once the turn asks for it; tells whether it did.
     bool PlayTurn(const QString& pawnId = {});
