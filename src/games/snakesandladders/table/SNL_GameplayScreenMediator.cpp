@@ -1,6 +1,9 @@
 #include "games/snakesandladders/table/SNL_GameplayScreenMediator.h"
 
+#include "core/logging/MVK_Debug.h"
 #include "core/model/MVK_IAppModel.h"
+#include "core/requests/MVK_DialogVo.h"
+#include "core/requests/MVK_PanelSignals.h"
 #include "core/services/MVK_IAnalyticsService.h"
 #include "core/services/MVK_IAudioService.h"
 #include "core/session/ChatRecords.h"
@@ -12,6 +15,13 @@ namespace ostrel::snakesandladders {
 
 using namespace SNL_SocketConstants;
 using namespace SNL_PanelConstants;
+
+namespace {
+
+/// How long a confirmed leave waits for the server's "playerLeft".
+constexpr double LeaveAnswerSeconds = 5;
+
+} // namespace
 
 void SNL_GameplayScreenMediator::OnRegister()
 {
@@ -132,7 +142,7 @@ void SNL_GameplayScreenMediator::OnTurnSkipped(const MVK_SocketVo& event)
 void SNL_GameplayScreenMediator::OnLeaveTable(const MVK_SocketVo& event)
 {
     const auto left = Read<SNL_LeaveTableResponseVo>(event);
-    if (!left || !view->JoinTableVo())
+    if (!left || (!view->JoinTableVo() && !view->StartGameVo()))
         return;
     if (left->playerId != view->MyPlayerId()) {
         view->RemovePlayer(left->playerId);
@@ -145,7 +155,7 @@ void SNL_GameplayScreenMediator::OnGameEnded(const MVK_SocketVo& event)
 {
     const auto result = Read<SNL_GameEndedResVo>(event);
     if (!result)
-        return;
+        return OpenGameOverPopup();
     // The chat rests once the game is over.
     if (games::ChatPopupView* chat = chatTable->Popup())
         chat->ResetChatPopup(false);
@@ -198,10 +208,29 @@ games::SeatedLeaveNames SNL_GameplayScreenMediator::LeaveNames() const
 
 bool SNL_GameplayScreenMediator::LeaveTable()
 {
-    if (!view->StartGameVo() || !view->JoinTableVo() || view->JoinTableVo()->players.size() <= 1)
+    // The started table is the server's to leave, also when its join answer could not be read.
+    if (!view->StartGameVo() || (view->JoinTableVo() && view->JoinTableVo()->players.size() <= 1))
         return false;
     connection.Send(SNL_RequestEndpoints::LEAVE_TABLE, SNL_TableIdReqVo(TableId()));
+    // The player has chosen to go, and is not held at the table when the answer does not come.
+    unansweredLeave.Stop();
+    unansweredLeave = Schedule(LeaveAnswerSeconds, [this] {
+        MVK_Debug::LogError("<SNL_GameplayScreenMediator/LeaveTable> No answer to 'leaveTable'");
+        OnOwnPlayerLeft();
+    });
     return true;
+}
+
+void SNL_GameplayScreenMediator::OpenGameOverPopup()
+{
+    // The game is over even when its result cannot be read, and no leave would be answered any more.
+    MVK_ConfirmationPopupVo dialog(SNL_PopupNames::CONFIRMATION_POPUP);
+    dialog.Heading = "Common_006";
+    dialog.Message = "SNL_Result_504";
+    dialog.YesButtonText = "Common_003";
+    dialog.OnYesButtonClicked = Guard([this] { OpenScreen(SNL_ScreenNames::LOBBY_SCREEN); });
+    panelSignals->ClearLayer.Dispatch(MVK_PanelConstants::DIALOG_LAYER);
+    OpenPanel(dialog);
 }
 
 } // namespace ostrel::snakesandladders

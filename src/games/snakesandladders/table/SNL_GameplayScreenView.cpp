@@ -145,6 +145,11 @@ void SNL_GameplayScreenView::SetStartGame(const SNL_StartGameResVo& start)
     ApplyButtons();
     panelSignals->ClearLayer.Dispatch(MVK_PanelConstants::DIALOG_LAYER);
     startGameVo = start;
+    // A join answer without the player's id, or one that could not be read, leaves the start's to seat the table by.
+    if (myPlayerId.isEmpty() && !start.myPlayerId.isEmpty()) {
+        myPlayerId = start.myPlayerId;
+        myPlayerNumber = games::PlayerNumberOf(myPlayerId, Tag);
+    }
     matchingView->ShowBackButton(false);
     matchingView->ShowPlayersMatching(false);
     const QList<SNL_PlayerVo> players = joinTableVo ? joinTableVo->players : QList<SNL_PlayerVo>();

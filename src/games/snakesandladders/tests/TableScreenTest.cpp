@@ -1,5 +1,6 @@
 #include "core/requests/MVK_DialogVo.h"
 #include "core/requests/MVK_PanelSignals.h"
+#include "core/scheduling/MVK_ICoroutineService.h"
 #include "core/signals/MVK_AppSignals.h"
 #include "core/socket/MVK_SocketSignals.h"
 #include "core/socket/ReadEvent.h"
@@ -216,6 +217,8 @@ protected:
     SnlTableMediator()
     {
         services.model->Config.board = {{{17, 7}}, {{4, 14}}};
+        // Where the review after a chosen leave waits.
+        stage.GetInjector()->Share<MVK_ICoroutineService>(std::make_shared<MVK_ICoroutineService>());
         // Owned by the holder, so that it goes with the stage's engine: items left behind would still animate after it.
         auto* context = new TableContextView(Find<QQuickItem>("holder"));
         stage.Adopt(context);
@@ -310,6 +313,41 @@ TEST_F(SnlTableMediator, ReturnsToTheLobbyWhenThePlayerIsRemovedOrLeaves)
     auto* inactivity = dynamic_cast<MVK_ConfirmationPopupVo*>(panels[1].get());
     ASSERT_TRUE(inactivity);
     EXPECT_EQ(inactivity->Message, "Confirmation_115");
+}
+
+TEST_F(SnlTableMediator, SeatsByTheStartsIdAfterAJoinWithoutItAndLeavesWhenTheServerDoesNotAnswer)
+{
+    Connection().Deliver("joinTableRes", R"({"players": [{"playerId": "PL1"}, {"playerId": "PL2"}]})");
+    Connection().Deliver("startGameRes",
+                         QString(R"({"tableId": "T7", "myPlayerId": "PL2", "startGameTimeOut": "%1"})").arg(In(1)));
+    EXPECT_EQ(mediated->playersView[0]->PlayerId(), "PL2");
+    EXPECT_EQ(mediated->playersView[2]->PlayerId(), "PL1");
+
+    mediated->BackButtonClickEvent.Dispatch();
+    ASSERT_FALSE(panels.isEmpty());
+    auto* question = dynamic_cast<MVK_ConfirmationPopupVo*>(panels.last().get());
+    ASSERT_TRUE(question);
+    question->OnYesButtonClicked();
+    EXPECT_EQ(Sent().last(), R"(leaveTable {"tableId":"T7"})");
+    panels.clear();
+    Wait(4.9);
+    EXPECT_TRUE(panels.isEmpty()) << "the answer may still come";
+    Wait(0.2);
+    ASSERT_FALSE(panels.isEmpty());
+    EXPECT_EQ(panels[0]->Name, "SNL_LobbyScreen_Bundle");
+}
+
+TEST_F(SnlTableMediator, AnEndThatCannotBeReadSaysThatTheGameIsOverAndLeadsToTheLobby)
+{
+    Connection().Deliver("joinTableRes",
+                         R"({"myPlayerId": "PL1", "players": [{"playerId": "PL1"}, {"playerId": "PL2"}]})");
+    Connection().Deliver("gameEnd", R"({"tableId": "T7", "players": "none"})");
+    ASSERT_FALSE(panels.isEmpty());
+    auto* over = dynamic_cast<MVK_ConfirmationPopupVo*>(panels.last().get());
+    ASSERT_TRUE(over);
+    EXPECT_EQ(over->Message, "SNL_Result_504");
+    over->OnYesButtonClicked();
+    EXPECT_EQ(panels.last()->Name, "SNL_LobbyScreen_Bundle");
 }
 
 TEST_F(SnlTableMediator, ReplaysAFinishedGameWithTheOwnIdOfTheReplay)
