@@ -96,8 +96,11 @@ export default function (sandbox) {
 
   addChat(socket, (player) => tables.chatPlace(player, waiting));
 
-  /** The "reconnectGame" of a player: their waiting table, their match, or once the end of the match they missed. */
-  function running(player) {
+  /**
+   * The "reconnectGame" of a player: their waiting table, their match, or once the end of the match they missed. Only
+   * what the player is told (`tells`) uses up that end; the shell's look at a running game does not.
+   */
+  function running(player, { tells = false } = {}) {
     const room = waiting.roomOf(player);
     if (room) {
       const entry = room.entries.find((candidate) => candidate.player === player);
@@ -111,7 +114,7 @@ export default function (sandbox) {
     if (!table) return undefined;
     const seat = table.seatOf(player);
     if (seat.hasLeft) {
-      tables.forget(player);
+      if (tells) tables.forget(player);
       return undefined;
     }
     const base = {
@@ -123,12 +126,12 @@ export default function (sandbox) {
     if (table.status === 'playing') {
       return { status: 'ongoing', ...base, setOngoingBoard: wire.ongoingBoard(table), nextTurnRes: table.lastNext };
     }
-    tables.forget(player);
+    if (tells) tables.forget(player);
     return { status: 'gameEnd', ...base, gameEndedResVo: wire.gameEnded(table, shareOf(table)) };
   }
 
   function reconnection(player) {
-    const game = running(player);
+    const game = running(player, { tells: true });
     return game ? { isReconnected: true, ...game } : { isReconnected: false };
   }
 
@@ -138,7 +141,11 @@ export default function (sandbox) {
     tables: () => tables.every,
     resume: (player) => socket.emit(player, 'reconnectGame', reconnection(player)),
   });
-  sandbox.addGame(GAME_ID, { config: () => configuration(origin), running });
+  sandbox.addGame(GAME_ID, {
+    config: () => configuration(origin),
+    running,
+    greet: ({ player, reply }) => reply('reconnectGame', reconnection(player)),
+  });
 
   addRulesPages(web, 'snakesandladders', HOW_TO_PLAY);
 }

@@ -62,8 +62,7 @@ QString MVK_CouponsCellResponseVo::GetCouponInfoText() const
                   "    Maximum Cashback\t\t:\t<color=#FCEE22>{4}</color> ({5})\n"
                   "    Expires on\t\t\t:\t<color=#FCEE22>{2}</color></align></size>",
                   GetNameText(), WithCurrencySymbol(description), ToLocalDateTime(expireAt, " "),
-                  ToCurrency(ToDouble(minAmount)),
-                  CashbackText(*this, cap, false), WalletName(*this));
+                  ToCurrency(ToDouble(minAmount)), CashbackText(*this, cap, false), WalletName(*this));
 }
 
 QString MVK_CouponsCellResponseVo::GetFooterMessage(const QString& textColor, const QString& highlightColor) const

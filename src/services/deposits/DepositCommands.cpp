@@ -248,7 +248,8 @@ void MVK_GetCouponByCodeCommand::OpenCouponInvalidConfirmationPopup(const QStrin
 {
     const QString message = "The coupon code <color=#FCEE22>{0}</color> is only valid for deposits of more than "
                             "<color=#FCEE22>{1}</color>.";
-    OpenPanel(TextNotice("Confirmation_070", Format(message, Markup::Escape(promoCode), ToCurrency(double(minAmount)))));
+    OpenPanel(
+        TextNotice("Confirmation_070", Format(message, Markup::Escape(promoCode), ToCurrency(double(minAmount)))));
 }
 
 void MVK_GetConversionRateCommand::Execute()

@@ -1,9 +1,8 @@
-#include "driver/Finder.h"
 #include "driver/TwoApplications.h"
+#include "driver/Finder.h"
 #include "e2e/callbreak/CallbreakPlayer.h"
 #include "games/callbreak/cards/TKO_CardView.h"
 #include "games/callbreak/model/TKO_IGameModel.h"
-
 
 namespace ostrel::test {
 namespace {

@@ -3,13 +3,11 @@
 #include "games/rummy/model/MYO_IGameModel.h"
 #include "games/rummy/table/MYO_GameplayScreenView.h"
 
-
 namespace ostrel::test {
 namespace {
 
 using namespace rummy;
 using namespace MYO_PanelConstants;
-
 
 /// Two running applications sit at a table of two and play a round: the host declares, the guest finishes after it.
 class RummyTwoApplications : public TwoApplications<RummyPlayer> {

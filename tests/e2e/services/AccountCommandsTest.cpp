@@ -346,8 +346,9 @@ TEST_F(Deposits, EachRefusalOfACouponIsExplained)
     }
 
     Ask(Signals().GetCouponByCode, "FLAT25", 199);
-    EXPECT_EQ(Dialog(),
-              "Confirmation_070 | The coupon code FLAT25 is only valid for deposits of more than ₹ 200.00. | Common_003");
+    EXPECT_EQ(
+        Dialog(),
+        "Confirmation_070 | The coupon code FLAT25 is only valid for deposits of more than ₹ 200.00. | Common_003");
     EXPECT_THAT(TakeAnswers(), IsEmpty());
 }
 

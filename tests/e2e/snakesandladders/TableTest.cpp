@@ -203,6 +203,21 @@ TEST_F(SnakesAndLaddersTable, ShowsTheOpponentsChatAndSwitchesSoundAndVibration)
     EXPECT_NE(audio.IsVibrationOn(), vibration);
 }
 
+TEST_F(SnakesAndLaddersTable, AGameThatEndedWhileTheApplicationWasGoneShowsItsResultAndWaitsForAPress)
+{
+    SitDown();
+    Kill();
+    sandbox.Control("snlFinish", sandbox.Player());
+    Start();
+    WaitForPanel(SNL_PopupNames::RESULT_POPUP);
+    // Counting down would seat the player at a new paid table unasked.
+    Step(20);
+    EXPECT_TRUE(Panels().contains(SNL_PopupNames::RESULT_POPUP));
+    EXPECT_EQ(sandbox.Count("SnakesAndLadders joinTable"), 1);
+    Press(SNL_PopupNames::RESULT_POPUP + "/playAgainButton");
+    WaitUntil([this] { return sandbox.Count("SnakesAndLadders joinTable") == 2; });
+}
+
 TEST_F(SnakesAndLaddersTable, TheBalanceAndTheGameHistoryShowTheResult)
 {
     sandbox.SetWallet({{"main", 100}, {"win", 0}, {"bonus", 0}});

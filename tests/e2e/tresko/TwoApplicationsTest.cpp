@@ -1,5 +1,5 @@
-#include "driver/Finder.h"
 #include "driver/TwoApplications.h"
+#include "driver/Finder.h"
 #include "e2e/tresko/TreskoPlayer.h"
 #include "games/tresko/table/TRO_GameplayScreenView.h"
 

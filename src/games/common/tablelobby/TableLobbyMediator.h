@@ -168,8 +168,8 @@ protected:
     void ShowOnlineCount()
     {
         const auto count = appModel->OnlineUsersCounts.constFind(GameId());
-        if (count != appModel->OnlineUsersCounts.cend() && StoredConfig() &&
-            StoredConfig()->onlineUsersCount.isUserCountEnabled)
+        if (count != appModel->OnlineUsersCounts.cend() && StoredConfig()
+            && StoredConfig()->onlineUsersCount.isUserCountEnabled)
             lobbyView->SetOnlineCount(qint64(*count) + StoredConfig()->onlineUsersCount.totalUserCountOffset);
     }
 

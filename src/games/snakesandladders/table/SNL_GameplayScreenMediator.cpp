@@ -111,14 +111,19 @@ void SNL_GameplayScreenMediator::OnStartGame(const MVK_SocketVo& event)
 {
     if (const auto start = Read<SNL_StartGameResVo>(event)) {
         gameModel->CurrentTable = *start;
+        gameModel->TablesPlayed.Add(start->tableId);
         view->SetStartGame(*start);
     }
 }
 
 void SNL_GameplayScreenMediator::OnNextTurn(const MVK_SocketVo& event)
 {
-    if (const auto next = Read<SNL_NextTurnResVo>(event))
+    if (const auto next = Read<SNL_NextTurnResVo>(event)) {
+        // A game replayed after a restart and played on is the player's too.
+        if (view->StartGameVo() && next->tableId == view->StartGameVo()->tableId)
+            gameModel->TablesPlayed.Add(next->tableId);
         view->SetTurn(*next);
+    }
 }
 
 void SNL_GameplayScreenMediator::OnRolledDice(const MVK_SocketVo& event)

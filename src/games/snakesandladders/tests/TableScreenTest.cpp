@@ -371,6 +371,8 @@ TEST_F(SnlTableMediator, ShowsTheResultAndPlaysAgainByItsCountdown)
     services.model->Config.features.playAgainTimer = 10;
     services.model->CurrentTable.myPlayerId = "PL1";
     auto* result = stage.Instantiate<SNL_ResultPopupView>(QString("SNL_ResultPopup_Bundle"), mediated->parentItem());
+    // Started without a request, before the test fills it.
+    Wait(0.02);
     result->SetPlayerResultData(Read<SNL_GameEndedResVo>(R"({"tableId": "T7", "players": [
         {"playerId": "PL1", "name": "Asha", "totalScore": "180", "winAmount": "18", "isWinner": true},
         {"playerId": "PL2", "name": "Venkataraghavan S", "totalScore": "95", "winAmount": "0"}]})"),
@@ -383,7 +385,15 @@ TEST_F(SnlTableMediator, ShowsTheResultAndPlaysAgainByItsCountdown)
     Wait(0.5);
     Picture("SNL_ResultPopup_Bundle");
 
-    Wait(10);
+    // A result that a reconnection reports after a restart must not seat the player at a new paid table by itself.
+    games::PlayedTables played;
+    result->BeginPlayAgain(10, played);
+    Wait(20);
+    EXPECT_FALSE(services.app->IsPlayingAgain) << "a result of a table not played in this run waits";
+    EXPECT_TRUE(result->playAgain->playAgainButton->IsInteractable());
+    played.Add("T7");
+    result->BeginPlayAgain(10, played);
+    Wait(10.5);
     EXPECT_TRUE(services.app->IsPlayingAgain) << "the countdown's end plays again";
     ASSERT_FALSE(panels.isEmpty());
     EXPECT_EQ(panels.last()->Name, "SNL_LobbyScreen_Bundle");
