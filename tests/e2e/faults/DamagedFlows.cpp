@@ -120,11 +120,13 @@ const QString SnlLobby = snakesandladders::SNL_PanelConstants::SNL_ScreenNames::
 const QString SnlTable = snakesandladders::SNL_PanelConstants::SNL_ScreenNames::GAMEPLAY_SCREEN;
 const QString SnlResult = snakesandladders::SNL_PanelConstants::SNL_PopupNames::RESULT_POPUP;
 
-/// With quick bots and a short game, so that it ends while the flow lasts; a game that damage left running is ended.
+/// With quick bots and a short game, so that it ends while the flow lasts. A game that damage left running is left, so
+/// that no missed end greets the next round of keys in place of the lobby.
 void OpenSnakesAndLadders(Sandbox& sandbox)
 {
     try {
-        sandbox.Control("snlFinish", sandbox.Player());
+        const Json table = sandbox.Control("snlTable", sandbox.Player());
+        sandbox.Control("snlLeave", sandbox.Player({{"seat", table["mySeat"]}}));
     } catch (const DriverError&) {
     }
     sandbox.Control("snlSetup",
