@@ -4,6 +4,7 @@
 #include "e2e/ludo/LudoPlayer.h"
 #include "e2e/megatournament/MegaGame.h"
 #include "e2e/rummy/RummyPlayer.h"
+#include "e2e/snakesandladders/SnakesAndLaddersPlayer.h"
 #include "e2e/tresko/TreskoPlayer.h"
 #include "games/callbreak/TKO_GameSignals.h"
 #include "games/handcricket/model/HC_GameSignals.h"
@@ -11,6 +12,7 @@
 #include "games/ludo/match/KDO_GameSignals.h"
 #include "games/megatournament/MT_GameSignals.h"
 #include "games/rummy/model/MYO_GameSignals.h"
+#include "games/snakesandladders/model/SNL_GameSignals.h"
 #include "scenarios/FrameMeter.h"
 
 namespace ostrel::bench {
@@ -234,7 +236,34 @@ protected:
     }
 };
 
-using Games = testing::Types<Ludo, Jinsor, Callbreak, HandCricket, Rummy, Tresko, MegaTournament>;
+/// A timed game of four at a paid table, every own turn played; the next begins from the result's button.
+class SnakesAndLadders : public test::SnakesAndLaddersPlayer {
+protected:
+    static inline const std::string Game = "SnakesAndLadders";
+
+    void Begin()
+    {
+        SetUpTables({{"botsAfter", 1}, {"pace", 0.3}, {"startSeconds", 1}, {"gameSeconds", 40}});
+        OpenLobby();
+        PressTable("snl-4-10");
+        WaitForPanel(snakesandladders::SNL_PanelConstants::SNL_ScreenNames::GAMEPLAY_SCREEN);
+    }
+    void WatchEvents(EventFrames& meter)
+    {
+        auto& game = Get<snakesandladders::SNL_GameSignals>();
+        meter.Watch(game.CompleteTweens);
+    }
+    void Play() { PlayToTheResult(); }
+    void AwaitResult() { }
+    void BeginAgain()
+    {
+        Press("playAgainButton");
+        WaitUntil(
+            [this] { return !Panels().contains(snakesandladders::SNL_PanelConstants::SNL_PopupNames::RESULT_POPUP); });
+    }
+};
+
+using Games = testing::Types<Ludo, Jinsor, Callbreak, HandCricket, Rummy, Tresko, MegaTournament, SnakesAndLadders>;
 
 template <class Player>
 class Matches : public Scenario<Player> {

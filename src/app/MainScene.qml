@@ -10,11 +10,12 @@ import Ostrel.MegaTournament
 import Ostrel.Rummy
 import Ostrel.Services
 import Ostrel.Shell
+import Ostrel.SnakesAndLadders
 import Ostrel.Tresko
 import Ostrel.Ui
 
 MVK_AppContextView {
-    binders: [core, shell, account, ludo, jinsor, megaTournament, callbreak, handCricket, rummy, tresko]
+    binders: [core, shell, account, ludo, jinsor, megaTournament, callbreak, handCricket, rummy, tresko, snakesAndLadders]
     toast: notice
 
     MVK_Binder { id: core }
@@ -27,6 +28,7 @@ MVK_AppContextView {
     HC_Binder { id: handCricket }
     MYO_Binder { id: rummy }
     TRO_Binder { id: tresko }
+    SNL_Binder { id: snakesAndLadders }
 
     PanelManager { anchors.fill: parent }
     Toast { id: notice }

@@ -1,3 +1,4 @@
+import { seatedConfiguration } from '../common/seated-games.js';
 import { BOARD } from './rules.js';
 
 /** The part of the fees that is paid out as prizes. */
@@ -47,23 +48,11 @@ export const HOW_TO_PLAY = {
   ],
 };
 
-export const configuration = (origin) => ({
-  underMaintenance: false,
-  onlineUsersCount: {
-    isUserCountEnabled: true,
-    totalUserCountOffset: 0,
-    tableUserCountVariance: 0,
-    tableUserCountOffsets: {},
-  },
-  messages: ['Hello!', 'Good luck!', 'Well played!', 'Nice climb!', 'Oh no, a snake!', 'Play fast!', 'Good game!'],
-  learnings: Object.entries(HOW_TO_PLAY).map(([language, [title]]) => ({
-    title,
-    url: `${origin}/pages/snakesandladders/rules/${language}`,
-    type: 'web',
-    tag: 'pro,base',
-  })),
-  tables: TABLE_TYPES,
-  board: BOARD,
-  features: { playAgainTimer: 15 },
-  assets: { banners: [], bundles: [], jsons: [] },
-});
+export const configuration = (origin) =>
+  seatedConfiguration(origin, {
+    path: 'snakesandladders',
+    howToPlay: HOW_TO_PLAY,
+    messages: ['Hello!', 'Good luck!', 'Well played!', 'Nice climb!', 'Oh no, a snake!', 'Play fast!', 'Good game!'],
+    tables: TABLE_TYPES,
+    board: BOARD,
+  });

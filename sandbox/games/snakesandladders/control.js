@@ -16,9 +16,7 @@ const SETTINGS = {
 const tile = satisfying(`a tile from 0 to ${HOME}`, (value) => Number.isInteger(value) && value >= 0 && value <= HOME);
 
 /** The control actions of Snakes and Ladders; the README describes them. */
-export function addControl({ control, players }, { settings, scriptedDice, tables, resume, open }) {
-  let isOpen = false;
-
+export function addControl({ control, players }, { settings, scriptedDice, tables, resume }) {
   function onTable(name, action) {
     control.add(name, (args) => {
       const player = players.named(args);
@@ -41,11 +39,6 @@ export function addControl({ control, players }, { settings, scriptedDice, table
     if (!seat) throw new Error(`nobody sits at ${id}`);
     return seat;
   }
-
-  control.add('snlOpen', () => {
-    if (!isOpen) open();
-    isOpen = true;
-  });
 
   control.add('snlSetup', (changes) => {
     check(changes, SETTINGS, 'settings');

@@ -1,11 +1,10 @@
-import { htmlPage } from '../../flows/pages/index.js';
-import { Refusal } from '../../frame/errors.js';
 import { toHundredths } from '../../frame/ledger.js';
 import { nothing } from '../../frame/shape.js';
 import { botMaker, isHuman } from '../common/bots.js';
 import { HOW_TO_PLAY, NEVER_FILLS, configuration } from './catalogue.js';
 import { addControl } from './control.js';
 import { Table } from './table.js';
+import { addRulesPages } from '../common/seated-games.js';
 import { SeatedTables, WaitingTables, addChat, addUserCounts } from '../common/waiting-tables.js';
 import * as wire from './wire.js';
 
@@ -97,8 +96,11 @@ export default function (sandbox) {
 
   addChat(socket, (player) => tables.chatPlace(player, waiting));
 
-  /** The "reconnectGame" of a player: their waiting table, their match, or once the end of the match they missed. */
-  function running(player) {
+  /**
+   * The "reconnectGame" of a player: their waiting table, their match, or once the end of the match they missed. Only
+   * what the player is told (`tells`) uses up that end; the shell's look at a running game does not.
+   */
+  function running(player, { tells = false } = {}) {
     const room = waiting.roomOf(player);
     if (room) {
       const entry = room.entries.find((candidate) => candidate.player === player);
@@ -112,7 +114,7 @@ export default function (sandbox) {
     if (!table) return undefined;
     const seat = table.seatOf(player);
     if (seat.hasLeft) {
-      tables.forget(player);
+      if (tells) tables.forget(player);
       return undefined;
     }
     const base = {
@@ -124,12 +126,12 @@ export default function (sandbox) {
     if (table.status === 'playing') {
       return { status: 'ongoing', ...base, setOngoingBoard: wire.ongoingBoard(table), nextTurnRes: table.lastNext };
     }
-    tables.forget(player);
+    if (tells) tables.forget(player);
     return { status: 'gameEnd', ...base, gameEndedResVo: wire.gameEnded(table, shareOf(table)) };
   }
 
   function reconnection(player) {
-    const game = running(player);
+    const game = running(player, { tells: true });
     return game ? { isReconnected: true, ...game } : { isReconnected: false };
   }
 
@@ -138,11 +140,12 @@ export default function (sandbox) {
     scriptedDice,
     tables: () => tables.every,
     resume: (player) => socket.emit(player, 'reconnectGame', reconnection(player)),
-    open: () => sandbox.addGame(GAME_ID, { config: () => configuration(origin), running }),
+  });
+  sandbox.addGame(GAME_ID, {
+    config: () => configuration(origin),
+    running,
+    greet: ({ player, reply }) => reply('reconnectGame', reconnection(player)),
   });
 
-  web.get('/pages/snakesandladders/rules/:language', ({ params: { language } }) => {
-    if (!Object.hasOwn(HOW_TO_PLAY, language)) throw new Refusal(404, 'There is no such page');
-    return htmlPage(HOW_TO_PLAY[language], language);
-  });
+  addRulesPages(web, 'snakesandladders', HOW_TO_PLAY);
 }

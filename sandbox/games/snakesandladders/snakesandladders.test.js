@@ -56,7 +56,6 @@ describe('over the wire', () => {
 
   beforeEach(async () => {
     sandbox = await startSandbox({ manualClock: true });
-    run('snlOpen');
     me = await Client.connect(sandbox, 'SnakesAndLadders');
   });
   afterEach(() => {
@@ -72,14 +71,6 @@ describe('over the wire', () => {
       else await client.send('movePawn', { tableId, pawnId: moves[0] });
     }
   }
-
-  test('the game is listed only once it is opened', async () => {
-    const fresh = await startSandbox({ manualClock: true });
-    assert.equal(fresh.games.has('SnakesAndLadders'), false);
-    fresh.control.run('snlOpen');
-    assert.equal(fresh.games.has('SnakesAndLadders'), true);
-    fresh.close();
-  });
 
   for (const [tableTypeId, players, fee, prize] of [
     ['snl-2-5', 2, 5, 9],

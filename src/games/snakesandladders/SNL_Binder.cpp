@@ -1,6 +1,8 @@
 #include "games/snakesandladders/SNL_Binder.h"
 
 #include "core/socket/MVK_SocketSignals.h"
+#include "games/snakesandladders/chat/SNL_ChatViews.h"
+#include "games/snakesandladders/history/SNL_GameHistoryCellView.h"
 #include "games/snakesandladders/lobby/SNL_JoinTableCommand.h"
 #include "games/snakesandladders/lobby/SNL_LobbyScreenMediator.h"
 #include "games/snakesandladders/lobby/SNL_TableCellMediator.h"
@@ -9,6 +11,7 @@
 #include "games/snakesandladders/protocol/SNL_SocketConstants.h"
 #include "games/snakesandladders/reconnection/SNL_ReconnectGameCommand.h"
 #include "games/snakesandladders/results/SNL_ResultPopupView.h"
+#include "games/snakesandladders/seats/SNL_PlayerMediator.h"
 #include "games/snakesandladders/table/SNL_GameplayScreenMediator.h"
 #include "platform/injection/Context.h"
 
@@ -17,14 +20,18 @@ namespace ostrel::snakesandladders {
 void SNL_Binder::BindModels(Injector& injector)
 {
     injector.BindSingleton<SNL_IGameModel, SNL_GameModel>().CrossContext();
+    // Across contexts, for the chat's own scope on the table.
+    injector.BindSingleton<SNL_ChatTable>().CrossContext();
 }
 
 void SNL_Binder::BindViews(MediationBinder& mediation)
 {
-    mediation.Bind<SNL_GameplayScreenView, SNL_GameplayScreenMediator>();
     mediation.Bind<SNL_LobbyScreenView, SNL_LobbyScreenMediator>();
     mediation.Bind<SNL_TableCellView, SNL_TableCellMediator>();
+    mediation.Bind<SNL_GameplayScreenView, SNL_GameplayScreenMediator>();
+    mediation.Bind<SNL_PlayerView, SNL_PlayerMediator>();
     mediation.Bind<SNL_ResultPopupView, SNL_ResultPopupMediator>();
+    mediation.Bind<SNL_GameHistoryCellView, SNL_GameHistoryCellMediator>();
 }
 
 void SNL_Binder::BindSignals(Injector& injector)

@@ -17,6 +17,8 @@
 #include "games/rummy/protocol/MYO_AssetConstants.h"
 #include "games/rummy/seats/MYO_TableModel.h"
 #include "games/rummy/table/MYO_GameplayScreenView.h"
+#include "games/snakesandladders/board/SNL_PawnView.h"
+#include "games/snakesandladders/model/SNL_Constants.h"
 #include "games/tresko/match/TRO_Constants.h"
 #include "games/tresko/table/TRO_GameplayScreenView.h"
 #include "platform/scene/Stage.h"
@@ -112,6 +114,23 @@ void OpenHandCricket(Sandbox& sandbox)
                      {"tossSeconds", 3},
                      {"startSeconds", 1},
                      {"readSeconds", 1}});
+}
+
+const QString SnlLobby = snakesandladders::SNL_PanelConstants::SNL_ScreenNames::LOBBY_SCREEN;
+const QString SnlTable = snakesandladders::SNL_PanelConstants::SNL_ScreenNames::GAMEPLAY_SCREEN;
+const QString SnlResult = snakesandladders::SNL_PanelConstants::SNL_PopupNames::RESULT_POPUP;
+
+/// With quick bots and a short game, so that it ends while the flow lasts. A game that damage left running is left, so
+/// that no missed end greets the next round of keys in place of the lobby.
+void OpenSnakesAndLadders(Sandbox& sandbox)
+{
+    try {
+        const Json table = sandbox.Control("snlTable", sandbox.Player());
+        sandbox.Control("snlLeave", sandbox.Player({{"seat", table["mySeat"]}}));
+    } catch (const DriverError&) {
+    }
+    sandbox.Control("snlSetup",
+                    {{"botsAfter", 1}, {"pace", 0.3}, {"turnSeconds", 4}, {"startSeconds", 1}, {"gameSeconds", 40}});
 }
 
 const QString RummyLobby = rummy::MYO_PanelConstants::MYO_ScreenNames::LOBBY_SCREEN;
@@ -360,6 +379,28 @@ const QList<Flow>& Flows()
          3,
          false,
          OpenHandCricket},
+        {"SnakesAndLaddersLobby",
+         {},
+         {"SnakesAndLadders/gameButton", "@" + SnlLobby},
+         {"GET /config/snakesandladders.json"},
+         3,
+         false,
+         OpenSnakesAndLadders},
+        {"SnakesAndLaddersGame",
+         {"SnakesAndLadders/gameButton", "@" + SnlLobby},
+         {"tableButton[2]", "@" + SnlTable, "pawns"},
+         {"SnakesAndLadders joinTableRes", "SnakesAndLadders startGameRes", "SnakesAndLadders next",
+          "SnakesAndLadders rollDiceRes", "SnakesAndLadders movePawnRes"},
+         40,
+         false,
+         OpenSnakesAndLadders},
+        {"SnakesAndLaddersResult",
+         {"SnakesAndLadders/gameButton", "@" + SnlLobby},
+         {"tableButton[2]", "@" + SnlTable, "snlFinish", "@" + SnlResult},
+         {"SnakesAndLadders gameEnd"},
+         3,
+         false,
+         OpenSnakesAndLadders},
         {"RummyLobby", {}, {"Rummy/gameButton", "@" + RummyLobby}, {"GET /config/rummy.json"}, 3, false, OpenRummy},
         {"RummyGame",
          {"Rummy/gameButton", "@" + RummyLobby},
@@ -582,6 +623,21 @@ bool DamagedServer::Take(const QString& step, double seconds)
             },
             ControlPatience);
     }
+    if (step == "pawns")
+        return PlayPawns(seconds);
+    if (step == "snlFinish") {
+        // Once the bots have come and the game has begun.
+        return Await(
+            [&] {
+                try {
+                    sandbox.Control("snlFinish", sandbox.Player());
+                    return true;
+                } catch (const DriverError&) {
+                    return false;
+                }
+            },
+            ControlPatience);
+    }
     if (step == "rummy")
         return PlayRummy(seconds);
     if (step == "bets") {
@@ -691,6 +747,29 @@ bool DamagedServer::PlayRuns(double seconds)
                 Press(&Find(name));
                 ++acts;
                 break;
+            }
+        }
+        Step(SecondsPerLook);
+    }
+    return acts > 0;
+}
+
+bool DamagedServer::PlayPawns(double seconds)
+{
+    constexpr double SecondsPerLook = 0.25;
+    int acts = 0;
+    for (double played = 0; played < seconds; played += SecondsPerLook) {
+        if (IsReachable("myDiceButton")) {
+            Press(&Find("myDiceButton"));
+            ++acts;
+        } else if (IsShown(SnlTable)) {
+            for (QQuickItem* item : Flatten(&Find(SnlTable))) {
+                auto* pawn = qobject_cast<snakesandladders::SNL_PawnView*>(item);
+                if (pawn && IsReachable(pawn->pawnButton)) {
+                    Press(pawn->pawnButton);
+                    ++acts;
+                    break;
+                }
             }
         }
         Step(SecondsPerLook);

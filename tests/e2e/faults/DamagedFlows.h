@@ -12,7 +12,8 @@ namespace ostrel::test {
 ///
 /// A step is a press of what it names, "field=text" to type, "@Panel" to wait until that panel opens, "link:..." to
 /// follow a link, "card:Name" to open the tournament of that name, "play" to roll and move while the match asks,
-/// "cards" to bid and throw while the table asks, "rummy" to draw and throw while the Rummy table asks, or
+/// "cards" to bid and throw while the table asks, "rummy" to draw and throw while the Rummy table asks, "pawns" to roll
+/// and move while the Snakes and Ladders table asks, or
 /// "finish:won" or "finish:lost" for the sandbox to end the match.
 struct Flow {
     const char* name;
@@ -81,6 +82,8 @@ private:
     bool PlayCards(double seconds);
     /// Picks runs whenever a ball asks for them.
     bool PlayRuns(double seconds);
+    /// Rolls, and moves a pawn that may move, whenever the Snakes and Ladders table asks.
+    bool PlayPawns(double seconds);
     bool ActOnCardTable();
     /// Draws and throws at the Rummy table, as its turn asks, for so long; false if it never asked.
     bool PlayRummy(double seconds);

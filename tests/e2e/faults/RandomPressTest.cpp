@@ -27,6 +27,7 @@ const QStringList Orders{"POST /payment/deposit/create-order",
                          "ZizeDureVuzavorive playTournamentGame",
                          "Callbreak joinTable",
                          "HandCricket joinTable",
+                         "SnakesAndLadders joinTable",
                          "Rummy joinTable",
                          "Tresko joinTable",
                          "Tresko buyInRes"};
@@ -83,7 +84,9 @@ const QList<QStringList> Beginnings{
     {"Rummy/gameButton"},
     {"Rummy/gameButton", "tableButton[1]"},
     {"Tresko/gameButton"},
-    {"Tresko/gameButton", "tableButton[0]"}};
+    {"Tresko/gameButton", "tableButton[0]"},
+    {"SnakesAndLadders/gameButton"},
+    {"SnakesAndLadders/gameButton", "tableButton[1]"}};
 
 /// OSTREL_PRESS_SEEDS=<n> plays so many seeds; at least one for each beginning.
 int SeedCount()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/views/MVK_EventMediator.h"
 #include "games/common/tables/SeatedGameHistoryCellView.h"
 
 namespace ostrel::snakesandladders {
@@ -16,6 +17,12 @@ public:
 
 protected:
     void SetTableText(const games::SeatedGameHistoryCellVo& game) override;
+};
+
+/// The row fills itself.
+class SNL_GameHistoryCellMediator : public MVK_EventMediator {
+public:
+    ViewOf<SNL_GameHistoryCellView> view{this};
 };
 
 } // namespace ostrel::snakesandladders

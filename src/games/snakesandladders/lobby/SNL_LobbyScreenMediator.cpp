@@ -2,12 +2,14 @@
 
 #include "core/backend/MVK_BackendResponseVo.h"
 #include "core/model/MVK_IAppModel.h"
+#include "core/services/MVK_IAudioService.h"
 #include "core/signals/MVK_AppSignals.h"
 #include "core/socket/MVK_SocketSignals.h"
 #include "core/socket/ReadEvent.h"
 #include "games/snakesandladders/lobby/SNL_TableCellView.h"
 #include "games/snakesandladders/model/SNL_Constants.h"
 #include "games/snakesandladders/protocol/SNL_SocketConstants.h"
+#include "platform/bundles/ContentBundle.h"
 
 namespace ostrel::snakesandladders {
 
@@ -30,6 +32,7 @@ void SNL_LobbyScreenMediator::OnRegister()
             SetTableUserCount(count->tableTypeId, count->userCount);
     });
     view->SetDelegate(this);
+    audioService->LoadGameAudio(ContentBundle::AudioClips("snakesandladders"));
     MVK_LobbyMediator::OnRegister();
 }
 

@@ -32,7 +32,7 @@ SNL_TableCellView {
         anchors { fill: parent; topMargin: 6; bottomMargin: 6 }
         Accessible.name: fee.plainText
 
-        Surface { anchors.fill: parent; color: Theme.cardLight; colorEnd: Theme.card; edgeWidth: 3; edgeColor: Theme.alpha("#85E4FF", 0.45); lip: 8; shadow: 12 }
+        Surface { anchors.fill: parent; color: Theme.cardLight; colorEnd: Theme.card; edgeWidth: 3; edgeColor: Theme.alpha(SNL_GameplayAssets.light, 0.45); lip: 8; shadow: 12 }
 
         // A little board in the corner: the game's own mark.
         Surface {
@@ -82,8 +82,8 @@ SNL_TableCellView {
 
                 Row {
                     spacing: 9
-                    Icon { height: 45; side: 36; name: "users"; color: "#85E4FF" }
-                    Caption { id: players; height: 45; bold: true; color: "#85E4FF" }
+                    Icon { height: 45; side: 36; name: "users"; color: SNL_GameplayAssets.light }
+                    Caption { id: players; height: 45; bold: true; color: SNL_GameplayAssets.light }
                 }
                 Caption { id: online; height: 45 }
             }

@@ -33,7 +33,7 @@ SNL_MatchingView {
             radius: Theme.radiusLarge
             color: Theme.alpha(Theme.ground, 0.7)
             edgeWidth: 3
-            edgeColor: Theme.alpha("#85E4FF", 0.5)
+            edgeColor: Theme.alpha(SNL_GameplayAssets.light, 0.5)
 
             Icon { anchors.centerIn: parent; anchors.verticalCenterOffset: -30; visible: !seated.visible; name: "user-round-search"; side: 84; color: Theme.alpha(Theme.text, 0.3) }
         }
@@ -44,7 +44,7 @@ SNL_MatchingView {
             anchors.fill: parent
             visible: false
 
-            Avatar { id: avatar; anchors.horizontalCenter: parent.horizontalCenter; y: 30; side: 150; ringColor: "#85E4FF" }
+            Avatar { id: avatar; anchors.horizontalCenter: parent.horizontalCenter; y: 30; side: 150; ringColor: SNL_GameplayAssets.light }
             Label { id: name; anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: Theme.gap } align: Qt.AlignCenter; fitted: true; bold: true; fontSize: Theme.fontSmall }
         }
     }
@@ -65,7 +65,7 @@ SNL_MatchingView {
             radius: Theme.radiusLarge
             color: Theme.card
             edgeWidth: 3
-            edgeColor: "#85E4FF"
+            edgeColor: SNL_GameplayAssets.light
             shadow: 24
 
             Row {
@@ -119,7 +119,7 @@ SNL_MatchingView {
         radius: Theme.radiusLarge
         color: Theme.alpha(Theme.ground, 0.9)
         edgeWidth: 2
-        edgeColor: "#85E4FF"
+        edgeColor: SNL_GameplayAssets.light
         shadow: 24
 
         Column {

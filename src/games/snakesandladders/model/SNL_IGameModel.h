@@ -1,5 +1,6 @@
 #pragma once
 
+#include "games/common/results/PlayedTables.h"
 #include "games/snakesandladders/board/SNL_BoardRules.h"
 #include "games/snakesandladders/protocol/SNL_Records.h"
 
@@ -21,6 +22,10 @@ public:
     SNL_StartGameResVo CurrentTable;
     /// A reconnection that the next table screen replays.
     std::optional<MVK_SocketVo> ReconnectedTable;
+    /// The tables that the player sat at in this run: a result of another, learnt after a restart, waits for a press.
+    games::PlayedTables TablesPlayed;
+    /// The result popup is open: a lost game that comes back over it leaves it, with its play-again.
+    bool IsResultShown = false;
 
     /// The tile layouts, at index groups − 1.
     const QList<PawnPosAndSize>& PawnPosAndSizes() const { return pawnPosAndSizes; }

@@ -16,6 +16,11 @@ protected:
         return {MVK_GameIDs::SNAKES_AND_LADDERS, SNL_ScreenNames::GAMEPLAY_SCREEN, SNL_ScreenNames::LOBBY_SCREEN,
                 SNL_PopupNames::CONFIRMATION_POPUP, "SNL_ReconnectGameCommand"};
     }
+
+    bool IsResultShown() const override { return gameModel->IsResultShown; }
+
+private:
+    Inject<SNL_IGameModel> gameModel{this};
 };
 
 } // namespace ostrel::snakesandladders

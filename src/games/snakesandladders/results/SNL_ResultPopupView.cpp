@@ -27,7 +27,14 @@ void SNL_ResultPopupMediator::OnStart()
     const auto request = view->RequestAs<SNL_ResultPopupVo>();
     const SNL_GameEndedResVo result = request ? request->gameEndedResVo : SNL_GameEndedResVo();
     view->SetPlayerResultData(result, gameModel->CurrentTable.myPlayerId);
-    view->playAgain->Begin(gameModel->Config.features.playAgainTimer);
+    view->BeginPlayAgain(gameModel->Config.features.playAgainTimer, gameModel->TablesPlayed);
+    gameModel->IsResultShown = true;
+}
+
+void SNL_ResultPopupMediator::OnRemove()
+{
+    gameModel->IsResultShown = false;
+    SeatedResultPopupMediator::OnRemove();
 }
 
 } // namespace ostrel::snakesandladders

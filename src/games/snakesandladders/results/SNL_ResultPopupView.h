@@ -25,6 +25,7 @@ public:
 protected:
     games::SeatedResultPopupView& ResultView() const override { return *view; }
     void OnStart() override;
+    void OnRemove() override;
 
 private:
     Inject<SNL_IGameModel> gameModel{this};

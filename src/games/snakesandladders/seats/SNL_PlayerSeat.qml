@@ -16,8 +16,7 @@ SNL_PlayerView {
     scoreText: score
     pawnBaseImages: [base1, base2, base3]
     pawns: [pawn1, pawn2, pawn3]
-    messageTransform: bubble
-    messgaeText: said
+    messageBubble: bubble
     emoticonsView: emoticons
     width: 432
     height: 318
@@ -77,25 +76,26 @@ SNL_PlayerView {
         }
 
         // Over the avatar, which lies at the card's outer edge.
-        SNL_Emoticons {
+        EmojiPop {
             id: emoticons
 
             x: seat.mirrored ? seatCard.width - width : 0
-            y: seatCard.y
-            z: 3
+            y: seatCard.y + (seatCard.height - height) / 2
+            // Above the pawns, whose order on a tile sets theirs.
+            z: 20
+            growTime: 1
+            stayTime: 0.5
+            shrinkTime: 0.5
         }
 
-        ChatBubble {
-            id: bubble
+        // Towards the board, over the pawns' start places.
+        Item {
+            y: seat.placesAbove ? seatCard.y - Theme.gapSmall : seatCard.y + seatCard.height + Theme.gapSmall
+            z: 20
+            width: seat.width
+            height: 1
 
-            x: seat.mirrored ? seatCard.width - width - Theme.gap : Theme.gap
-            y: seat.placesAbove ? seatCard.y - height - Theme.gapSmall : seatCard.y + seatCard.height + Theme.gapSmall
-            z: 3
-            width: Math.min(said.implicitWidth + 2 * Theme.gapLarge, seat.width)
-            below: !seat.placesAbove
-            tailX: seat.mirrored ? width - 72 : 72
-
-            Label { id: said; anchors.centerIn: parent; width: Math.min(implicitWidth, seat.width - 2 * Theme.gapLarge); fitted: true; bold: true; fontSize: Theme.fontBody; color: Theme.ground }
+            SeatChatBubble { id: bubble; bubbleWidth: 400; below: !seat.placesAbove; tailX: seat.mirrored ? bubbleWidth - 72 : 72 }
         }
 
         SNL_Pawn { id: pawn1; x: bases.x + base1.x + (base1.width - width) / 2; y: bases.y + base1.y + (base1.height - height) / 2 - 8 }

@@ -304,23 +304,6 @@ void SNL_PlayerView::SetPlayerLives(int remaining)
         card->lives[i]->setVisible(i < remaining);
 }
 
-void SNL_PlayerView::PlayMessageAnimation(const QString& message)
-{
-    constexpr double PopSeconds = 0.25;
-    constexpr double ShownSeconds = 5;
-    constexpr double BubbleHeight = 125;
-    std::exchange(messageSequence, {}).Kill(true);
-    messgaeText->SetPlainText(message);
-    messageTransform->setHeight(BubbleHeight);
-    messageTransform->setVisible(true);
-    Transform::SetScale(messageTransform, 0);
-    messageSequence = Tween::Sequence(this)
-                          .Append(Tween::Scale(this, messageTransform, 1, PopSeconds))
-                          .AppendInterval(ShownSeconds)
-                          .Append(Tween::Scale(this, messageTransform, 0, PopSeconds))
-                          .OnComplete([this] { messageTransform->setVisible(false); });
-}
-
 void SNL_PlayerView::SetScore(const QString& score)
 {
     scoreText->SetPlainText(score);

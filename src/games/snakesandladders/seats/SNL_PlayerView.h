@@ -1,16 +1,18 @@
 #pragma once
 
 #include "games/common/board/seat/PlayerSeat.h"
+#include "games/common/chat/ChatBubbleView.h"
+#include "games/common/chat/ChatTable.h"
+#include "games/common/chat/Emoticons.h"
 #include "games/common/tables/SeatedTableRules.h"
 #include "games/snakesandladders/board/SNL_PawnView.h"
-#include "games/snakesandladders/chat/SNL_EmoticonsView.h"
 #include "games/snakesandladders/seats/SNL_SeatRules.h"
 
 namespace ostrel::snakesandladders {
 
 /// One player at the table: the card with avatar, name, lives, die, the turn's dice and the ring; the score; and the
 /// player's pawns, which it colours and moves.
-class SNL_PlayerView : public MVK_EventView {
+class SNL_PlayerView : public MVK_EventView, public games::ChatSeat {
     Q_OBJECT
     QML_ELEMENT
     SCENE_REF(games::SeatCard, card)
@@ -20,10 +22,8 @@ class SNL_PlayerView : public MVK_EventView {
     /// Beneath each pawn's start place, in the order of `pawns`.
     SCENE_LIST(QQuickItem, pawnBaseImages)
     SCENE_LIST(SNL_PawnView, pawns)
-    /// The speech bubble and its text.
-    SCENE_REF(QQuickItem, messageTransform)
-    SCENE_REF(ostrel::Label, messgaeText)
-    SCENE_REF(ostrel::snakesandladders::SNL_EmoticonsView, emoticonsView)
+    SCENE_REF(ostrel::games::ChatBubbleView, messageBubble)
+    SCENE_REF(ostrel::games::EmoticonsView, emoticonsView)
 
 public:
     static constexpr double DICE_ROLL_DURATION = 0.75;
@@ -67,7 +67,10 @@ public:
     void SetPlayerLives(int remaining);
     void SetScore(const QString& score);
     /// A new message replaces one still shown, and is shown for the whole time.
-    void PlayMessageAnimation(const QString& message);
+    void PlayMessageAnimation(const QString& message) { messageBubble->PlayMessageAnimation(message); }
+    void SetMessageText(const QString& text) override { PlayMessageAnimation(text); }
+    /// Pops up, stays and shrinks away; a new one ends the last at once.
+    void PlayEmoticon(int emojiIndex) override { emoticonsView->PlayAnimation(emojiIndex); }
     /// Also with the seconds spent paused.
     void UpdateTimer(double elapsed);
     const QList<int>& OccurredDiceValue() const { return occurredDiceValue; }
@@ -75,11 +78,7 @@ public:
 protected:
     void OnCreate() override;
     void OnEnable() override { SetDefaultDice(); }
-    void OnDisable() override
-    {
-        messageSequence.Kill(true);
-        StopDiceAnimation(true);
-    }
+    void OnDisable() override { StopDiceAnimation(true); }
     void OnUpdate(double deltaTime) override { UpdateTimer(deltaTime); }
 
 private:
@@ -99,7 +98,6 @@ private:
     SNL_DiceRoll roll;
     games::TurnRing ring;
     games::TurnCountdownCue countdown;
-    Tween messageSequence;
     Tween diceSequence;
     Tween dicePunch;
 };

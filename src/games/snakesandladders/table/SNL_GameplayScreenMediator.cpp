@@ -1,7 +1,9 @@
 #include "games/snakesandladders/table/SNL_GameplayScreenMediator.h"
 
-#include "core/extensions/MVK_StringExtensions.h"
+#include "core/logging/MVK_Debug.h"
 #include "core/model/MVK_IAppModel.h"
+#include "core/requests/MVK_DialogVo.h"
+#include "core/requests/MVK_PanelSignals.h"
 #include "core/services/MVK_IAnalyticsService.h"
 #include "core/services/MVK_IAudioService.h"
 #include "core/session/ChatRecords.h"
@@ -14,9 +16,17 @@ namespace ostrel::snakesandladders {
 using namespace SNL_SocketConstants;
 using namespace SNL_PanelConstants;
 
+namespace {
+
+/// How long a confirmed leave waits for the server's "playerLeft".
+constexpr double LeaveAnswerSeconds = 5;
+
+} // namespace
+
 void SNL_GameplayScreenMediator::OnRegister()
 {
     SeatedGameplayMediator::OnRegister();
+    chatTable->SetScreen(view.Get());
     isReconnected = ReconnectGame();
     AddListeners();
     Initialise();
@@ -101,14 +111,19 @@ void SNL_GameplayScreenMediator::OnStartGame(const MVK_SocketVo& event)
 {
     if (const auto start = Read<SNL_StartGameResVo>(event)) {
         gameModel->CurrentTable = *start;
+        gameModel->TablesPlayed.Add(start->tableId);
         view->SetStartGame(*start);
     }
 }
 
 void SNL_GameplayScreenMediator::OnNextTurn(const MVK_SocketVo& event)
 {
-    if (const auto next = Read<SNL_NextTurnResVo>(event))
+    if (const auto next = Read<SNL_NextTurnResVo>(event)) {
+        // A game replayed after a restart and played on is the player's too.
+        if (view->StartGameVo() && next->tableId == view->StartGameVo()->tableId)
+            gameModel->TablesPlayed.Add(next->tableId);
         view->SetTurn(*next);
+    }
 }
 
 void SNL_GameplayScreenMediator::OnRolledDice(const MVK_SocketVo& event)
@@ -132,7 +147,7 @@ void SNL_GameplayScreenMediator::OnTurnSkipped(const MVK_SocketVo& event)
 void SNL_GameplayScreenMediator::OnLeaveTable(const MVK_SocketVo& event)
 {
     const auto left = Read<SNL_LeaveTableResponseVo>(event);
-    if (!left || !view->JoinTableVo())
+    if (!left || (!view->JoinTableVo() && !view->StartGameVo()))
         return;
     if (left->playerId != view->MyPlayerId()) {
         view->RemovePlayer(left->playerId);
@@ -145,7 +160,10 @@ void SNL_GameplayScreenMediator::OnGameEnded(const MVK_SocketVo& event)
 {
     const auto result = Read<SNL_GameEndedResVo>(event);
     if (!result)
-        return;
+        return OpenGameOverPopup();
+    // The chat rests once the game is over.
+    if (games::ChatPopupView* chat = chatTable->Popup())
+        chat->ResetChatPopup(false);
     view->SetGameEnded(*result);
     analyticsService->LogEvent("game_played");
     analyticsService->LogEvent("snakesandladders_played");
@@ -154,18 +172,15 @@ void SNL_GameplayScreenMediator::OnGameEnded(const MVK_SocketVo& event)
 void SNL_GameplayScreenMediator::OnMessageReceive(const MVK_SocketVo& event)
 {
     const auto message = Read<MVK_MessageResponseVo>(event);
-    if (!message)
-        return;
-    const int index = ToInt(message->message);
-    if (index < 0 || index >= gameModel->Config.messages.size())
-        return;
-    view->SetMessage(message->sender, gameModel->Config.messages[index]);
+    if (message && games::DeliverQuickMessage(*chatTable, *message))
+        audioService->PlaySFX(MVK_AudioConstants::MESSAGE_SFX);
 }
 
 void SNL_GameplayScreenMediator::OnEmojiReceive(const MVK_SocketVo& event)
 {
-    if (const auto emoji = Read<MVK_EmojiResponseVo>(event))
-        view->SetEmoji(emoji->sender, emoji->emojiIndex);
+    const auto emoji = Read<MVK_EmojiResponseVo>(event);
+    if (emoji && games::DeliverEmoticon(*chatTable, *emoji))
+        audioService->PlaySFX(MVK_AudioConstants::EMOJI_SFX);
 }
 
 QString SNL_GameplayScreenMediator::TableId() const
@@ -198,10 +213,29 @@ games::SeatedLeaveNames SNL_GameplayScreenMediator::LeaveNames() const
 
 bool SNL_GameplayScreenMediator::LeaveTable()
 {
-    if (!view->StartGameVo() || !view->JoinTableVo() || view->JoinTableVo()->players.size() <= 1)
+    // The started table is the server's to leave, also when its join answer could not be read.
+    if (!view->StartGameVo() || (view->JoinTableVo() && view->JoinTableVo()->players.size() <= 1))
         return false;
     connection.Send(SNL_RequestEndpoints::LEAVE_TABLE, SNL_TableIdReqVo(TableId()));
+    // The player has chosen to go, and is not held at the table when the answer does not come.
+    unansweredLeave.Stop();
+    unansweredLeave = Schedule(LeaveAnswerSeconds, [this] {
+        MVK_Debug::LogError("<SNL_GameplayScreenMediator/LeaveTable> No answer to 'leaveTable'");
+        OnOwnPlayerLeft();
+    });
     return true;
+}
+
+void SNL_GameplayScreenMediator::OpenGameOverPopup()
+{
+    // The game is over even when its result cannot be read, and no leave would be answered any more.
+    MVK_ConfirmationPopupVo dialog(SNL_PopupNames::CONFIRMATION_POPUP);
+    dialog.Heading = "Common_006";
+    dialog.Message = "SNL_Result_504";
+    dialog.YesButtonText = "Common_003";
+    dialog.OnYesButtonClicked = Guard([this] { OpenScreen(SNL_ScreenNames::LOBBY_SCREEN); });
+    panelSignals->ClearLayer.Dispatch(MVK_PanelConstants::DIALOG_LAYER);
+    OpenPanel(dialog);
 }
 
 } // namespace ostrel::snakesandladders

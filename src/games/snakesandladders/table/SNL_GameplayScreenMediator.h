@@ -3,6 +3,7 @@
 #include "core/build/MVK_Constants.h"
 #include "games/common/connection/GameConnection.h"
 #include "games/common/tables/SeatedGameplayMediator.h"
+#include "games/snakesandladders/chat/SNL_ChatViews.h"
 #include "games/snakesandladders/table/SNL_GameplayScreenView.h"
 
 namespace ostrel::snakesandladders {
@@ -42,10 +43,14 @@ private:
     void OnMySkipClickEvent();
     void OnPawnTapped(const QString& pawnId);
     QString TableId() const;
+    void OpenGameOverPopup();
 
     Inject<SNL_IGameModel> gameModel{this};
+    Inject<SNL_ChatTable> chatTable{this};
     games::GameConnection connection{this, MVK_GameIDs::SNAKES_AND_LADDERS};
     bool isReconnected = false;
+    /// Goes to the lobby when the server does not answer a confirmed leave.
+    RoutineHandle unansweredLeave;
 };
 
 } // namespace ostrel::snakesandladders

@@ -74,7 +74,7 @@ void SNL_GameplayScreenView::SetJoinTable(const SNL_JoinTableResVo& join)
 {
     SetTileValues();
     joinTableVo = join;
-    ShowBackButtonWhileAlone();
+    ShowBackButtonWhileWaiting();
     myPlayerId = join.myPlayerId;
     myPlayerNumber = games::PlayerNumberOf(myPlayerId, Tag);
     EnablePlayers(join.players);
@@ -83,9 +83,11 @@ void SNL_GameplayScreenView::SetJoinTable(const SNL_JoinTableResVo& join)
         MVK_Debug::LogError("<SNL_GameplayScreenView/SetJoinTable> joinTableResVo.myPlayerId is null.");
 }
 
-void SNL_GameplayScreenView::ShowBackButtonWhileAlone()
+void SNL_GameplayScreenView::ShowBackButtonWhileWaiting()
 {
-    matchingView->ShowBackButton(joinTableVo && joinTableVo->players.size() < 2);
+    // Also with others waiting: at a table of four they may wait until the search runs out, and one who leaves lets
+    // those after move up a number.
+    matchingView->ShowBackButton(joinTableVo && !startGameVo);
 }
 
 void SNL_GameplayScreenView::EnablePlayers(const QList<SNL_PlayerVo>& players)
@@ -118,7 +120,7 @@ void SNL_GameplayScreenView::SetPlayerJoined(const SNL_PlayerVo& player)
     if (!joinTableVo)
         return;
     joinTableVo->players.append(player);
-    ShowBackButtonWhileAlone();
+    ShowBackButtonWhileWaiting();
     if (joinTableVo->players.size() > 1)
         panelSignals->ClearLayer.Dispatch(MVK_PanelConstants::DIALOG_LAYER);
     EnablePlayers(joinTableVo->players);
@@ -134,7 +136,7 @@ void SNL_GameplayScreenView::OnPlayerLeftOnWaiting(const SNL_LeaveWaitingTableRe
     myPlayerId = answer.newMyPlayerId;
     myPlayerNumber = games::PlayerNumberOf(myPlayerId, Tag);
     EnablePlayers(answer.players);
-    ShowBackButtonWhileAlone();
+    ShowBackButtonWhileWaiting();
 }
 
 void SNL_GameplayScreenView::SetStartGame(const SNL_StartGameResVo& start)
@@ -143,6 +145,11 @@ void SNL_GameplayScreenView::SetStartGame(const SNL_StartGameResVo& start)
     ApplyButtons();
     panelSignals->ClearLayer.Dispatch(MVK_PanelConstants::DIALOG_LAYER);
     startGameVo = start;
+    // A join answer without the player's id, or one that could not be read, leaves the start's to seat the table by.
+    if (myPlayerId.isEmpty() && !start.myPlayerId.isEmpty()) {
+        myPlayerId = start.myPlayerId;
+        myPlayerNumber = games::PlayerNumberOf(myPlayerId, Tag);
+    }
     matchingView->ShowBackButton(false);
     matchingView->ShowPlayersMatching(false);
     const QList<SNL_PlayerVo> players = joinTableVo ? joinTableVo->players : QList<SNL_PlayerVo>();
@@ -313,20 +320,6 @@ void SNL_GameplayScreenView::RemovePlayer(const QString& playerId)
     }
     if (joinTableVo)
         joinTableVo->players.removeIf([&](const SNL_PlayerVo& player) { return player.playerId == playerId; });
-}
-
-void SNL_GameplayScreenView::SetMessage(const QString& playerId, const QString& message)
-{
-    audioService->PlaySFX(MVK_AudioConstants::MESSAGE_SFX);
-    if (SNL_PlayerView* seat = GetPlayerView(playerId))
-        seat->PlayMessageAnimation(message);
-}
-
-void SNL_GameplayScreenView::SetEmoji(const QString& playerId, int emojiIndex)
-{
-    audioService->PlaySFX(MVK_AudioConstants::EMOJI_SFX);
-    if (SNL_PlayerView* seat = GetPlayerView(playerId))
-        seat->emoticonsView->PlayAnimation(emojiIndex);
 }
 
 void SNL_GameplayScreenView::ApplyButtons()

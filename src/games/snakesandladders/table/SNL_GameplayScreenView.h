@@ -49,10 +49,6 @@ public:
     void SetTurnSkipped(const SNL_TurnSkippedResVo& skipped);
     void SetGameEnded(const SNL_GameEndedResVo& result);
     void RemovePlayer(const QString& playerId);
-    /// A quick message in the sender's bubble.
-    void SetMessage(const QString& playerId, const QString& message);
-    /// An emoji, numbered from 1, on the sender's seat.
-    void SetEmoji(const QString& playerId, int emojiIndex);
     /// Also with the seconds spent paused.
     void UpdateGameDurationTimer(double elapsed);
     void SetSnakesAndLaddersPosFromConfig(const SNL_BoardVo& layout)
@@ -73,7 +69,7 @@ private:
     void InitializePlayers(const SNL_PlayerVo& player);
     void SetPlayerColor();
     void SetMatchingTime(const QString& deadline, bool isGameStart);
-    void ShowBackButtonWhileAlone();
+    void ShowBackButtonWhileWaiting();
     void ApplyButtons();
     void OnMyDiceClick();
     void OnMySkipClick();

@@ -4,6 +4,7 @@
 #include "core/signals/MVK_AppSignals.h"
 #include "core/socket/MVK_SocketSignals.h"
 #include "games/common/tables/tests/SeatedFakes.h"
+#include "games/snakesandladders/chat/SNL_ChatViews.h"
 #include "games/snakesandladders/model/SNL_GameSignals.h"
 #include "games/snakesandladders/model/SNL_IGameModel.h"
 #include "platform/injection/Injector.h"
@@ -28,6 +29,7 @@ struct SnlServices {
         injector.Share<MVK_IAppModel>(app);
         injector.Share<SNL_IGameModel>(model);
         injector.Share<SNL_GameSignals>(gameSignals);
+        injector.BindSingleton<SNL_ChatTable>().CrossContext();
         injector.BindSingleton<MVK_SocketSignals>().CrossContext();
         injector.BindSingleton<MVK_PanelSignals>().CrossContext();
         injector.BindSingleton<MVK_AppSignals>().CrossContext();

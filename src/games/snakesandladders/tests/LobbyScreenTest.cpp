@@ -78,7 +78,7 @@ protected:
         // Owned by the holder, so that it goes with the stage's engine: items left behind would still animate after it.
         auto* context = new LobbyContextView(Find<QQuickItem>("holder"));
         stage.Adopt(context);
-        lobby = stage.Instantiate<SNL_LobbyScreenView>(QString("SNL_Lobby"), context);
+        lobby = stage.Instantiate<SNL_LobbyScreenView>(QString("SNL_LobbyScreen_Bundle"), context);
         Wait(0.05);
     }
 
@@ -113,7 +113,7 @@ TEST_F(SnlLobbyScreen, AsksForItsConfigurationAndTheProfileAndThenListsTheTables
     const auto& sent = services.sockets->connection.sent;
     ASSERT_FALSE(sent.isEmpty());
     EXPECT_EQ(sent.last().first, "getUserCount");
-    Picture("SNL_Lobby");
+    Picture("SNL_LobbyScreen_Bundle");
 }
 
 TEST_F(SnlLobbyScreen, JoinsByATappedCellAndByALinkWithTheExactAmount)

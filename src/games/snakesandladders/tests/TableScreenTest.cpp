@@ -1,8 +1,10 @@
 #include "core/requests/MVK_DialogVo.h"
 #include "core/requests/MVK_PanelSignals.h"
+#include "core/scheduling/MVK_ICoroutineService.h"
 #include "core/signals/MVK_AppSignals.h"
 #include "core/socket/MVK_SocketSignals.h"
 #include "core/socket/ReadEvent.h"
+#include "games/common/chat/QuickMessages.h"
 #include "games/snakesandladders/results/SNL_ResultPopupView.h"
 #include "games/snakesandladders/results/SNL_ResultPopupVo.h"
 #include "games/snakesandladders/settings/SNL_SettingsView.h"
@@ -55,7 +57,8 @@ protected:
     SnlTableScreen()
         : SnlViewFixture("Item { objectName: 'holder'; anchors.fill: parent }")
     {
-        screen = stage.Instantiate<SNL_GameplayScreenView>(QString("SNL_Table"), Find<QQuickItem>("holder"));
+        screen =
+            stage.Instantiate<SNL_GameplayScreenView>(QString("SNL_GameplayScreen_Bundle"), Find<QQuickItem>("holder"));
         screen->SetSnakesAndLaddersPosFromConfig({{{17, 7}, {54, 34}, {98, 79}}, {{4, 14}, {28, 84}}});
         Listen(stage.GetInjector()->Get<MVK_PanelSignals>().OpenPanel,
                [this](const std::shared_ptr<MVK_IPanelVo>& panel) { panels.append(panel); });
@@ -115,6 +118,19 @@ TEST_F(SnlTableScreen, SeatsThePlayersAndShowsTheRoomThePrizeAndTheClock)
     EXPECT_EQ(screen->playersView[0]->pawns[0]->PawnId(), "PW2-1");
     EXPECT_EQ(services.audio->music, "GameplayBGM");
     EXPECT_TRUE(services.app->IsPlaying);
+}
+
+TEST_F(SnlTableScreen, TheWaitCanBeQuitUntilTheGameStartsAlsoWithOthersWaiting)
+{
+    const auto back = [this] { return screen->matchingView->backButton->isVisible(); };
+    screen->SetJoinTable(Read<SNL_JoinTableResVo>(
+        QString(R"({"myPlayerId": "PL1", "matchingTimeout": "%1", "players": [{"playerId": "PL1"}]})").arg(In(20))));
+    EXPECT_TRUE(back());
+    screen->SetPlayerJoined(Read<SNL_PlayerVo>(R"({"playerId": "PL2"})"));
+    EXPECT_TRUE(back()) << "a table of four may wait for long";
+    screen->SetStartGame(
+        Read<SNL_StartGameResVo>(QString(R"({"tableId": "T1", "startGameTimeOut": "%1"})").arg(In(3))));
+    EXPECT_FALSE(back());
 }
 
 TEST_F(SnlTableScreen, OpensTheButtonsOnTheLocalTurnAndClosesThemOnTheTap)
@@ -201,10 +217,12 @@ protected:
     SnlTableMediator()
     {
         services.model->Config.board = {{{17, 7}}, {{4, 14}}};
+        // Where the review after a chosen leave waits.
+        stage.GetInjector()->Share<MVK_ICoroutineService>(std::make_shared<MVK_ICoroutineService>());
         // Owned by the holder, so that it goes with the stage's engine: items left behind would still animate after it.
         auto* context = new TableContextView(Find<QQuickItem>("holder"));
         stage.Adopt(context);
-        mediated = stage.Instantiate<SNL_GameplayScreenView>(QString("SNL_Table"), context);
+        mediated = stage.Instantiate<SNL_GameplayScreenView>(QString("SNL_GameplayScreen_Bundle"), context);
         Wait(0.02);
     }
 
@@ -250,17 +268,17 @@ TEST_F(SnlTableMediator, ShowsAQuickMessageInTheSendersBubbleForItsWholeTime)
     Connection().Deliver("startGameRes", QString(R"({"tableId": "T7", "startGameTimeOut": "%1"})").arg(In(0)));
     SNL_PlayerView* sender = mediated->playersView[2];
     Connection().Deliver("deliverMessage", R"({"tableId": "T7", "sender": "PL2", "message": "7"})");
-    EXPECT_FALSE(sender->messageTransform->isVisible()) << "no such message";
+    EXPECT_FALSE(sender->messageBubble->IsShowing()) << "no such message";
     Connection().Deliver("deliverMessage", R"({"tableId": "T7", "sender": "PL2", "message": "0"})");
-    EXPECT_TRUE(sender->messageTransform->isVisible());
+    EXPECT_TRUE(sender->messageBubble->IsShowing());
     Wait(3);
     Connection().Deliver("deliverMessage", R"({"tableId": "T7", "sender": "PL2", "message": "1"})");
-    EXPECT_EQ(sender->messgaeText->Text(), "Good luck!");
+    EXPECT_EQ(sender->messageBubble->messageText->PlainText(), games::QuickMessageText(*services.texts, "Good luck!"));
     Wait(4);
-    EXPECT_TRUE(sender->messageTransform->isVisible()) << "the new one has its own five seconds";
+    EXPECT_TRUE(sender->messageBubble->IsShowing()) << "the new one has its own five seconds";
     Picture("SNL_Message");
     Wait(2);
-    EXPECT_FALSE(sender->messageTransform->isVisible());
+    EXPECT_FALSE(sender->messageBubble->IsShowing());
     EXPECT_EQ(services.audio->played.count("MessageSFX"), 2);
 }
 
@@ -269,13 +287,13 @@ TEST_F(SnlTableMediator, PopsAnEmojiOnTheSendersSeatAndStartsANewOneAfresh)
     Connection().Deliver("joinTableRes",
                          R"({"myPlayerId": "PL1", "players": [{"playerId": "PL1"}, {"playerId": "PL2"}]})");
     Connection().Deliver("startGameRes", QString(R"({"tableId": "T7", "startGameTimeOut": "%1"})").arg(In(0)));
-    SNL_EmojiView* emoji = mediated->playersView[0]->emoticonsView->emojiView;
+    games::EmojiView* emoji = mediated->playersView[0]->emoticonsView->Emoji();
     Connection().Deliver("deliverEmoji", R"({"sender": "PL1", "emojiIndex": 21})");
     EXPECT_FALSE(emoji->isVisible()) << "there are twenty";
     Connection().Deliver("deliverEmoji", R"({"sender": "PL1", "emojiIndex": 9})");
-    EXPECT_EQ(emoji->iconImage->Text(), "👍");
+    EXPECT_EQ(emoji->emojiImage->Source(), games::Emoticons::Picture(9));
     Wait(1);
-    EXPECT_DOUBLE_EQ(Transform::Scale(emoji).x(), 1);
+    EXPECT_DOUBLE_EQ(Transform::Scale(emoji).x(), 1.5) << "grown in a second, to the shared pop's size";
     Picture("SNL_Emoji");
     Connection().Deliver("deliverEmoji", R"({"sender": "PL1", "emojiIndex": 12})");
     EXPECT_EQ(Transform::Scale(emoji).x(), 0) << "the new one starts from nothing";
@@ -297,12 +315,48 @@ TEST_F(SnlTableMediator, ReturnsToTheLobbyWhenThePlayerIsRemovedOrLeaves)
     EXPECT_EQ(inactivity->Message, "Confirmation_115");
 }
 
+TEST_F(SnlTableMediator, SeatsByTheStartsIdAfterAJoinWithoutItAndLeavesWhenTheServerDoesNotAnswer)
+{
+    Connection().Deliver("joinTableRes", R"({"players": [{"playerId": "PL1"}, {"playerId": "PL2"}]})");
+    Connection().Deliver("startGameRes",
+                         QString(R"({"tableId": "T7", "myPlayerId": "PL2", "startGameTimeOut": "%1"})").arg(In(1)));
+    EXPECT_EQ(mediated->playersView[0]->PlayerId(), "PL2");
+    EXPECT_EQ(mediated->playersView[2]->PlayerId(), "PL1");
+
+    mediated->BackButtonClickEvent.Dispatch();
+    ASSERT_FALSE(panels.isEmpty());
+    auto* question = dynamic_cast<MVK_ConfirmationPopupVo*>(panels.last().get());
+    ASSERT_TRUE(question);
+    question->OnYesButtonClicked();
+    EXPECT_EQ(Sent().last(), R"(leaveTable {"tableId":"T7"})");
+    panels.clear();
+    Wait(4.9);
+    EXPECT_TRUE(panels.isEmpty()) << "the answer may still come";
+    Wait(0.2);
+    ASSERT_FALSE(panels.isEmpty());
+    EXPECT_EQ(panels[0]->Name, "SNL_LobbyScreen_Bundle");
+}
+
+TEST_F(SnlTableMediator, AnEndThatCannotBeReadSaysThatTheGameIsOverAndLeadsToTheLobby)
+{
+    Connection().Deliver("joinTableRes",
+                         R"({"myPlayerId": "PL1", "players": [{"playerId": "PL1"}, {"playerId": "PL2"}]})");
+    Connection().Deliver("gameEnd", R"({"tableId": "T7", "players": "none"})");
+    ASSERT_FALSE(panels.isEmpty());
+    auto* over = dynamic_cast<MVK_ConfirmationPopupVo*>(panels.last().get());
+    ASSERT_TRUE(over);
+    EXPECT_EQ(over->Message, "SNL_Result_504");
+    over->OnYesButtonClicked();
+    EXPECT_EQ(panels.last()->Name, "SNL_LobbyScreen_Bundle");
+}
+
 TEST_F(SnlTableMediator, ReplaysAFinishedGameWithTheOwnIdOfTheReplay)
 {
     services.model->ReconnectedTable = MVK_SocketVo("SnakesAndLadders", R"({"isReconnected": true, "status": "gameEnd",
         "joinTableRes": {"myPlayerId": "PL2", "players": [{"playerId": "PL1"}, {"playerId": "PL2"}]},
         "gameEndedResVo": {"tableId": "T7", "players": [{"playerId": "PL2", "isWinner": true}]}})");
-    auto* again = stage.Instantiate<SNL_GameplayScreenView>(QString("SNL_Table"), mediated->parentItem());
+    auto* again =
+        stage.Instantiate<SNL_GameplayScreenView>(QString("SNL_GameplayScreen_Bundle"), mediated->parentItem());
     Wait(0.02);
     EXPECT_EQ(services.model->CurrentTable.myPlayerId, "PL2") << "so that the winner sees the banner";
     EXPECT_FALSE(services.model->ReconnectedTable);
@@ -316,7 +370,9 @@ TEST_F(SnlTableMediator, ShowsTheResultAndPlaysAgainByItsCountdown)
 {
     services.model->Config.features.playAgainTimer = 10;
     services.model->CurrentTable.myPlayerId = "PL1";
-    auto* result = stage.Instantiate<SNL_ResultPopupView>(QString("SNL_Result"), mediated->parentItem());
+    auto* result = stage.Instantiate<SNL_ResultPopupView>(QString("SNL_ResultPopup_Bundle"), mediated->parentItem());
+    // Started without a request, before the test fills it.
+    Wait(0.02);
     result->SetPlayerResultData(Read<SNL_GameEndedResVo>(R"({"tableId": "T7", "players": [
         {"playerId": "PL1", "name": "Asha", "totalScore": "180", "winAmount": "18", "isWinner": true},
         {"playerId": "PL2", "name": "Venkataraghavan S", "totalScore": "95", "winAmount": "0"}]})"),
@@ -327,9 +383,17 @@ TEST_F(SnlTableMediator, ShowsTheResultAndPlaysAgainByItsCountdown)
     EXPECT_FALSE(result->resultPlayersData[2]->isVisible()) << "rows beyond the players stay hidden";
     EXPECT_TRUE(services.audio->played.contains("GameWon"));
     Wait(0.5);
-    Picture("SNL_Result");
+    Picture("SNL_ResultPopup_Bundle");
 
-    Wait(10);
+    // A result that a reconnection reports after a restart must not seat the player at a new paid table by itself.
+    games::PlayedTables played;
+    result->BeginPlayAgain(10, played);
+    Wait(20);
+    EXPECT_FALSE(services.app->IsPlayingAgain) << "a result of a table not played in this run waits";
+    EXPECT_TRUE(result->playAgain->playAgainButton->IsInteractable());
+    played.Add("T7");
+    result->BeginPlayAgain(10, played);
+    Wait(10.5);
     EXPECT_TRUE(services.app->IsPlayingAgain) << "the countdown's end plays again";
     ASSERT_FALSE(panels.isEmpty());
     EXPECT_EQ(panels.last()->Name, "SNL_LobbyScreen_Bundle");

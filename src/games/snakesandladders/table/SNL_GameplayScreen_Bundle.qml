@@ -32,43 +32,41 @@ SNL_GameplayScreenView {
 
     IconButton { id: back; x: Theme.gap; y: 18; icon: "log-out"; key: "Common_015" }
 
+    // The game's clock and prize, and the room's code below them.
     Surface {
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 18
-        width: 480
-        height: 102
-        radius: height / 2
+        y: 12
+        width: 500
+        height: 114
+        radius: Theme.radiusLarge
         color: Theme.alpha(Theme.ground, 0.85)
         edgeWidth: 2
-        edgeColor: "#85E4FF"
+        edgeColor: SNL_GameplayAssets.light
 
         Row {
-            anchors.centerIn: parent
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 8
             spacing: Theme.gapLarge
 
             Row {
                 spacing: Theme.gapSmall
-                anchors.verticalCenter: parent.verticalCenter
-                Icon { name: "timer"; side: 42; color: "#85E4FF"; anchors.verticalCenter: parent.verticalCenter }
+                Icon { name: "timer"; side: 42; color: SNL_GameplayAssets.light; anchors.verticalCenter: parent.verticalCenter }
                 Label { id: clock; text: "0:00"; fontSize: Theme.fontLarge; bold: true; anchors.verticalCenter: parent.verticalCenter }
             }
-            Label { id: room; fontSize: Theme.fontSmall; color: Theme.textMuted; anchors.verticalCenter: parent.verticalCenter }
+            Row {
+                spacing: Theme.gapSmall
+                Icon { name: "trophy"; side: 42; color: Theme.highlight; anchors.verticalCenter: parent.verticalCenter }
+                Label { id: prize; fontSize: Theme.fontLarge; bold: true; color: Theme.highlight; anchors.verticalCenter: parent.verticalCenter }
+            }
         }
+        Label { id: room; anchors.horizontalCenter: parent.horizontalCenter; y: 70; width: Math.min(implicitWidth, parent.width - 2 * Theme.gap); fitted: true; fontSize: Theme.fontSmall; color: Theme.textMuted }
     }
-
-    Row {
-        anchors { right: parent.right; rightMargin: Theme.gap }
-        y: 36
-        spacing: Theme.gapSmall
-
-        Icon { name: "trophy"; side: 48; color: Theme.highlight; anchors.verticalCenter: parent.verticalCenter }
-        Label { id: prize; fontSize: Theme.fontBody; bold: true; color: Theme.highlight; anchors.verticalCenter: parent.verticalCenter }
-    }
-
-    SNL_PlayerSeat { id: seat1; x: 36; y: 138; placesAbove: false }
-    SNL_PlayerSeat { id: seat2; x: 612; y: 138; placesAbove: false; mirrored: true }
 
     SNL_Board { id: table; anchors.horizontalCenter: parent.horizontalCenter; y: 470 }
+
+    // Over the board like the lower seats, so that their pawns and bubbles show on it.
+    SNL_PlayerSeat { id: seat1; x: 36; y: 138; z: 1; placesAbove: false }
+    SNL_PlayerSeat { id: seat2; x: 612; y: 138; z: 1; placesAbove: false; mirrored: true }
 
     SNL_PlayerSeat { id: seat0; x: 36; y: 1476 }
     SNL_PlayerSeat { id: seat3; x: 612; y: 1476; mirrored: true }
@@ -84,16 +82,20 @@ SNL_GameplayScreenView {
 
     Burst { id: puff; z: 2; source: "qrc:/qt/qml/Ostrel/Games/board/pieces/art/hit.svg" }
 
-    SNL_Matching { id: matching; anchors.fill: parent }
+    // Its two buttons stand at the top right, across from the way back and the settings.
+    SNL_ChatPopup { z: 2; corner: Qt.point(screen.width - Theme.gap, 18) }
+
+    SNL_Matching { id: matching; z: 3; anchors.fill: parent }
 
     SNL_SettingsView {
         objectName: "settings"
+        z: 3
         anchors.fill: parent
         settings: settingsPanel
         settingsButton: gear
 
         IconButton { id: gear; x: back.x + back.width + Theme.gap; y: back.y; icon: "settings"; key: "Common_029" }
 
-        MatchSettings { id: settingsPanel; accent: "#85E4FF" }
+        MatchSettings { id: settingsPanel; accent: SNL_GameplayAssets.light }
     }
 }

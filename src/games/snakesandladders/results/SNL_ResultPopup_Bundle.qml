@@ -52,7 +52,7 @@ SNL_ResultPopupView {
         Surface {
             implicitHeight: 156
             radius: Theme.radiusLarge
-            color: winFrame.visible ? Theme.gold : "#22B5C4"
+            color: winFrame.visible ? Theme.gold : SNL_GameplayAssets.accent
             glossy: true
             edgeWidth: 4
             lip: 10
@@ -97,7 +97,7 @@ SNL_ResultPopupView {
         PlayAgainButton { id: again }
 
         ButtonRow {
-            Button { id: home; icon: "house"; key: "Home_001"; kind: Button.Secondary; color: "#22B5C4" }
+            Button { id: home; icon: "house"; key: "Home_001"; kind: Button.Secondary; color: SNL_GameplayAssets.accent }
             Button { id: feedback; icon: "message-square-text"; key: "Result_505"; kind: Button.Outline }
             Button { id: rateUs; icon: "star"; key: "Confirmation_040"; kind: Button.Outline }
         }

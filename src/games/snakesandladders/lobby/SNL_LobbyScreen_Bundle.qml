@@ -18,8 +18,8 @@ SNL_LobbyScreenView {
     width: 1080
     height: 1920
 
-    Background { accent: "#22B5C4" }
-    Header { id: header; accent: "#22B5C4"; titleKey: "Game_004"; autoInitialize: false }
+    Background { accent: SNL_GameplayAssets.accent }
+    Header { id: header; accent: SNL_GameplayAssets.accent; titleKey: "Game_004"; autoInitialize: false }
 
     ColumnLayout {
         anchors { top: header.bottom; topMargin: Theme.gap; bottom: parent.bottom }
@@ -61,7 +61,7 @@ SNL_LobbyScreenView {
                     y: -12
                     width: 60
                     height: 60
-                    color: "#22B5C4"
+                    color: SNL_GameplayAssets.accent
                     edgeWidth: 2
 
                     Icon { anchors.centerIn: parent; name: "pencil"; side: 33 }

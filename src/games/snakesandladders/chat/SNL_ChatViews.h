@@ -1,0 +1,63 @@
+#pragma once
+
+#include "games/common/chat/ChatMediators.h"
+#include "games/common/chat/ChatPopup.h"
+#include "games/common/chat/ChatScope.h"
+#include "games/common/chat/ChatTable.h"
+#include "games/common/chat/Emoticons.h"
+#include "platform/injection/Inject.h"
+
+#include <QPointer>
+
+namespace ostrel {
+class MVK_ISocketService;
+}
+
+namespace ostrel::snakesandladders {
+
+class SNL_GameplayScreenView;
+class SNL_IGameModel;
+
+/// What chat asks of the Snakes and Ladders table: its requests carry no table, and its seats are the table screen's.
+class SNL_ChatTable : public games::ChatTable, public Service {
+public:
+    ~SNL_ChatTable() override;
+
+    MVK_ISocketConnection& Connection() override;
+    QString TableId() const override;
+    bool NamesTable() const override { return false; }
+    QString MyPlayerId() const override;
+    games::ChatSeat* Seat(const QString& sender) override;
+    QStringList Messages() const override;
+
+    /// The table screen whose seats show what arrives, while it is open.
+    void SetScreen(SNL_GameplayScreenView* view);
+
+private:
+    Inject<MVK_ISocketService> socketService{this};
+    Inject<SNL_IGameModel> gameModel{this};
+    QPointer<SNL_GameplayScreenView> screen;
+};
+
+/// Gives the table's chat popup Snakes and Ladders' table.
+class SNL_ChatScope : public games::ChatScope {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    using ChatScope::ChatScope;
+
+protected:
+    games::ChatTable& Table(Injector& parent) override { return parent.Get<SNL_ChatTable>(); }
+};
+
+// The table's chat is the card tables' own.
+using SNL_ChatPopupView = games::ChatPopupView;
+using SNL_ChatPopupMediator = games::ChatPopupMediator;
+using SNL_ChatCellView = games::ChatRowView;
+using SNL_MessageCellView = games::ChatMessageCellView;
+using SNL_EmojiCellView = games::ChatEmojiCellView;
+using SNL_EmoticonsView = games::EmoticonsView;
+using SNL_EmojiView = games::EmojiView;
+
+} // namespace ostrel::snakesandladders

@@ -1,0 +1,166 @@
+#include "e2e/snakesandladders/SnakesAndLaddersPlayer.h"
+
+#include "driver/DriverError.h"
+#include "driver/Finder.h"
+#include "driver/Pointer.h"
+#include "games/snakesandladders/lobby/SNL_TableCellView.h"
+#include "games/snakesandladders/table/SNL_GameplayScreenView.h"
+
+#include <QLocale>
+
+namespace ostrel::test {
+namespace {
+
+using namespace snakesandladders;
+using namespace SNL_PanelConstants;
+
+SNL_TableCellView* FindCell(QQuickItem* lobby, const QString& tableTypeId)
+{
+    for (QQuickItem* item : Flatten(lobby)) {
+        auto* cell = qobject_cast<SNL_TableCellView*>(item);
+        if (cell && cell->TableTypeVo.tableTypeId == tableTypeId)
+            return cell;
+    }
+    return nullptr;
+}
+
+/// A match of five minutes holds far fewer own turns; this ends a test whose presses have no effect.
+constexpr int MostTurns = 300;
+constexpr double TurnPatience = 60;
+
+} // namespace
+
+QString SnakesAndLaddersPlayer::Rupees(double amount)
+{
+    return "₹ " + QLocale(QLocale::English).toString(amount, 'f', 2);
+}
+
+void SnakesAndLaddersPlayer::OpenLobby()
+{
+    if (!IsRunning())
+        StartSignedIn();
+    Press("SnakesAndLadders/gameButton");
+    WaitForPanel(SNL_ScreenNames::LOBBY_SCREEN);
+}
+
+QQuickItem& SnakesAndLaddersPlayer::TableCell(const QString& tableTypeId)
+{
+    WaitFor("SNL_TableCellView");
+    QQuickItem* lobby = &Find(SNL_ScreenNames::LOBBY_SCREEN);
+    SearchLists(lobby, [&] {
+        Step();
+        return FindCell(lobby, tableTypeId) != nullptr;
+    });
+    SNL_TableCellView* cell = FindCell(lobby, tableTypeId);
+    if (!cell)
+        throw DriverError("The lobby does not list the table " + tableTypeId);
+    return *cell;
+}
+
+void SnakesAndLaddersPlayer::PressTable(const QString& tableTypeId)
+{
+    Press(TableCell(tableTypeId).property("tableButton").value<QQuickItem*>());
+}
+
+void SnakesAndLaddersPlayer::SetUpTables(const Json& settings)
+{
+    sandbox.Control("snlSetup", settings);
+}
+
+void SnakesAndLaddersPlayer::Dice(const QList<int>& mine)
+{
+    sandbox.Control("snlDice", sandbox.Player({{"mine", Json::Array({mine.begin(), mine.end()})}}));
+}
+
+Json SnakesAndLaddersPlayer::Table()
+{
+    return sandbox.Control("snlTable", sandbox.Player());
+}
+
+SNL_GameplayScreenView* SnakesAndLaddersPlayer::PlayingScreen()
+{
+    // A reconnection opens the screen again, and the one before goes: until it has, either may be found.
+    if (Panels().count(SNL_ScreenNames::GAMEPLAY_SCREEN) != 1)
+        return nullptr;
+    auto& screen = Find<SNL_GameplayScreenView>(SNL_ScreenNames::GAMEPLAY_SCREEN);
+    return screen.IsClosing() || screen.playersView.isEmpty() ? nullptr : &screen;
+}
+
+bool SnakesAndLaddersPlayer::CanRoll()
+{
+    const SNL_GameplayScreenView* screen = PlayingScreen();
+    return screen && screen->myDiceButton->isVisible() && screen->myDiceButton->TakesInput();
+}
+
+QList<SNL_PawnView*> SnakesAndLaddersPlayer::MovableOwnPawns()
+{
+    QList<SNL_PawnView*> movable;
+    if (const SNL_GameplayScreenView* screen = PlayingScreen()) {
+        for (const Ref<SNL_PawnView>& pawn : std::as_const(screen->playersView[0]->pawns)) {
+            if (pawn->isVisible() && pawn->pawnButton->isEnabled() && pawn->pawnButton->TakesInput())
+                movable.append(pawn.Get());
+        }
+    }
+    return movable;
+}
+
+QStringList SnakesAndLaddersPlayer::MovablePawns()
+{
+    QStringList ids;
+    for (const SNL_PawnView* pawn : MovableOwnPawns())
+        ids.append(pawn->PawnId());
+    return ids;
+}
+
+bool SnakesAndLaddersPlayer::PlayTurn(const QString& pawnId)
+{
+    if (CanRoll()) {
+        Press(PlayingScreen()->myDiceButton.Get());
+        return true;
+    }
+    const QList<SNL_PawnView*> movable = MovableOwnPawns();
+    if (movable.isEmpty())
+        return false;
+    SNL_PawnView* chosen = movable.first();
+    for (SNL_PawnView* pawn : movable) {
+        if (pawn->PawnId() == pawnId)
+            chosen = pawn;
+    }
+    Press(chosen->pawnButton.Get());
+    return true;
+}
+
+void SnakesAndLaddersPlayer::ExpectTheSandboxsBoard()
+{
+    const Json table = Table();
+    const auto& screen = Find<SNL_GameplayScreenView>(SNL_ScreenNames::GAMEPLAY_SCREEN);
+    for (const Ref<SNL_PlayerView>& seat : std::as_const(screen.playersView)) {
+        const QString id = seat->PlayerId();
+        if (id.isEmpty() || !seat->IsSeated())
+            continue;
+        // Entry n - 1 is the score of PLn.
+        EXPECT_EQ(seat->scoreText->PlainText(), table["scores"].At(id.mid(2).toInt() - 1).AsText()) << id.toStdString();
+        int lives = 0;
+        for (const Ref<QQuickItem>& life : std::as_const(seat->card->lives))
+            lives += life->isVisible() ? 1 : 0;
+        EXPECT_EQ(lives, table["lives"][id].AsInt()) << id.toStdString();
+        for (const Ref<SNL_PawnView>& pawn : std::as_const(seat->pawns))
+            EXPECT_EQ(pawn->CurrentTile(), table["pawns"][pawn->PawnId()].AsInt()) << pawn->PawnId().toStdString();
+    }
+}
+
+void SnakesAndLaddersPlayer::PlayToTheResult(bool checkEachTurn)
+{
+    const auto hasResult = [this] { return Panels().contains(SNL_PopupNames::RESULT_POPUP); };
+    for (int turns = 0; !hasResult(); ++turns) {
+        if (turns > MostTurns)
+            throw DriverError("The match does not end");
+        WaitUntil([&] { return hasResult() || CanRoll() || !MovablePawns().isEmpty(); }, TurnPatience);
+        if (checkEachTurn && !hasResult())
+            ExpectTheSandboxsBoard();
+        PlayTurn();
+        Step();
+    }
+}
+
+} // namespace ostrel::test

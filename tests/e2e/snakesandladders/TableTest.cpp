@@ -1,0 +1,252 @@
+#include "core/services/MVK_IAudioService.h"
+#include "driver/DriverError.h"
+#include "e2e/snakesandladders/SnakesAndLaddersPlayer.h"
+#include "games/snakesandladders/table/SNL_GameplayScreenView.h"
+
+namespace ostrel::test {
+namespace {
+
+using namespace snakesandladders;
+using namespace SNL_PanelConstants;
+
+/// A two-seat table against a bot whose dice are ones, so that its pawns keep to the tiles where they are put.
+class SnakesAndLaddersTable : public SnakesAndLaddersPlayer {
+protected:
+    void SitDown(const QString& tableTypeId = "snl-2-5", Json settings = Json::Object())
+    {
+        settings.Set("botsAfter", 1);
+        settings.Set("startSeconds", 1);
+        settings.Set("pace", 0.3);
+        SetUpTables(settings);
+        sandbox.Control("snlDice", {{"bots", Json::Array(QList<Json>(60, Json(1)))}});
+        OpenLobby();
+        PressTable(tableTypeId);
+        WaitUntil([this] { return CanRoll(); }, 30);
+    }
+
+    SNL_GameplayScreenView& Screen() { return Find<SNL_GameplayScreenView>(SNL_ScreenNames::GAMEPLAY_SCREEN); }
+
+    SNL_PawnView& Pawn(const QString& pawnId)
+    {
+        for (const Ref<SNL_PlayerView>& seat : std::as_const(Screen().playersView)) {
+            for (const Ref<SNL_PawnView>& pawn : std::as_const(seat->pawns)) {
+                if (pawn->PawnId() == pawnId)
+                    return *pawn;
+            }
+        }
+        throw DriverError("No pawn " + pawnId);
+    }
+
+    /// Puts the pawns there, as the sandbox then tells the table again, and waits for the own roll.
+    void Place(const Json& pawns)
+    {
+        sandbox.Control("snlPawns", sandbox.Player({{"pawns", pawns}}));
+        Step(0.5);
+        WaitUntil([this] { return CanRoll(); }, 30);
+    }
+
+    /// Rolls these dice and moves that pawn, and waits until the pawn stands where the sandbox has it.
+    void Move(const QString& pawnId, const QList<int>& dice)
+    {
+        Dice(dice);
+        for (qsizetype roll = 0; roll < dice.size(); ++roll) {
+            WaitUntil([this] { return CanRoll(); }, 10);
+            PlayTurn();
+        }
+        WaitUntil([&] { return MovablePawns().contains(pawnId); }, 10);
+        PlayTurn(pawnId);
+        WaitUntil([&] { return Table()["turn"].AsText() != Table()["mySeat"].AsText(); }, 10);
+        const int tile = Table()["pawns"][pawnId].AsInt();
+        WaitUntil([&] { return Pawn(pawnId).CurrentTile() == tile; }, 10);
+    }
+};
+
+TEST_F(SnakesAndLaddersTable, ClimbsALadderSlidesDownASnakeKillsALonePawnAndStacks)
+{
+    SitDown();
+
+    Place({{"PW1-1", 2}, {"PW2-1", 50}, {"PW2-2", 52}, {"PW2-3", 56}});
+    Move("PW1-1", {2});
+    EXPECT_EQ(Pawn("PW1-1").CurrentTile(), 14) << "up the ladder from 4";
+    EXPECT_EQ(Text("playersView[0]/scoreText"), "14");
+
+    WaitUntil([this] { return CanRoll(); }, 30);
+    Place({{"PW1-1", 15}});
+    Move("PW1-1", {2});
+    EXPECT_EQ(Pawn("PW1-1").CurrentTile(), 7) << "down the snake from 17";
+
+    WaitUntil([this] { return CanRoll(); }, 30);
+    Place({{"PW1-1", 30}, {"PW2-1", 33}, {"PW2-2", 52}, {"PW2-3", 56}});
+    Move("PW1-1", {3});
+    WaitUntil([this] { return Pawn("PW2-1").CurrentTile() == 0; }, 10);
+    EXPECT_EQ(Table()["pawns"]["PW2-1"].AsInt(), 0) << "the lone pawn on 33 goes home";
+    Screenshot(SNL_ScreenNames::GAMEPLAY_SCREEN + "-kill");
+
+    WaitUntil([this] { return CanRoll(); }, 30);
+    Place({{"PW1-1", 42}, {"PW1-2", 45}, {"PW1-3", 45}, {"PW2-1", 50}});
+    EXPECT_EQ(Pawn("PW1-3").pawnCountText->PlainText(), "+1");
+    Move("PW1-1", {3});
+    Step(0.5);
+    // The last to arrive is drawn on top, with the count of those beneath.
+    EXPECT_TRUE(Pawn("PW1-1").pawnCountObject->isVisible());
+    EXPECT_EQ(Pawn("PW1-1").pawnCountText->PlainText(), "+2");
+    EXPECT_FALSE(Pawn("PW1-2").pawnCountObject->isVisible());
+    EXPECT_FALSE(Pawn("PW1-3").pawnCountObject->isVisible());
+    Screenshot(SNL_ScreenNames::GAMEPLAY_SCREEN + "-stack");
+    ExpectTheSandboxsBoard();
+}
+
+TEST_F(SnakesAndLaddersTable, ASixRollsAgainAndASkippedTurnCostsALife)
+{
+    SitDown();
+    Place({{"PW1-1", 10}, {"PW2-1", 50}, {"PW2-2", 52}, {"PW2-3", 56}});
+    Move("PW1-1", {6, 5});
+    EXPECT_EQ(Pawn("PW1-1").CurrentTile(), 21) << "the turn's dice together";
+
+    WaitUntil([this] { return CanRoll(); }, 30);
+    ASSERT_TRUE(IsEnabled(SNL_ScreenNames::GAMEPLAY_SCREEN + "/mySkipButton"));
+    Press(SNL_ScreenNames::GAMEPLAY_SCREEN + "/mySkipButton");
+    WaitUntil([this] { return Table()["lives"]["PL1"].AsInt() == 2; });
+    Step(0.5);
+    EXPECT_EQ(std::ranges::count_if(Screen().playersView[0]->card->lives,
+                                    [](const Ref<QQuickItem>& life) { return life->isVisible(); }),
+              2);
+    EXPECT_FALSE(CanRoll()) << "the turn has passed";
+}
+
+TEST_F(SnakesAndLaddersTable, TheOpponentLeavingEndsTheGameWithItsResult)
+{
+    SitDown();
+    sandbox.Control("snlLeave", sandbox.Player());
+    WaitForPanel(SNL_PopupNames::RESULT_POPUP);
+    EXPECT_TRUE(Shows(Translated("SNL_Result_501")));
+    EXPECT_EQ(Table()["left"].Items().size(), 1);
+}
+
+TEST_F(SnakesAndLaddersTable, QuittingGoesBackToTheLobbyAndAsksForAReviewASecondLater)
+{
+    sandbox.SetConfig({{"reviews", Json{{"isEnabled", true}, {"frequency", 1}}}});
+    SitDown("snl-4-10");
+    Press(SNL_ScreenNames::GAMEPLAY_SCREEN + "/backButton");
+    WaitForPanel(SNL_PopupNames::CONFIRMATION_POPUP);
+    Screenshot(SNL_PopupNames::CONFIRMATION_POPUP + "-quit");
+    Press("Common_014");
+    WaitForPanel(SNL_ScreenNames::LOBBY_SCREEN);
+    EXPECT_EQ(sandbox.Count("SnakesAndLadders leaveTable"), 1);
+    EXPECT_FALSE(Panels().contains(SNL_PopupNames::CONFIRMATION_POPUP));
+    WaitForPanel(SNL_PopupNames::CONFIRMATION_POPUP, 1.5);
+    EXPECT_FALSE(Shows(Translated("Confirmation_115")));
+}
+
+TEST_F(SnakesAndLaddersTable, MissingThreeTurnsRemovesThePlayerWithItsPopup)
+{
+    SitDown("snl-2-5", {{"turnSeconds", 2}});
+    WaitForPanel(SNL_PopupNames::CONFIRMATION_POPUP, 60);
+    WaitForPanel(SNL_ScreenNames::LOBBY_SCREEN);
+    EXPECT_TRUE(Shows(Translated("Confirmation_115")));
+    Screenshot(SNL_PopupNames::CONFIRMATION_POPUP + "-removed");
+    EXPECT_EQ(sandbox.Count("SnakesAndLadders rollDice"), 0);
+}
+
+TEST_F(SnakesAndLaddersTable, ShowsTheOpponentsChatAndSwitchesSoundAndVibration)
+{
+    SitDown();
+    sandbox.Push("SnakesAndLadders", "deliverMessage", {{"sender", "PL2"}, {"message", "1"}});
+    sandbox.Push("SnakesAndLadders", "deliverEmoji", {{"sender", "PL2"}, {"emojiIndex", 3}});
+    Step(0.6);
+    games::ChatBubbleView& theirs = *Screen().playersView[2]->messageBubble;
+    EXPECT_TRUE(theirs.IsShowing());
+    const QString delivered = theirs.messageText->PlainText();
+    EXPECT_TRUE(Screen().playersView[2]->emoticonsView->Emoji()->IsPopping());
+    Screenshot(SNL_ScreenNames::GAMEPLAY_SCREEN + "-chat");
+    // A message that the configuration does not have shows nothing.
+    Step(6);
+    sandbox.Push("SnakesAndLadders", "deliverMessage", {{"sender", "PL2"}, {"message", "70"}});
+    Step(0.5);
+    EXPECT_FALSE(theirs.IsShowing());
+
+    // The player's own message goes out, and shows once the server has delivered it back.
+    Press("messagePopupButton");
+    Step(0.5);
+    Screenshot(SNL_ScreenNames::GAMEPLAY_SCREEN + "-chatPopup");
+    const QStringList listed = Texts("ChatMessageCellView/messageText");
+    ASSERT_GE(listed.size(), 2);
+    EXPECT_EQ(delivered, listed[1]);
+    Press("ChatMessageCellView/messageButton[0]");
+    WaitUntil([this] { return sandbox.Count("SnakesAndLadders sendMessage") == 1; });
+    EXPECT_EQ(sandbox.Last("SnakesAndLadders sendMessage").body["message"].AsText(), "0");
+    EXPECT_EQ(sandbox.Last("SnakesAndLadders sendMessage").body["sender"].AsText(), "PL1");
+    Step(0.5);
+    EXPECT_EQ(Screen().playersView[0]->messageBubble->messageText->PlainText(), listed[0]);
+    Step(6);
+    Press("emojiPopupButton");
+    Step(0.5);
+    Press("ChatEmojiCellView/emojiButton[0]");
+    WaitUntil([this] { return sandbox.Count("SnakesAndLadders sendEmoji") == 1; });
+    EXPECT_EQ(sandbox.Last("SnakesAndLadders sendEmoji").body["emojiIndex"].AsInt(), 1);
+
+    Press(Screen().playersView[2]->card->profileButton.Get());
+    WaitForPanel(SNL_PopupNames::PLAYER_INFO_POPUP);
+    Screenshot(SNL_PopupNames::PLAYER_INFO_POPUP);
+    Press(SNL_PopupNames::PLAYER_INFO_POPUP + "/closeButton");
+    WaitUntilGone(SNL_PopupNames::PLAYER_INFO_POPUP);
+
+    Press("settingsButton");
+    Step(0.5);
+    Screenshot(SNL_ScreenNames::GAMEPLAY_SCREEN + "-settings");
+    auto& audio = Get<MVK_IAudioService>();
+    const bool sound = audio.IsSoundOn();
+    const bool vibration = audio.IsVibrationOn();
+    Press("soundToggle");
+    Press("vibrationToggle");
+    EXPECT_NE(audio.IsSoundOn(), sound);
+    EXPECT_NE(audio.IsVibrationOn(), vibration);
+}
+
+TEST_F(SnakesAndLaddersTable, AGameThatEndedWhileTheApplicationWasGoneShowsItsResultAndWaitsForAPress)
+{
+    SitDown();
+    Kill();
+    sandbox.Control("snlFinish", sandbox.Player());
+    Start();
+    WaitForPanel(SNL_PopupNames::RESULT_POPUP);
+    // Counting down would seat the player at a new paid table unasked.
+    Step(20);
+    EXPECT_TRUE(Panels().contains(SNL_PopupNames::RESULT_POPUP));
+    EXPECT_EQ(sandbox.Count("SnakesAndLadders joinTable"), 1);
+    Press(SNL_PopupNames::RESULT_POPUP + "/playAgainButton");
+    WaitUntil([this] { return sandbox.Count("SnakesAndLadders joinTable") == 2; });
+}
+
+TEST_F(SnakesAndLaddersTable, TheBalanceAndTheGameHistoryShowTheResult)
+{
+    sandbox.SetWallet({{"main", 100}, {"win", 0}, {"bonus", 0}});
+    SitDown("snl-2-25");
+    Place({{"PW1-1", 80}, {"PW2-1", 1}});
+    sandbox.Control("snlFinish", sandbox.Player());
+    WaitForPanel(SNL_PopupNames::RESULT_POPUP);
+    EXPECT_TRUE(Shows(Translated("SNL_Result_501")));
+    Press(SNL_PopupNames::RESULT_POPUP + "/feedbackButton");
+    WaitForPanel(SNL_PopupNames::FEEDBACK_POPUP);
+    Screenshot(SNL_PopupNames::FEEDBACK_POPUP);
+    Press(SNL_PopupNames::FEEDBACK_POPUP + "/closeButton");
+    WaitUntilGone(SNL_PopupNames::FEEDBACK_POPUP);
+    Press(SNL_PopupNames::RESULT_POPUP + "/homeButton");
+    WaitForPanel(SNL_ScreenNames::LOBBY_SCREEN);
+    EXPECT_TRUE(Shows(Rupees(100 - 25 + 45)));
+    Press("headerView/backButton");
+    WaitForPanel("HomeScreen");
+
+    OpenLink("osg://Account/GameHistory");
+    WaitForPanel("GameHistoryPopup");
+    Press("gamesListDropdown");
+    Press("option4");
+    WaitFor("SNL_GameHistoryCellView");
+    Step(0.5);
+    Screenshot("GameHistoryPopup-snakesandladders");
+    EXPECT_TRUE(Shows(Rupees(25)));
+    EXPECT_TRUE(Shows(Rupees(45)));
+}
+
+} // namespace
+} // namespace ostrel::test
