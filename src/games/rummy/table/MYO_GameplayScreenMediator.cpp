@@ -32,6 +32,8 @@ constexpr int ShuffledCards = 5;
 constexpr double ResendDelay = 1;
 /// A leave that the server leaves unanswered this long closes the game all the same.
 constexpr double LeavePatience = 5;
+/// A deal's hand, wild card and open card, and the first draw.
+constexpr int DealtCards = 16;
 const QString ProfileSource = "MYO_Gameplay";
 
 /// "PL1" is 0 … "PL6" is 5; anything else none.
@@ -378,6 +380,7 @@ void MYO_GameplayScreenMediator::OnRoundStarted(const MYO_TableVo& table)
     resultPopup = nullptr;
     panelSignals->ClearLayer.Dispatch(MVK_PanelConstants::POPUP_LAYER);
     view->NewGame();
+    view->PrepareCards(DealtCards);
     gameSignals->HidePlayerDialog.Dispatch();
     gameModel->NewGame();
     gameModel->UpdateTable(table);

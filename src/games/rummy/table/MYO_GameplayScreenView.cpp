@@ -56,7 +56,28 @@ void MYO_GameplayScreenView::DisableCardCells()
 
 MYO_CardView* MYO_GameplayScreenView::InstantiateCard()
 {
+    while (!spareCards.isEmpty()) {
+        if (MYO_CardView* card = spareCards.takeLast(); card && !card->IsDestroyed()) {
+            card->setVisible(true);
+            return card;
+        }
+    }
     return Stage::Get().Instantiate<MYO_CardView>("MYO_Card", closedeckContainer);
+}
+
+void MYO_GameplayScreenView::PrepareCards(int count)
+{
+    preparedCards = count;
+    SetUpdating(spareCards.size() < count);
+}
+
+void MYO_GameplayScreenView::OnUpdate(double)
+{
+    if (spareCards.size() >= preparedCards)
+        return SetUpdating(false);
+    MYO_CardView* card = Stage::Get().Instantiate<MYO_CardView>("MYO_Card", closedeckContainer);
+    card->setVisible(false);
+    spareCards.append(card);
 }
 
 MYO_GroupCell* MYO_GameplayScreenView::InstantiateGroup()

@@ -64,7 +64,11 @@ public:
     void SetFetchingProfile() { tableFrame->SetFetchingProfile(); }
     void DisableCardCells();
     void SetTableDeckActive(bool active) { tabledeckContainer->setVisible(active); }
+    /// A card view not yet used: a spare one when there is one.
     MYO_CardView* InstantiateCard();
+    /// Makes card views ahead, one a frame, until `count` are spare, as a deal that made them all in its first frame
+    /// would halt the table for it.
+    void PrepareCards(int count);
     MYO_GroupCell* InstantiateGroup();
     void SetTableInfo(const QString& tableId, const QString& roundId, const QString& variation);
     void SetPointVariationInfo(const QString& pointValue);
@@ -76,8 +80,11 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
+    void OnUpdate(double deltaTime) override;
 
 private:
+    QList<Ref<MYO_CardView>> spareCards;
+    int preparedCards = 0;
     const QList<Ref<MYO_PlayerSeatView>>* seatsInUse = &playerSeatsView;
 };
 
