@@ -74,7 +74,8 @@ void MYO_RoundHistoryCellView::Initialize(const MYO_RoundHistoryCellVo& round, c
 {
     for (const Ref<MYO_RoundHistoryPlayerView>& row : players)
         row->setVisible(false);
-    roundIdText->SetText(Format("{0} <color=white>{1}</color>", localizationService->GetText(games::RoundHistoryRoundKey),
+    roundIdText->SetText(Format("{0} <color=white>{1}</color>",
+                                localizationService->GetText(games::RoundHistoryRoundKey),
                                 Markup::Escape(round.roundId)));
     roundTimeText->SetText(RoundTime(round.createdAt));
     if (!FitsRows(round.userInfo.size(), "MYO_RoundHistoryCellView"))

@@ -56,13 +56,17 @@ void MYO_GameplayScreenView::DisableCardCells()
 
 MYO_CardView* MYO_GameplayScreenView::InstantiateCard()
 {
-    while (!spareCards.isEmpty()) {
-        if (MYO_CardView* card = spareCards.takeLast(); card && !card->IsDestroyed()) {
-            card->setVisible(true);
-            return card;
-        }
+    MYO_CardView* card = nullptr;
+    while (!card && !spareCards.isEmpty()) {
+        if (MYO_CardView* spare = spareCards.takeLast(); spare && !spare->IsDestroyed())
+            card = spare;
     }
-    return Stage::Get().Instantiate<MYO_CardView>("MYO_Card", closedeckContainer);
+    // Once a deal has used them, a turn's few are kept.
+    PrepareCards(std::min(preparedCards, TurnSpareCards));
+    if (!card)
+        return Stage::Get().Instantiate<MYO_CardView>("MYO_Card", closedeckContainer);
+    card->setVisible(true);
+    return card;
 }
 
 void MYO_GameplayScreenView::PrepareCards(int count)

@@ -64,6 +64,9 @@ public:
     void SetFetchingProfile() { tableFrame->SetFetchingProfile(); }
     void DisableCardCells();
     void SetTableDeckActive(bool active) { tabledeckContainer->setVisible(active); }
+    /// Spare card views kept between deals: a turn's draw and throw.
+    static constexpr int TurnSpareCards = 2;
+
     /// A card view not yet used: a spare one when there is one.
     MYO_CardView* InstantiateCard();
     /// Makes card views ahead, one a frame, until `count` are spare, as a deal that made them all in its first frame
