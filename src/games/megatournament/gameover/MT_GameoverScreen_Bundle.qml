@@ -15,6 +15,8 @@ MT_GameoverScreenView {
         edgeWidth: 3
         edgeColor: Theme.cardLight
         spacing: 0
+        // Equal columns, whatever the captions' lengths.
+        Layout.preferredWidth: 1
         Layout.fillWidth: true
 
         Caption { id: caption; align: Qt.AlignHCenter; fitted: true }
@@ -65,20 +67,24 @@ MT_GameoverScreenView {
             Figure { id: left; key: "MT_Gameover_005"; value.objectName: "remainingEntries" }
         }
 
-        Badge {
+        Row {
             id: clock
 
+            readonly property alias label: countdown.label
+
             Layout.alignment: Qt.AlignHCenter
-            icon: "timer"
-            color: Theme.accent
+            spacing: Theme.gapSmall
+
+            Caption { height: countdown.height; key: "MT_TournamentLeaderboard_013"; color: Theme.textMuted }
+            Badge { id: countdown; icon: "timer"; color: Theme.accent }
         }
 
         RowLayout {
             spacing: Theme.gap
             Layout.fillWidth: true
 
-            Button { id: leaderboard; objectName: "leaderboardButton"; kind: Button.Secondary; icon: "list-ordered"; key: "MT_TournamentDetails_002"; Layout.fillWidth: true }
-            Button { id: winnings; objectName: "winningsButton"; kind: Button.Secondary; icon: "gift"; key: "Tournament_501"; Layout.fillWidth: true }
+            Button { id: leaderboard; objectName: "leaderboardButton"; kind: Button.Secondary; icon: "list-ordered"; key: "MT_TournamentDetails_002"; Layout.preferredWidth: 1; Layout.fillWidth: true }
+            Button { id: winnings; objectName: "winningsButton"; kind: Button.Secondary; icon: "gift"; key: "Tournament_501"; Layout.preferredWidth: 1; Layout.fillWidth: true }
         }
 
         Button { id: again; objectName: "playAgainButton"; icon: "play"; key: "MT_Gameover_006"; Layout.fillWidth: true }
