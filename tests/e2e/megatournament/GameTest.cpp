@@ -200,6 +200,15 @@ TEST_F(MegaTournamentGame, AnEntryWithoutAnAnswerFreesPlayAfterFifteenSeconds)
 TEST_F(MegaTournamentGame, TheDarkBoardIsTheSettingThatLudoKeepsToo)
 {
     StartEntry();
+    // The seat's picture opens the player's own card.
+    Press("LBSeat/profile");
+    WaitForPanel(MT_PanelConstants::MT_PopupNames::PLAYER_INFO_POPUP);
+    EXPECT_TRUE(Shows(sandbox.Profile()["username"].AsText()));
+    Step(0.5);
+    Screenshot(MT_PanelConstants::MT_PopupNames::PLAYER_INFO_POPUP);
+    Press(MT_PanelConstants::MT_PopupNames::PLAYER_INFO_POPUP + "/closeButton");
+    WaitUntilGone(MT_PanelConstants::MT_PopupNames::PLAYER_INFO_POPUP);
+
     EXPECT_FALSE(Find<games::BoardPicture>("boardImage").IsDark());
     Press("settingButton");
     Step(0.5);

@@ -2,6 +2,7 @@
 
 #include "core/extensions/MVK_CurrencyExtensions.h"
 #include "core/extensions/MVK_StringExtensions.h"
+#include "core/panels/MVK_RecordPanelVo.h"
 #include "core/services/MVK_IAudioService.h"
 #include "core/services/MVK_ILocalizationService.h"
 
@@ -57,6 +58,11 @@ void MT_PlayerMediator::OnDisableSeat()
 void MT_PlayerSeatMediator::OnRegister()
 {
     Listen(view->TimerChanged, [this] { audioService->PlaySFX(MT_AudioConstants::TIMER_GOES_END); });
+    Listen(view->ProfileClick, [this] {
+        MVK_PlayeInfoPopupVo popup(MT_PanelConstants::MT_PopupNames::PLAYER_INFO_POPUP);
+        popup.playerInfoVo = view->PlayerInfoVo;
+        OpenPanel(popup);
+    });
 }
 
 } // namespace ostrel::megatournament

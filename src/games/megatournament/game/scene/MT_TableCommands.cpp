@@ -103,6 +103,17 @@ void MT_UpdateTableCommand::ShowPlayers(const MT_TableVo& table)
     const auto& profile = appModel->Profile;
     me->SetPlayerUsername(profile.GetName());
     me->SetPlayerProfilePic(profile.GetAvatarSprite());
+    // The player's own card, which the seat's picture opens.
+    MVK_PlayerInfoVo info;
+    info.name = profile.name;
+    info.username = profile.username;
+    info.isKycVerified = profile.isKycVerified;
+    info.avatar = profile.avatar;
+    info.rank = profile.rank;
+    info.matches = profile.stats.TotalMatches();
+    info.mobileNumber = profile.mobileNumber;
+    info.address = profile.address;
+    me->SetPlayerInfo(info);
 }
 
 void MT_SetPlayerStartCellCommand::Execute()

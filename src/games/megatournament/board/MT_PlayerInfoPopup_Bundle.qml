@@ -1,0 +1,4 @@
+import Ostrel.Core
+import Ostrel.MegaTournament
+
+MVK_PanelSkin { panel: "PlayerInfoPopup"; accent: MT_Look.accent }
