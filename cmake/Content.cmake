@@ -30,14 +30,16 @@ function(ostrel_built_in_content target)
     qt_add_resources(${target} sounds PREFIX /AudioClips BASE ${out}/sounds OPTIONS --no-compress FILES ${sounds})
 endfunction()
 
-# ostrel_bundle(<name>)
+# ostrel_bundle(<name> [SOUNDS <recipe>...])
 #
 # Makes <build>/bundles/<name>.rcc and <name>.rcc.sha256 for the game module in the calling folder:
 #   bundle/art/board.svg      is qrc:/bundles/<name>/art/board.svg while the bundle is mounted; so for any other file
 #   bundle/sounds/<key>.js    a recipe; ContentBundle::AudioClips("<name>") gives the sounds
 #   *_Bundle.qml              the panels that the manifest unlocks
 #   <Name>Scene.qml           the scenes that it unlocks, as <Name>
+# SOUNDS names recipes of another folder that the bundle plays too, as sounds/<key>.wav.
 function(ostrel_bundle name)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SOUNDS")
     set(root ${CMAKE_CURRENT_SOURCE_DIR})
     set(work ${CMAKE_CURRENT_BINARY_DIR}/bundle)
     set(bundle ${PROJECT_BINARY_DIR}/bundles/${name}.rcc)
@@ -49,6 +51,7 @@ function(ostrel_bundle name)
 
     file(GLOB_RECURSE files CONFIGURE_DEPENDS ${root}/bundle/*)
     _ostrel_take(files recipes "/bundle/sounds/[^/]*\\.js$")
+    list(APPEND recipes ${arg_SOUNDS})
     _ostrel_synthesise(sounds ${work}/sounds ${recipes})
 
     set(entries "<file alias=\"manifest.json\">${work}/manifest.json</file>\n")
