@@ -1,5 +1,7 @@
 #include "games/common/board/BoardRegistry.h"
 
+#include "core/logging/MVK_Debug.h"
+#include "platform/json/JsonFields.h"
 #include "platform/scene/Transform.h"
 
 namespace ostrel::games {
@@ -48,6 +50,19 @@ void BoardRegistry::LayOutCell(const BoardCell& cell) const
     } else if (cell.Id() != FinalHome) {
         Spread(cell.PawnIds(), CellLayout(cell.PawnIds().size()), cell.WorldPosition() + PawnOffset);
     }
+}
+
+void BoardRegistry::RefreshCell(const QString& cellId) const
+{
+    const BoardCell* cell = FindCell(cellId);
+    if (!cell) {
+        MVK_Debug::LogError("<RefreshCellCommand/Execute> Index out of bound => Get boardModel Cells with cellId "
+                            + cellId);
+        return;
+    }
+    MVK_Debug::LogFormat("<RefreshCellCommand/Execute> cellId: {0}, cell.Id: {1}, cell.PawnIds: {2}", cellId,
+                         cell->Id(), ToJson(cell->PawnIds()));
+    LayOutCell(*cell);
 }
 
 void BoardRegistry::SnapPawnFinalHomePostions(const Pawn& pawn) const

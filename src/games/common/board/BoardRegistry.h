@@ -35,6 +35,8 @@ public:
 
     /// Gives every pawn on the cell its size and place. The final home is left to `SnapPawnFinalHomePostions`.
     void LayOutCell(const BoardCell& cell) const;
+    /// `LayOutCell` for a cell whose list has changed; an unknown id is logged and nothing moves.
+    void RefreshCell(const QString& cellId) const;
     /// Spreads the pawn's owner's pawns over their triangle, with this one among them once.
     void SnapPawnFinalHomePostions(const Pawn& pawn) const;
     /// Puts a pawn on a cell at once, also in "Home", and ends whatever move it was making.

@@ -137,16 +137,7 @@ void MT_SetPawnToCellCommand::Execute()
 
 void MT_RefreshCellCommand::Execute()
 {
-    const auto cellId = MVK_SignalDataParser::Parse<QString>(data, 0);
-    const MT_Cell* cell = boardModel->FindCell(cellId);
-    if (!cell) {
-        MVK_Debug::LogError("<RefreshCellCommand/Execute> Index out of bound => Get boardModel Cells with cellId "
-                            + cellId);
-        return;
-    }
-    MVK_Debug::LogFormat("<RefreshCellCommand/Execute> cellId: {0}, cell.Id: {1}, cell.PawnIds: {2}", cellId,
-                         cell->Id(), ToJson(cell->PawnIds()));
-    boardModel->LayOutCell(*cell);
+    boardModel->RefreshCell(MVK_SignalDataParser::Parse<QString>(data, 0));
 }
 
 void MT_SyncTableCommand::Execute()
