@@ -3,8 +3,10 @@
 #include "games/common/board/BoardRegistry.h"
 #include "games/common/gameplay/GameplayModel.h"
 #include "games/common/gameplay/TurnRecords.h"
+#include "platform/injection/Inject.h"
 
 #include <functional>
+#include <optional>
 
 namespace ostrel {
 class MVK_IAudioService;
@@ -46,6 +48,39 @@ private:
     PreferenceFile& preferences;
     /// Those that have not ended yet.
     QList<PawnMove> moves;
+};
+
+/// A queued move answer that plays its pawns in turn and then releases; skipped to its end, it places them at once.
+/// `Base` is the game's queued command, with its `boardModel`, `gameplayModel` and `audioService`.
+template <class Base>
+class PawnMovesCommand : public Base {
+protected:
+    /// The subclass's `Execute` makes the moves, gives them their hooks, and plays them.
+    PawnMoves& MakeMoves(QList<PawnMove> pawns)
+    {
+        moves.emplace(*this->boardModel, *this->gameplayModel, *this->audioService, *preferences);
+        moves->Set(std::move(pawns));
+        return *moves;
+    }
+    void Play() { this->StartRoutine(PlayThenRelease(this->ReadSpeed("Move pawn"))); }
+
+    void Finish() override
+    {
+        this->StopAllRoutines();
+        if (moves)
+            moves->Finish();
+        this->Release();
+    }
+
+private:
+    Routine PlayThenRelease(double speed)
+    {
+        co_await moves->Play(speed);
+        this->Release();
+    }
+
+    Inject<PreferenceFile> preferences{this};
+    std::optional<PawnMoves> moves;
 };
 
 } // namespace ostrel::games

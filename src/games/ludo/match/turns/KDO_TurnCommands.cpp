@@ -131,23 +131,8 @@ void KDO_MovePawnResCommand::Execute()
         else
             LogError("Execute", "Nobody at the table owns '{0}'", move.pawn);
     }
-    moves.emplace(*boardModel, *gameplayModel, *audioService, *preferences);
-    moves->Set(std::move(pawns));
-    StartRoutine(MovePawns(ReadSpeed("Move pawn")));
-}
-
-Routine KDO_MovePawnResCommand::MovePawns(double speed)
-{
-    co_await moves->Play(speed);
-    Release();
-}
-
-void KDO_MovePawnResCommand::Finish()
-{
-    StopAllRoutines();
-    if (moves)
-        moves->Finish();
-    Release();
+    MakeMoves(std::move(pawns));
+    Play();
 }
 
 } // namespace ostrel::ludo

@@ -4,10 +4,6 @@
 #include "games/common/gameplay/TurnRoutines.h"
 #include "games/ludo/match/KDO_MatchActor.h"
 
-namespace ostrel {
-class PreferenceFile;
-}
-
 namespace ostrel::games {
 class BoardPlayer;
 }
@@ -45,18 +41,9 @@ private:
     Routine TryToCompleteAnimation(games::BoardPlayer& player, int dice, double speed, bool isHeld);
 };
 
-class KDO_MovePawnResCommand : public KDO_QueuedEventCommand {
+class KDO_MovePawnResCommand : public games::PawnMovesCommand<KDO_QueuedEventCommand> {
 public:
     void Execute() override;
-
-protected:
-    void Finish() override;
-
-private:
-    Routine MovePawns(double speed);
-
-    Inject<PreferenceFile> preferences{this};
-    std::optional<games::PawnMoves> moves;
 };
 
 } // namespace ostrel::ludo

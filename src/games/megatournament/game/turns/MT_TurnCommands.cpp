@@ -118,30 +118,15 @@ void MT_MovePawnResCommand::Execute()
     QList<games::PawnMove> pawns;
     for (const MT_MovePawnVo& move : std::as_const(movePawnResVo.movedPawns))
         pawns.append({move.pawn, move.position, move.usedDice});
-    moves.emplace(*boardModel, *gameplayModel, *audioService, *preferences);
-    moves->BeforeMove = [this](const games::PawnMove& move) {
+    games::PawnMoves& moves = MakeMoves(std::move(pawns));
+    moves.BeforeMove = [this](const games::PawnMove& move) {
         for (const MT_MovePawnVo& moved : std::as_const(movePawnResVo.movedPawns)) {
             if (moved.pawn == move.pawn && moved.position == move.position)
                 boardModel->SetCurrentScore(move.pawn, ToText(moved.points));
         }
     };
-    moves->ReachedHome = [this](const games::PawnMove&) { gameSignals->PawnMovedHome.Dispatch(); };
-    moves->Set(std::move(pawns));
-    StartRoutine(MovePawns(ReadSpeed("Move pawn")));
-}
-
-Routine MT_MovePawnResCommand::MovePawns(double speed)
-{
-    co_await moves->Play(speed);
-    Release();
-}
-
-void MT_MovePawnResCommand::Finish()
-{
-    StopAllRoutines();
-    if (moves)
-        moves->Finish();
-    Release();
+    moves.ReachedHome = [this](const games::PawnMove&) { gameSignals->PawnMovedHome.Dispatch(); };
+    Play();
 }
 
 void MT_SkipTurnResCommand::Execute()

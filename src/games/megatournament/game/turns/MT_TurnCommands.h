@@ -4,10 +4,6 @@
 #include "games/common/gameplay/TurnRoutines.h"
 #include "games/megatournament/game/MT_GameActor.h"
 
-namespace ostrel {
-class PreferenceFile;
-}
-
 // The commands that apply the queue's events to the board.
 
 namespace ostrel::megatournament {
@@ -35,18 +31,11 @@ private:
 };
 
 /// Plays the pawns of a move answer in turn; a game that ends meanwhile cuts it short where it is.
-class MT_MovePawnResCommand : public MT_QueuedEventCommand {
+class MT_MovePawnResCommand : public games::PawnMovesCommand<MT_QueuedEventCommand> {
 public:
     void Execute() override;
 
-protected:
-    void Finish() override;
-
 private:
-    Routine MovePawns(double speed);
-
-    Inject<PreferenceFile> preferences{this};
-    std::optional<games::PawnMoves> moves;
     MT_MovePawnResVo movePawnResVo;
 };
 
