@@ -210,7 +210,7 @@ TEST_F(MegaTournamentGame, TheDarkBoardIsTheSettingThatLudoKeepsToo)
     WaitUntilGone(MT_PanelConstants::MT_PopupNames::PLAYER_INFO_POPUP);
 
     EXPECT_FALSE(Find<games::BoardPicture>("boardImage").IsDark());
-    Press("settingButton");
+    Press("settingsButton");
     Step(0.5);
     Screenshot(Gameplay + "-settings");
     Press("modeToggle");

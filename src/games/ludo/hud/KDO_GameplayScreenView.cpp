@@ -1,27 +1,15 @@
 #include "games/ludo/hud/KDO_GameplayScreenView.h"
 
-#include "core/services/MVK_IAudioService.h"
 #include "core/services/MVK_ILocalizationService.h"
 #include "games/ludo/match/KDO_LobbyModes.h"
 #include "platform/text/Format.h"
 
 namespace ostrel::ludo {
-namespace {
-
-const QColor LightPingColor(0x3BA0F3U);
-
-} // namespace
 
 void KDO_GameplayScreenView::OnCreate()
 {
-    ListenToClick(backButton->Clicked, BackClick);
+    GameplayScreenView::OnCreate();
     ListenToClick(reportButton->Clicked, ReportButtonClick);
-    ListenToClick(settingsButton->Clicked, [this] { settings->Open(); });
-}
-
-void KDO_GameplayScreenView::OnDisable()
-{
-    audioService->StopMusic();
 }
 
 void KDO_GameplayScreenView::SetMode(KDO_GameMode gameMode)
@@ -35,12 +23,6 @@ void KDO_GameplayScreenView::SetRoundDetails(int currentRound, int totalRounds)
 {
     roundDetailsObject->setVisible(true);
     roundDetailsText->SetText(Format("{0}/{1}", currentRound, totalRounds));
-}
-
-void KDO_GameplayScreenView::IsModeChanged(bool isDarkMode)
-{
-    setProperty("dark", isDarkMode);
-    settings->SetPingColor(isDarkMode ? Qt::white : LightPingColor);
 }
 
 void KDO_GameplayScreenView::DisableReportButton()

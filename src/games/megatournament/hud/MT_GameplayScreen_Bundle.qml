@@ -11,7 +11,7 @@ MT_GameplayScreenView {
     readonly property color plate: dark ? Theme.cardLight : MT_Look.accent
 
     backButton: back
-    settingButton: gear
+    settingsButton: gear
     settings: settings
     tableCode: code
     megaBonusPopup: bonus
