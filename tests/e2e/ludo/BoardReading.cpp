@@ -1,5 +1,7 @@
 #include "e2e/ludo/BoardReading.h"
 
+#include "driver/DriverError.h"
+
 #include <QList>
 #include <QStringList>
 
@@ -40,6 +42,17 @@ QString CellAt(QPointF point, const QString& ownerId, const QString& myPlayerId)
         point = {point.y(), -point.x()};
     }
     return "nowhere";
+}
+
+void WaitUntilMatches(const std::function<testing::AssertionResult()>& matches, const std::function<void(double)>& step,
+                      double seconds, std::source_location where)
+{
+    constexpr double SecondsPerLook = 0.1;
+    for (double waited = 0; waited < seconds && !matches(); waited += SecondsPerLook)
+        step(SecondsPerLook);
+    if (const testing::AssertionResult result = matches(); !result)
+        throw DriverError(QString("The board did not come to match at %1:%2: %3")
+                              .arg(where.file_name(), QString::number(where.line()), result.message()));
 }
 
 } // namespace ostrel::test

@@ -145,12 +145,7 @@ testing::AssertionResult MegaGame::BoardMatches()
 
 void MegaGame::WaitForBoard(double seconds, std::source_location where)
 {
-    constexpr double SecondsPerLook = 0.1;
-    for (double waited = 0; waited < seconds && !BoardMatches(); waited += SecondsPerLook)
-        Step(SecondsPerLook);
-    if (const testing::AssertionResult matches = BoardMatches(); !matches)
-        throw DriverError(QString("The board did not come to match at %1:%2: %3")
-                              .arg(where.file_name(), QString::number(where.line()), matches.message()));
+    WaitUntilMatches([this] { return BoardMatches(); }, [this](double step) { Step(step); }, seconds, where);
 }
 
 } // namespace ostrel::test
