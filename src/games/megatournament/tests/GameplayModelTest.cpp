@@ -1,10 +1,7 @@
 #include "games/megatournament/game/model/MT_GameplayModel.h"
 
-#include "platform/injection/Injector.h"
-#include "platform/storage/DataFolder.h"
-#include "platform/storage/PreferenceFile.h"
+#include "games/common/gameplay/tests/GameplayModelFixture.h"
 
-#include <QTemporaryDir>
 #include <gmock/gmock.h>
 
 namespace ostrel::megatournament {
@@ -12,18 +9,7 @@ namespace {
 
 using testing::ElementsAre;
 
-struct GameplayModel : testing::Test {
-    GameplayModel()
-    {
-        injector->Share<PreferenceFile>(preferences);
-        model.SetInjector(injector);
-    }
-
-    QTemporaryDir folder;
-    PreferenceFile preferences{DataFolder(folder.path())};
-    std::shared_ptr<Injector> injector = std::make_shared<Injector>();
-    MT_GameplayModel model;
-};
+struct GameplayModel : games::GameplayModelFixture<MT_GameplayModel> { };
 
 TEST_F(GameplayModel, KeepsTheReconnectionOnlyForTheResumedGameThatOpens)
 {

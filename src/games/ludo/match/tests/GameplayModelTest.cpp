@@ -1,12 +1,9 @@
 #include "games/ludo/match/model/KDO_GameplayModel.h"
 
 #include "core/logging/MVK_Debug.h"
-#include "platform/injection/Injector.h"
-#include "platform/storage/DataFolder.h"
-#include "platform/storage/PreferenceFile.h"
+#include "games/common/gameplay/tests/GameplayModelFixture.h"
 #include "support/Printers.h"
 
-#include <QTemporaryDir>
 #include <gmock/gmock.h>
 
 namespace ostrel::ludo {
@@ -15,18 +12,7 @@ namespace {
 using enum KDO_PlayerColors;
 using testing::ElementsAre;
 
-struct GameplayModel : testing::Test {
-    GameplayModel()
-    {
-        injector->Share<PreferenceFile>(preferences);
-        model.SetInjector(injector);
-    }
-
-    QTemporaryDir folder;
-    PreferenceFile preferences{DataFolder(folder.path())};
-    std::shared_ptr<Injector> injector = std::make_shared<Injector>();
-    KDO_GameplayModel model;
-};
+struct GameplayModel : games::GameplayModelFixture<KDO_GameplayModel> { };
 
 TEST_F(GameplayModel, TakesTheColourOfTheLobbyOrOfTheTournament)
 {
