@@ -1,9 +1,9 @@
 #include "games/megatournament/MT_Binder.h"
 
 #include "core/socket/MVK_SocketConstants.h"
-#include "games/common/tournament/TournamentWinnersPopupView.h"
 #include "games/megatournament/MT_GameSignals.h"
 #include "games/megatournament/details/MT_TournamentDetailsPopupView.h"
+#include "games/megatournament/details/MT_TournamentWinners.h"
 #include "games/megatournament/entry/MT_PlayTournamentCommand.h"
 #include "games/megatournament/entry/MT_ReconnectGameCommand.h"
 #include "games/megatournament/game/scene/MT_SceneCommands.h"
@@ -39,7 +39,7 @@ void MT_Binder::BindViews(MediationBinder& mediation)
     mediation.Bind<MT_LeaderboardUserEntryPopupView, MT_LeaderboardUserEntryPopupMediator>();
     mediation.Bind<MT_TournamentLeaderboardPopupView, MT_TournamentLeaderboardPopupMediator>();
     // The prize table is the shared one, in the game's colour.
-    mediation.Bind<games::TournamentWinnersPopupView, games::TournamentWinnersPopupMediator>();
+    mediation.Bind<MT_TournamentWinnersPopupView, MT_TournamentWinnersPopupMediator>();
     mediation.Bind<MT_GameoverScreenView, MT_GameoverScreenMediator>();
     mediation.Bind<MT_GameplayScreenView, MT_GameplayScreenMediator>();
     mediation.Bind<MT_GameHistoryCellView, MT_GameHistoryCellMediator>();

@@ -7,6 +7,9 @@
 
 namespace ostrel::megatournament {
 
+/// A face of the chooser that opens over a pawn that may move with more than one held die.
+using MT_DiceOption = games::DiceOption;
+
 class MT_GameSignals;
 
 /// The board's input of an entry's game, with a shine on the die as the turn to roll comes.

@@ -9,6 +9,9 @@ class BoardPlayer;
 
 namespace ostrel::megatournament {
 
+/// A die of the seat's row of the turn's dice.
+using MT_OccuredDice = games::Die;
+
 /// The player's seat, with the score board: the total, and the points of a move flying up from it.
 class MT_PlayerSeat : public games::PlayerSeat {
     Q_OBJECT

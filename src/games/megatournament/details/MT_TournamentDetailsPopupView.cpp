@@ -6,7 +6,7 @@
 #include "core/services/MVK_ILocalizationService.h"
 #include "core/socket/ReadEvent.h"
 #include "games/common/tournament/FeeBreakdown.h"
-#include "games/common/tournament/TournamentWinnersPopupView.h"
+#include "games/megatournament/details/MT_TournamentWinners.h"
 #include "games/megatournament/game/MT_GameRecords.h"
 #include "platform/routines/Clock.h"
 #include "platform/text/Format.h"
@@ -89,8 +89,8 @@ void MT_TournamentDetailsPopupMediator::OnRegister()
     Listen(view->CloseButtonClick, &MT_TournamentDetailsPopupMediator::OnCloseClicked);
     Listen(view->OnPlayClick, &MT_TournamentDetailsPopupMediator::OnPlayClicked);
     Listen(view->WinningsClick, [this] {
-        OpenPanel(games::TournamentWinnersPopupVo(MT_PopupNames::TOURNAMENT_WINNINGS_POPUP, tournamentItem.name,
-                                                  tournamentItem.winningPrizes));
+        OpenPanel(MT_TournamentWinnersPopupVo(MT_PopupNames::TOURNAMENT_WINNINGS_POPUP, tournamentItem.name,
+                                              tournamentItem.winningPrizes));
     });
     Listen(view->OnUserEntriesClickEvent, [this] { OpenPopup(MT_PopupNames::LEADERBOARD_ENTRIES_POPUP); });
     Listen(view->TournamenttLeaderBoardClick, [this] { OpenPopup(MT_PopupNames::LEADERBOARD_POPUP); });

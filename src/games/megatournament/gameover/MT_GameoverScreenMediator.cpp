@@ -3,7 +3,7 @@
 #include "core/requests/MVK_PanelSignals.h"
 #include "core/services/MVK_IAnalyticsService.h"
 #include "core/services/MVK_IAudioService.h"
-#include "games/common/tournament/TournamentWinnersPopupView.h"
+#include "games/megatournament/details/MT_TournamentWinners.h"
 #include "games/megatournament/game/model/MT_GameplayModel.h"
 #include "platform/scene/Stage.h"
 
@@ -19,8 +19,8 @@ void MT_GameoverScreenMediator::OnRegister()
     Listen(view->LeaderboardButtonClick, [this] { OpenPopup(MT_PopupNames::LEADERBOARD_POPUP); });
     Listen(view->WiinningButtonClick, [this] {
         const MT_TournamentItem tournament = tournamentModel->selectedTournament.value_or(MT_TournamentItem());
-        OpenPanel(games::TournamentWinnersPopupVo(MT_PopupNames::TOURNAMENT_WINNINGS_POPUP, tournament.name,
-                                                  tournament.winningPrizes));
+        OpenPanel(MT_TournamentWinnersPopupVo(MT_PopupNames::TOURNAMENT_WINNINGS_POPUP, tournament.name,
+                                              tournament.winningPrizes));
     });
     Listen(view->HomeButtonClick, [this] { OpenScreen(MT_ScreenNames::LOBBY_SCREEN); });
     Listen(gameSignals->TournamentDataReceived, &MT_GameoverScreenMediator::OnTournamentDataReceived);

@@ -2,7 +2,7 @@
 
 #include "core/extensions/MVK_CurrencyExtensions.h"
 #include "core/services/MVK_ILocalizationService.h"
-#include "games/common/tournament/TournamentWinnersPopupView.h"
+#include "games/megatournament/details/MT_TournamentWinners.h"
 #include "games/megatournament/tournament/MT_TimeCalculationUtil.h"
 #include "platform/routines/Clock.h"
 #include "platform/text/Format.h"
@@ -116,8 +116,8 @@ void MT_TournamentLeaderboardPopupMediator::OnRegister()
     Listen(view->viewUserEntries, [this] { OpenPopup(MT_PopupNames::LEADERBOARD_ENTRIES_POPUP); });
     Listen(view->WinningButtonClick, [this] {
         const MT_TournamentItem tournament = Tournament();
-        OpenPanel(games::TournamentWinnersPopupVo(MT_PopupNames::TOURNAMENT_WINNINGS_POPUP, tournament.name,
-                                                  tournament.winningPrizes));
+        OpenPanel(MT_TournamentWinnersPopupVo(MT_PopupNames::TOURNAMENT_WINNINGS_POPUP, tournament.name,
+                                              tournament.winningPrizes));
     });
     Listen(gameSignals->SetTournamentLeaderboard, &MT_TournamentLeaderboardPopupMediator::OnPageArrived);
     ListenToFailure(MT_BackendConstants::MT_RequestEndpoints::TOURNAMENT_LEADERBOARD, [this] { PagesFailed(); });
