@@ -66,7 +66,7 @@ void MT_TournamentCardView::SetColor(double amount)
     TitleText->SetColor(tier.hasLightTitle ? Theme::Text : QColor(Qt::black));
     BgImage->SetColor(tier.colour);
     HeaderImage->SetColor(tier.colour);
-    ShareImage->SetColor(tier.hasLightTitle ? tier.colour.lighter(150) : tier.colour.darker(150));
+    ShareImage->SetColor(tier.ShareColour());
 }
 
 Routine MT_TournamentCardView::UpdateTime()

@@ -127,6 +127,10 @@ TEST(MegaTournamentCard, CountsDownInDaysHoursOrMinutesAndTiersByPrizePool)
     EXPECT_EQ(tier(99'999.5), std::pair(QString(), true));
     EXPECT_EQ(tier(100'000), std::pair(QString("MT_TOURNAMENT_CARD_009"), false));
     EXPECT_EQ(tier(10'000'000), std::pair(QString("MT_TOURNAMENT_CARD_008"), false));
+
+    // Blue goes lighter and the others darker, each channel by half its range.
+    EXPECT_EQ(MT_PrizeTier::Of(10'000).ShareColour().name(), QColor::fromRgbF(0.5, 70 / 255.0 + 0.5, 1).name());
+    EXPECT_EQ(MT_PrizeTier::Of(100'000).ShareColour().name(), QColor::fromRgbF(0, 210 / 255.0 - 0.5, 0).name());
 }
 
 struct Leaderboard : testing::Test {

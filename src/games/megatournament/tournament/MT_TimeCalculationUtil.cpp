@@ -3,6 +3,8 @@
 #include "platform/routines/Clock.h"
 #include "platform/text/Format.h"
 
+#include <algorithm>
+
 namespace ostrel::megatournament {
 
 namespace {
@@ -35,6 +37,13 @@ MT_PrizeTier MT_PrizeTier::Of(double prizePool)
     if (prizePool >= 10'000)
         return {QColor(0, 70, 200), {}, true};
     return {QColor(230, 130, 0), {}};
+}
+
+QColor MT_PrizeTier::ShareColour() const
+{
+    const double shift = hasLightTitle ? 0.5 : -0.5;
+    const auto channel = [shift](double value) { return std::clamp(value + shift, 0.0, 1.0); };
+    return QColor::fromRgbF(channel(colour.redF()), channel(colour.greenF()), channel(colour.blueF()));
 }
 
 } // namespace ostrel::megatournament

@@ -23,6 +23,8 @@ struct MT_PrizeTier {
     bool hasLightTitle = false;
 
     static MT_PrizeTier Of(double prizePool);
+    /// The share picture's colour: half a channel lighter than a blue card, half darker than the others, opaque.
+    QColor ShareColour() const;
 };
 
 } // namespace ostrel::megatournament
