@@ -36,6 +36,14 @@ TEST_F(JinsorBets, EveryFrameOfAFlightShowsTheSandboxsRound)
         EXPECT_FLOAT_EQ(graph.MultiplierValue, float(round["multiplier"].AsDouble()));
         // The scale keeps the multiplier below its second-highest label.
         EXPECT_LE(graph.MultiplierValue, graph.Scale().Highest());
+        // From the first rise on, the panel offers the stake at the sandbox's multiplier, and no bet.
+        EXPECT_FALSE(IsShown("betButton"));
+        if (graph.MultiplierValue > 1) {
+            EXPECT_TRUE(IsShown("cashoutButton"));
+            EXPECT_TRUE(IsEnabled("cashoutButton"));
+            EXPECT_THAT(Text("cashoutButton").toStdString(),
+                        testing::HasSubstr(Rupees(40 * float(round["multiplier"].AsDouble())).toStdString()));
+        }
         const QList<Json> sandboxBets = round["bets"].Items();
         ASSERT_EQ(bets.GetTotalPlayerCount(), sandboxBets.size());
         for (const Json& bet : sandboxBets) {
