@@ -64,7 +64,8 @@ TEST_F(JinsorBets, EveryFrameOfAFlightShowsTheSandboxsRound)
     for (ListCell* cell : bets.ListScroller->ActiveCells()) {
         const auto* row = dynamic_cast<JNS_AllBetsCellView*>(cell);
         const bool won = row->Record()->cashoutAmount > 0;
-        EXPECT_EQ(row->highlightImage->property("tone").value<QColor>(), won ? Theme::Green : Theme::Red);
+        EXPECT_EQ(row->highlightImage->property("tone").value<QColor>(),
+                  won ? JNS_AllBetsCellView::CashedOutTone : JNS_AllBetsCellView::CrashedTone);
         EXPECT_TRUE(row->highlightImage->isVisible());
     }
     EXPECT_TRUE(Shows(Rupees(500)));

@@ -104,10 +104,12 @@ TEST_F(JinsorReconnection, AKillInTheWindowAndACutAfterACashOutGoBackIntoTheRoun
     EXPECT_FALSE(IsShown("cashoutButton"));
     EXPECT_FALSE(IsShown("closeButton"));
     EXPECT_TRUE(bets->myBetCellView->highlightImage->isVisible());
-    EXPECT_EQ(bets->myBetCellView->highlightImage->property("tone").value<QColor>(), Theme::Green);
+    EXPECT_EQ(bets->myBetCellView->highlightImage->property("tone").value<QColor>(),
+              JNS_AllBetsCellView::CashedOutTone);
     WaitForPhase("crashed");
     Step(0.5);
-    EXPECT_EQ(bets->myBetCellView->highlightImage->property("tone").value<QColor>(), Theme::Green);
+    EXPECT_EQ(bets->myBetCellView->highlightImage->property("tone").value<QColor>(),
+              JNS_AllBetsCellView::CashedOutTone);
     EXPECT_EQ(sandbox.Count("Jinsor cashoutReq"), 1);
 }
 

@@ -2,6 +2,7 @@
 
 #include "games/jinsor/bets/JNS_AllBetsView.h"
 #include "games/jinsor/footer/JNS_FooterView.h"
+#include "games/jinsor/history/JNS_GameHistoryCellView.h"
 #include "games/jinsor/protocol/JNS_SocketConstants.h"
 #include "games/jinsor/round/JNS_GameplayScreenView.h"
 
@@ -60,7 +61,7 @@ TEST_F(JinsorRound, PaysACashOutAndLosesALeftBetAtTheCrash)
     Step();
     EXPECT_FALSE(confetti.IsPlaying());
     auto& mine = Find<JNS_AllBetsView>("allBetsView").myBetCellView;
-    EXPECT_EQ(mine->highlightImage->property("tone").value<QColor>(), Theme::Red);
+    EXPECT_EQ(mine->highlightImage->property("tone").value<QColor>(), JNS_AllBetsCellView::CrashedTone);
     EXPECT_TRUE(mine->highlightImage->isVisible());
 
     Press("closeButton");
@@ -84,6 +85,11 @@ TEST_F(JinsorRound, PaysACashOutAndLosesALeftBetAtTheCrash)
     EXPECT_THAT(rounds[1].toStdString(), crashed(cashedOutCrash));
     EXPECT_THAT(Texts("JNS_GameHistoryCellView/cashoutText")[1].toStdString(),
                 testing::HasSubstr(Rupees(paid["amount"].AsDouble()).toStdString()));
+    // The paid amount is green and the lost one red.
+    QStringList tones;
+    for (ListCell* cell : Find<RecyclingList>("GameHistoryPopup/listScroller").ActiveCells())
+        tones.append(dynamic_cast<JNS_GameHistoryCellView*>(cell)->cashoutText->Text().section('>', 0, 0));
+    EXPECT_THAT(tones, testing::ElementsAre("<color=red", "<color=green"));
     Screenshot("JNS_GameHistoryCell");
 }
 

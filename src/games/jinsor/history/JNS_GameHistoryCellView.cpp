@@ -24,8 +24,7 @@ void JNS_GameHistoryCellView::RefreshCellView()
     betAmountText->SetText(ToCurrency(round.betAmount));
     cashoutText->SetText(Format("<color={2}>{0}</color>\n<size=26><color=white>{1}</color> {3}x</size>",
                                 ToCurrency(round.cashoutAmount), localizationService->GetText("GameHistory_523"),
-                                (cashedOut ? Theme::Success : Theme::Danger).name(),
-                                ToText(Widen(round.multiplierValue))));
+                                cashedOut ? "green" : "red", ToText(Widen(round.multiplierValue))));
 }
 
 } // namespace ostrel::jinsor
