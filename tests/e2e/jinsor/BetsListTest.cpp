@@ -36,6 +36,14 @@ TEST_F(JinsorBets, EveryFrameOfAFlightShowsTheSandboxsRound)
         EXPECT_FLOAT_EQ(graph.MultiplierValue, float(round["multiplier"].AsDouble()));
         // The scale keeps the multiplier below its second-highest label.
         EXPECT_LE(graph.MultiplierValue, graph.Scale().Highest());
+        // From the first rise on, the panel offers the stake at the sandbox's multiplier, and no bet.
+        EXPECT_FALSE(IsShown("betButton"));
+        if (graph.MultiplierValue > 1) {
+            EXPECT_TRUE(IsShown("cashoutButton"));
+            EXPECT_TRUE(IsEnabled("cashoutButton"));
+            EXPECT_THAT(Text("cashoutButton").toStdString(),
+                        testing::HasSubstr(Rupees(40 * float(round["multiplier"].AsDouble())).toStdString()));
+        }
         const QList<Json> sandboxBets = round["bets"].Items();
         ASSERT_EQ(bets.GetTotalPlayerCount(), sandboxBets.size());
         for (const Json& bet : sandboxBets) {
@@ -56,7 +64,8 @@ TEST_F(JinsorBets, EveryFrameOfAFlightShowsTheSandboxsRound)
     for (ListCell* cell : bets.ListScroller->ActiveCells()) {
         const auto* row = dynamic_cast<JNS_AllBetsCellView*>(cell);
         const bool won = row->Record()->cashoutAmount > 0;
-        EXPECT_EQ(row->highlightImage->property("tone").value<QColor>(), won ? Theme::Green : Theme::Red);
+        EXPECT_EQ(row->highlightImage->property("tone").value<QColor>(),
+                  won ? JNS_AllBetsCellView::CashedOutTone : JNS_AllBetsCellView::CrashedTone);
         EXPECT_TRUE(row->highlightImage->isVisible());
     }
     EXPECT_TRUE(Shows(Rupees(500)));

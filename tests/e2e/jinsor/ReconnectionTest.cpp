@@ -4,6 +4,7 @@
 #include "games/jinsor/bets/JNS_AllBetsView.h"
 #include "games/jinsor/footer/JNS_FooterView.h"
 #include "games/jinsor/graph/JNS_TimerView.h"
+#include "ui/theme/Theme.h"
 
 namespace ostrel::test {
 namespace {
@@ -57,6 +58,59 @@ TEST_F(JinsorReconnection, ACutConnectionShowsTheRoundAgainInTheWindowAndInTheFl
     EXPECT_FALSE(IsShown("closeButton"));
     EXPECT_FALSE(IsShown("cashoutButton"));
     Screenshot(JNS_PanelConstants::JNS_ScreenNames::GAMEPLAY_SCREEN + "-restored");
+}
+
+TEST_F(JinsorReconnection, AKillInTheWindowAndACutAfterACashOutGoBackIntoTheRound)
+{
+    sandbox.Control("jinsorSetup", {{"windowSeconds", 12}});
+    ScriptRounds({1.3});
+    OpenGame();
+    ScriptRounds({2.5});
+    WaitForNextRound();
+    Bet(30);
+    WaitUntil([&] { return Shows(Translated("JNS_Gameplay_013")); });
+
+    // Started again in the window: the countdown runs and the bet waits for the flight.
+    Kill();
+    Start();
+    WaitForPanel(JNS_PanelConstants::JNS_ScreenNames::GAMEPLAY_SCREEN);
+    Step(0.2);
+    ASSERT_EQ(Round()["phase"].AsText(), "window");
+    auto* bets = &Find<JNS_AllBetsView>("allBetsView");
+    EXPECT_TRUE(bets->myBetCellView->isVisible());
+    EXPECT_TRUE(Shows(Rupees(30)));
+    EXPECT_GT(Find<JNS_TimerView>("timerView").GetTimeout(), 0);
+    EXPECT_TRUE(Shows(Translated("JNS_Gameplay_013")));
+    EXPECT_FALSE(IsShown("closeButton"));
+    EXPECT_FALSE(IsShown("betButton"));
+    EXPECT_EQ(sandbox.Count("Jinsor bet"), 1);
+
+    WaitFor("cashoutButton");
+    WaitForMultiplier(1.2);
+    Press("cashoutButton");
+    WaitUntil([&] { return Shows(Translated("JNS_Gameplay_016")); });
+    const double paid = sandbox.Sent("Jinsor cashoutRes").last().body["amount"].AsDouble();
+
+    // Cut after the cash-out: the round comes back paid, with no second cash-out.
+    const int connections = sandbox.Count("Jinsor connect");
+    sandbox.Drop("Jinsor");
+    WaitUntil([&] { return sandbox.Count("Jinsor connect") > connections; });
+    WaitForPanel(JNS_PanelConstants::JNS_ScreenNames::GAMEPLAY_SCREEN);
+    Step(0.2);
+    ASSERT_EQ(Round()["phase"].AsText(), "flying");
+    bets = &Find<JNS_AllBetsView>("allBetsView");
+    EXPECT_TRUE(Shows(Translated("JNS_Gameplay_016")));
+    EXPECT_TRUE(Shows(Rupees(paid)));
+    EXPECT_FALSE(IsShown("cashoutButton"));
+    EXPECT_FALSE(IsShown("closeButton"));
+    EXPECT_TRUE(bets->myBetCellView->highlightImage->isVisible());
+    EXPECT_EQ(bets->myBetCellView->highlightImage->property("tone").value<QColor>(),
+              JNS_AllBetsCellView::CashedOutTone);
+    WaitForPhase("crashed");
+    Step(0.5);
+    EXPECT_EQ(bets->myBetCellView->highlightImage->property("tone").value<QColor>(),
+              JNS_AllBetsCellView::CashedOutTone);
+    EXPECT_EQ(sandbox.Count("Jinsor cashoutReq"), 1);
 }
 
 TEST_F(JinsorReconnection, AWatcherWithoutABetWaitsForTheNextWindowAndCanBetThen)

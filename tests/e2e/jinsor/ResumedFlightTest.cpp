@@ -97,7 +97,8 @@ TEST_P(JinsorResumedFlight, ShowsTheSandboxsFlightWithItsBetsAndPlaysOn)
         const double paid = sandbox.Sent("Jinsor cashoutRes").last().body["amount"].AsDouble();
         EXPECT_GT(paid, 40);
         EXPECT_TRUE(Shows(Rupees(paid)));
-        EXPECT_EQ(bets.myBetCellView->highlightImage->property("tone").value<QColor>(), Theme::Green);
+        EXPECT_EQ(bets.myBetCellView->highlightImage->property("tone").value<QColor>(),
+                  JNS_AllBetsCellView::CashedOutTone);
     } else {
         EXPECT_TRUE(Shows(Translated("JNS_Gameplay_015")));
         EXPECT_FALSE(IsShown("cashoutButton"));

@@ -2,7 +2,9 @@
 
 #include "games/jinsor/bets/JNS_AllBetsView.h"
 #include "games/jinsor/footer/JNS_FooterView.h"
+#include "games/jinsor/history/JNS_GameHistoryCellView.h"
 #include "games/jinsor/protocol/JNS_SocketConstants.h"
+#include "games/jinsor/round/JNS_GameplayScreenView.h"
 
 namespace ostrel::test {
 namespace {
@@ -19,6 +21,7 @@ TEST_F(JinsorRound, PaysACashOutAndLosesALeftBetAtTheCrash)
     EXPECT_TRUE(IsShown("closeButton"));
     Bet(100);
     WaitUntil([&] { return Shows(Translated("JNS_Gameplay_013")); });
+    const double cashedOutCrash = Round()["crashAt"].AsDouble();
     EXPECT_FALSE(IsShown("closeButton"));
     EXPECT_EQ(Find<JNS_FooterView>("footerView").BetAmount, 0);
     WaitFor(Rupees(450));
@@ -26,12 +29,15 @@ TEST_F(JinsorRound, PaysACashOutAndLosesALeftBetAtTheCrash)
     WaitForMultiplier(1.2);
     EXPECT_THAT(Text("cashoutButton").toStdString(), testing::HasSubstr(Rupees(100 * ShownMultiplier()).toStdString()));
     Screenshot(JNS_PanelConstants::JNS_ScreenNames::GAMEPLAY_SCREEN + "-flight");
+    auto& confetti = *Find<JNS_GameplayScreenView>(JNS_PanelConstants::JNS_ScreenNames::GAMEPLAY_SCREEN).confetti;
+    EXPECT_FALSE(confetti.IsPlaying());
     Press("cashoutButton");
     const Json paid = sandbox.Sent("Jinsor cashoutRes").last().body;
     EXPECT_EQ(sandbox.Last("Jinsor cashoutReq").body["multiplier"].AsText().toDouble(),
               paid["multiplierValue"].AsDouble());
     WaitUntil([&] { return Shows(Translated("JNS_Gameplay_016")); });
     EXPECT_TRUE(Shows(Rupees(paid["amount"].AsDouble())));
+    EXPECT_TRUE(confetti.IsPlaying());
     WaitFor(Rupees(450 + paid["amount"].AsDouble()));
     Screenshot(JNS_PanelConstants::JNS_ScreenNames::GAMEPLAY_SCREEN + "-cashedOut");
     // Also after the cash-out the round holds the player until the crash.
@@ -49,23 +55,41 @@ TEST_F(JinsorRound, PaysACashOutAndLosesALeftBetAtTheCrash)
     Press("+ 10");
     EXPECT_EQ(Text("amountInput"), "60");
     Press("betButton");
+    WaitUntil([&] { return Shows(Translated("JNS_Gameplay_013")); });
+    const double lostCrash = Round()["crashAt"].AsDouble();
     WaitForPhase("crashed");
     Step();
+    EXPECT_FALSE(confetti.IsPlaying());
     auto& mine = Find<JNS_AllBetsView>("allBetsView").myBetCellView;
-    EXPECT_EQ(mine->highlightImage->property("tone").value<QColor>(), Theme::Red);
+    EXPECT_EQ(mine->highlightImage->property("tone").value<QColor>(), JNS_AllBetsCellView::CrashedTone);
     EXPECT_TRUE(mine->highlightImage->isVisible());
 
     Press("closeButton");
     WaitForPanel("HomeScreen");
-    OpenLink("osg://Account/GameHistory");
+    Press("profileButton");
+    WaitForPanel("ProfilePopup");
+    Press("gameHistoryButton");
     WaitForPanel("GameHistoryPopup");
     Press("gamesListDropdown");
     Press("option6");
     WaitFor("JNS_GameHistoryCellView");
     const QStringList stakes = Texts("JNS_GameHistoryCellView/betAmountText");
     EXPECT_THAT(stakes, testing::ElementsAre(Rupees(60), Rupees(100)));
+    const auto crashed = [&](double crash) {
+        return testing::AllOf(testing::HasSubstr(Translated("GameHistory_522").toStdString()),
+                              testing::HasSubstr(QString(" %1x").arg(crash).toStdString()));
+    };
+    const QStringList rounds = Texts("JNS_GameHistoryCellView/roundText");
+    ASSERT_EQ(rounds.size(), 2);
+    EXPECT_THAT(rounds[0].toStdString(), crashed(lostCrash));
+    EXPECT_THAT(rounds[1].toStdString(), crashed(cashedOutCrash));
     EXPECT_THAT(Texts("JNS_GameHistoryCellView/cashoutText")[1].toStdString(),
                 testing::HasSubstr(Rupees(paid["amount"].AsDouble()).toStdString()));
+    // The paid amount is green and the lost one red.
+    QStringList tones;
+    for (ListCell* cell : Find<RecyclingList>("GameHistoryPopup/listScroller").ActiveCells())
+        tones.append(dynamic_cast<JNS_GameHistoryCellView*>(cell)->cashoutText->Text().section('>', 0, 0));
+    EXPECT_THAT(tones, testing::ElementsAre("<color=red", "<color=green"));
     Screenshot("JNS_GameHistoryCell");
 }
 

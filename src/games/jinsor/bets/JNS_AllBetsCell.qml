@@ -33,15 +33,16 @@ JNS_AllBetsCellView {
     Rectangle {
         id: highlight
 
-        property color tone: Theme.green
+        property color tone: Qt.rgba(0, 1, 0, 1)
 
         anchors.fill: parent
         anchors.topMargin: 4
         anchors.bottomMargin: 4
         radius: Theme.radiusSmall
         visible: false
+        // The frame takes the tone as it is; the fill is faint so that the row stays legible.
         color: Theme.alpha(tone, 0.28)
-        border.color: Theme.alpha(tone, 0.9)
+        border.color: tone
         border.width: 3
     }
 

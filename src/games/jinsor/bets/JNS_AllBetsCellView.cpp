@@ -55,7 +55,7 @@ void JNS_AllBetsCellView::Cashout(bool hasPlayerCashedOut)
     multiplierBadge->setWidth(multiplierText->PreferredWidth() + BadgePadding);
     highlightImage->setVisible(hasPlayerCashedOut);
     if (hasPlayerCashedOut)
-        SetHighlight(Theme::Green);
+        SetHighlight(CashedOutTone);
 }
 
 void JNS_AllBetsCellView::OnCrash()
@@ -70,7 +70,7 @@ void JNS_AllBetsCellView::OnCrash()
 
 void JNS_AllBetsCellView::Crash()
 {
-    SetHighlight(Theme::Red);
+    SetHighlight(CrashedTone);
     highlightImage->setVisible(true);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QColor>
+
 #include "core/views/MVK_CellView.h"
 #include "games/jinsor/protocol/JNS_SocketRecords.h"
 #include "ui/pictures/Picture.h"
@@ -23,6 +25,10 @@ class JNS_AllBetsCellView : public MVK_CellView {
 
 public:
     using MVK_CellView::MVK_CellView;
+
+    /// The highlight of a paid bet and of a bet lost at the crash.
+    static inline const QColor CashedOutTone = QColor::fromRgbF(0, 1, 0, 1);
+    static inline const QColor CrashedTone = QColor::fromRgbF(1, 0, 0, 1);
 
     /// The record is the list's, so that a cash-out reaches it also while no row shows it.
     void Initialize(std::shared_ptr<JNS_PlayerBetResponseVo> record, bool roundEnded);

@@ -19,13 +19,12 @@ void JNS_GameHistoryCellView::RefreshCellView()
     const JNS_GameHistoryCellVo& round = gameHistoryCellVo;
     const bool cashedOut = round.cashoutAmount > 0;
     dateTimeText->SetText(ToLocalDateTime(round.createdAt, "\n"));
-    roundText->SetText(Format("{0}\n<size=30><color=white>{1}</color> {2}x</size>", round.roundNo,
+    roundText->SetText(Format("{0}\n<size=26><color=white>{1}</color> {2}x</size>", round.roundNo,
                               localizationService->GetText("GameHistory_522"), ToText(Widen(round.crashValue))));
     betAmountText->SetText(ToCurrency(round.betAmount));
-    cashoutText->SetText(Format("<color={2}>{0}</color>\n<size=30><color=white>{1}</color> {3}x</size>",
+    cashoutText->SetText(Format("<color={2}>{0}</color>\n<size=26><color=white>{1}</color> {3}x</size>",
                                 ToCurrency(round.cashoutAmount), localizationService->GetText("GameHistory_523"),
-                                (cashedOut ? Theme::Success : Theme::Danger).name(),
-                                ToText(Widen(round.multiplierValue))));
+                                cashedOut ? "green" : "red", ToText(Widen(round.multiplierValue))));
 }
 
 } // namespace ostrel::jinsor
