@@ -18,6 +18,13 @@ QString PartText(QQuickItem& cell, const char* part)
 TEST_F(SnakesAndLaddersLobby, ListsTheTableTypesWithTheirPrizesAndJoinsATappedOne)
 {
     OpenLobby();
+    const QString nobody = Translated("Home_011") + " 0";
+    WaitUntil([&] { return Text("onlineCountText") != nobody; });
+    // The server tells the count only now and then: a lobby that opens again shows the last one at once.
+    Press("headerView/backButton");
+    WaitForPanel("HomeScreen");
+    OpenLobby();
+    EXPECT_NE(Text("onlineCountText"), nobody);
     QQuickItem& free = TableCell("snl-4-0");
     EXPECT_EQ(PartText(free, "joinAmountText"), Translated("Lobby_004"));
     EXPECT_EQ(PartText(free, "fromWinAmountText"), Rupees(2));

@@ -1,3 +1,4 @@
+#include "driver/TwoApplications.h"
 #include "e2e/snakesandladders/SnakesAndLaddersPlayer.h"
 #include "games/snakesandladders/table/SNL_GameplayScreenView.h"
 
@@ -7,20 +8,15 @@ namespace {
 using namespace snakesandladders;
 using namespace SNL_PanelConstants;
 
-const QString GuestNumber = "9123456789";
-const QString HostName = "User543210";
-const QString GuestName = "User456789";
 /// Well over the own turns of a game of forty seconds, for each of the two.
 constexpr int MostTurns = 200;
 
-/// Two running applications, each with its own data folder and player, wait at one table and play against each other.
-/// The guest is a copy of this test in another process, which plays the roles below.
-class SnakesAndLaddersTwoApplications : public SnakesAndLaddersPlayer {
+/// Two running applications wait at one table and play against each other.
+class SnakesAndLaddersTwoApplications : public TwoApplications<SnakesAndLaddersPlayer> {
 protected:
-    void SetUp() override
+    Partner::Roles GuestRoles() override
     {
-        const Partner::Roles guest{
-            {"openLobby", Partner::Doing([this] { OpenLobby(); })},
+        return {
             {"join", Partner::Doing([this] {
                  PressTable("snl-4-10");
                  WaitForPanel(SNL_ScreenNames::GAMEPLAY_SCREEN);
@@ -37,24 +33,11 @@ protected:
                  PlayTurn();
              })},
             {"ownId", [this](const Json&) { return Json(OwnId()); }},
-            {"shows", [this](const Json& text) { return Json(Shows(text.AsText())); }},
-            {"result", [this](const Json&) { return Result(); }},
         };
-        if (ServeAsPartner(guest))
-            GTEST_SKIP() << "played the guest";
     }
+    QString ResultPopup() const override { return SNL_PopupNames::RESULT_POPUP; }
 
     QString OwnId() { return Find<SNL_GameplayScreenView>(SNL_ScreenNames::GAMEPLAY_SCREEN).MyPlayerId(); }
-
-    Json Result()
-    {
-        WaitForPanel(SNL_PopupNames::RESULT_POPUP);
-        Step(1);
-        Json rows = Json::Array();
-        for (const QString& row : Texts(SNL_PopupNames::RESULT_POPUP + "/resultPlayersData"))
-            rows.Append(row);
-        return rows;
-    }
 
     /// Each plays when its own screen asks it to, until the game is over.
     void PlayEachOther(Partner& guest)
@@ -79,14 +62,14 @@ protected:
 
 TEST_F(SnakesAndLaddersTwoApplications, WaitTogetherAreRenumberedWhenOneLeavesAndPlayEachOther)
 {
-    Partner& guest = StartPartner(GuestNumber);
+    Partner& guest = StartGuest();
     SetUpTables({{"botsAfter", 60}, {"matchingSeconds", 12}, {"startSeconds", 2}, {"gameSeconds", 40}, {"pace", 0.3}});
     guest.Run("openLobby");
     guest.Run("join");
     OpenLobby();
     PressTable("snl-4-10");
     WaitForPanel(SNL_ScreenNames::GAMEPLAY_SCREEN);
-    WaitUntil([&] { return Shows(GuestName) && guest.Run("shows", HostName).AsBool(); });
+    WaitUntilBothSeated(guest);
     EXPECT_EQ(OwnId(), "PL2");
     EXPECT_EQ(guest.Run("ownId").AsText(), "PL1");
     Screenshot(SNL_ScreenNames::GAMEPLAY_SCREEN + "-twoWaiting");
@@ -102,11 +85,7 @@ TEST_F(SnakesAndLaddersTwoApplications, WaitTogetherAreRenumberedWhenOneLeavesAn
     // Nobody else comes: the table of four starts with the two.
     PlayEachOther(guest);
     EXPECT_EQ(Table()["status"].AsText(), "finished");
-    // Both show the same standings, with both players in them.
-    const Json rows = Result();
-    EXPECT_EQ(guest.Run("result"), rows);
-    for (const QString& name : {HostName, GuestName})
-        EXPECT_TRUE(rows.Dump().contains(name)) << rows.Dump().toStdString();
+    ExpectTheSameResult(guest);
     guest.End();
 }
 

@@ -45,8 +45,10 @@ void SNL_LobbyScreenMediator::SetConfig(const MVK_BackendResponseVo& response)
     gameModel->Config.Initialize();
     if (gameModel->Config.underMaintenance && !appModel->BuildConfig.IsMaintenanceBypass())
         return OpenUnderMaintenanceConfirmationPopup(SNL_PopupNames::CONFIRMATION_POPUP);
-    if (gameModel->Config.onlineUsersCount.isUserCountEnabled)
+    if (gameModel->Config.onlineUsersCount.isUserCountEnabled) {
         view->InitializeUserCount();
+        ShowOnlineCount();
+    }
     RefreshProfile("SNL_Lobby");
 }
 
@@ -85,7 +87,17 @@ void SNL_LobbyScreenMediator::SetTableUserCount(const QString& tableTypeId, int 
 
 void SNL_LobbyScreenMediator::OnUsersCountReceived(const MVK_SocketVo& socketVo)
 {
-    if (const std::optional<int> count = OnlineCountOf(socketVo))
+    if (const std::optional<int> count = OnlineCountOf(socketVo)) {
+        appModel->OnlineUsersCounts.insert(MVK_GameIDs::SNAKES_AND_LADDERS, *count);
+        ShowOnlineCount();
+    }
+}
+
+void SNL_LobbyScreenMediator::ShowOnlineCount()
+{
+    // The server tells the count only now and then: a lobby that opens again shows the last one at once.
+    const auto count = appModel->OnlineUsersCounts.constFind(MVK_GameIDs::SNAKES_AND_LADDERS);
+    if (count != appModel->OnlineUsersCounts.cend() && gameModel->Config.onlineUsersCount.isUserCountEnabled)
         view->SetOnlineCount(qint64(*count) + gameModel->Config.onlineUsersCount.totalUserCountOffset);
 }
 

@@ -35,6 +35,7 @@ private:
     void SetTableUserCount(const QString& tableTypeId, int userCount);
     void OnDeeplinking(const QString& location);
     void OnUsersCountReceived(const MVK_SocketVo& socketVo);
+    void ShowOnlineCount();
 
     Inject<SNL_IGameModel> gameModel{this};
     Inject<SNL_GameSignals> gameSignals{this};
