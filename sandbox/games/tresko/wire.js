@@ -9,6 +9,9 @@ const NO_HAND = { category: '', cards: [] };
 
 export const walletOf = ({ balances }) => money(balances.main + balances.win);
 
+/** During the boot a table reads as before it, as after "roundStarted": the client takes the boot itself. */
+const bootBack = (table, seat) => (table.status === 'initialBet' && table.dealtIn.includes(seat) ? table.boot : 0);
+
 /** What a seat shows to `viewer`: only his own cards, and his hand once the common card is turned. */
 export function playerRecord(table, seat, viewer) {
   const isOwn = seat.player === viewer;
@@ -17,7 +20,7 @@ export function playerRecord(table, seat, viewer) {
     playerId: seat.id,
     userId: seat.player.userId,
     walletBalance: isOwn && !seat.player.isBot ? walletOf(seat.player) : '0',
-    amount: money(seat.stack),
+    amount: money(seat.stack + bootBack(table, seat)),
     sidepot: money(seat.sidepot),
     lastBetAmount: money(seat.lastBet),
     firstCard: isDealt ? seat.cards[0] : null,
@@ -45,7 +48,7 @@ export function tableRecord(table, viewer, isReconnected = false) {
     currency: 'INR',
     currentTurn: table.currentTurn,
     gameStatus: table.status,
-    potAmount: money(table.roundEnd?.pot ?? table.pot),
+    potAmount: money(table.status === 'initialBet' ? 0 : (table.roundEnd?.pot ?? table.pot)),
     chaalAmount: money(table.chaal),
     limitAmount: money(table.limit),
     timeout: table.timeout,

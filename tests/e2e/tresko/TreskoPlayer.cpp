@@ -180,7 +180,10 @@ void TreskoPlayer::ExpectTableAsSandbox()
         }
         EXPECT_EQ(ToDouble(player->amount), ToDouble(seat["stack"].AsText())) << id.toStdString() << "'s stack";
         EXPECT_EQ(player->packed, seat["packed"].AsBool()) << id.toStdString() << " packed";
-        EXPECT_EQ(player->seen, seat["seen"].AsBool()) << id.toStdString() << " seen";
+        // At a round's end every hand is turned up, and the screen counts each as seen.
+        if (table["status"].AsText() != "roundEnded") {
+            EXPECT_EQ(player->seen, seat["seen"].AsBool()) << id.toStdString() << " seen";
+        }
     }
     QStringList bets;
     for (const Json& button : table["buttons"].Items())

@@ -23,13 +23,14 @@ TEST_F(TreskoGame, APvpGamePlaysToTheWinnersBannerWithTheTableAsTheSandboxHoldsI
     ExpectTableAsSandbox();
     Screenshot(TRO_ScreenNames::GAMEPLAY_SCREEN);
 
-    // Chat travels as a message's place in the configured list and an emoji's number; the seat shows them.
+    // Chat travels as a message's place in the configured list and an emoji's number; the seat shows them, in the
+    // player's language.
     const QString opponent = Table()["mySeat"].AsText() == "PL1" ? "PL2" : "PL1";
     sandbox.Push("Tresko", "deliverMessage", {{"sender", opponent}, {"message", "1"}});
     sandbox.Push("Tresko", "deliverMessage", {{"sender", opponent}, {"message", "99"}});
     sandbox.Push("Tresko", "deliverEmoji", {{"sender", opponent}, {"emojiIndex", 5}});
     Step(0.5);
-    EXPECT_TRUE(Shows("Good luck!"));
+    EXPECT_TRUE(Shows(Translated("QuickChat_002")));
     EXPECT_TRUE(Screen().GetPlayerView(opponent)->findChild<games::EmojiView*>()->IsPopping());
     Screenshot(TRO_ScreenNames::GAMEPLAY_SCREEN + "-chat");
 
@@ -55,7 +56,8 @@ TEST_F(TreskoGame, APvpGamePlaysToTheWinnersBannerWithTheTableAsTheSandboxHoldsI
     EXPECT_EQ(sandbox.Last("Tresko sendMessage").body["message"].AsText(), "0");
     Step(0.5);
     EXPECT_FALSE(chat->IsOpen());
-    EXPECT_EQ(Screen().GetPlayerView(Table()["mySeat"].AsText())->messageText->PlainText(), "Hello!");
+    EXPECT_EQ(Screen().GetPlayerView(Table()["mySeat"].AsText())->messageText->PlainText(),
+              Translated("QuickChat_001"));
     int turns = 0;
     const auto isOver = [this] {
         return Table()["status"].AsText() == "gameEnd" || !Panels().contains(TRO_ScreenNames::GAMEPLAY_SCREEN);

@@ -74,6 +74,7 @@ void MatchingOverlayView::UpdateInternal(double seconds)
     if (matchingTimeout <= 0) {
         matchingTimeout = 0;
         SetMatchingMessage(true, texts.wait);
+        OnMatchingTimedOut();
     }
 }
 

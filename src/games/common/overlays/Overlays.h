@@ -34,6 +34,8 @@ protected:
         QString wait;
     };
     virtual Keys MatchingKeys() const = 0;
+    /// Once, as the count reaches the deadline and the request to wait shows.
+    virtual void OnMatchingTimedOut() { }
     /// The search's text with the seconds left, as shown.
     virtual QString MatchingMessage(const QString& matching, const QString& seconds, const QString& unit) const;
 

@@ -172,7 +172,7 @@ TRO_GameplayScreenView {
         matchingText: matchingMessage
         tableInfoText: matchingTable
         backButton: back
-        matchingObject: matchingCard
+        matchingCanvas: matchingCard
 
         anchors.fill: parent
 
@@ -208,7 +208,7 @@ TRO_GameplayScreenView {
         id: roundOverlay
 
         roundText: roundMessage
-        roundObject: roundBanner
+        roundCanvas: roundBanner
 
         anchors.fill: parent
 

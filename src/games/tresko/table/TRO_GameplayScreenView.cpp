@@ -79,6 +79,8 @@ void TRO_GameplayScreenView::SetTable(const TRO_JoinTableResponseVo& record)
     SetPlayerViews();
     Reset();
     tableVo = record;
+    // A reconnection's table comes before the screen is enabled, and may carry a side show.
+    sideshowView->SetTable(&tableVo);
     for (TRO_PlayerVo& player : tableVo.players)
         NormalizePlayer(player);
     appModel->IsPlaying = true;

@@ -15,8 +15,6 @@
 #include "games/tresko/match/rules/TRO_TableRules.h"
 #include "platform/text/Format.h"
 
-#include <cmath>
-
 namespace ostrel::tresko {
 
 using namespace TRO_SocketConstants;
@@ -24,74 +22,47 @@ using namespace TRO_PanelConstants;
 
 void TRO_MatchingView::OnStart()
 {
-    MVK_EventView::OnStart();
-    localizationService->LocalizeText(tableInfoText, gameModel->SelectedTable.GetTableInfo(), false);
+    MatchingOverlayView::OnStart();
+    SetTableInfo(gameModel->SelectedTable.GetTableInfo());
 }
 
 void TRO_MatchingView::OnEnable()
 {
-    MVK_EventView::OnEnable();
-    Listen(appSignals->UpdateInternal, &TRO_MatchingView::UpdateInternal);
+    MatchingOverlayView::OnEnable();
     ListenToClick(backButton->Clicked, &TRO_MatchingView::OnBackButtonClick);
     connection.Listen(TRO_ResponseEndpoints::CHECK_IF_JOINED, this, &TRO_MatchingView::OnCheckIfJoined);
     connection.Listen(TRO_ResponseEndpoints::LEAVE_WAITING_TABLE, this, &TRO_MatchingView::OnLeaveWaitingTable);
-    SetUpdating(true);
 }
 
 void TRO_MatchingView::OnDisable()
 {
-    StopListening(appSignals->UpdateInternal);
     StopListening(backButton->Clicked);
     connection.StopListening(TRO_ResponseEndpoints::CHECK_IF_JOINED);
     connection.StopListening(TRO_ResponseEndpoints::LEAVE_WAITING_TABLE);
-    MVK_EventView::OnDisable();
+    MatchingOverlayView::OnDisable();
 }
 
 void TRO_MatchingView::SetMatchingTimeout(double timeout)
 {
     matched = false;
-    countdown.Start(std::ceil(std::max(timeout, 0.0)));
     gameModel->IsBuyInResponseSent = true;
-    if (countdown.IsRunning())
-        ShowCount();
-    else
-        TimedOut();
+    MatchingOverlayView::SetMatchingTimeout(std::max(timeout, 0.0));
+    // A deadline already passed asks at once.
+    if (timeout <= 0)
+        OnMatchingTimedOut();
 }
 
 void TRO_MatchingView::StopMatching()
 {
-    countdown.Stop();
+    MatchingOverlayView::StopMatching();
     matched = true;
     gameModel->IsBuyInResponseSent = false;
-    matchingObject->setVisible(false);
-    matchingText->SetPlainText({});
     CloseQuitConfirmationPopup();
 }
 
-void TRO_MatchingView::UpdateInternal(double deltaTime)
+void TRO_MatchingView::OnMatchingTimedOut()
 {
-    if (!countdown.IsRunning())
-        return;
-    if (countdown.Advance(deltaTime))
-        TimedOut();
-    else
-        ShowCount();
-}
-
-void TRO_MatchingView::ShowCount()
-{
-    matchingObject->setVisible(true);
-    localizationService->LocalizeText(matchingText,
-                                      Format("{0}\n{1} {2}", localizationService->GetText("TRO_Gameplay_017"),
-                                             countdown.ShownSeconds(),
-                                             localizationService->GetText("TRO_Gameplay_016")),
-                                      false);
-}
-
-void TRO_MatchingView::TimedOut()
-{
-    matchingObject->setVisible(true);
-    localizationService->LocalizeText(matchingText, localizationService->GetText("TRO_Gameplay_018"), false);
+    SetMatchingMessage(true, localizationService->GetText("TRO_Gameplay_018"));
     connection.Send(TRO_RequestEndpoints::CHECK_IF_JOINED, MVK_SocketVo());
 }
 
@@ -162,53 +133,23 @@ void TRO_MatchingView::CloseQuitConfirmationPopup()
     quitConfirmationPopup.clear();
 }
 
-void TRO_RoundView::OnEnable()
-{
-    MVK_EventView::OnEnable();
-    Listen(appSignals->UpdateInternal, &TRO_RoundView::UpdateInternal);
-    SetUpdating(true);
-}
-
-void TRO_RoundView::OnDisable()
-{
-    StopListening(appSignals->UpdateInternal);
-    MVK_EventView::OnDisable();
-}
-
 void TRO_RoundView::SetRoundStartTimeout(double timeout)
 {
     isRoundStart = true;
-    roundTimeout = timeout;
+    RoundOverlayView::SetRoundStartTimeout(timeout);
     audioService->PlaySFX(TRO_AudioConstants::ROUND_START, CountdownClipOffset(timeout, ROUND_START_SOUND_SECONDS));
 }
 
 void TRO_RoundView::SetRebuyTimeout(double timeout)
 {
     isRoundStart = false;
-    roundTimeout = timeout;
+    RoundOverlayView::SetRoundStartTimeout(timeout);
 }
 
-void TRO_RoundView::StartRound()
+QString TRO_RoundView::RoundMessage(const QString& shown) const
 {
-    roundTimeout = 0;
-    Show({});
-}
-
-void TRO_RoundView::UpdateInternal(double deltaTime)
-{
-    if (roundTimeout <= 0)
-        return;
-    Show(Format("{0} {1} {2}", localizationService->GetText(isRoundStart ? "TRO_Gameplay_014" : "TRO_Gameplay_015"),
-                static_cast<int>(std::ceil(roundTimeout)), localizationService->GetText("TRO_Gameplay_016")));
-    roundTimeout -= deltaTime;
-    if (roundTimeout <= 0)
-        StartRound();
-}
-
-void TRO_RoundView::Show(const QString& text)
-{
-    roundObject->setVisible(!text.isEmpty());
-    localizationService->LocalizeText(roundText, text, false);
+    return Format("{0} {1} {2}", localizationService->GetText(isRoundStart ? "TRO_Gameplay_014" : "TRO_Gameplay_015"),
+                  shown, localizationService->GetText("TRO_Gameplay_016"));
 }
 
 } // namespace ostrel::tresko

@@ -1,9 +1,8 @@
 #pragma once
 
 #include "core/build/MVK_Constants.h"
-#include "core/views/MVK_EventView.h"
 #include "games/common/connection/GameConnection.h"
-#include "games/common/countdown/Countdown.h"
+#include "games/common/overlays/Overlays.h"
 #include "ui/buttons/Button.h"
 #include "ui/text/Label.h"
 
@@ -16,34 +15,28 @@ class TRO_GameSignals;
 
 /// Covers the table while the player waits for a seat: the table's facts, the seconds to the server's deadline, then
 /// the question whether he is still joined, a retry when he is not, and the way out of the waiting table.
-class TRO_MatchingView : public MVK_EventView {
+class TRO_MatchingView : public games::MatchingOverlayView {
     Q_OBJECT
     QML_ELEMENT
-    SCENE_REF(ostrel::Label, matchingText)
-    SCENE_REF(ostrel::Label, tableInfoText)
     SCENE_REF(ostrel::Button, backButton)
-    SCENE_REF(QQuickItem, matchingObject)
 
 public:
-    using MVK_EventView::MVK_EventView;
+    using games::MatchingOverlayView::MatchingOverlayView;
 
     /// Matched once the round has begun; until then the search may be left or tried again.
     bool IsMatched() const { return matched; }
-    double MatchingTimeout() const { return countdown.Remaining(); }
 
     void SetMatchingTimeout(double timeout);
     void StopMatching();
-    void UpdateInternal(double deltaTime);
 
 protected:
+    Keys MatchingKeys() const override { return {"TRO_Gameplay_017", "TRO_Gameplay_016", "TRO_Gameplay_018"}; }
+    void OnMatchingTimedOut() override;
     void OnStart() override;
     void OnEnable() override;
     void OnDisable() override;
-    void OnUpdate(double deltaTime) override { UpdateInternal(deltaTime); }
 
 private:
-    void ShowCount();
-    void TimedOut();
     void OnBackButtonClick();
     void LeaveWaitingTable();
     void OnCheckIfJoined(const MVK_SocketVo& event);
@@ -53,41 +46,32 @@ private:
     void CloseQuitConfirmationPopup();
 
     Inject<TRO_IGameModel> gameModel{this};
-    games::Countdown countdown;
     bool matched = false;
     QPointer<QQuickItem> quitConfirmationPopup;
     games::GameConnection connection{this, MVK_GameIDs::TRESKO};
 };
 
 /// The seconds to the next round's start, or while another player decides on a rebuy.
-class TRO_RoundView : public MVK_EventView {
+class TRO_RoundView : public games::RoundOverlayView {
     Q_OBJECT
     QML_ELEMENT
-    SCENE_REF(ostrel::Label, roundText)
-    SCENE_REF(QQuickItem, roundObject)
 
 public:
     static constexpr double ROUND_START_SOUND_SECONDS = 5;
 
-    using MVK_EventView::MVK_EventView;
+    using games::RoundOverlayView::RoundOverlayView;
 
     bool IsRoundStart() const { return isRoundStart; }
-    double RoundTimeout() const { return roundTimeout; }
 
+    /// The round's sound starts at once, so far into its clip that it ends with the count.
     void SetRoundStartTimeout(double timeout);
     void SetRebuyTimeout(double timeout);
-    void StartRound();
-    void UpdateInternal(double deltaTime);
+    void StartRound() { Reset(); }
 
 protected:
-    void OnEnable() override;
-    void OnDisable() override;
-    void OnUpdate(double deltaTime) override { UpdateInternal(deltaTime); }
+    QString RoundMessage(const QString& shown) const override;
 
 private:
-    void Show(const QString& text);
-
-    double roundTimeout = 0;
     bool isRoundStart = true;
 };
 

@@ -16,8 +16,11 @@ class TestMatching : public MatchingOverlayView {
 public:
     using MatchingOverlayView::MatchingOverlayView;
 
+    int timeOuts = 0;
+
 protected:
     Keys MatchingKeys() const override { return {"Looking", "seconds", "Wait"}; }
+    void OnMatchingTimedOut() override { ++timeOuts; }
 };
 
 class TestRound : public RoundOverlayView {
@@ -58,8 +61,11 @@ TEST_F(OverlaysTest, TheSearchCountsItsSecondsDownAndThenAsksToWait)
     matching->UpdateInternal(0.5);
     EXPECT_TRUE(matching->matchingCanvas->isVisible());
     EXPECT_EQ(matching->matchingText->PlainText(), "Looking\n3 s");
+    EXPECT_EQ(matching->timeOuts, 0);
     matching->UpdateInternal(2.6);
+    matching->UpdateInternal(0.5);
     EXPECT_EQ(matching->matchingText->PlainText(), "Wait");
+    EXPECT_EQ(matching->timeOuts, 1) << "once, at the deadline";
     matching->StopMatching();
     EXPECT_FALSE(matching->matchingCanvas->isVisible());
 }

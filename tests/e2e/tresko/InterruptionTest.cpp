@@ -1,0 +1,121 @@
+#include "driver/DriverError.h"
+#include "e2e/tresko/TreskoPlayer.h"
+#include "games/tresko/sideshow/TRO_SideshowView.h"
+#include "games/tresko/table/TRO_GameplayScreenView.h"
+
+#include <QPointer>
+
+namespace ostrel::test {
+namespace {
+
+using namespace tresko;
+using namespace TRO_PanelConstants;
+
+/// A moment of the game, told by the last event that the player was sent.
+struct Moment {
+    const char* name;
+    const char* event;
+    const char* tableType;
+};
+
+const Moment Moments[]{
+    {"Matching", "matchingTimeout", "pvp-1"},       {"Boot", "initialBet", "pvp-1"}, {"Deal", "dealCards", "pvp-1"},
+    {"Sideshow", "sideshowStart", "multiplayer-1"}, {"Rebuy", "rebuyReq", "pvp-1"},
+};
+
+struct TreskoInterruption : TreskoPlayer, testing::WithParamInterface<std::tuple<Moment, bool>> {
+    QString LastEvent()
+    {
+        const QList<Message> sent = sandbox.Sent("Tresko *");
+        return sent.isEmpty() ? QString() : sent.last().name;
+    }
+
+    /// Nothing before the player sits at a table.
+    QString Status()
+    {
+        try {
+            return Table()["status"].AsText();
+        } catch (const DriverError&) {
+            return {};
+        }
+    }
+};
+
+TEST_P(TreskoInterruption, ShowsTheSandboxsTableAgainAndPlaysOn)
+{
+    const auto& [moment, isKill] = GetParam();
+    const QString name = moment.name;
+    sandbox.SetWallet({{"main", 500}, {"win", 0}, {"bonus", 0}});
+    Json settings{{"seat", 1}, {"rounds", 2}, {"pace", 0.3}, {"rebuySeconds", 30}, {"turnSeconds", 40}};
+    if (name == "Matching")
+        settings.Set("botsAfter", 20);
+    if (name == "Sideshow") {
+        // The bots see at once, so that the player may ask the one before him; the answer takes a while.
+        settings.Set("players", 3);
+        settings.Set("pace", 3);
+        settings.Set("botMoves", Json::Array({"see", "chaal", "see", "chaal"}));
+    }
+    SetUpTables(settings);
+    JoinTable(moment.tableType);
+
+    bool stackShortened = false;
+    for (int steps = 0; LastEvent() != moment.event; ++steps) {
+        ASSERT_LT(steps, 20000) << "the game never came to the moment";
+        ASSERT_NE(Status(), "gameEnd") << "the game never came to the moment";
+        if (name == "Sideshow" && !OfferedBets().isEmpty()) {
+            if (!Screen().TableVo().GetMyPlayer()->seen)
+                Press("see");
+            else
+                Act(OfferedBets().contains("sideshow") ? "sideshow" : "chaal");
+        } else if (name == "Rebuy" && !stackShortened && OfferedBets().contains("pack")) {
+            sandbox.Control("treskoStack", sandbox.Player({{"stack", 0.5}}));
+            stackShortened = Act("pack");
+        }
+        Step();
+    }
+
+    if (isKill) {
+        Kill();
+        Start();
+    } else {
+        // The connection comes back with the table, which opens the screen anew.
+        const QPointer<TRO_GameplayScreenView> before = &Screen();
+        sandbox.Drop("Tresko");
+        WaitUntil([&] { return before.isNull(); }, 60);
+    }
+    WaitForPanel(TRO_ScreenNames::GAMEPLAY_SCREEN, 60);
+    if (name == "Matching") {
+        // The search goes on where it stood.
+        EXPECT_FALSE(Screen().HasTable());
+        WaitUntil([this] { return Screen().HasTable(); }, 60);
+    } else if (name == "Rebuy") {
+        // The offer is made again with what is left of its time.
+        WaitForPanel(TRO_PopupNames::BUY_IN_POPUP, 30);
+        ExpectTableAsSandbox();
+        Press(TRO_PopupNames::BUY_IN_POPUP + "/buyButton");
+        WaitUntil([this] { return sandbox.Count("Tresko rebuyRes") == 1; });
+    } else {
+        WaitUntil([this] { return Screen().HasTable(); }, 30);
+        // A side show still unanswered is shown again. Once answered the screen is back in play, while the sandbox
+        // holds the side show a moment longer.
+        const Json table = Table();
+        const bool isAnswered = !table["record"]["sideshowAccepted"].IsNull();
+        if (name != "Sideshow" || table["status"].AsText() != "sideshow" || !isAnswered)
+            ExpectTableAsSandbox();
+        if (name == "Sideshow" && table["status"].AsText() == "sideshow" && !isAnswered) {
+            EXPECT_NE(Screen().Sideshow()->CurrentState(), SideshowState::NONE) << "the side show is shown again";
+        }
+    }
+    WaitUntil([this] { return !OfferedBets().isEmpty(); }, 120);
+    ExpectTableAsSandbox();
+    PlayToTheEnd();
+}
+
+INSTANTIATE_TEST_SUITE_P(Moments, TreskoInterruption, testing::Combine(testing::ValuesIn(Moments), testing::Bool()),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).name)
+                                 + (std::get<1>(info.param) ? "Killed" : "Cut");
+                         });
+
+} // namespace
+} // namespace ostrel::test
