@@ -73,6 +73,11 @@ export class WaitingTables {
       .length;
   }
 
+  /** Takes the player out of their waiting table as if they had asked; whether they were waiting. */
+  leave(player) {
+    return this.#withdraw(player, { tell: true });
+  }
+
   roomOf(player) {
     return [...this.#rooms].find((room) => room.entries.some((entry) => entry.player === player));
   }

@@ -12,10 +12,11 @@ const SETTINGS = {
   startSeconds: seconds,
   readSeconds: seconds,
   batsFirst: optional(nullable(oneOf('PL1', 'PL2'))),
+  seats: optional(oneOf(2, 3)),
 };
 
 /** The control actions of Hand Cricket; the README describes them. */
-export function addControl({ control, players }, { settings, scriptedPicks, tables, resume }) {
+export function addControl({ control, players }, { settings, scriptedPicks, tables, leaveWaiting, resume }) {
   function onTable(name, action) {
     control.add(name, (args) => {
       const player = players.named(args);
@@ -35,6 +36,10 @@ export function addControl({ control, players }, { settings, scriptedPicks, tabl
   control.add('hcPicks', ({ bots }) => {
     check(bots, [oneOf(...Array.from({ length: RUN_VALUES }, (_, i) => i + 1))], 'bots');
     scriptedPicks.splice(0, scriptedPicks.length, ...bots);
+  });
+
+  control.add('hcLeaveWaiting', (args) => {
+    if (!leaveWaiting(players.named(args))) throw new Error('the player waits at no table');
   });
 
   onTable('hcTable', (table, mine) => ({

@@ -21,13 +21,15 @@ const DEFAULT_SETTINGS = {
   startSeconds: 3,
   readSeconds: 2,
   batsFirst: undefined,
+  seats: 2,
 };
 
 export default function (sandbox) {
   const { clock, config, ledger, origin, random, sockets, web } = sandbox;
   const socket = sockets.get(GAME_ID);
   const document = () => config.withOverrides(GAME_ID, configuration(origin));
-  const tableTypes = () => document().tables.map((tableType) => ({ ...tableType, maxPlayer: 2 }));
+  // Matches are of two; a waiting table of more seats lets a player leave ahead of another, who is renumbered.
+  const tableTypes = () => document().tables.map((tableType) => ({ ...tableType, maxPlayer: settings.seats }));
   const settings = { ...DEFAULT_SETTINGS };
   /** The bots' next picks, which they take while they may. */
   const scriptedPicks = [];
@@ -130,6 +132,7 @@ export default function (sandbox) {
     settings,
     scriptedPicks,
     tables: () => tables.every,
+    leaveWaiting: (player) => waiting.leave(player),
     resume: (player) => socket.emit(player, 'reconnectGame', reconnection(player)),
   });
   sandbox.addGame(GAME_ID, {

@@ -21,6 +21,7 @@ protected:
                  PressTable("hc-10");
                  WaitForPanel(HC_ScreenNames::GAMEPLAY_SCREEN);
              })},
+            {"isInLobby", [this](const Json&) { return Json(Panels().contains(HC_ScreenNames::LOBBY_SCREEN)); }},
             {"isAsked", [this](const Json&) { return Json(!PickableRuns().isEmpty()); }},
             {"pick", Partner::Doing([this] {
                  ExpectTheSandboxsTable();
@@ -63,6 +64,33 @@ TEST_F(HandCricketTwoApplications, PlayAMatchAgainstEachOther)
 
     PlayEachOther(guest);
     EXPECT_EQ(Table()["status"].AsText(), "finished");
+    ExpectTheSameResult(guest);
+    guest.End();
+}
+
+TEST_F(HandCricketTwoApplications, APlayerRenumberedWhenTheFirstLeavesTheWaitingTablePlaysAsTheNewId)
+{
+    Partner& guest = StartGuest();
+    // No bots, and a table that starts only when its time is up, with whoever is there.
+    SetUpTables({{"seats", 3}, {"botsAfter", 999}, {"matchingSeconds", 30}, {"batsFirst", "PL1"}});
+    guest.Run("openLobby");
+    OpenLobby();
+    guest.Run("join");
+    WaitUntil([this] { return sandbox.Count("HandCricket joinTable") == 1; });
+    PressTable("hc-10");
+    WaitForPanel(HC_ScreenNames::GAMEPLAY_SCREEN);
+    WaitUntil([this] { return sandbox.Count("HandCricket joinTable") == 2; });
+    // The first player drops out of the waiting table: the player, second until then, is now the first.
+    sandbox.Control("hcLeaveWaiting", Json{{"mobileNo", GuestNumber}});
+    WaitUntil([&] { return guest.Run("isInLobby").AsBool(); });
+    guest.Run("join");
+
+    PlayEachOther(guest);
+    EXPECT_EQ(Table()["mySeat"].AsText(), "PL1");
+    EXPECT_EQ(Table()["status"].AsText(), "finished");
+    EXPECT_EQ(Table()["innings"].AsInt(), 2);
+    EXPECT_GT(sandbox.Count("HandCricket bat"), 0);
+    EXPECT_GT(sandbox.Count("HandCricket bowl"), 0);
     ExpectTheSameResult(guest);
     guest.End();
 }

@@ -106,5 +106,28 @@ TEST_F(HandCricketGame, TheBalanceAndTheGameHistoryShowTheResult)
     EXPECT_TRUE(Shows(Rupees(45)));
 }
 
+TEST_F(HandCricketGame, AFreeTablePlaysBothInningsForItsPrizeWithoutAFee)
+{
+    SetUpTables({{"botsAfter", 1}, {"pace", 0.5}});
+    sandbox.SetWallet({{"main", 100}, {"win", 0}, {"bonus", 0}});
+    OpenLobby();
+    PressTable("hc-0");
+    WaitForPanel(HC_ScreenNames::GAMEPLAY_SCREEN);
+    WaitUntil([this] { return sandbox.Count("HandCricket joinTable") == 1; });
+    EXPECT_EQ(sandbox.Last("HandCricket joinTable").body["tableTypeId"].AsText(), "hc-0");
+    PlayToTheResult(true);
+
+    const Json table = Table();
+    EXPECT_EQ(table["status"].AsText(), "finished");
+    EXPECT_EQ(table["innings"].AsInt(), 2);
+    const auto winners = table["winners"].Items();
+    const bool won = winners.contains(Json(table["mySeat"].AsText()));
+    // A tie shares the prize of 2 rupees.
+    const double prize = won ? 2.0 / double(winners.size()) : 0;
+    Press(HC_PopupNames::RESULT_POPUP + "/homeButton");
+    WaitForPanel(HC_ScreenNames::LOBBY_SCREEN);
+    EXPECT_TRUE(Shows(Rupees(100 + prize))) << "no fee taken, and the prize paid to a winner";
+}
+
 } // namespace
 } // namespace ostrel::test

@@ -208,9 +208,10 @@ games::SeatedLeaveNames HC_GameplayScreenMediator::LeaveNames() const
 
 bool HC_GameplayScreenMediator::LeaveTable()
 {
-    // An innings needs both players, whatever became of the join answer; before one, the matching view leaves.
+    // Alone or before an innings, the matching view's own back button leaves the table.
+    const auto& join = view->JoinTableVo();
     const auto& innings = view->InningStartVo();
-    if (!innings)
+    if (!join || join->players.size() < 2 || !innings)
         return false;
     connection.Send(HC_RequestEndpoints::LEAVE_TABLE, HC_TableIdReqVo(innings->tableId));
     return true;

@@ -1,3 +1,4 @@
+#include "core/requests/MVK_DialogVo.h"
 #include "core/requests/MVK_PanelSignals.h"
 #include "core/signals/MVK_AppSignals.h"
 #include "core/socket/MVK_SocketSignals.h"
@@ -56,7 +57,9 @@ protected:
         injector.BindSingleton<MVK_PanelSignals>().CrossContext();
         injector.BindSingleton<MVK_AppSignals>().CrossContext();
         model->SelectedTable = {"hc-10", "10", "18", "3", 0};
-        auto* context = new TableContextView(Find<QQuickItem>("holder"));
+        Listen(injector.Get<MVK_PanelSignals>().OpenPanel,
+               [this](const std::shared_ptr<MVK_IPanelVo>& panel) { panels.append(panel); });
+        context = new TableContextView(Find<QQuickItem>("holder"));
         stage.Adopt(context);
         screen = stage.Instantiate<HC_GameplayScreenView>(QString("HC_GameplayScreen_Bundle"), context);
         Wait(0.02);
@@ -98,6 +101,22 @@ protected:
                     .arg(turnNo));
     }
 
+    /// Answers yes to the back button's question; whether "leaveTable" went out.
+    bool ConfirmLeaving(HC_GameplayScreenView* on)
+    {
+        panels.clear();
+        const qsizetype before = sockets->connection.sent.size();
+        on->BackButtonClickEvent.Dispatch();
+        auto* question = panels.isEmpty() ? nullptr : dynamic_cast<MVK_ConfirmationPopupVo*>(panels.last().get());
+        if (!question) {
+            ADD_FAILURE() << "no question asked";
+            return false;
+        }
+        question->OnYesButtonClicked();
+        const auto& sent = sockets->connection.sent;
+        return sent.size() > before && sent.last().first == "leaveTable";
+    }
+
     void PressRuns(int runs)
     {
         Button* button = screen->runsPad->numberButtons[runs - 1];
@@ -108,7 +127,9 @@ protected:
     std::shared_ptr<games::FakeSocketService> sockets = std::make_shared<games::FakeSocketService>();
     std::shared_ptr<games::FakeAppModel> app = std::make_shared<games::FakeAppModel>();
     std::shared_ptr<HC_IGameModel> model = std::make_shared<HC_GameModel>();
+    TableContextView* context = nullptr;
     HC_GameplayScreenView* screen = nullptr;
+    QList<std::shared_ptr<MVK_IPanelVo>> panels;
 };
 
 TEST_F(HcTableScreen, ARenumberedPlayerStillPicksAsItsOwnPart)
@@ -146,6 +167,33 @@ TEST_F(HcTableScreen, AStrayBallOfAnotherTableChangesNeitherTheScreenNorTheNextP
     Wait(0.1);
     PressRuns(1);
     EXPECT_EQ(Sent().last(), R"(bowl {"tableId":"T1","runs":1,"turnNo":2})");
+}
+
+TEST_F(HcTableScreen, LeavesOnlyAStartedMatchThatListsBothPlayers)
+{
+    Deliver("joinTableRes", R"({"myPlayerId": "PL1", "players": [{"playerId": "PL1"}]})");
+    EXPECT_FALSE(ConfirmLeaving(screen)) << "alone at the table";
+    Deliver("playerJoined", R"({"playerId": "PL2"})");
+    EXPECT_FALSE(ConfirmLeaving(screen)) << "no innings yet";
+    Innings(1, "batsman");
+    Deliver("playerLeft", R"({"tableId": "T1", "playerId": "PL2"})");
+    EXPECT_FALSE(ConfirmLeaving(screen)) << "the other player has left";
+
+    // A replay that holds an innings but no join answer.
+    model->ReconnectedTable = MVK_SocketVo("HandCricket",
+                                           QString(R"({"isReconnected": true, "status": "started",
+        "inningStartRes": {"tableId": "T2", "innings": 1, "totalWickets": 2, "targetScore": "9",
+            "startGameTimeout": "%1", "players": [{"playerId": "PL1", "role": "batsman"},
+                                                  {"playerId": "PL2", "role": "bowler"}]}})")
+                                               .arg(In(0)));
+    auto* replayed = stage.Instantiate<HC_GameplayScreenView>(QString("HC_GameplayScreen_Bundle"), context);
+    Wait(0.02);
+    EXPECT_FALSE(ConfirmLeaving(replayed)) << "no join answer";
+    EXPECT_FALSE(Sent().join('\n').contains("leaveTable"));
+
+    Deliver("joinTableRes", R"({"myPlayerId": "PL1", "players": [{"playerId": "PL1"}, {"playerId": "PL2"}]})");
+    EXPECT_TRUE(ConfirmLeaving(replayed));
+    EXPECT_EQ(Sent().last(), R"(leaveTable {"tableId":"T2"})");
 }
 
 } // namespace
