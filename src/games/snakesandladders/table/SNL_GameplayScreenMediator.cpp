@@ -59,8 +59,9 @@ bool SNL_GameplayScreenMediator::ReconnectGame()
     if (plan.turn)
         view->SetTurn(*answer->nextTurnRes);
     if (plan.end) {
-        // After a restart only the reconnection knows who the player is.
-        gameModel->CurrentTable.myPlayerId = answer->MyPlayerId();
+        // After a restart only the reconnection knows who the player is; a replay that does not say keeps the id known.
+        if (const QString own = answer->MyPlayerId(); !own.isEmpty())
+            gameModel->CurrentTable.myPlayerId = own;
         view->SetGameEnded(*answer->gameEndedResVo);
     }
     return true;

@@ -364,6 +364,15 @@ TEST_F(SnlTableMediator, ReplaysAFinishedGameWithTheOwnIdOfTheReplay)
     EXPECT_TRUE(std::dynamic_pointer_cast<SNL_ResultPopupVo>(panels.last()));
     EXPECT_EQ(Sent().size(), 1) << "a replay joins nothing";
     Destroy(again);
+
+    // A replay of the end alone, after a cut, keeps the id that the player already has.
+    services.model->ReconnectedTable = MVK_SocketVo("SnakesAndLadders", R"({"isReconnected": true, "status": "gameEnd",
+        "gameEndedResVo": {"tableId": "T7", "players": [{"playerId": "PL2", "isWinner": true}]}})");
+    auto* afterCut =
+        stage.Instantiate<SNL_GameplayScreenView>(QString("SNL_GameplayScreen_Bundle"), mediated->parentItem());
+    Wait(0.02);
+    EXPECT_EQ(services.model->CurrentTable.myPlayerId, "PL2");
+    Destroy(afterCut);
 }
 
 TEST_F(SnlTableMediator, ShowsTheResultAndPlaysAgainByItsCountdown)
