@@ -9,6 +9,9 @@ namespace ostrel {
 
 /// The envelope of a REST answer, and the base of every response record. None of its own members appear in JSON.
 struct MVK_BackendResponseVo {
+    /// The error of an answer that arrived but cannot be read, also for its length.
+    static inline const QString UNREADABLE = "The answer could not be read";
+
     /// The body, also of an error answer.
     QString data;
     /// What went wrong; empty for a whole answer with a status below 400.

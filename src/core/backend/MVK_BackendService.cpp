@@ -66,7 +66,10 @@ void MVK_BackendService::Send(MVK_BackendRequestVo& request, const QByteArray& b
     auto deliver = [isLogged, title,
                     callback = std::exchange(request.responseCallback, {})](const HttpResponse& answer) {
         MVK_BackendResponseVo response;
-        response.SetData(answer.Text()).SetError(answer.error).SetStatus(answer.status);
+        if (answer.isTooLong)
+            response.SetError(MVK_BackendResponseVo::UNREADABLE);
+        else
+            response.SetData(answer.Text()).SetError(answer.error).SetStatus(answer.status);
         if (isLogged) {
             MVK_Debug::LogFormat("<MVK_BackendService/SendRequest> [RES] {0} < {1} {2}", title, response.status,
                                  response.ToJson(true));

@@ -1,6 +1,7 @@
 #include "platform/net/EngineIoConnection.h"
 
 #include "platform/net/NetworkTraffic.h"
+#include "platform/signals/Log.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -54,8 +55,8 @@ EngineIoConnection::EngineIoConnection(const QString& address, const HttpHeaders
     , handlers(std::move(handlers))
     , socket(new QWebSocket(QString(), QWebSocketProtocol::VersionLatest, &traffic))
 {
-    socket->setMaxAllowedIncomingFrameSize(MAX_MESSAGE_BYTES);
-    socket->setMaxAllowedIncomingMessageSize(MAX_MESSAGE_BYTES);
+    socket->setMaxAllowedIncomingFrameSize(MAX_FRAME_BYTES);
+    socket->setMaxAllowedIncomingMessageSize(MAX_FRAME_BYTES);
 
     // Handled later, so that no handler runs inside the socket's own code or inside a call of ours. Frames that come
     // together are handled by one call; what comes after a loss is dropped, as it would be once the loss is handled.
@@ -129,6 +130,11 @@ void EngineIoConnection::OnFrame(const QString& frame)
         socket->sendTextMessage(QChar(PONG) + frame.mid(1));
     } else if (type == CLOSE) {
         Lose("The server closed the connection");
+    } else if (type == MESSAGE && frame.size() > MAX_MESSAGE_LENGTH) {
+        Log::Write(Log::Level::Warning,
+                   QString("<EngineIoConnection/OnFrame> Dropped a message of %1 characters, "
+                           "which cannot be read")
+                       .arg(frame.size()));
     } else if (type == MESSAGE) {
         ++traffic.framesReceived;
         const auto received = handlers.received;

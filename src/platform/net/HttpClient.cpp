@@ -64,7 +64,7 @@ QNetworkReply* Transmit(QNetworkAccessManager& connections, const HttpRequest& r
 HttpResponse ResponseOf(QNetworkReply& reply, const QString& requestedUrl, qint64 maxBytes)
 {
     if (maxBytes > 0 && reply.bytesAvailable() > maxBytes)
-        return {.error = TooLong, .url = requestedUrl};
+        return {.error = TooLong, .url = requestedUrl, .isTooLong = true};
     HttpResponse response{
         .status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(),
         .body = reply.isReadable() ? reply.readAll() : QByteArray(),
@@ -154,7 +154,7 @@ void HttpClient::Start(Exchange& exchange, const HttpRequest& request)
         // Given up as soon as it is known to be too long, before the rest arrives.
         const auto measure = [this, &exchange](qint64 received, qint64 total) {
             if (std::max(received, total) > exchange.maxBytes)
-                Finish(exchange, {.error = TooLong, .url = exchange.url});
+                Finish(exchange, {.error = TooLong, .url = exchange.url, .isTooLong = true});
         };
         QObject::connect(exchange.reply, &QNetworkReply::downloadProgress, &exchange, measure, Qt::QueuedConnection);
     }

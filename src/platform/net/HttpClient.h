@@ -26,7 +26,7 @@ struct HttpRequest {
     double timeout = 0;
     /// Hears how much of the answer has arrived; `total` is -1 while unknown.
     std::function<void(qint64 received, qint64 total)> onProgress;
-    /// A longer answer is refused unread, as one that did not arrive; 0 for no bound.
+    /// A longer answer is refused unread (`isTooLong`); 0 for no bound.
     qint64 maxBytes = MAX_ANSWER_BYTES;
 };
 
@@ -41,6 +41,8 @@ struct HttpResponse {
     QString url;
     QString reason;
     HttpHeaders headers;
+    /// Refused unread for being longer than the request's bound: not lost, but as one that cannot be read.
+    bool isTooLong = false;
 
     bool IsOk() const { return error.isEmpty(); }
     QString Text() const { return QString::fromUtf8(body); }

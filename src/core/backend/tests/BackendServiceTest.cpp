@@ -4,8 +4,10 @@
 #include "core/backend/MVK_EngineHttpClient.h"
 #include "core/logging/MVK_Debug.h"
 #include "platform/injection/Injector.h"
+#include "platform/net/HttpClient.h"
 #include "platform/net/NetworkTraffic.h"
 #include "platform/routines/Clock.h"
+#include "platform/text/Format.h"
 #include "support/NetworkPeer.h"
 
 #include <QScopedValueRollback>
@@ -113,6 +115,11 @@ TEST_F(BackendServiceTest, OnlyAWholeAnswerOf200Or201IsASuccess)
     EXPECT_EQ(late.status, 0);
     EXPECT_EQ(late.ToJson(false), "");
     EXPECT_EQ(late.ToJson(true), "The request timed out");
+
+    // Refused unread for its length, as one that cannot be read rather than one that did not come.
+    const MVK_BackendResponseVo huge = Exchange(Format("/bytes/{0}", 2 * HttpRequest::MAX_ANSWER_BYTES));
+    EXPECT_EQ(huge.status, 0);
+    EXPECT_EQ(huge.ToJson(true), MVK_BackendResponseVo::UNREADABLE);
 }
 
 TEST_F(BackendServiceTest, TheDiagnosticLogHoldsNoSecret)

@@ -74,6 +74,7 @@ TEST_F(HttpClientTest, AnAnswerLongerThanItsBoundIsRefusedUnread)
         EXPECT_EQ(refused.status, 0) << bytes;
         EXPECT_FALSE(refused.IsOk());
         EXPECT_TRUE(refused.body.isEmpty());
+        EXPECT_TRUE(refused.isTooLong);
     }
     EXPECT_TRUE(traffic.IsSettled());
 }

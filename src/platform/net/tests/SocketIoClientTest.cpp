@@ -146,7 +146,7 @@ TEST_F(SocketIoClientTest, AnswersHeartbeatsAndNoticesASilentServer)
     EXPECT_LT(SecondsToNextAttempt(), 2);
 }
 
-TEST_F(SocketIoClientTest, DropsMalformedFramesAndClosesOnAnOversizedOne)
+TEST_F(SocketIoClientTest, DropsMalformedAndOversizedFramesAndStaysConnected)
 {
     Open(peer.Url());
     Settle();
@@ -177,9 +177,11 @@ TEST_F(SocketIoClientTest, DropsMalformedFramesAndClosesOnAnOversizedOne)
     EXPECT_EQ(Await("last"), R"({"b":1,"a":2})");
     EXPECT_TRUE(events.isEmpty() && changes.empty());
 
+    // Too long to read without holding the frame: dropped as one that cannot be read.
     Order({"flood"});
-    EXPECT_THAT(AwaitLoss(), ElementsAre("disconnected /", "disconnected /socket"));
-    EXPECT_TRUE(events.isEmpty());
+    Order({"raw", R"(42/socket,["after",1])"});
+    EXPECT_EQ(Await("after"), "1");
+    EXPECT_TRUE(events.isEmpty() && changes.empty()) << "nothing of the flood, and no loss";
 }
 
 TEST_F(SocketIoClientTest, MayBeDestroyedByItsOwnListenersAndStillDeliversItsLastRequest)
