@@ -7,23 +7,11 @@
 #include "games/handcricket/play/HC_RunsPadView.h"
 #include "games/handcricket/table/HC_GameplayScreenView.h"
 
-#include <QLocale>
-
 namespace ostrel::test {
 namespace {
 
 using namespace handcricket;
 using namespace HC_PanelConstants;
-
-HC_TableCellView* FindCell(QQuickItem* lobby, const QString& tableTypeId)
-{
-    for (QQuickItem* item : Flatten(lobby)) {
-        auto* cell = qobject_cast<HC_TableCellView*>(item);
-        if (cell && cell->TableTypeVo.tableTypeId == tableTypeId)
-            return cell;
-    }
-    return nullptr;
-}
 
 /// Two innings of six balls are twelve picks; this ends a test whose presses have no effect.
 constexpr int MostPicks = 40;
@@ -31,46 +19,21 @@ constexpr double BallPatience = 60;
 
 } // namespace
 
-QString HandCricketPlayer::Rupees(double amount)
+HandCricketPlayer::HandCricketPlayer()
+    : SeatedGamePlayer({
+        .id = "HandCricket",
+        .controls = "hc",
+        .lobbyScreen = HC_ScreenNames::LOBBY_SCREEN,
+        .gameplayScreen = HC_ScreenNames::GAMEPLAY_SCREEN,
+        .playerInfoPopup = HC_PopupNames::PLAYER_INFO_POPUP,
+        .cellClass = "HC_TableCellView",
+        .tableTypeOf =
+            [](QQuickItem* item) {
+                auto* cell = qobject_cast<HC_TableCellView*>(item);
+                return cell ? cell->TableTypeVo.tableTypeId : QString();
+            },
+    })
 {
-    return "₹ " + QLocale(QLocale::English).toString(amount, 'f', 2);
-}
-
-void HandCricketPlayer::OpenLobby()
-{
-    if (!IsRunning())
-        StartSignedIn();
-    Press("HandCricket/gameButton");
-    WaitForPanel(HC_ScreenNames::LOBBY_SCREEN);
-}
-
-QQuickItem& HandCricketPlayer::TableCell(const QString& tableTypeId)
-{
-    WaitFor("HC_TableCellView");
-    QQuickItem* lobby = &Find(HC_ScreenNames::LOBBY_SCREEN);
-    SearchLists(lobby, [&] {
-        Step();
-        return FindCell(lobby, tableTypeId) != nullptr;
-    });
-    HC_TableCellView* cell = FindCell(lobby, tableTypeId);
-    if (!cell)
-        throw DriverError("The lobby does not list the table " + tableTypeId);
-    return *cell;
-}
-
-void HandCricketPlayer::PressTable(const QString& tableTypeId)
-{
-    Press(TableCell(tableTypeId).property("tableButton").value<QQuickItem*>());
-}
-
-void HandCricketPlayer::SetUpTables(const Json& settings)
-{
-    sandbox.Control("hcSetup", settings);
-}
-
-Json HandCricketPlayer::Table()
-{
-    return sandbox.Control("hcTable", sandbox.Player());
 }
 
 QList<int> HandCricketPlayer::PickableRuns()

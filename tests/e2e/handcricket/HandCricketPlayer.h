@@ -1,6 +1,6 @@
 #pragma once
 
-#include "driver/EndToEnd.h"
+#include "e2e/seated/SeatedGamePlayer.h"
 #include "games/handcricket/model/HC_Constants.h"
 
 namespace ostrel::test {
@@ -9,21 +9,9 @@ namespace ostrel::test {
 ///
 ///     OpenLobby();
 ///     PressTable("hc-10");
-class HandCricketPlayer : public EndToEnd {
+class HandCricketPlayer : public SeatedGamePlayer {
 protected:
-    /// As the screens show it: "₹ 1,000.00".
-    static QString Rupees(double amount);
-
-    /// From the home screen, or from the start of the application if it does not run.
-    void OpenLobby();
-    /// The cell of that table type in the lobby, once it is shown.
-    QQuickItem& TableCell(const QString& tableTypeId);
-    /// Presses that table's cell in the lobby, whatever comes of it.
-    void PressTable(const QString& tableTypeId);
-    /// `SetUpTables({{"botsAfter", 1}, {"batsFirst", "PL1"}})`
-    void SetUpTables(const Json& settings);
-    /// The true state of the player's table.
-    Json Table();
+    HandCricketPlayer();
 
     /// The runs buttons that would take a press now.
     QList<int> PickableRuns();

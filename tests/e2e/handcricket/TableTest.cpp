@@ -1,4 +1,3 @@
-#include "core/services/MVK_IAudioService.h"
 #include "e2e/handcricket/HandCricketPlayer.h"
 #include "games/handcricket/table/HC_GameplayScreenView.h"
 
@@ -56,57 +55,17 @@ TEST_F(HandCricketTable, ShowsTheOpponentsChatAndSwitchesSoundAndVibration)
     OpenLobby();
     PressTable("hc-5");
     WaitUntil([this] { return !PickableRuns().isEmpty(); }, 30);
-    const QString opponent = Table()["mySeat"].AsText() == "PL1" ? "PL2" : "PL1";
-    sandbox.Push("HandCricket", "deliverMessage", {{"sender", opponent}, {"message", "1"}});
-    sandbox.Push("HandCricket", "deliverEmoji", {{"sender", opponent}, {"emojiIndex", 3}});
-    Step(0.6);
+    const QString own = Table()["mySeat"].AsText();
     auto& screen = Find<HC_GameplayScreenView>(HC_ScreenNames::GAMEPLAY_SCREEN);
-    games::ChatBubbleView& theirs = *screen.playersView[1]->messageBubble;
-    EXPECT_TRUE(theirs.IsShowing());
-    const QString delivered = theirs.messageText->PlainText();
-    Screenshot(HC_ScreenNames::GAMEPLAY_SCREEN + "-chat");
-    // A message that the configuration does not have shows nothing.
-    Step(6);
-    sandbox.Push("HandCricket", "deliverMessage", {{"sender", opponent}, {"message", "70"}});
-    Step(0.5);
-    EXPECT_FALSE(theirs.IsShowing());
-
-    // The player's own message goes out, and shows once the server has delivered it back.
-    Press("messagePopupButton");
-    Step(0.5);
-    Screenshot(HC_ScreenNames::GAMEPLAY_SCREEN + "-chatPopup");
-    // As the popup lists them, in the player's language.
-    const QStringList listed = Texts("ChatMessageCellView/messageText");
-    ASSERT_GE(listed.size(), 2);
-    EXPECT_EQ(delivered, listed[1]);
-    Press("ChatMessageCellView/messageButton[0]");
-    WaitUntil([this] { return sandbox.Count("HandCricket sendMessage") == 1; });
-    EXPECT_EQ(sandbox.Last("HandCricket sendMessage").body["message"].AsText(), "0");
-    Step(0.5);
-    EXPECT_EQ(screen.playersView[0]->messageBubble->messageText->PlainText(), listed[0]);
-    Step(6);
-    Press("emojiPopupButton");
-    Step(0.5);
-    Press("ChatEmojiCellView/emojiButton[0]");
-    WaitUntil([this] { return sandbox.Count("HandCricket sendEmoji") == 1; });
-    EXPECT_EQ(sandbox.Last("HandCricket sendEmoji").body["emojiIndex"].AsInt(), 1);
-
-    Press("playersView[1]/profileInfoButton");
-    WaitForPanel(HC_PopupNames::PLAYER_INFO_POPUP);
-    Screenshot(HC_PopupNames::PLAYER_INFO_POPUP);
-    Press(HC_PopupNames::PLAYER_INFO_POPUP + "/closeButton");
-    WaitUntilGone(HC_PopupNames::PLAYER_INFO_POPUP);
-
-    Press("settingsButton");
-    Step(0.5);
-    Screenshot(HC_ScreenNames::GAMEPLAY_SCREEN + "-settings");
-    auto& audio = Get<MVK_IAudioService>();
-    const bool sound = audio.IsSoundOn();
-    const bool vibration = audio.IsVibrationOn();
-    Press("soundToggle");
-    Press("vibrationToggle");
-    EXPECT_NE(audio.IsSoundOn(), sound);
-    EXPECT_NE(audio.IsVibrationOn(), vibration);
+    HC_PlayerView& theirs = *screen.playersView[1];
+    ChatAndOpenThePanels({
+        .own = own,
+        .opponent = own == "PL1" ? "PL2" : "PL1",
+        .theirBubble = *theirs.messageBubble,
+        .theirEmoticons = *theirs.emoticonsView,
+        .ownBubble = *screen.playersView[0]->messageBubble,
+        .theirProfileButton = theirs.profileInfoButton.Get(),
+    });
 }
 
 TEST_F(HandCricketTable, AMatchThatEndedWhileTheApplicationWasGoneShowsItsResultOnce)
