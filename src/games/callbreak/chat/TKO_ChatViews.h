@@ -1,10 +1,9 @@
 #pragma once
 
 #include "games/callbreak/model/TKO_IGameModel.h"
-#include "games/common/chat/ChatMediators.h"
+#include "games/common/chat/ChatNames.h"
 #include "games/common/chat/ChatScope.h"
 #include "games/common/chat/ChatTable.h"
-#include "games/common/chat/Emoticons.h"
 
 namespace ostrel::callbreak {
 
@@ -39,12 +38,7 @@ protected:
 };
 
 // The table's chat is the card tables' own; its layout gives four emoji a row in portrait and five in landscape.
-using TKO_ChatPopupView = games::ChatPopupView;
-using TKO_ChatPopupMediator = games::ChatPopupMediator;
-using TKO_ChatCellView = games::ChatRowView;
-using TKO_MessageCellView = games::ChatMessageCellView;
-using TKO_EmojiCellView = games::ChatEmojiCellView;
-using TKO_EmoticonsView = games::EmoticonsView;
-using TKO_EmojiView = games::EmojiView;
+TABLE_CHAT_NAMES(TKO_ChatPopupView, TKO_ChatPopupMediator, TKO_ChatCellView, TKO_MessageCellView, TKO_EmojiCellView,
+                 TKO_EmoticonsView, TKO_EmojiView);
 
 } // namespace ostrel::callbreak

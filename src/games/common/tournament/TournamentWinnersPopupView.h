@@ -62,3 +62,10 @@ private:
 };
 
 } // namespace ostrel::games
+
+/// Gives a game's names to the prize table's classes, which every game with tournaments uses as they are.
+#define TOURNAMENT_WINNERS_NAMES(popupView, popupMediator, cellView, popupVo)                                          \
+    using popupView = ::ostrel::games::TournamentWinnersPopupView;                                                     \
+    using popupMediator = ::ostrel::games::TournamentWinnersPopupMediator;                                             \
+    using cellView = ::ostrel::games::TournamentWinnerCellView;                                                        \
+    using popupVo = ::ostrel::games::TournamentWinnersPopupVo

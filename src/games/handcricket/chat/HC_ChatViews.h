@@ -1,10 +1,8 @@
 #pragma once
 
-#include "games/common/chat/ChatMediators.h"
-#include "games/common/chat/ChatPopup.h"
+#include "games/common/chat/ChatNames.h"
 #include "games/common/chat/ChatScope.h"
 #include "games/common/chat/ChatTable.h"
-#include "games/common/chat/Emoticons.h"
 #include "platform/injection/Inject.h"
 
 #include <QPointer>
@@ -50,12 +48,7 @@ protected:
 };
 
 // The table's chat is the card tables' own.
-using HC_ChatPopupView = games::ChatPopupView;
-using HC_ChatPopupMediator = games::ChatPopupMediator;
-using HC_ChatCellView = games::ChatRowView;
-using HC_MessageCellView = games::ChatMessageCellView;
-using HC_EmojiCellView = games::ChatEmojiCellView;
-using HC_EmoticonsView = games::EmoticonsView;
-using HC_EmojiView = games::EmojiView;
+TABLE_CHAT_NAMES(HC_ChatPopupView, HC_ChatPopupMediator, HC_ChatCellView, HC_MessageCellView, HC_EmojiCellView,
+                 HC_EmoticonsView, HC_EmojiView);
 
 } // namespace ostrel::handcricket

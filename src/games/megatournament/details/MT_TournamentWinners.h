@@ -4,10 +4,8 @@
 
 namespace ostrel::megatournament {
 
-/// A tournament's prize list, as every game with tournaments shows it; this game's template gives it its colour.
-using MT_TournamentWinnersPopupView = games::TournamentWinnersPopupView;
-using MT_TournamentWinnersPopupMediator = games::TournamentWinnersPopupMediator;
-using MT_TournamentWinnerCellView = games::TournamentWinnerCellView;
-using MT_TournamentWinnersPopupVo = games::TournamentWinnersPopupVo;
+// A tournament's prize list, as every game with tournaments shows it; this game's template gives it its colour.
+TOURNAMENT_WINNERS_NAMES(MT_TournamentWinnersPopupView, MT_TournamentWinnersPopupMediator, MT_TournamentWinnerCellView,
+                         MT_TournamentWinnersPopupVo);
 
 } // namespace ostrel::megatournament

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "games/common/chat/ChatMediators.h"
+#include "games/common/chat/ChatNames.h"
 #include "games/common/chat/ChatTable.h"
-#include "games/common/chat/Emoticons.h"
 #include "games/rummy/model/MYO_GameSignals.h"
 #include "games/rummy/model/MYO_IGameModel.h"
 
@@ -34,12 +33,7 @@ private:
 };
 
 // The table's chat is the card tables' own.
-using MYO_ChatPopupView = games::ChatPopupView;
-using MYO_ChatPopupMediator = games::ChatPopupMediator;
-using MYO_ChatCellView = games::ChatRowView;
-using MYO_MessageCellView = games::ChatMessageCellView;
-using MYO_EmojiCellView = games::ChatEmojiCellView;
-using MYO_EmoticonsView = games::EmoticonsView;
-using MYO_EmojiView = games::EmojiView;
+TABLE_CHAT_NAMES(MYO_ChatPopupView, MYO_ChatPopupMediator, MYO_ChatCellView, MYO_MessageCellView, MYO_EmojiCellView,
+                 MYO_EmoticonsView, MYO_EmojiView);
 
 } // namespace ostrel::rummy

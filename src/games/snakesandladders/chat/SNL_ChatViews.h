@@ -1,10 +1,8 @@
 #pragma once
 
-#include "games/common/chat/ChatMediators.h"
-#include "games/common/chat/ChatPopup.h"
+#include "games/common/chat/ChatNames.h"
 #include "games/common/chat/ChatScope.h"
 #include "games/common/chat/ChatTable.h"
-#include "games/common/chat/Emoticons.h"
 #include "platform/injection/Inject.h"
 
 #include <QPointer>
@@ -52,12 +50,7 @@ protected:
 };
 
 // The table's chat is the card tables' own.
-using SNL_ChatPopupView = games::ChatPopupView;
-using SNL_ChatPopupMediator = games::ChatPopupMediator;
-using SNL_ChatCellView = games::ChatRowView;
-using SNL_MessageCellView = games::ChatMessageCellView;
-using SNL_EmojiCellView = games::ChatEmojiCellView;
-using SNL_EmoticonsView = games::EmoticonsView;
-using SNL_EmojiView = games::EmojiView;
+TABLE_CHAT_NAMES(SNL_ChatPopupView, SNL_ChatPopupMediator, SNL_ChatCellView, SNL_MessageCellView, SNL_EmojiCellView,
+                 SNL_EmoticonsView, SNL_EmojiView);
 
 } // namespace ostrel::snakesandladders

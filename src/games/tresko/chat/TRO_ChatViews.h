@@ -1,10 +1,9 @@
 #pragma once
 
 #include "core/socket/MVK_ISocketService.h"
-#include "games/common/chat/ChatMediators.h"
+#include "games/common/chat/ChatNames.h"
 #include "games/common/chat/ChatScope.h"
 #include "games/common/chat/ChatTable.h"
-#include "games/common/chat/Emoticons.h"
 #include "platform/injection/Inject.h"
 
 #include <QPointer>
@@ -51,12 +50,7 @@ protected:
 };
 
 // The table's chat is the card tables' own: five rows of four emoji, and the cool-down's colour by what is left.
-using TRO_ChatPopupView = games::ChatPopupView;
-using TRO_ChatPopupMediator = games::ChatPopupMediator;
-using TRO_ChatCellView = games::ChatRowView;
-using TRO_MessageCellView = games::ChatMessageCellView;
-using TRO_EmojiCellView = games::ChatEmojiCellView;
-using TRO_EmoticonsView = games::EmoticonsView;
-using TRO_EmojiView = games::EmojiView;
+TABLE_CHAT_NAMES(TRO_ChatPopupView, TRO_ChatPopupMediator, TRO_ChatCellView, TRO_MessageCellView, TRO_EmojiCellView,
+                 TRO_EmoticonsView, TRO_EmojiView);
 
 } // namespace ostrel::tresko

@@ -4,10 +4,8 @@
 
 namespace ostrel::ludo {
 
-/// A tournament's prize list, as every game with tournaments shows it.
-using KDO_TournamentWinnersPopupView = games::TournamentWinnersPopupView;
-using KDO_TournamentWinnersPopupMediator = games::TournamentWinnersPopupMediator;
-using KDO_TournamentWinnerCellView = games::TournamentWinnerCellView;
-using KDO_TournamentWinnersPopupVo = games::TournamentWinnersPopupVo;
+// A tournament's prize list, as every game with tournaments shows it.
+TOURNAMENT_WINNERS_NAMES(KDO_TournamentWinnersPopupView, KDO_TournamentWinnersPopupMediator,
+                         KDO_TournamentWinnerCellView, KDO_TournamentWinnersPopupVo);
 
 } // namespace ostrel::ludo
