@@ -60,6 +60,8 @@ void JinsorPlayer::OpenGame()
 void JinsorPlayer::Bet(double amount)
 {
     Type("amountInput", ToText(amount));
+    // The bet button takes the stake when editing ends.
+    PressKey(Qt::Key_Return);
     Press("betButton");
 }
 

@@ -42,10 +42,10 @@ void JNS_FooterView::OnEnable()
     Listen(betButton->Clicked, &JNS_FooterView::OnBetClick);
     Listen(cashoutButton->Clicked, &JNS_FooterView::OnCashoutClick);
     Listen(amountInput->Unfocused, &JNS_FooterView::OnEndEdit);
-    Listen(amountInput->Changed, &JNS_FooterView::OnTyped);
+    // A chip plays no sound of its own.
     for (const QPointer<Button>& chip : bets)
         if (chip)
-            ListenToClick(chip->Clicked, [this, piece = chip->property("piece").toString()] { OnChip(piece); });
+            Listen(chip->Clicked, [this, piece = chip->property("piece").toString()] { OnChip(piece); });
 }
 
 void JNS_FooterView::OnDisable()
@@ -53,7 +53,6 @@ void JNS_FooterView::OnDisable()
     StopListening(betButton->Clicked);
     StopListening(cashoutButton->Clicked);
     StopListening(amountInput->Unfocused);
-    StopListening(amountInput->Changed);
     for (const QPointer<Button>& chip : bets)
         if (chip)
             StopListening(chip->Clicked);
@@ -69,7 +68,7 @@ void JNS_FooterView::OnStart()
             auto* chip = Stage::Get().Instantiate<Button>(chipTemplate.Get(), chipContainer);
             chip->setProperty("piece", piece);
             chip->Caption()->SetText(Format("+ {0}", piece));
-            ListenToClick(chip->Clicked, [this, piece] { OnChip(piece); });
+            Listen(chip->Clicked, [this, piece] { OnChip(piece); });
             bets.append(chip);
         }
         limits.Apply(*gameModel->Config);
@@ -87,21 +86,9 @@ void JNS_FooterView::UpdateBetAmount(double amount)
     for (const QPointer<Button>& chip : bets)
         if (chip)
             chip->SetInteractable(BetAmount < limits.MAX_AMOUNT);
-    ShowBetButton(BetAmount);
-}
-
-void JNS_FooterView::ShowBetButton(double amount)
-{
-    betButton->SetInteractable(amount >= limits.MIN_AMOUNT);
-    const QString stake = amount >= limits.MIN_AMOUNT ? ToCurrency(JNS_Stake::Text(amount)) : QString();
-    betText->SetText(Localized("JNS_Gameplay_006", stake).trimmed());
-}
-
-void JNS_FooterView::OnTyped(const QString& text)
-{
-    // The stake itself is taken when editing ends, which a press on the bet button does first.
-    if (amountInput->IsEditing())
-        ShowBetButton(JNS_Stake::Typed(text, limits.MAX_AMOUNT));
+    betButton->SetInteractable(BetAmount >= limits.MIN_AMOUNT);
+    const QString stake = BetAmount >= limits.MIN_AMOUNT ? ToCurrency(shown) : QString();
+    betText->SetText(Localized("JNS_Gameplay_006", stake));
 }
 
 void JNS_FooterView::OnChip(const QString& chip)

@@ -65,8 +65,6 @@ private:
     void UpdateBetAmount(double amount);
     void OnChip(const QString& chip);
     void OnEndEdit();
-    void OnTyped(const QString& text);
-    void ShowBetButton(double amount);
     void StartHold(RoutineHandle& routine, bool adds);
     void OnBetClick();
     void OnCashoutClick();
