@@ -67,6 +67,10 @@ TEST_F(JinsorBets, EveryFrameOfAFlightShowsTheSandboxsRound)
         EXPECT_EQ(row->highlightImage->property("tone").value<QColor>(),
                   won ? JNS_AllBetsCellView::CashedOutTone : JNS_AllBetsCellView::CrashedTone);
         EXPECT_TRUE(row->highlightImage->isVisible());
+        // A recycled row's badge fits its own multiplier.
+        if (won) {
+            EXPECT_DOUBLE_EQ(row->multiplierBadge->width(), row->multiplierText->PreferredWidth() + 25);
+        }
     }
     EXPECT_TRUE(Shows(Rupees(500)));
     Screenshot(JNS_PanelConstants::JNS_ScreenNames::GAMEPLAY_SCREEN + "-allBets");

@@ -1,6 +1,7 @@
 #include "games/jinsor/bets/JNS_AllBetsCellView.h"
 
 #include "core/extensions/MVK_CurrencyExtensions.h"
+#include "core/scheduling/MVK_ICoroutineService.h"
 #include "platform/text/Format.h"
 #include "ui/theme/Theme.h"
 
@@ -52,10 +53,15 @@ void JNS_AllBetsCellView::Cashout(bool hasPlayerCashedOut)
     cashoutAmountText->SetText(hasPlayerCashedOut ? ToCurrency(playerBetResponseVo->cashoutAmount) : "-");
     multiplierText->SetText(hasPlayerCashedOut ? ToText(double(playerBetResponseVo->multiplierValue), "N2") + "x"
                                                : QString());
-    multiplierBadge->setWidth(multiplierText->PreferredWidth() + BadgePadding);
     highlightImage->setVisible(hasPlayerCashedOut);
     if (hasPlayerCashedOut)
         SetHighlight(CashedOutTone);
+    // Fitted in the next frame, and only while the row shows: a row recycled out of sight is fitted when it returns.
+    const auto fitBadge = Guard([this] {
+        if (multiplierText && isVisible())
+            multiplierBadge->setWidth(multiplierText->PreferredWidth() + BadgePadding);
+    });
+    coroutineService->App.Schedule(0, fitBadge);
 }
 
 void JNS_AllBetsCellView::OnCrash()
