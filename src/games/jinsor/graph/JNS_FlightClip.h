@@ -28,12 +28,4 @@ private:
     bool playing = false;
 };
 
-/// The airplane's three layers, kept as states for the template to draw.
-namespace JNS_AirplaneStates {
-inline constexpr const char* CRASH = "Crash";
-inline constexpr const char* BLADE = "Blade";
-inline constexpr const char* CONTRAILS = "Contrails";
-inline constexpr const char* DEFAULT = "Default";
-} // namespace JNS_AirplaneStates
-
 } // namespace ostrel::jinsor

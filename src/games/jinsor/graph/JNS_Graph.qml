@@ -16,13 +16,39 @@ JNS_GraphView {
     crashRect: crash
     multiplierGroup: multiplier
     multiplierText: value
-    shakeRect: board
 
     Item {
         id: board
 
         width: parent.width
         height: parent.height
+        transform: Translate { id: jolt }
+
+        // The crash is felt: the sky jolts and settles.
+        SequentialAnimation {
+            running: graph.crashLayer === "Crash"
+
+            ParallelAnimation {
+                NumberAnimation { target: jolt; property: "x"; to: 18; duration: 40 }
+                NumberAnimation { target: jolt; property: "y"; to: -10; duration: 40 }
+            }
+            ParallelAnimation {
+                NumberAnimation { target: jolt; property: "x"; to: -15; duration: 70 }
+                NumberAnimation { target: jolt; property: "y"; to: 8; duration: 70 }
+            }
+            ParallelAnimation {
+                NumberAnimation { target: jolt; property: "x"; to: 10; duration: 70 }
+                NumberAnimation { target: jolt; property: "y"; to: -5; duration: 70 }
+            }
+            ParallelAnimation {
+                NumberAnimation { target: jolt; property: "x"; to: -6; duration: 80 }
+                NumberAnimation { target: jolt; property: "y"; to: 3; duration: 80 }
+            }
+            ParallelAnimation {
+                NumberAnimation { target: jolt; property: "x"; to: 0; duration: 120; easing.type: Easing.OutQuad }
+                NumberAnimation { target: jolt; property: "y"; to: 0; duration: 120; easing.type: Easing.OutQuad }
+            }
+        }
 
         Surface { anchors.fill: parent; radius: Theme.radius; color: JNS_GameplayAssets.sky; colorEnd: JNS_GameplayAssets.skyEnd; edgeWidth: 2; edgeColor: Theme.alpha(JNS_GameplayAssets.accent, 0.5) }
 
@@ -71,45 +97,51 @@ JNS_GraphView {
                     Picture { width: curve.width; height: curve.height; source: JNS_GameplayAssets.art + "graph.svg"; fit: Picture.Stretch }
                 }
 
+                // The start of the curve, from which the airplane is placed.
                 Item {
-                    id: plane
+                    x: 0
+                    y: parent.height
 
-                    width: 160
-                    height: 96
-                    transformOrigin: Item.Center
+                    Item {
+                        id: plane
 
-                    Repeater {
-                        model: 5
+                        width: 160
+                        height: 96
+                        transformOrigin: Item.Center
 
-                        Rectangle {
-                            required property int index
-                            x: -20 - index * 26
-                            y: 52 + index * 4
-                            width: 22 - index * 3
-                            height: width
-                            radius: width / 2
-                            color: Theme.text
-                            opacity: graph.contrailsLayer === "Contrails" ? 0.5 - index * 0.09 : 0
+                        Repeater {
+                            model: 5
 
-                            Behavior on opacity { NumberAnimation { duration: 200 } }
+                            Rectangle {
+                                required property int index
+                                x: -20 - index * 26
+                                y: 52 + index * 4
+                                width: 22 - index * 3
+                                height: width
+                                radius: width / 2
+                                color: Theme.text
+                                opacity: graph.contrailsLayer === "Contrails" ? 0.5 - index * 0.09 : 0
+
+                                Behavior on opacity { NumberAnimation { duration: 200 } }
+                            }
                         }
-                    }
 
-                    Picture { id: body; anchors.fill: parent; source: JNS_GameplayAssets.art + "plane.svg" }
+                        Picture { id: body; anchors.fill: parent; source: JNS_GameplayAssets.art + "plane.svg" }
 
-                    Picture {
-                        id: propeller
+                        Picture {
+                            id: propeller
 
-                        x: 140
-                        y: 18
-                        width: 20
-                        height: 64
+                            x: 140
+                            y: 18
+                            width: 20
+                            height: 64
 
-                        SequentialAnimation on scale {
-                            running: graph.bladeLayer === "Blade"
-                            loops: Animation.Infinite
-                            NumberAnimation { from: 1; to: 0.2; duration: 70 }
-                            NumberAnimation { from: 0.2; to: 1; duration: 70 }
+                            SequentialAnimation on scale {
+                                running: graph.bladeLayer === "Blade"
+                                loops: Animation.Infinite
+                                NumberAnimation { from: 1; to: 0.2; duration: 70 }
+                                NumberAnimation { from: 0.2; to: 1; duration: 70 }
+                            }
                         }
                     }
                 }

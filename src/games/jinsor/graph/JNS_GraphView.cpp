@@ -15,7 +15,6 @@ constexpr double LabelX = -5;
 /// A slow rise and fall of the airplane while it stays at the top.
 constexpr double HoverHeight = 10;
 constexpr double HoverPeriod = 1.6;
-constexpr double CrashShake = 0.45;
 
 QString MultiplierText(float value, const char* style)
 {
@@ -142,9 +141,7 @@ void JNS_GraphView::PlayAnimation(bool isFlying)
         Transform::SetWorldPosition(crashRect, Transform::WorldPosition(airplaneRect));
         Transform::SetWorldRotation(crashRect, Transform::WorldRotation(airplaneRect));
         multiplierText->setProperty("crashed", true);
-        SetLayer(0, JNS_AirplaneStates::CRASH);
-        if (shakeRect)
-            Tween::Shake(this, shakeRect, CrashShake, 18, 14);
+        SetLayer(0, CRASH_ANIMATION);
     }
 }
 
@@ -162,8 +159,8 @@ void JNS_GraphView::SyncFlyingAnimation(bool forceSync)
 
 void JNS_GraphView::PlayAirplaneAnimation(bool isAtTop, bool playOnlyBladeAnim)
 {
-    if (layers[1] != JNS_AirplaneStates::BLADE)
-        SetLayer(1, JNS_AirplaneStates::BLADE);
+    if (layers[1] != BLADE_ANIMATION)
+        SetLayer(1, BLADE_ANIMATION);
     if (playOnlyBladeAnim)
         return;
     if (isAtTop) {
@@ -174,8 +171,8 @@ void JNS_GraphView::PlayAirplaneAnimation(bool isAtTop, bool playOnlyBladeAnim)
         stationary = false;
         flying.Play();
     }
-    if (layers[2] != JNS_AirplaneStates::CONTRAILS)
-        SetLayer(2, JNS_AirplaneStates::CONTRAILS);
+    if (layers[2] != CONTRAILS_ANIMATION)
+        SetLayer(2, CONTRAILS_ANIMATION);
 }
 
 void JNS_GraphView::StopAirplaneAnimation()
@@ -184,23 +181,23 @@ void JNS_GraphView::StopAirplaneAnimation()
     stationary = false;
     propellerImage->setOpacity(0);
     airplaneImage->setOpacity(0);
-    SetLayer(1, JNS_AirplaneStates::DEFAULT);
-    SetLayer(2, JNS_AirplaneStates::DEFAULT);
+    SetLayer(1, DEFAULT_ANIMATION);
+    SetLayer(2, DEFAULT_ANIMATION);
 }
 
 void JNS_GraphView::ResetAirplaneAnimation()
 {
     flying.SetTime(0);
-    flying.SetSpeed(1);
     graphImage->setProperty("fillAmount", 0.0);
     propellerImage->setOpacity(1);
     airplaneImage->setOpacity(1);
-    Sample();
+    Transform::SetAnchoredPosition(airplaneRect, {0, 0});
+    Transform::SetRotation(airplaneRect, 0);
 }
 
 void JNS_GraphView::ResetAnimation()
 {
-    SetLayer(0, JNS_AirplaneStates::DEFAULT);
+    SetLayer(0, DEFAULT_ANIMATION);
     StopAirplaneAnimation();
     ResetAirplaneAnimation();
 }
@@ -227,9 +224,9 @@ void JNS_GraphView::Sample()
     const double progress = stationary ? 1 : flying.Progress();
     const double width = curveRect->width();
     const double height = curveRect->height();
-    // The curve is y = x², from the area's bottom left to its top right.
+    // The curve is y = x², from its start at (0, 0) to the area's top right.
     const double hover = stationary ? HoverHeight * std::sin(2 * M_PI * stationaryTime / HoverPeriod) : 0;
-    const QPointF point(progress * width - width / 2, progress * progress * height - height / 2 + hover);
+    const QPointF point(progress * width, progress * progress * height + hover);
     Transform::SetAnchoredPosition(airplaneRect, point);
     Transform::SetRotation(airplaneRect, qRadiansToDegrees(std::atan2(2 * progress * height, width)) * 0.6);
     graphImage->setProperty("fillAmount", progress);

@@ -28,8 +28,6 @@ class JNS_GraphView : public MVK_PanelView {
     SCENE_REF(QQuickItem, crashRect)
     SCENE_REF(QQuickItem, multiplierGroup)
     SCENE_REF(ostrel::Label, multiplierText)
-    /// Shaken at the crash.
-    SCENE_OPTIONAL(QQuickItem, shakeRect)
     Q_PROPERTY(QString crashLayer READ CrashLayer NOTIFY layersChanged)
     Q_PROPERTY(QString bladeLayer READ BladeLayer NOTIFY layersChanged)
     Q_PROPERTY(QString contrailsLayer READ ContrailsLayer NOTIFY layersChanged)
@@ -37,6 +35,11 @@ class JNS_GraphView : public MVK_PanelView {
 public:
     static constexpr const char* FLYING_ANIMATION = "Flying";
     static constexpr const char* STATIONARY_ANIMATION = "Stationary";
+    /// The states of the airplane's three layers (crash; propeller; trail), which the template draws.
+    static constexpr const char* CRASH_ANIMATION = "Crash";
+    static constexpr const char* BLADE_ANIMATION = "Blade";
+    static constexpr const char* CONTRAILS_ANIMATION = "Contrails";
+    static constexpr const char* DEFAULT_ANIMATION = "Default";
 
     using MVK_PanelView::MVK_PanelView;
 
@@ -87,7 +90,7 @@ private:
     double sinceUpdate = 1;
     bool stationary = false;
     double stationaryTime = 0;
-    QString layers[3] = {JNS_AirplaneStates::DEFAULT, JNS_AirplaneStates::DEFAULT, JNS_AirplaneStates::DEFAULT};
+    QString layers[3] = {DEFAULT_ANIMATION, DEFAULT_ANIMATION, DEFAULT_ANIMATION};
 };
 
 } // namespace ostrel::jinsor
