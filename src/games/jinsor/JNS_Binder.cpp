@@ -45,8 +45,6 @@ void JNS_Binder::OnStart()
 {
     MVK_Binder::OnStart();
     connection.Socket().IgnoreLogs(MVK_SocketConstants::MVK_ResponseEndpoints::USERS_COUNT);
-    // Ten a second for as long as the screen is open would drown the log.
-    connection.Socket().IgnoreLogs(JNS_SocketConstants::JNS_ResponseEndpoints::FLY);
     connection.Relay(Relays());
 }
 
