@@ -71,12 +71,15 @@ export class Ledger {
     return stamped;
   }
 
-  /** Ends a player's game: pays the prize, counts the match and adds its history row. */
-  settleGame(player, gameId, { won, prize = 0, row }) {
+  /**
+   * Ends a player's game: pays the prize, counts the match and adds its history row. `earned` is what the game paid in
+   * all, when it paid during the game rather than here.
+   */
+  settleGame(player, gameId, { won, prize = 0, earned = prize, row }) {
     this.credit(player, 'win', prize);
     const key = STATISTICS_KEYS[gameId] ?? gameId.toLowerCase();
     const statistics = (player.profile.stats[key] ??= { earnedMoney: 0, winMatches: 0, lossMatches: 0 });
-    statistics.earnedMoney = (toHundredths(statistics.earnedMoney) + prize) / 100;
+    statistics.earnedMoney = (toHundredths(statistics.earnedMoney) + earned) / 100;
     statistics[won ? 'winMatches' : 'lossMatches']++;
     if (row) this.record(player, gameId.toLowerCase(), row);
   }
