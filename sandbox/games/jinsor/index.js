@@ -1,6 +1,6 @@
 import { page } from '../../frame/ledger.js';
 import { check, decimalText, nullable, number, optional, paging, text } from '../../frame/shape.js';
-import { LIMITS, Rounds } from './rounds.js';
+import { Limits, Rounds } from './rounds.js';
 
 const positive = optional(number);
 const SETTINGS = {
@@ -9,11 +9,11 @@ const SETTINGS = {
   tickSeconds: positive,
   bots: positive,
 };
-const BOT_PLAN = { amount: number, after: optional(number), cashoutAt: optional(nullable(number)) };
+const BotPlan = { amount: number, after: optional(number), cashoutAt: optional(nullable(number)) };
 
 const configuration = () => ({
   underMaintenance: false,
-  ...LIMITS,
+  ...Limits,
   betAmounts: '10,50,100,500',
   onlineUsersCount: { isUserCountEnabled: true, totalUserCountOffset: 120, tableUserCountVariance: 0 },
   learnings: [],
@@ -47,7 +47,7 @@ export default function (sandbox) {
   control.add('jinsorSetup', ({ crashes, botBets, ...settings }) => {
     check(settings, SETTINGS, 'settings');
     check(crashes ?? [], [number], 'crashes');
-    check(botBets ?? [], [BOT_PLAN], 'botBets');
+    check(botBets ?? [], [BotPlan], 'botBets');
     Object.assign(rounds.settings, settings);
     if (crashes) rounds.scriptedCrashes = crashes;
     if (botBets) rounds.scriptedBots = botBets;

@@ -2,7 +2,7 @@ import assert from 'node:assert/strict';
 import { afterEach, beforeEach, describe, test } from 'node:test';
 import { startSandbox } from '../../frame/sandbox.js';
 import { Client } from '../common/test-client.js';
-import { LOWEST_CRASH, crashPoint, multiplierAt } from './curve.js';
+import { LowestCrash, crashPoint, multiplierAt } from './curve.js';
 
 describe('the curve', () => {
   test('the multiplier grows from 1 and is cut to hundredths', () => {
@@ -10,8 +10,8 @@ describe('the curve', () => {
   });
 
   test('crashes lie between the lowest and the highest, and never within the first second and a half', () => {
-    assert.deepEqual([0, 0.5, 0.999999].map(crashPoint), [LOWEST_CRASH, 2.31, 100]);
-    assert.ok(multiplierAt(1.5) < LOWEST_CRASH);
+    assert.deepEqual([0, 0.5, 0.999999].map(crashPoint), [LowestCrash, 2.31, 100]);
+    assert.ok(multiplierAt(1.5) < LowestCrash);
   });
 });
 
@@ -66,6 +66,10 @@ describe('over the wire', () => {
 
     await me.send('cashoutReq', { multiplier: '1.6' });
     assert.match(me.last('exception').message, /already/);
+
+    // What was paid counts as earned when the round is settled.
+    while (run('jinsorRound').phase !== 'crashed') advance(0.1);
+    assert.deepEqual(me.player.profile.stats.jinsor, { earnedMoney: paid.amount, winMatches: 1, lossMatches: 0 });
   });
 
   test("a crash ends the round, lists it and the player's bet, and the next round follows the pause", async () => {

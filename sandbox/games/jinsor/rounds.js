@@ -3,16 +3,16 @@ import { toHundredths } from '../../frame/ledger.js';
 import { botMaker, isHuman } from '../common/bots.js';
 import { allowedCrash, crashPoint, multiplierAt } from './curve.js';
 
-const FIRST_ROUND = 4800;
+const FirstRound = 4800;
 /** Rounds that lie in the past when the loop starts, so that the history strip is full from the first look. */
-const PAST_ROUNDS = 30;
-const KEPT_ROUNDS = 60;
-const BOT_POOL = 12;
-const BOT_STAKES = [10, 20, 50, 100, 200, 500];
-const SEED_LENGTH = 64;
-const PLAYER_SEED_LENGTH = 20;
+const PastRounds = 30;
+const KeptRounds = 60;
+const BotPool = 12;
+const BotStakes = [10, 20, 50, 100, 200, 500];
+const SeedLength = 64;
+const PlayerSeedLength = 20;
 
-export const LIMITS = { minBetAmount: 10, maxBetAmount: 10000, deltaBetAmount: 10 };
+export const Limits = { minBetAmount: 10, maxBetAmount: 10000, deltaBetAmount: 10 };
 
 /** What the control action "jinsorSetup" changes; see the README. */
 const SETTINGS = { windowSeconds: 10, pauseSeconds: 3, tickSeconds: 0.1, bots: 6 };
@@ -46,7 +46,7 @@ export class Rounds {
     this.#chance = sandbox.random.fork('jinsor/rounds');
     this.#crashes = sandbox.random.fork('jinsor/crashes');
     const newBot = botMaker(sandbox.random.fork('jinsor/bots'), 'jinsor');
-    this.#bots = Array.from({ length: BOT_POOL }, newBot);
+    this.#bots = Array.from({ length: BotPool }, newBot);
   }
 
   get isRunning() {
@@ -58,17 +58,17 @@ export class Rounds {
     if (this.isRunning) return;
     const { clock } = this.#sandbox;
     const length = this.settings.windowSeconds + 10;
-    for (let n = PAST_ROUNDS; n > 0; n--) {
+    for (let n = PastRounds; n > 0; n--) {
       const players = this.#chance.shuffled(this.#bots).slice(0, this.#chance.integer(1, this.settings.bots || 1));
       this.past.unshift({
-        roundNo: String(FIRST_ROUND - n),
+        roundNo: String(FirstRound - n),
         crashValue: crashPoint(this.#crashes.next()).toFixed(2),
-        serverSeed: this.#chance.id(SEED_LENGTH),
+        serverSeed: this.#chance.id(SeedLength),
         createdAt: clock.iso(-n * length),
         players: players.map((bot) => this.#seedOf(bot)),
       });
     }
-    this.#startRound(FIRST_ROUND);
+    this.#startRound(FirstRound);
   }
 
   /** What a player sees on connecting: the round, unless it has crashed and the next one has not begun. */
@@ -100,8 +100,8 @@ export class Rounds {
     const inPause = round.phase === 'crashed';
     if ((inPause ? this.#held : round.bets).has(player)) throw new Refusal(400, 'You have bet in this round');
     const stake = toHundredths(amount);
-    if (stake < LIMITS.minBetAmount * 100 || stake > LIMITS.maxBetAmount * 100) {
-      throw new Refusal(400, `A bet is from ${LIMITS.minBetAmount} to ${LIMITS.maxBetAmount}`);
+    if (stake < Limits.minBetAmount * 100 || stake > Limits.maxBetAmount * 100) {
+      throw new Refusal(400, `A bet is from ${Limits.minBetAmount} to ${Limits.maxBetAmount}`);
     }
     ledger.payFee(player, stake);
     const bet = { player, stake, cashout: 0, multiplier: 0 };
@@ -143,7 +143,7 @@ export class Rounds {
       multiplier: 1,
       seconds: 0,
       crashAt: scripted === undefined ? crashPoint(this.#crashes.next()) : allowedCrash(scripted),
-      serverSeed: this.#chance.id(SEED_LENGTH),
+      serverSeed: this.#chance.id(SeedLength),
       bets: new Map(),
     };
     this.#tellAll('roundStarted', { roundNo, roundStartTime: this.round.deadline });
@@ -158,7 +158,7 @@ export class Rounds {
     const plans = this.scriptedBots ?? this.#drawBotPlans(windowSeconds);
     this.scriptedBots = null;
     const bots = this.#chance.shuffled(this.#bots);
-    plans.slice(0, BOT_POOL).forEach((plan, index) => {
+    plans.slice(0, BotPool).forEach((plan, index) => {
       const bot = bots[index];
       this.#later(Math.min(plan.after ?? 0, windowSeconds), () => {
         this.#place(this.round, { player: bot, stake: toHundredths(plan.amount), cashout: 0, multiplier: 0 });
@@ -171,7 +171,7 @@ export class Rounds {
     const count =
       this.settings.bots > 0 ? this.#chance.integer(Math.min(2, this.settings.bots), this.settings.bots) : 0;
     return Array.from({ length: count }, () => ({
-      amount: this.#chance.pick(BOT_STAKES),
+      amount: this.#chance.pick(BotStakes),
       after: (this.#chance.next() * 0.8 + 0.1) * windowSeconds,
       cashoutAt: this.#chance.next() < 0.2 ? null : 1.1 + Math.floor(this.#chance.next() * 300) / 100,
     }));
@@ -208,7 +208,7 @@ export class Rounds {
     round.multiplier = round.crashAt;
     this.#tellAll('crash', { value: round.crashAt });
     this.past.unshift(this.#historyRow(round, true));
-    this.past.length = Math.min(this.past.length, KEPT_ROUNDS);
+    this.past.length = Math.min(this.past.length, KeptRounds);
     for (const bet of round.bets.values()) {
       if (!isHuman(bet.player)) continue;
       const row = {
@@ -218,7 +218,8 @@ export class Rounds {
         multiplierValue: bet.multiplier,
         crashValue: round.crashAt,
       };
-      ledger.settleGame(bet.player, 'Jinsor', { won: bet.cashout > 0, row });
+      // The cash-out was paid when it was made.
+      ledger.settleGame(bet.player, 'Jinsor', { won: bet.cashout > 0, earned: bet.cashout, row });
     }
     this.#later(this.settings.pauseSeconds, () => this.#startRound(round.roundNo + 1));
   }
@@ -235,7 +236,7 @@ export class Rounds {
 
   #seedOf(player) {
     const { userId, username, avatar } = this.#identity(player);
-    if (!this.#seeds.has(player)) this.#seeds.set(player, this.#chance.id(PLAYER_SEED_LENGTH));
+    if (!this.#seeds.has(player)) this.#seeds.set(player, this.#chance.id(PlayerSeedLength));
     return { avatar, _id: `${userId}-seed`, userId, username, playerSeed: this.#seeds.get(player) };
   }
 

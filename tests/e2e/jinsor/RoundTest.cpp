@@ -73,6 +73,9 @@ TEST_F(JinsorRound, PaysACashOutAndLosesALeftBetAtTheCrash)
     Press("gamesListDropdown");
     Press("option6");
     WaitFor("JNS_GameHistoryCellView");
+    // The summary counts the round won and what its cash-out paid.
+    EXPECT_EQ(Text("GameHistoryPopup/wonMatchesText"), "1");
+    EXPECT_EQ(Text("GameHistoryPopup/moneyEarnedText"), Rupees(paid["amount"].AsDouble()));
     const QStringList stakes = Texts("JNS_GameHistoryCellView/betAmountText");
     EXPECT_THAT(stakes, testing::ElementsAre(Rupees(60), Rupees(100)));
     const auto crashed = [&](double crash) {
