@@ -58,7 +58,7 @@ class ChatPopupMediator : public MVK_EventMediator, public ListDelegate {
 public:
     ViewOf<ChatPopupView> view{this};
 
-    static constexpr double CHAT_TIMEOUT = 5;
+    static constexpr double ChatTimeout = 5;
 
     int GetNumberOfCells() override;
     double GetCellViewSize(int /*dataIndex*/) override { return ChatPopupView::RowHeight; }

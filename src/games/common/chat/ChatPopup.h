@@ -41,7 +41,7 @@ class ChatPopupView : public MVK_ScrollView {
 public:
     static constexpr double TWEEN_TIME = 0.3;
     static constexpr double START_Y_POSITION_POPUP = -850;
-    static constexpr double TOGGLE_X = 125;
+    static constexpr double ToggleX = 125;
     static constexpr double RowHeight = 150;
     inline static const QString MessageTab = QStringLiteral("Message");
     inline static const QString EmojiTab = QStringLiteral("Emoji");

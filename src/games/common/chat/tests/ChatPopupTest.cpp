@@ -142,7 +142,7 @@ TEST_F(ChatPopupTest, NumbersTheEmojiByTheRowsOfTheLayout)
         Click(popup->emojiPopupButton);
         Wait(0.4);
         EXPECT_EQ(popup->CurrentTab(), "Emoji");
-        EXPECT_EQ(Transform::AnchoredPosition(popup->toggleRect).x(), ChatPopupView::TOGGLE_X);
+        EXPECT_EQ(Transform::AnchoredPosition(popup->toggleRect).x(), ChatPopupView::ToggleX);
         EXPECT_EQ(Rows()[0]->emojiCellViews[4]->isVisible(), c.perRow == 5);
         if (c.perRow == 5)
             Picture("ChatPopup_Emoji");
