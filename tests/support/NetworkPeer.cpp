@@ -7,7 +7,7 @@
 namespace ostrel::test {
 
 namespace {
-constexpr int PATIENCE_MS = 30'000;
+constexpr int PatienceMs = 30'000;
 }
 
 NetworkPeer::NetworkPeer()
@@ -15,7 +15,7 @@ NetworkPeer::NetworkPeer()
     process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     process.start("node", {SourcePath("tests/support/network-peer.js")});
     while (!process.canReadLine()) {
-        if (!process.waitForReadyRead(PATIENCE_MS))
+        if (!process.waitForReadyRead(PatienceMs))
             throw std::runtime_error("network-peer.js did not start");
     }
     ports = QString::fromLatin1(process.readLine()).trimmed().split(u' ');
@@ -29,7 +29,7 @@ NetworkPeer::~NetworkPeer()
 
 bool Eventually(const std::function<bool()>& condition)
 {
-    return QTest::qWaitFor(condition, PATIENCE_MS);
+    return QTest::qWaitFor(condition, PatienceMs);
 }
 
 } // namespace ostrel::test

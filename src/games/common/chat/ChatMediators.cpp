@@ -76,7 +76,7 @@ void ChatPopupMediator::OnRegister()
 {
     if (Signal<>* roundEnded = chatTable->RoundEnded())
         Listen(*roundEnded, [this] { view->CloseChatPopup(false); });
-    view->Initalize(!chatTable->Messages().isEmpty(), CHAT_TIMEOUT);
+    view->Initalize(!chatTable->Messages().isEmpty(), ChatTimeout);
     view->SetDelegate(this);
     SetData();
     chatTable->SetPopup(view);

@@ -58,11 +58,10 @@ class ChatPopupMediator : public MVK_EventMediator, public ListDelegate {
 public:
     ViewOf<ChatPopupView> view{this};
 
-    static constexpr double CHAT_TIMEOUT = 5;
-    static constexpr double ROW_HEIGHT = 150;
+    static constexpr double ChatTimeout = 5;
 
     int GetNumberOfCells() override;
-    double GetCellViewSize(int /*dataIndex*/) override { return ROW_HEIGHT; }
+    double GetCellViewSize(int /*dataIndex*/) override { return ChatPopupView::RowHeight; }
     ListCell* GetCellView(RecyclingList& list, int dataIndex) override;
 
 protected:

@@ -50,7 +50,7 @@ void ChatPopupView::ChangeTab(const QString& tab, bool reloadData)
     tabTween = Tween::Sequence(this)
                    .Join(Tween::Color(this, isMessage ? textButtonText : emojiButtonText, unselectedColor, TWEEN_TIME))
                    .Join(Tween::Color(this, isMessage ? emojiButtonText : textButtonText, selectedColor, TWEEN_TIME))
-                   .Join(Tween::MoveAnchoredX(this, toggleRect, isMessage ? -TOGGLE_X : TOGGLE_X, TWEEN_TIME));
+                   .Join(Tween::MoveAnchoredX(this, toggleRect, isMessage ? -ToggleX : ToggleX, TWEEN_TIME));
     if (reloadData)
         ReloadData(true);
 }

@@ -35,11 +35,14 @@ class ChatPopupView : public MVK_ScrollView {
     SCENE_VALUE(int, rowEmojiCount, 5)
     /// Colours the ring by what is left of the wait, rather than by what has passed.
     SCENE_VALUE(bool, ringByRemaining, false)
+    /// The template sizes the list to whole rows, so that none is cut at rest.
+    Q_PROPERTY(double rowHeight READ GetRowHeight CONSTANT)
 
 public:
     static constexpr double TWEEN_TIME = 0.3;
     static constexpr double START_Y_POSITION_POPUP = -850;
-    static constexpr double TOGGLE_X = 125;
+    static constexpr double ToggleX = 125;
+    static constexpr double RowHeight = 150;
     inline static const QString MessageTab = QStringLiteral("Message");
     inline static const QString EmojiTab = QStringLiteral("Emoji");
 
@@ -51,6 +54,7 @@ public:
     /// For a table whose screen gives the own id; the chat table's otherwise.
     QString MyPlayerId;
 
+    static double GetRowHeight() { return RowHeight; }
     const QString& CurrentTab() const { return currentTab; }
     bool IsMessageTab() const { return currentTab == MessageTab; }
     bool IsOpen() const { return isOpen; }

@@ -63,8 +63,12 @@ ChatPopupBase {
     Surface {
         id: popup
 
+        // Up to 70% of the table and 800 high, holding whole rows: three on a landscape table, four in portrait.
+        readonly property real frameHeight: list.y + Theme.gap
+        readonly property int rows: Math.max(1, Math.floor((Math.min(chat.height * 0.7, 800) - frameHeight) / chat.rowHeight))
+
         width: Math.min(chat.width - 2 * Theme.margin, 1000)
-        height: Math.min(chat.height * 0.7, 800)
+        height: frameHeight + rows * chat.rowHeight
         transformOrigin: Item.Bottom
         color: Theme.cardLight
         colorEnd: Theme.card
@@ -99,7 +103,7 @@ ChatPopupBase {
             x: Theme.gap
             y: strip.y + strip.height + Theme.gap
             width: parent.width - 2 * Theme.gap
-            height: parent.height - y - Theme.gap
+            height: popup.rows * chat.rowHeight
             spacing: 0
             emptyKey: "Chat_503"
             emptyIcon: "message-circle-off"

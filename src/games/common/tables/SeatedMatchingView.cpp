@@ -35,10 +35,12 @@ struct TableTypeRequest : MVK_SocketVo {
     void Fields(JsonFields& f) override { f("tableTypeId", tableTypeId); }
 };
 
-const QString LEAVE_WAITING_TABLE = "leaveWaitingTable";
-const QString LEAVE_WAITING_TABLE_RES = "leaveWaitingTableRes";
-const QString MATCHING_TIMEOUT = "matchingTimeout";
-const QString JOIN_TABLE = "joinTable";
+namespace Events {
+const QString LeaveWaitingTable = "leaveWaitingTable";
+const QString LeaveWaitingTableRes = "leaveWaitingTableRes";
+const QString MatchingTimeout = "matchingTimeout";
+const QString JoinTable = "joinTable";
+} // namespace Events
 
 } // namespace
 
@@ -68,8 +70,8 @@ void SeatedMatchingView::OnEnable()
     MVK_EventView::OnEnable();
     Listen(appSignals->UpdateInternal, &SeatedMatchingView::UpdateInternal);
     ListenToClick(backButton->Clicked, &SeatedMatchingView::OnBackButtonClick);
-    connection.Listen(LEAVE_WAITING_TABLE_RES, this, &SeatedMatchingView::OnLeaveWaitingTable);
-    connection.Listen(MATCHING_TIMEOUT, this, &SeatedMatchingView::OnMatchingTimeout);
+    connection.Listen(Events::LeaveWaitingTableRes, this, &SeatedMatchingView::OnLeaveWaitingTable);
+    connection.Listen(Events::MatchingTimeout, this, &SeatedMatchingView::OnMatchingTimeout);
     SetUpdating(true);
 }
 
@@ -77,8 +79,8 @@ void SeatedMatchingView::OnDisable()
 {
     StopListening(appSignals->UpdateInternal);
     StopListening(backButton->Clicked);
-    connection.StopListening(LEAVE_WAITING_TABLE_RES);
-    connection.StopListening(MATCHING_TIMEOUT);
+    connection.StopListening(Events::LeaveWaitingTableRes);
+    connection.StopListening(Events::MatchingTimeout);
     MVK_EventView::OnDisable();
 }
 
@@ -156,7 +158,7 @@ void SeatedMatchingView::OnBackButtonClick()
 
 void SeatedMatchingView::LeaveWaitingTable()
 {
-    connection.Send(LEAVE_WAITING_TABLE, TableTypeRequest(TableTypeId()));
+    connection.Send(Events::LeaveWaitingTable, TableTypeRequest(TableTypeId()));
 }
 
 void SeatedMatchingView::OnLeaveWaitingTable(const MVK_SocketVo& event)
@@ -185,7 +187,7 @@ void SeatedMatchingView::OnMatchingTimeout()
 
 void SeatedMatchingView::OnRetryButtonClicked()
 {
-    connection.Send(JOIN_TABLE, TableTypeRequest(TableTypeId()));
+    connection.Send(Events::JoinTable, TableTypeRequest(TableTypeId()));
 }
 
 void SeatedMatchingView::OpenLobbyScreen()

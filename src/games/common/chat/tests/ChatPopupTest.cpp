@@ -57,7 +57,7 @@ protected:
 
     ~ChatPopupTest() override { EndLifetime(); }
 
-    /// The popup on a table of design size, its buttons at the bottom right.
+    /// The popup on a table of design size, its buttons near the bottom right.
     ChatPopupView* Open(const QByteArray& options = {})
     {
         auto* context = new test::BoundContextView(stage.Canvas(), &BindChatPopup);
@@ -65,7 +65,7 @@ protected:
         context->setSize(stage.Size());
         stage.GetTemplates().Add("Chat",
                                  "import QtQuick; import Ostrel.Ui; import Ostrel.Games\n"
-                                 "ChatPopup { corner: Qt.point(1040, 1600); "
+                                 "ChatPopup { corner: Qt.point(width - 40, height - 320); "
                                      + options + " }");
         popup = stage.Instantiate<ChatPopupView>(QString("Chat"), context);
         Wait(0.02);
@@ -142,7 +142,7 @@ TEST_F(ChatPopupTest, NumbersTheEmojiByTheRowsOfTheLayout)
         Click(popup->emojiPopupButton);
         Wait(0.4);
         EXPECT_EQ(popup->CurrentTab(), "Emoji");
-        EXPECT_EQ(Transform::AnchoredPosition(popup->toggleRect).x(), ChatPopupView::TOGGLE_X);
+        EXPECT_EQ(Transform::AnchoredPosition(popup->toggleRect).x(), ChatPopupView::ToggleX);
         EXPECT_EQ(Rows()[0]->emojiCellViews[4]->isVisible(), c.perRow == 5);
         if (c.perRow == 5)
             Picture("ChatPopup_Emoji");
@@ -155,6 +155,32 @@ TEST_F(ChatPopupTest, NumbersTheEmojiByTheRowsOfTheLayout)
         ASSERT_NE(row, rows.end());
         Click((*row)->emojiCellViews[c.column]->emojiButton);
         EXPECT_THAT(Sent(), ElementsAre(QString(R"(sendEmoji {"sender":"PL1","emojiIndex":%1})").arg(c.sent)));
+    }
+}
+
+TEST_F(ChatPopupTest, OpenInEitherOrientationItLiesWithinTheTableAndCutsNoRow)
+{
+    table->messages = QStringList(12, "Hello!");
+    for (const bool landscape : {false, true}) {
+        SCOPED_TRACE(landscape ? "landscape" : "portrait");
+        stage.SetLandscape(landscape);
+        Open();
+        Click(popup->messagePopupButton);
+        Wait(0.4);
+        const QRectF table(QPointF(), stage.Size());
+        const QQuickItem* frame = popup->chatPopupRect;
+        EXPECT_TRUE(table.contains(frame->mapRectToItem(popup, QRectF(QPointF(), frame->size()))));
+        const QQuickItem* list = popup->ListScroller;
+        int whole = 0;
+        for (const ChatRowView* row : Rows()) {
+            const QRectF cell = row->mapRectToItem(list, QRectF(QPointF(), row->size()));
+            if (cell.top() >= list->height())
+                continue;
+            EXPECT_LE(cell.bottom(), list->height()) << "row " << row->DataIndex() << " is cut at the bottom";
+            ++whole;
+        }
+        EXPECT_GE(whole, landscape ? 3 : 4);
+        popup->ResetChatPopup(true);
     }
 }
 
