@@ -389,6 +389,11 @@ TEST_F(SnlTableMediator, ShowsTheResultAndPlaysAgainByItsCountdown)
     EXPECT_TRUE(result->winObject->isVisible());
     EXPECT_FALSE(result->lostObject->isVisible());
     EXPECT_EQ(result->resultPlayersData[1]->PlayerName->Text(), "Venkataragha");
+    for (int row : {0, 1}) {
+        const bool isWinner = row == 0;
+        EXPECT_EQ(result->resultPlayersData[row]->WinnerTag->isVisible(), isWinner) << row;
+        EXPECT_EQ(result->resultPlayersData[row]->LeadingPlayerStrip->isVisible(), isWinner) << row;
+    }
     EXPECT_FALSE(result->resultPlayersData[2]->isVisible()) << "rows beyond the players stay hidden";
     EXPECT_TRUE(services.audio->played.contains("GameWon"));
     Wait(0.5);
