@@ -1,15 +1,15 @@
 import { seatedConfiguration } from '../common/seated-games.js';
-import { BOARD } from './rules.js';
+import { Board } from './rules.js';
 
 /** The part of the fees that is paid out as prizes. */
-export const PAYOUT = 0.9;
+export const Payout = 0.9;
 /** No bot ever comes to this table, so that a search can be seen to run out. */
-export const NEVER_FILLS = 'snl-2-100';
+export const NeverFills = 'snl-2-100';
 
-const FREE_TABLE_PRIZE = '2';
+const FreeTablePrize = '2';
 
 /** Players and fee. `winnings[k]` is the prize when k + 2 players sit. */
-const TABLE_TYPES = [
+const TableTypes = [
   [2, 0],
   [4, 0],
   [2, 5],
@@ -18,18 +18,18 @@ const TABLE_TYPES = [
   [4, 50],
   [2, 100],
 ].map(([maxPlayer, fee], index) => {
-  const prizes = [2, 3, 4].slice(0, maxPlayer - 1).map((players) => String(Math.round(fee * players * PAYOUT)));
+  const prizes = [2, 3, 4].slice(0, maxPlayer - 1).map((players) => String(Math.round(fee * players * Payout)));
   return {
     tableTypeId: `snl-${maxPlayer}-${fee}`,
     amount: String(fee),
     maxPlayer,
-    winnings: fee > 0 ? prizes : [FREE_TABLE_PRIZE],
+    winnings: fee > 0 ? prizes : [FreeTablePrize],
     userCount: 30 - 4 * index,
   };
 });
 
 /** A title and its paragraphs, by language. */
-export const HOW_TO_PLAY = {
+export const HowToPlay = {
   en: [
     'How to play Snakes and Ladders',
     'Roll the die and move one of your three pawns that many tiles. A six rolls again, and the pawn moves the total; a third six ends your turn.',
@@ -51,8 +51,8 @@ export const HOW_TO_PLAY = {
 export const configuration = (origin) =>
   seatedConfiguration(origin, {
     path: 'snakesandladders',
-    howToPlay: HOW_TO_PLAY,
+    howToPlay: HowToPlay,
     messages: ['Hello!', 'Good luck!', 'Well played!', 'Nice climb!', 'Oh no, a snake!', 'Play fast!', 'Good game!'],
-    tables: TABLE_TYPES,
-    board: BOARD,
+    tables: TableTypes,
+    board: Board,
   });

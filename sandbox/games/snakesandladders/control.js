@@ -1,10 +1,10 @@
 import { check, integer, nullable, number, oneOf, optional, satisfying } from '../../frame/shape.js';
 import { isHuman } from '../common/bots.js';
-import { HOME, ownerOf } from './rules.js';
+import { Home, ownerOf } from './rules.js';
 import * as wire from './wire.js';
 
 const seconds = optional(number);
-const SETTINGS = {
+const Settings = {
   matchingSeconds: seconds,
   botsAfter: seconds,
   bots: optional(nullable(integer)),
@@ -13,7 +13,7 @@ const SETTINGS = {
   startSeconds: seconds,
   gameSeconds: seconds,
 };
-const tile = satisfying(`a tile from 0 to ${HOME}`, (value) => Number.isInteger(value) && value >= 0 && value <= HOME);
+const tile = satisfying(`a tile from 0 to ${Home}`, (value) => Number.isInteger(value) && value >= 0 && value <= Home);
 
 /** The control actions of Snakes and Ladders; the README describes them. */
 export function addControl({ control, players }, { settings, scriptedDice, tables, resume }) {
@@ -41,7 +41,7 @@ export function addControl({ control, players }, { settings, scriptedDice, table
   }
 
   control.add('snlSetup', (changes) => {
-    check(changes, SETTINGS, 'settings');
+    check(changes, Settings, 'settings');
     Object.assign(settings, changes);
     for (const table of tables()) if (table.isOpen) table.wakeBot();
   });

@@ -1,18 +1,18 @@
 import { toHundredths } from '../../frame/ledger.js';
 import { nothing } from '../../frame/shape.js';
 import { botMaker, isHuman } from '../common/bots.js';
-import { HOW_TO_PLAY, NEVER_FILLS, configuration } from './catalogue.js';
+import { HowToPlay, NeverFills, configuration } from './catalogue.js';
 import { addControl } from './control.js';
 import { Table } from './table.js';
 import { addRulesPages } from '../common/seated-games.js';
 import { SeatedTables, WaitingTables, addChat, addUserCounts } from '../common/waiting-tables.js';
 import * as wire from './wire.js';
 
-export const GAME_ID = 'SnakesAndLadders';
-const TABLE_ID_LENGTH = 8;
+export const GameId = 'SnakesAndLadders';
+const TableIdLength = 8;
 
 /** What the control action "snlSetup" changes; see the README. */
-const DEFAULT_SETTINGS = {
+const DefaultSettings = {
   matchingSeconds: 30,
   botsAfter: 3,
   bots: undefined,
@@ -26,10 +26,10 @@ const shareOf = ({ prize, winners }) => (winners.length > 0 ? Math.floor(prize /
 
 export default function (sandbox) {
   const { clock, config, ledger, origin, random, sockets, web } = sandbox;
-  const socket = sockets.get(GAME_ID);
-  const document = () => config.withOverrides(GAME_ID, configuration(origin));
+  const socket = sockets.get(GameId);
+  const document = () => config.withOverrides(GameId, configuration(origin));
   const tableTypes = () => document().tables;
-  const settings = { ...DEFAULT_SETTINGS };
+  const settings = { ...DefaultSettings };
   const scriptedDice = new Map();
   const dice = random.fork('snakesandladders/dice');
   const chance = random.fork('snakesandladders/tables');
@@ -56,13 +56,13 @@ export default function (sandbox) {
     if (seat.player.isBot) return;
     const won = table.winners.includes(seat);
     const prize = won ? shareOf(table) : 0;
-    ledger.settleGame(seat.player, GAME_ID, { won, prize, row: wire.historyRow(table, seat, won, prize) });
+    ledger.settleGame(seat.player, GameId, { won, prize, row: wire.historyRow(table, seat, won, prize) });
   }
 
   function start({ tableType, entries }) {
     const fee = toHundredths(tableType.amount);
     const prize = toHundredths(tableType.winnings[fee > 0 ? entries.length - 2 : 0] ?? 0);
-    const id = chance.id(TABLE_ID_LENGTH).toUpperCase();
+    const id = chance.id(TableIdLength).toUpperCase();
     const table = new Table({ clock, settings, dice: rollFor }, host, { id, tableType, seats: entries, fee, prize });
     tables.add(table);
     for (const seat of table.seats.filter(({ player }) => isHuman(player))) {
@@ -81,7 +81,7 @@ export default function (sandbox) {
       counts.changed(room.tableType.tableTypeId);
     },
     joinExtras: () => ({ gameStatus: 'waiting', isReconnected: false }),
-    noBotsAt: NEVER_FILLS,
+    noBotsAt: NeverFills,
   });
   const playersAt = (tableTypeId) => waiting.waitingAt(tableTypeId) + tables.playersAt(tableTypeId);
   const counts = addUserCounts(socket, { tableTypes, playersAt });
@@ -141,11 +141,11 @@ export default function (sandbox) {
     tables: () => tables.every,
     resume: (player) => socket.emit(player, 'reconnectGame', reconnection(player)),
   });
-  sandbox.addGame(GAME_ID, {
+  sandbox.addGame(GameId, {
     config: () => configuration(origin),
     running,
     greet: ({ player, reply }) => reply('reconnectGame', reconnection(player)),
   });
 
-  addRulesPages(web, 'snakesandladders', HOW_TO_PLAY);
+  addRulesPages(web, 'snakesandladders', HowToPlay);
 }

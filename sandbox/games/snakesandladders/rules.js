@@ -1,13 +1,13 @@
 // The board and the moves, without time or players. A pawn stands on a tile from 1 to 100, or on 0 before it starts.
 
-export const PAWNS = 3;
-export const LIVES = 3;
+export const Pawns = 3;
+export const Lives = 3;
 /** A six rolls again, and the third six in a row forfeits the turn: there are never more dice in a turn. */
-export const MOST_DICE = 3;
-export const HOME = 100;
+export const MostDice = 3;
+export const Home = 100;
 
 /** [from, to]: a snake's head and tail, a ladder's foot and top. No tile is the end of one and the start of another. */
-export const BOARD = {
+export const Board = {
   snakes: [
     [17, 7],
     [54, 34],
@@ -36,17 +36,17 @@ export const ownerOf = (pawnId) => `PL${pawnId.slice(2, pawnId.indexOf('-'))}`;
 /** "rollAgain", "forfeit" or "move", after the dice of the turn so far. */
 export function afterRoll(dice) {
   const sixes = dice.every((die) => die === 6);
-  if (sixes && dice.length === MOST_DICE) return 'forfeit';
-  return dice.at(-1) === 6 && dice.length < MOST_DICE ? 'rollAgain' : 'move';
+  if (sixes && dice.length === MostDice) return 'forfeit';
+  return dice.at(-1) === 6 && dice.length < MostDice ? 'rollAgain' : 'move';
 }
 
 /**
  * Where a pawn on `from` goes with `steps`: `{ to, end, via }`, where `via` is "S", "L" or "", or nothing when home
  * lies nearer than that: it takes the exact number.
  */
-export function journey(from, steps, board = BOARD) {
+export function journey(from, steps, board = Board) {
   const to = from + steps;
-  if (from === HOME || to > HOME) return undefined;
+  if (from === Home || to > Home) return undefined;
   const snake = board.snakes.find(([head]) => head === to);
   const ladder = board.ladders.find(([foot]) => foot === to);
   if (snake) return { to, end: snake[1], via: 'S' };
@@ -59,9 +59,9 @@ export const positionText = (from, { to, end, via }) => (via ? `${from},${via}${
 
 /** Tiles by pawn id, for every pawn of the table. */
 export class Position {
-  constructor(playerIds, board = BOARD) {
+  constructor(playerIds, board = Board) {
     this.board = board;
-    this.tiles = new Map(playerIds.flatMap((id) => Array.from({ length: PAWNS }, (_, i) => [pawnIdOf(id, i), 0])));
+    this.tiles = new Map(playerIds.flatMap((id) => Array.from({ length: Pawns }, (_, i) => [pawnIdOf(id, i), 0])));
   }
 
   pawnsOf(playerId) {
@@ -74,7 +74,7 @@ export class Position {
   }
 
   hasAllHome(playerId) {
-    return this.pawnsOf(playerId).every((pawn) => this.tiles.get(pawn) === HOME);
+    return this.pawnsOf(playerId).every((pawn) => this.tiles.get(pawn) === Home);
   }
 
   /** The pawns of the player that the sum of the dice can move. */
@@ -98,7 +98,7 @@ export class Position {
     this.tiles.set(pawn, trip.end);
     const others = [...this.tiles].filter(([other, tile]) => other !== pawn && tile === trip.end);
     const [victim] =
-      others.length === 1 && ownerOf(others[0][0]) !== ownerOf(pawn) && trip.end !== HOME ? others[0] : [];
+      others.length === 1 && ownerOf(others[0][0]) !== ownerOf(pawn) && trip.end !== Home ? others[0] : [];
     if (victim) this.tiles.set(victim, 0);
     return { position: positionText(from, trip), steps: trip.to - from, via: trip.via, victim };
   }

@@ -1,8 +1,8 @@
 import { Malformed, Refusal } from '../../frame/errors.js';
-import { LIVES, Position, afterRoll } from './rules.js';
+import { Lives, Position, afterRoll } from './rules.js';
 
 /** The client cuts animations short at each "next", so the next one waits for what it shows. */
-export const PACE = { afterRoll: 0.75, step: 0.15, ladder: 0.5, snake: 1, afterKill: 0.75 };
+export const Pace = { afterRoll: 0.75, step: 0.15, ladder: 0.5, snake: 1, afterKill: 0.75 };
 
 /**
  * One timed match. `seats` are `{ id, player }` in the order of their ids. The host hears `onLeft(table, seat)` and
@@ -31,7 +31,7 @@ export class Table {
     this.#clock = clock;
     this.#settings = settings;
     this.#dice = dice;
-    this.seats = seats.map(({ id: seatId, player }) => ({ id: seatId, player, lives: LIVES, hasLeft: false, die: 0 }));
+    this.seats = seats.map(({ id: seatId, player }) => ({ id: seatId, player, lives: Lives, hasLeft: false, die: 0 }));
     this.position = new Position(this.seats.map(({ id: seatId }) => seatId));
     this.startedAt = clock.iso();
     this.startsAt = clock.iso(settings.startSeconds);
@@ -73,7 +73,7 @@ export class Table {
     seat.die = die;
     this.#quiet();
     this.#tell('rollDiceRes', { tableId: this.id, playerId: seat.id, dice: die });
-    this.#afterPause(PACE.afterRoll, () => {
+    this.#afterPause(Pace.afterRoll, () => {
       const outcome = afterRoll(this.turn.dice);
       if (outcome === 'rollAgain') return this.#ask('rollDice');
       const moves = outcome === 'move' ? this.position.movable(seat.id, this.turn.dice) : [];
@@ -94,7 +94,7 @@ export class Table {
     const dieSum = dice.reduce((sum, die) => sum + die, 0);
     this.#tell('movePawnRes', { tableId: this.id, playerId: seat.id, pawnId, position, dice: dieSum, score });
 
-    const shown = steps * PACE.step + (via === 'L' ? PACE.ladder : 0) + (via === 'S' ? PACE.snake : 0);
+    const shown = steps * Pace.step + (via === 'L' ? Pace.ladder : 0) + (via === 'S' ? Pace.snake : 0);
     this.#afterPause(shown, () => {
       const then = () => (this.position.hasAllHome(seat.id) ? this.finish() : this.#passTurn());
       if (!victim) return then();
@@ -102,9 +102,9 @@ export class Table {
         playerId: seat.id,
         action: 'pawnKill',
         killPawnId: victim,
-        turnTimeout: this.#clock.iso(PACE.afterKill),
+        turnTimeout: this.#clock.iso(Pace.afterKill),
       });
-      this.#afterPause(PACE.afterKill, then);
+      this.#afterPause(Pace.afterKill, then);
     });
   }
 

@@ -5,7 +5,7 @@
 #include "games/snakesandladders/history/SNL_GameHistoryCellView.h"
 #include "games/snakesandladders/lobby/SNL_JoinTableCommand.h"
 #include "games/snakesandladders/lobby/SNL_LobbyScreenMediator.h"
-#include "games/snakesandladders/lobby/SNL_TableCellMediator.h"
+#include "games/snakesandladders/lobby/SNL_TableCellView.h"
 #include "games/snakesandladders/model/SNL_GameSignals.h"
 #include "games/snakesandladders/model/SNL_IGameModel.h"
 #include "games/snakesandladders/protocol/SNL_SocketConstants.h"

@@ -14,6 +14,7 @@ void ResultPlayerData::Show(const Standing& standing)
     TotalScore->SetPlainText(standing.score.value_or(QString()));
     TotalWinnings->SetText(ToCurrency(standing.isWinner ? ToDouble(standing.winAmount) : 0.0));
     LeadingPlayerStrip->setVisible(standing.isWinner);
+    WinnerTag->setVisible(standing.isWinner);
     for (Label* label : {PlayerName, TotalScore, TotalWinnings})
         label->SetColor(standing.isWinner ? Qt::black : Qt::white);
 }

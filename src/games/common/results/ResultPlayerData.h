@@ -12,6 +12,7 @@ class ResultPlayerData : public QQuickItem {
     QML_ELEMENT
     SCENE_REF_AS(ostrel::Picture, PlayerProfilePic, playerProfilePic)
     SCENE_REF_AS(QQuickItem, LeadingPlayerStrip, leadingPlayerStrip)
+    SCENE_REF_AS(QQuickItem, WinnerTag, winnerTag)
     SCENE_REF_AS(ostrel::Label, PlayerName, playerName)
     SCENE_REF_AS(ostrel::Label, TotalScore, totalScore)
     SCENE_REF_AS(ostrel::Label, TotalWinnings, totalWinnings)

@@ -7,6 +7,7 @@ import Ostrel.Ui
 ResultPlayerData {
     playerProfilePic: avatar
     leadingPlayerStrip: strip
+    winnerTag: crown
     playerName: name
     totalScore: score
     totalWinnings: winnings
@@ -33,9 +34,11 @@ ResultPlayerData {
     Avatar { id: avatar; x: Theme.gap; y: 15; side: 96; ringColor: strip.visible ? Theme.text : Theme.edge }
 
     Icon {
+        id: crown
+
         x: -3
         y: -21
-        visible: strip.visible
+        visible: false
         rotation: -28
         name: "crown"
         side: 66

@@ -25,6 +25,7 @@ void SNL_PawnView::OnCreate()
 {
     pawnCountObject->setVisible(false);
     Listen(pawnButton->Clicked, [this] { PawnClick.Dispatch(); });
+    Listen(gameSignals->CompleteTweens, &SNL_PawnView::OnCompleteTweens);
 }
 
 void SNL_PawnView::SetIdentity(const QString& newPawnId, const QString& newPlayerId)

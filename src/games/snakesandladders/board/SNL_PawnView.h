@@ -3,6 +3,7 @@
 #include "core/views/MVK_EventView.h"
 #include "games/common/board/rules/PawnColor.h"
 #include "games/snakesandladders/board/SNL_BoardRules.h"
+#include "games/snakesandladders/model/SNL_GameSignals.h"
 #include "games/snakesandladders/protocol/SNL_Records.h"
 #include "platform/routines/Routine.h"
 #include "platform/tween/Tween.h"
@@ -74,7 +75,9 @@ private:
     void Land(int tile);
     SNL_TileView* Tile(int tile) const;
     Routine KillThisPawn(QPointer<QQuickItem> puffObject);
+    void OnCompleteTweens() { CompleteAllTweens(true); }
 
+    Inject<SNL_GameSignals> gameSignals{this};
     QString pawnId;
     QString playerId;
     QList<Weak<SNL_TileView>> tileViews;

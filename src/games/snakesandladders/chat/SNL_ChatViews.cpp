@@ -38,7 +38,7 @@ games::ChatSeat* SNL_ChatTable::Seat(const QString& sender)
 
 QStringList SNL_ChatTable::Messages() const
 {
-    return gameModel->Config.messages;
+    return gameModel->Config ? gameModel->Config->messages : QStringList();
 }
 
 } // namespace ostrel::snakesandladders

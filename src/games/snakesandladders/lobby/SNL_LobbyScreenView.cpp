@@ -14,13 +14,6 @@ void SNL_LobbyScreenView::OnCreate()
     SetSelectedPawnImage();
 }
 
-void SNL_LobbyScreenView::OnSetData(const SNL_ConfigResponseVo& config)
-{
-    headerView->Initialize(config.GetLearningByTags(), true);
-    selectPawnButton->SetInteractable(true);
-    appSignals->OpenBanner.Dispatch(config.assets.GetBannersByTags(*appModel, {"inapp"}));
-}
-
 void SNL_LobbyScreenView::SetSelectedPawnImage()
 {
     const int chosen = appModel->PersistentData.selectedPawnId;

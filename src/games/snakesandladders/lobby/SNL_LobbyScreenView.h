@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/lobby/MVK_LobbyView.h"
-#include "games/snakesandladders/config/SNL_ConfigResponseVo.h"
 #include "ui/buttons/Button.h"
 
 namespace ostrel::snakesandladders {
@@ -18,7 +17,6 @@ public:
 
     using MVK_LobbyView::MVK_LobbyView;
 
-    void OnSetData(const SNL_ConfigResponseVo& config);
     /// The chosen colour, blue until one is chosen.
     void SetSelectedPawnImage();
 

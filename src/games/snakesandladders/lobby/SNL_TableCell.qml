@@ -13,6 +13,8 @@ SNL_TableCellView {
     toTitleTextObj: dash
     numberOfPlayersText: players
     numberOfOnlinePlayersText: online
+    onlineDot: dot
+    onlinePlayersFormat: "<color={0}></color> <color=#85E4FF>{1} {2}</color>"
     freeGameAvailability: allowance
     joinButtonImage: join
     width: 1032
@@ -85,7 +87,13 @@ SNL_TableCellView {
                     Icon { height: 45; side: 36; name: "users"; color: SNL_GameplayAssets.light }
                     Caption { id: players; height: 45; bold: true; color: SNL_GameplayAssets.light }
                 }
-                Caption { id: online; height: 45 }
+                Row {
+                    spacing: 12
+                    visible: online.visible
+
+                    Surface { id: dot; y: 11; width: 24; height: 24; radius: 12 }
+                    Caption { id: online; height: 45 }
+                }
             }
         }
 

@@ -14,8 +14,8 @@ class SNL_IGameModel {
 public:
     virtual ~SNL_IGameModel() = default;
 
-    /// Empty until the lobby has fetched it.
-    SNL_ConfigResponseVo Config;
+    /// None until the lobby has read it.
+    std::optional<SNL_ConfigResponseVo> Config;
     /// The table type of the last join or reconnection.
     SNL_TableTypeVo SelectedTable;
     /// The running game's start.

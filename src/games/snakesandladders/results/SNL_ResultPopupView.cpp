@@ -27,7 +27,7 @@ void SNL_ResultPopupMediator::OnStart()
     const auto request = view->RequestAs<SNL_ResultPopupVo>();
     const SNL_GameEndedResVo result = request ? request->gameEndedResVo : SNL_GameEndedResVo();
     view->SetPlayerResultData(result, gameModel->CurrentTable.myPlayerId);
-    view->BeginPlayAgain(gameModel->Config.features.playAgainTimer, gameModel->TablesPlayed);
+    view->BeginPlayAgain(gameModel->Config ? gameModel->Config->features.playAgainTimer : 0, gameModel->TablesPlayed);
     gameModel->IsResultShown = true;
 }
 

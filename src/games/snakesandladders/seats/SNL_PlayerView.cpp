@@ -312,7 +312,7 @@ void SNL_PlayerView::SetScore(const QString& score)
 void SNL_PlayerView::UpdateTimer(double elapsed)
 {
     if (ring.Advance(elapsed))
-        TurnTimerEnd.Dispatch();
+        gameSignals->TurnTimerEnd.Dispatch();
     if (ring.IsRunning()) {
         card->timerImage->SetFillAmount(ring.Fill());
         card->timerImage->SetTint(games::TimerColor(1 - ring.Fill()));

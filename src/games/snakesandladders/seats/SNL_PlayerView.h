@@ -30,8 +30,6 @@ public:
     static constexpr int DICE_ROLL_LOOP = 4;
 
     Signal<> ProfileClickEvent;
-    /// The ring has run out.
-    Signal<> TurnTimerEnd;
     /// A sound to play, by its key, and where in the clip to start.
     Signal<QString, double> PlaySound;
     /// A local pawn was tapped: its id.
@@ -91,6 +89,7 @@ private:
     void OnPlayerMoved();
     SNL_PawnView* PawnNumbered(const QString& pawnId) const;
 
+    Inject<SNL_GameSignals> gameSignals{this};
     QString playerId;
     std::optional<SNL_PlayerVo> playerVo;
     QList<int> occurredDiceValue;

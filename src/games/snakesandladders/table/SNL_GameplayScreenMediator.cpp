@@ -93,7 +93,7 @@ void SNL_GameplayScreenMediator::Initialise()
         connection.Send(SNL_RequestEndpoints::JOIN_TABLE, SNL_JoinTableReqVo(gameModel->SelectedTable.tableTypeId));
     isReconnected = false;
     gameModel->SetPawnPosAndSizeOnSingleTile();
-    view->SetSnakesAndLaddersPosFromConfig(gameModel->Config.board);
+    view->SetSnakesAndLaddersPosFromConfig(gameModel->Config ? gameModel->Config->board : SNL_BoardVo());
 }
 
 void SNL_GameplayScreenMediator::OnJoinTable(const MVK_SocketVo& event)

@@ -44,9 +44,9 @@ void SNL_GameplayScreenView::OnEnable()
     Listen(myDiceButton->Clicked, &SNL_GameplayScreenView::OnMyDiceClick);
     Listen(mySkipButton->Clicked, &SNL_GameplayScreenView::OnMySkipClick);
     Listen(gameSignals->PlayerLeftOnWaiting, &SNL_GameplayScreenView::OnPlayerLeftOnWaiting);
+    Listen(gameSignals->TurnTimerEnd, &SNL_GameplayScreenView::OnTurnTimerEnd);
     Listen(appSignals->UpdateInternal, &SNL_GameplayScreenView::UpdateGameDurationTimer);
     for (const Ref<SNL_PlayerView>& seat : std::as_const(playersView)) {
-        Listen(seat->TurnTimerEnd, &SNL_GameplayScreenView::OnTurnTimerEnd);
         Listen(seat->PlaySound, [this](const QString& key, double offset) { audioService->PlaySFX(key, offset); });
         Listen(seat->MovePawn, [this](const QString& pawnId) { MovePawnEvent.Dispatch(pawnId); });
     }
@@ -230,10 +230,6 @@ void SNL_GameplayScreenView::SetTurn(const SNL_NextTurnResVo& next)
     }
     // Every turn begins from settled pawns.
     gameSignals->CompleteTweens.Dispatch();
-    for (const Ref<SNL_PlayerView>& seat : std::as_const(playersView)) {
-        for (const Ref<SNL_PawnView>& pawn : std::as_const(seat->pawns))
-            pawn->CompleteAllTweens(true);
-    }
     const double secondsLeft = appModel->ServerTime.GetTimeSpan(next.turnTimeout);
     for (const Ref<SNL_PlayerView>& seat : std::as_const(playersView))
         seat->SetPlayerTurn(next, secondsLeft, myPlayerId);

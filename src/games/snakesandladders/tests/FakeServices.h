@@ -28,13 +28,14 @@ struct SnlServices {
         injector.Share<MVK_IAudioService>(audio);
         injector.Share<MVK_IAppModel>(app);
         injector.Share<SNL_IGameModel>(model);
-        injector.Share<SNL_GameSignals>(gameSignals);
         injector.BindSingleton<SNL_ChatTable>().CrossContext();
         injector.BindSingleton<MVK_SocketSignals>().CrossContext();
         injector.BindSingleton<MVK_PanelSignals>().CrossContext();
         injector.BindSingleton<MVK_AppSignals>().CrossContext();
         sockets->connection.id = "SnakesAndLadders";
         model->SelectedTable = {"snl-4-10", "10", 4, {"18", "27", "36"}, 0};
+        // Bound with the view fixture, before the first view.
+        gameSignals = &injector.Get<SNL_GameSignals>();
     }
 
     std::shared_ptr<FakeSocketService> sockets = std::make_shared<FakeSocketService>();
@@ -42,7 +43,7 @@ struct SnlServices {
     std::shared_ptr<FakeAudio> audio = std::make_shared<FakeAudio>();
     std::shared_ptr<FakeAppModel> app = std::make_shared<FakeAppModel>();
     std::shared_ptr<SNL_IGameModel> model = std::make_shared<SNL_GameModel>();
-    std::shared_ptr<SNL_GameSignals> gameSignals = std::make_shared<SNL_GameSignals>();
+    SNL_GameSignals* gameSignals = nullptr;
 };
 
 } // namespace ostrel::snakesandladders

@@ -13,12 +13,13 @@ protected:
     SnlLobbyCell()
         : SnlViewFixture("Column { objectName: 'list'; anchors.centerIn: parent }")
     {
-        services.model->Config.onlineUsersCount.isUserCountEnabled = true;
+        services.model->Config.emplace().onlineUsersCount.isUserCountEnabled = true;
     }
 
     SNL_TableCellView* Cell(const SNL_TableTypeVo& table)
     {
         auto* cell = stage.Instantiate<SNL_TableCellView>(QString("SNL_TableCell"), Find<QQuickItem>("list"));
+        cell->IsInjectionsSatisifed = true;
         cell->Initialize(table);
         return cell;
     }
@@ -34,8 +35,7 @@ TEST_F(SnlLobbyCell, ShowsThePrizeRangeThePlayersAndWhoIsOnline)
     EXPECT_EQ(four->toWinAmountText->Text(), ToCurrency(36.f));
     EXPECT_EQ(four->numberOfPlayersText->Text(), "2 - 4");
     EXPECT_EQ(four->joinAmountText->Text(), "[Lobby_005]  " + ToCurrency(10.f));
-    EXPECT_TRUE(four->numberOfOnlinePlayersText->Text().contains("green"));
-    EXPECT_TRUE(four->numberOfOnlinePlayersText->Text().contains("12"));
+    EXPECT_EQ(four->numberOfOnlinePlayersText->Text(), "<color=green></color> <color=#85E4FF>12 [Home_011]</color>");
 
     SNL_TableCellView* free = Cell({"snl-4-0", "0", 4, {"2"}, 0});
     EXPECT_FALSE(free->toWinAmountText->isVisible()) << "a free table has one prize";
@@ -46,7 +46,7 @@ TEST_F(SnlLobbyCell, ShowsThePrizeRangeThePlayersAndWhoIsOnline)
     Listen(four->TableClickEvent, [&] { ++taps; });
     Wait(0.05);
     Picture("SNL_TableCell");
-    services.model->Config.onlineUsersCount.isUserCountEnabled = false;
+    services.model->Config->onlineUsersCount.isUserCountEnabled = false;
     four->RefreshCellView();
     EXPECT_FALSE(four->numberOfOnlinePlayersText->isVisible());
 }

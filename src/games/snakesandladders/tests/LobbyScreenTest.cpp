@@ -2,12 +2,11 @@
 #include "core/panels/MVK_IPanelModel.h"
 #include "core/services/MVK_IDownloadService.h"
 #include "games/snakesandladders/lobby/SNL_LobbyScreenMediator.h"
-#include "games/snakesandladders/lobby/SNL_TableCellMediator.h"
+#include "games/snakesandladders/lobby/SNL_TableCellView.h"
 #include "games/snakesandladders/tests/FakeServices.h"
 #include "games/snakesandladders/tests/SnlViewFixture.h"
-#include "platform/injection/Context.h"
-#include "platform/scene/ContextView.h"
 
+#include "support/BoundContext.h"
 #include "support/Printers.h"
 
 namespace ostrel::snakesandladders {
@@ -27,29 +26,6 @@ public:
 class Panels : public MVK_IPanelModel {
 public:
     void UnloadContentBundle() override { }
-};
-
-class LobbyContext : public Context {
-public:
-    using Context::Context;
-
-protected:
-    void SetUpBindings() override
-    {
-        mediationBinder.Bind<SNL_LobbyScreenView, SNL_LobbyScreenMediator>();
-        mediationBinder.Bind<SNL_TableCellView, SNL_TableCellMediator>();
-    }
-};
-
-class LobbyContextView : public ContextView {
-public:
-    using ContextView::ContextView;
-
-protected:
-    std::unique_ptr<Context> CreateContext(std::shared_ptr<Injector> parent) override
-    {
-        return std::make_unique<LobbyContext>(std::move(parent));
-    }
 };
 
 const char* Document = R"({"onlineUsersCount": {"isUserCountEnabled": true},
@@ -76,7 +52,10 @@ protected:
         Listen(services.gameSignals->JoinTable,
                [this](const SNL_TableTypeVo& table) { joined.append(table.tableTypeId); });
         // Owned by the holder, so that it goes with the stage's engine: items left behind would still animate after it.
-        auto* context = new LobbyContextView(Find<QQuickItem>("holder"));
+        auto* context = new test::BoundContextView(Find<QQuickItem>("holder"), [](MediationBinder& binder) {
+            binder.Bind<SNL_LobbyScreenView, SNL_LobbyScreenMediator>();
+            binder.Bind<SNL_TableCellView, SNL_TableCellMediator>();
+        });
         stage.Adopt(context);
         lobby = stage.Instantiate<SNL_LobbyScreenView>(QString("SNL_LobbyScreen_Bundle"), context);
         Wait(0.05);
@@ -108,7 +87,8 @@ TEST_F(SnlLobbyScreen, AsksForItsConfigurationAndTheProfileAndThenListsTheTables
     EXPECT_THAT(asked, ElementsAre("config http://config/snakesandladders.json"));
     Answer();
     EXPECT_THAT(asked, ElementsAre("config http://config/snakesandladders.json", "profile SNL_Lobby"));
-    EXPECT_EQ(services.model->Config.tables.size(), 2);
+    ASSERT_TRUE(services.model->Config);
+    EXPECT_EQ(services.model->Config->tables.size(), 2);
     EXPECT_FALSE(lobby->NoData()->isVisible());
     const auto& sent = services.sockets->connection.sent;
     ASSERT_FALSE(sent.isEmpty());

@@ -216,7 +216,7 @@ class SnlTableMediator : public SnlTableScreen {
 protected:
     SnlTableMediator()
     {
-        services.model->Config.board = {{{17, 7}}, {{4, 14}}};
+        services.model->Config.emplace().board = {{{17, 7}}, {{4, 14}}};
         // Where the review after a chosen leave waits.
         stage.GetInjector()->Share<MVK_ICoroutineService>(std::make_shared<MVK_ICoroutineService>());
         // Owned by the holder, so that it goes with the stage's engine: items left behind would still animate after it.
@@ -262,7 +262,7 @@ TEST_F(SnlTableMediator, JoinsAndPlaysOverTheConnection)
 
 TEST_F(SnlTableMediator, ShowsAQuickMessageInTheSendersBubbleForItsWholeTime)
 {
-    services.model->Config.messages = {"Hello!", "Good luck!"};
+    services.model->Config.emplace().messages = {"Hello!", "Good luck!"};
     Connection().Deliver("joinTableRes",
                          R"({"myPlayerId": "PL1", "players": [{"playerId": "PL1"}, {"playerId": "PL2"}]})");
     Connection().Deliver("startGameRes", QString(R"({"tableId": "T7", "startGameTimeOut": "%1"})").arg(In(0)));
@@ -377,7 +377,7 @@ TEST_F(SnlTableMediator, ReplaysAFinishedGameWithTheOwnIdOfTheReplay)
 
 TEST_F(SnlTableMediator, ShowsTheResultAndPlaysAgainByItsCountdown)
 {
-    services.model->Config.features.playAgainTimer = 10;
+    services.model->Config.emplace().features.playAgainTimer = 10;
     services.model->CurrentTable.myPlayerId = "PL1";
     auto* result = stage.Instantiate<SNL_ResultPopupView>(QString("SNL_ResultPopup_Bundle"), mediated->parentItem());
     // Started without a request, before the test fills it.
@@ -389,6 +389,11 @@ TEST_F(SnlTableMediator, ShowsTheResultAndPlaysAgainByItsCountdown)
     EXPECT_TRUE(result->winObject->isVisible());
     EXPECT_FALSE(result->lostObject->isVisible());
     EXPECT_EQ(result->resultPlayersData[1]->PlayerName->Text(), "Venkataragha");
+    for (int row : {0, 1}) {
+        const bool isWinner = row == 0;
+        EXPECT_EQ(result->resultPlayersData[row]->WinnerTag->isVisible(), isWinner) << row;
+        EXPECT_EQ(result->resultPlayersData[row]->LeadingPlayerStrip->isVisible(), isWinner) << row;
+    }
     EXPECT_FALSE(result->resultPlayersData[2]->isVisible()) << "rows beyond the players stay hidden";
     EXPECT_TRUE(services.audio->played.contains("GameWon"));
     Wait(0.5);

@@ -64,8 +64,8 @@ TEST_F(SnlTableView, RingsTheTurnAndCuesTheCountdownForTheLocalPlayerOnly)
     int timeUps = 0;
     for (SNL_PlayerView* seat : seats) {
         Listen(seat->PlaySound, [&](const QString& key, double offset) { sounds.append({key, offset}); });
-        Listen(seat->TurnTimerEnd, [&] { ++timeUps; });
     }
+    Listen(gameSignals->TurnTimerEnd, [&] { ++timeUps; });
     for (SNL_PlayerView* seat : seats)
         seat->SetPlayerTurn(Turn("PL1"), 10.3, "PL1");
     Wait(4.7);

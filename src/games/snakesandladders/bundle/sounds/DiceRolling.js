@@ -1,7 +1,7 @@
 // A die that rattles in the hand and tumbles out onto the board.
 
 // prettier-ignore
-const BOUNCES = [
+const Bounces = [
   [0, "C6"], [0.05, "G6"], [0.1, "E6"], [0.14, "A6"], [0.2, "D6"],
   [0.28, "F6"], [0.35, "C6"], [0.41, "E6"], [0.46, "D6"], [0.5, "E6"],
 ];
@@ -12,8 +12,8 @@ export const room = 0.1;
 
 export default (track) => {
   track.sequence('shaker', 'A7 A7 A7 A7', { step: 0.035, gain: 0.25 });
-  BOUNCES.forEach(([at, note], index) => {
-    const gain = (1 - index / (BOUNCES.length + 2)) * (0.7 + 0.3 * track.random());
+  Bounces.forEach(([at, note], index) => {
+    const gain = (1 - index / (Bounces.length + 2)) * (0.7 + 0.3 * track.random());
     track.play('wood', note, { at: at + 0.12, gain });
   });
 };
