@@ -8,7 +8,7 @@ namespace ostrel {
 
 namespace {
 
-constexpr int KEY_ITERATIONS = 1000;
+constexpr int KeyIterations = 1000;
 
 QByteArray DecodeBase64(const QString& text)
 {
@@ -51,7 +51,7 @@ AesCbc MVK_CryptographyService::Cipher()
     const MVK_CryptographyConstants& keys = buildConfig->cryptography;
     if (!derivedKey || derivedKey->password != keys.PASSWORD_HASH || derivedKey->salt != keys.SALT_KEY) {
         const QByteArray key =
-            DeriveKey(keys.PASSWORD_HASH.toUtf8(), keys.SALT_KEY.toLatin1(), KEY_ITERATIONS, AesCbc::KeySize);
+            DeriveKey(keys.PASSWORD_HASH.toUtf8(), keys.SALT_KEY.toLatin1(), KeyIterations, AesCbc::KeySize);
         derivedKey = DerivedKey{keys.PASSWORD_HASH, keys.SALT_KEY, key};
     }
     return {derivedKey->key, keys.VI_KEY.toLatin1()};
