@@ -11,10 +11,10 @@ namespace ostrel {
 namespace {
 
 /// A token must outlast any game that is begun with it.
-constexpr int MINIMUM_SECONDS_LEFT = 2 * 60 * 60;
+constexpr int MinimumSecondsLeft = 2 * 60 * 60;
 /// The years 1 and 9999, in seconds from 1970.
-constexpr double EARLIEST_TIME = -62'135'596'800;
-constexpr double LATEST_TIME = 253'402'300'799;
+constexpr double EarliestTime = -62'135'596'800;
+constexpr double LatestTime = 253'402'300'799;
 
 QByteArray DecodePart(const QString& part)
 {
@@ -34,8 +34,8 @@ QDateTime ExpiryOf(const QString& token)
     if (parts.size() != 3)
         throw std::runtime_error("The token does not have three parts");
 
-    const double seconds = Json::ParseUtf8(parts[1])["exp"].AsDouble(EARLIEST_TIME);
-    return QDateTime::fromSecsSinceEpoch(qint64(std::clamp(seconds, EARLIEST_TIME, LATEST_TIME)), Qt::UTC);
+    const double seconds = Json::ParseUtf8(parts[1])["exp"].AsDouble(EarliestTime);
+    return QDateTime::fromSecsSinceEpoch(qint64(std::clamp(seconds, EarliestTime, LatestTime)), Qt::UTC);
 }
 
 } // namespace
@@ -70,7 +70,7 @@ bool MVK_AuthService::IsTokenValid()
     try {
         const QDateTime expiry = ExpiryOf(token);
         const QDateTime now = Clock::Get().UtcNow();
-        const QDateTime threshold = now.addSecs(MINIMUM_SECONDS_LEFT);
+        const QDateTime threshold = now.addSecs(MinimumSecondsLeft);
         const bool isValid = expiry > threshold;
         MVK_Debug::LogFormat("<MVK_AuthService/IsTokenValid> [{0}] > Expiry: {1}, Now: {2}, Threshold: {3}",
                              isValid ? "True" : "False", ToIsoTime(expiry), ToIsoTime(now), ToIsoTime(threshold));

@@ -5,7 +5,7 @@
 namespace ostrel {
 
 namespace {
-constexpr double HANDLER_EXPIRY_SECONDS = 120;
+constexpr double HandlerExpirySeconds = 120;
 }
 
 HttpClient& MVK_EngineHttpClient::Get(const QString& name)
@@ -14,7 +14,7 @@ HttpClient& MVK_EngineHttpClient::Get(const QString& name)
     Factory& factory = factories[name];
     if (!factory.client)
         factory = {std::make_unique<HttpClient>(*traffic), now};
-    if (now - factory.renewedAt > HANDLER_EXPIRY_SECONDS) {
+    if (now - factory.renewedAt > HandlerExpirySeconds) {
         factory.client->RenewConnections();
         factory.renewedAt = now;
     }

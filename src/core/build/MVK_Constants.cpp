@@ -10,7 +10,7 @@ int APP_VERSION_CODE = 0;
 
 QString CURRENCY_SYMBOL()
 {
-    return IS_GLOBALLY_AVAILABLE ? QStringLiteral("<sprite=0>") : RUPEE_SYMBOL;
+    return IS_GLOBALLY_AVAILABLE ? QStringLiteral("<sprite=0>") : RupeeSymbol;
 }
 
 void Reset()

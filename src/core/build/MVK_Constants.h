@@ -23,7 +23,7 @@ inline const QString BASE_SCHEME = "ludo://";
 inline const QString PRO_SCHEME = "ostrel://";
 inline const QString LANGUAGE_KEY = "Language";
 inline const QString PERSISTENT_DATA_KEY = "PersistentData";
-inline const QString RUPEE_SYMBOL = "₹";
+inline const QString RupeeSymbol = "₹";
 
 /// Markup: a coin in global mode, else the rupee sign.
 QString CURRENCY_SYMBOL();

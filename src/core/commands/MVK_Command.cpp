@@ -97,7 +97,7 @@ void MVK_Command::OpenBannerPopup(const QString& tag)
 
 void MVK_Command::OpenUnauthorizedAccessConfirmationPopup(const QString& message)
 {
-    panelSignals->ClearLayer.Dispatch(MVK_PanelConstants::BLOCKER_LAYER);
+    panelSignals->ClearLayer.Dispatch(MVK_PanelConstants::BlockerLayer);
     auto dialog = Confirmation("Confirmation_015", message.isEmpty() ? "Confirmation_016" : Markup::Escape(message));
     dialog.IsMessageKey = dialog.ShouldLocalizeMessage = message.isEmpty();
     dialog.YesButtonText = "Confirmation_014";

@@ -17,8 +17,8 @@ using Coupon = MVK_CouponsCellResponseVo;
 QString WithCurrencySymbol(const QString& text)
 {
     QString markup = Markup::Escape(text);
-    if (const QString symbol = MVK_Constants::CURRENCY_SYMBOL(); symbol != MVK_Constants::RUPEE_SYMBOL)
-        markup.replace(MVK_Constants::RUPEE_SYMBOL, symbol + u' ');
+    if (const QString symbol = MVK_Constants::CURRENCY_SYMBOL(); symbol != MVK_Constants::RupeeSymbol)
+        markup.replace(MVK_Constants::RupeeSymbol, symbol + u' ');
     return markup;
 }
 

@@ -8,7 +8,7 @@ namespace ostrel {
 
 namespace {
 
-constexpr int KEY_ITERATIONS = 1000;
+constexpr int KeyIterations = 1000;
 
 QByteArray DecodeBase64(const QString& text)
 {
@@ -23,7 +23,7 @@ QByteArray DecodeBase64(const QString& text)
 std::optional<QString> MVK_CryptographyService::Encrypt(const QString& plainText)
 {
     QByteArray blocks = plainText.toUtf8();
-    while (blocks.size() % AesCbc::BLOCK_SIZE != 0)
+    while (blocks.size() % AesCbc::BlockSize != 0)
         blocks.append('\0');
     try {
         return QString::fromLatin1(Cipher().Encrypt(blocks).toBase64());
@@ -51,7 +51,7 @@ AesCbc MVK_CryptographyService::Cipher()
     const MVK_CryptographyConstants& keys = buildConfig->cryptography;
     if (!derivedKey || derivedKey->password != keys.PASSWORD_HASH || derivedKey->salt != keys.SALT_KEY) {
         const QByteArray key =
-            DeriveKey(keys.PASSWORD_HASH.toUtf8(), keys.SALT_KEY.toLatin1(), KEY_ITERATIONS, AesCbc::KEY_SIZE);
+            DeriveKey(keys.PASSWORD_HASH.toUtf8(), keys.SALT_KEY.toLatin1(), KeyIterations, AesCbc::KeySize);
         derivedKey = DerivedKey{keys.PASSWORD_HASH, keys.SALT_KEY, key};
     }
     return {derivedKey->key, keys.VI_KEY.toLatin1()};

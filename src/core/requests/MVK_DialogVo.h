@@ -13,7 +13,7 @@ namespace ostrel {
 
 struct MVK_DialogVo : MVK_PopupVo {
     explicit MVK_DialogVo(const QString& name)
-        : MVK_PopupVo(name, MVK_PanelConstants::DIALOG_LAYER)
+        : MVK_PopupVo(name, MVK_PanelConstants::DialogLayer)
     {
     }
 };

@@ -8,11 +8,11 @@ namespace MVK_PanelConstants {
 inline const QString RESOURCES_PATH = QStringLiteral("Panels/{0}");
 inline const QString BUNDLE_DIRECTORY_PATH = QStringLiteral("games/{0}/bundle/");
 
-constexpr int SCREEN_LAYER = 0;
-constexpr int POPUP_LAYER = 1;
-constexpr int DIALOG_LAYER = 2;
-constexpr int NOTIFICATION_LAYER = 3;
-constexpr int BLOCKER_LAYER = 4;
+constexpr int ScreenLayer = 0;
+constexpr int PopupLayer = 1;
+constexpr int DialogLayer = 2;
+constexpr int NotificationLayer = 3;
+constexpr int BlockerLayer = 4;
 
 namespace MVK_ScreenNames {
 inline const QString SPLASH_SCREEN = QStringLiteral("SplashScreen");

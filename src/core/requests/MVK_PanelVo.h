@@ -14,7 +14,7 @@ struct MVK_IPanelVo {
 
     /// The template's name. One that contains "Bundle" must be unlocked by the loaded game's content bundle.
     QString Name;
-    int LayerIndex = MVK_PanelConstants::SCREEN_LAYER;
+    int LayerIndex = MVK_PanelConstants::ScreenLayer;
     bool IsCancelable = false;
     /// What to destroy first: the layer's panels whose names contain this name; the whole layer; every layer.
     bool RemoveSamePanels = true;
@@ -25,7 +25,7 @@ struct MVK_IPanelVo {
 };
 
 struct MVK_PanelVo : MVK_IPanelVo {
-    explicit MVK_PanelVo(const QString& name = {}, int layerIndex = MVK_PanelConstants::SCREEN_LAYER)
+    explicit MVK_PanelVo(const QString& name = {}, int layerIndex = MVK_PanelConstants::ScreenLayer)
     {
         Name = name;
         LayerIndex = layerIndex;
@@ -33,7 +33,7 @@ struct MVK_PanelVo : MVK_IPanelVo {
 };
 
 struct MVK_ScreenVo : MVK_PanelVo {
-    explicit MVK_ScreenVo(const QString& name = {}, int layerIndex = MVK_PanelConstants::SCREEN_LAYER)
+    explicit MVK_ScreenVo(const QString& name = {}, int layerIndex = MVK_PanelConstants::ScreenLayer)
         : MVK_PanelVo(name, layerIndex)
     {
         RemoveLayer = true;
@@ -41,7 +41,7 @@ struct MVK_ScreenVo : MVK_PanelVo {
 };
 
 struct MVK_PopupVo : MVK_PanelVo {
-    explicit MVK_PopupVo(const QString& name = {}, int layerIndex = MVK_PanelConstants::POPUP_LAYER)
+    explicit MVK_PopupVo(const QString& name = {}, int layerIndex = MVK_PanelConstants::PopupLayer)
         : MVK_PanelVo(name, layerIndex)
     {
     }

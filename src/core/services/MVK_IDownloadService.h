@@ -20,10 +20,10 @@ struct MVK_DownloadProgressVo {
 };
 
 struct MVK_ContentBundleDownloadVo {
-    static inline const QString INCORRECT_BUNDLE = "incorrectBundle";
-    static inline const QString DOWNLOAD_FAIL = "downloadFail";
-    static inline const QString DISK_FULL = "diskFull";
-    static inline const QString DISK_ISSUE = "diskIssue";
+    static inline const QString IncorrectBundle = "incorrectBundle";
+    static inline const QString DownloadFail = "downloadFail";
+    static inline const QString DiskFull = "diskFull";
+    static inline const QString DiskIssue = "diskIssue";
 
     QString failureReason; ///< One of the above; empty on success.
     QString errorMessage;

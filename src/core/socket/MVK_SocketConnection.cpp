@@ -15,7 +15,7 @@ using namespace MVK_SocketConstants;
 namespace {
 
 /// The connection's state follows this namespace; events are heard on the other one.
-const QString ROOT_NAMESPACE = "/";
+const QString RootNamespace = "/";
 
 } // namespace
 
@@ -46,7 +46,7 @@ bool MVK_SocketConnection::Connect(const QString& authToken)
     SocketIoClient::Settings settings{
         .url = socketUrl,
         .headers = {{AUTHORIZATION_KEY, Format(AUTHORIZATION_VALUE, authToken)}},
-        .namespaces = {ROOT_NAMESPACE, SOCKET_NAMESPACE},
+        .namespaces = {RootNamespace, SOCKET_NAMESPACE},
     };
     if (isMaintenanceBypass)
         settings.headers.emplaceBack(MAINTENANCE_BYPASS_KEY, maintenanceBypassKey);
@@ -72,7 +72,7 @@ bool MVK_SocketConnection::Disconnect()
     MVK_Debug::LogFormat("<MVK_SocketConnection/Disconnect/{0}> Disconnecting from '{1}'", socketID, socketUrl);
     isActive = false;
     if (isConnected)
-        OnDisconnected(ROOT_NAMESPACE);
+        OnDisconnected(RootNamespace);
     socketManager.reset();
     responseToListenersDictionary.clear();
     return true;
@@ -97,7 +97,7 @@ void MVK_SocketConnection::Send(const QString& event, const MVK_SocketVo& record
         MVK_Debug::LogFormat("<MVK_SocketConnection/Send/{0}> [REQ] '{1}' > {2}", socketID, event, text);
     // Servers expect the request on both namespaces, and as a text even when it is empty.
     const Json argument = text.isNull() ? Json("") : Json(text);
-    socketManager->Emit(ROOT_NAMESPACE, event, argument);
+    socketManager->Emit(RootNamespace, event, argument);
     socketManager->Emit(SOCKET_NAMESPACE, event, argument);
 }
 
@@ -144,7 +144,7 @@ void MVK_SocketConnection::Remove(const QString& event, const Lifetime& owner,
 
 void MVK_SocketConnection::OnConnected(const QString& space)
 {
-    if (space != ROOT_NAMESPACE)
+    if (space != RootNamespace)
         return;
     MVK_Debug::LogFormat("<MVK_SocketConnection/OnConnected/{0}> Connected to '{1}'", socketID, socketUrl);
     isConnected = true;
@@ -155,7 +155,7 @@ void MVK_SocketConnection::OnConnected(const QString& space)
 
 void MVK_SocketConnection::OnDisconnected(const QString& space)
 {
-    if (space != ROOT_NAMESPACE)
+    if (space != RootNamespace)
         return;
     MVK_Debug::LogFormat("<MVK_SocketConnection/OnDisconnected/{0}> Disconnected from '{1}'", socketID, socketUrl);
     isConnected = false;

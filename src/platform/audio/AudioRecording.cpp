@@ -27,7 +27,7 @@ Routine AudioRecording::Record()
     const double start = Clock::Get().Time();
     for (;;) {
         co_await NextFrame();
-        Append(std::llround((Clock::Get().Time() - start) * SAMPLE_RATE) - written);
+        Append(std::llround((Clock::Get().Time() - start) * SampleRate) - written);
     }
 }
 
@@ -36,7 +36,7 @@ void AudioRecording::Append(qint64 count)
     if (count <= 0)
         return;
     std::vector<float> block(count);
-    mix.Render(block, SAMPLE_RATE);
+    mix.Render(block, SampleRate);
     QByteArray bytes(count * 2, Qt::Uninitialized);
     QDataStream stream(&bytes, QIODevice::WriteOnly);
     stream.setByteOrder(QDataStream::LittleEndian);
@@ -58,7 +58,7 @@ void AudioRecording::WriteHeader()
     stream.writeRawData("RIFF", 4);
     stream << quint32(36 + data);
     stream.writeRawData("WAVEfmt ", 8);
-    stream << quint32(16) << quint16(1) << quint16(1) << quint32(SAMPLE_RATE) << quint32(SAMPLE_RATE * 2) << quint16(2)
+    stream << quint32(16) << quint16(1) << quint16(1) << quint32(SampleRate) << quint32(SampleRate * 2) << quint16(2)
            << quint16(16);
     stream.writeRawData("data", 4);
     stream << data;

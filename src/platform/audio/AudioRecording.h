@@ -11,7 +11,7 @@ namespace ostrel {
 /// passed, so that a test that steps the clock hears what a player would have heard in that time.
 class AudioRecording : public Owner {
 public:
-    static constexpr int SAMPLE_RATE = 24000;
+    static constexpr int SampleRate = 24000;
 
     /// Throws `std::runtime_error` when the file cannot be written.
     explicit AudioRecording(const QString& path);

@@ -20,8 +20,8 @@ constexpr char16_t PING = u'2';
 constexpr char16_t PONG = u'3';
 constexpr char16_t MESSAGE = u'4';
 
-constexpr std::chrono::milliseconds GOODBYE_LIMIT{2000};
-constexpr qint64 MAX_SILENCE_MS = 600'000;
+constexpr std::chrono::milliseconds GoodbyeLimit{2000};
+constexpr qint64 MaxSilenceMs = 600'000;
 
 QUrl HandshakeUrl(const QString& address)
 {
@@ -55,8 +55,8 @@ EngineIoConnection::EngineIoConnection(const QString& address, const HttpHeaders
     , handlers(std::move(handlers))
     , socket(new QWebSocket(QString(), QWebSocketProtocol::VersionLatest, &traffic))
 {
-    socket->setMaxAllowedIncomingFrameSize(MAX_FRAME_BYTES);
-    socket->setMaxAllowedIncomingMessageSize(MAX_FRAME_BYTES);
+    socket->setMaxAllowedIncomingFrameSize(MaxFrameBytes);
+    socket->setMaxAllowedIncomingMessageSize(MaxFrameBytes);
 
     // Handled later, so that no handler runs inside the socket's own code or inside a call of ours. Frames that come
     // together are handled by one call; what comes after a loss is dropped, as it would be once the loss is handled.
@@ -130,7 +130,7 @@ void EngineIoConnection::OnFrame(const QString& frame)
         socket->sendTextMessage(QChar(PONG) + frame.mid(1));
     } else if (type == CLOSE) {
         Lose("The server closed the connection");
-    } else if (type == MESSAGE && frame.size() > MAX_MESSAGE_LENGTH) {
+    } else if (type == MESSAGE && frame.size() > MaxMessageLength) {
         Log::Write(Log::Level::Warning,
                    QString("<EngineIoConnection/OnFrame> Dropped a message of %1 characters, "
                            "which cannot be read")
@@ -151,7 +151,7 @@ void EngineIoConnection::OnHandshake(const QString& json)
         return Lose("The server's handshake cannot be read");
 
     isOpen = true;
-    silenceLimit = std::min(pingInterval + pingTimeout, MAX_SILENCE_MS);
+    silenceLimit = std::min(pingInterval + pingTimeout, MaxSilenceMs);
     sinceHeard.start();
     silence.start(int(silenceLimit));
     const auto opened = handlers.opened;
@@ -185,7 +185,7 @@ void EngineIoConnection::SayGoodbye()
             Transmit(*socket, traffic, message);
         socket->close();
     });
-    limit->start(GOODBYE_LIMIT);
+    limit->start(GoodbyeLimit);
     socket->ping();
 }
 

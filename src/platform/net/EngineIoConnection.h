@@ -25,9 +25,9 @@ public:
 
     /// A longer message is dropped unread, as one that cannot be read, and the connection kept: reading it would hold
     /// the frame.
-    static constexpr int MAX_MESSAGE_LENGTH = 1'000'000;
+    static constexpr int MaxMessageLength = 1'000'000;
     /// Only beyond this does the socket itself close the connection, before so much is even taken in.
-    static constexpr int MAX_FRAME_BYTES = 16 * 1024 * 1024;
+    static constexpr int MaxFrameBytes = 16 * 1024 * 1024;
 
     /// The address is http(s) or ws(s); without a path of its own it gets "/socket.io/".
     EngineIoConnection(const QString& address, const HttpHeaders& headers, NetworkTraffic& traffic, Handlers handlers);

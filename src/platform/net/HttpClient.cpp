@@ -11,7 +11,7 @@ namespace ostrel {
 
 namespace {
 
-constexpr int FIRST_ERROR_STATUS = 400;
+constexpr int FirstErrorStatus = 400;
 const QString TooLong = "The answer is too long";
 
 class ProxyChooser : public QNetworkProxyFactory {
@@ -74,7 +74,7 @@ HttpResponse ResponseOf(QNetworkReply& reply, const QString& requestedUrl, qint6
     for (const auto& [name, value] : reply.rawHeaderPairs())
         response.headers.emplaceBack(QString::fromLatin1(name), QString::fromLatin1(value));
 
-    if (response.status >= FIRST_ERROR_STATUS) {
+    if (response.status >= FirstErrorStatus) {
         response.error = QString("HTTP %1 %2").arg(response.status).arg(response.reason).trimmed();
     } else if (reply.error() != QNetworkReply::NoError) {
         const bool wasCutOff = reply.error() == QNetworkReply::ContentReSendError;

@@ -14,7 +14,7 @@ struct NetworkTraffic;
 
 struct HttpRequest {
     /// Bigger answers would hold the frame while they are read; a file that is stored rather than read asks for more.
-    static constexpr qint64 MAX_ANSWER_BYTES = 1'000'000;
+    static constexpr qint64 MaxAnswerBytes = 1'000'000;
 
     /// Only http and https are fetched.
     QString url;
@@ -27,7 +27,7 @@ struct HttpRequest {
     /// Hears how much of the answer has arrived; `total` is -1 while unknown.
     std::function<void(qint64 received, qint64 total)> onProgress;
     /// A longer answer is refused unread (`isTooLong`); 0 for no bound.
-    qint64 maxBytes = MAX_ANSWER_BYTES;
+    qint64 maxBytes = MaxAnswerBytes;
 };
 
 struct HttpResponse {

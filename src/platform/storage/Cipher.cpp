@@ -23,7 +23,7 @@ AesCbc::AesCbc(QByteArray key, QByteArray vector)
     : key(std::move(key))
     , vector(std::move(vector))
 {
-    if (this->key.size() != KEY_SIZE || this->vector.size() != BLOCK_SIZE)
+    if (this->key.size() != KeySize || this->vector.size() != BlockSize)
         throw CipherError("The key or the vector has the wrong length");
 }
 
@@ -39,12 +39,12 @@ QByteArray AesCbc::Decrypt(const QByteArray& blocks) const
 
 QByteArray AesCbc::Run(const QByteArray& blocks, bool encrypt) const
 {
-    if (blocks.size() % BLOCK_SIZE != 0)
+    if (blocks.size() % BlockSize != 0)
         throw CipherError("The input is not a whole number of blocks");
 
     const std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> context(EVP_CIPHER_CTX_new(),
                                                                                   EVP_CIPHER_CTX_free);
-    QByteArray result(blocks.size() + BLOCK_SIZE, '\0');
+    QByteArray result(blocks.size() + BlockSize, '\0');
     int size = 0;
     const bool done = context
         && EVP_CipherInit_ex(context.get(), EVP_aes_256_cbc(), nullptr, In(key), In(vector), encrypt)

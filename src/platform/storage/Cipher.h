@@ -13,8 +13,8 @@ public:
 /// AES-256 in CBC mode, over whole blocks: padding is the caller's. Every operation throws CipherError when it fails.
 class AesCbc {
 public:
-    static constexpr int KEY_SIZE = 32;
-    static constexpr int BLOCK_SIZE = 16;
+    static constexpr int KeySize = 32;
+    static constexpr int BlockSize = 16;
 
     AesCbc(QByteArray key, QByteArray vector);
 

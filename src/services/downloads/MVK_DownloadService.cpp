@@ -124,7 +124,7 @@ void MVK_DownloadService::OnJsonDownloaded(const MVK_Json& json, const HttpRespo
 void MVK_DownloadService::LoadBundle(const MVK_Bundle& bundle)
 {
     if (!AcceptName(bundle.name)) {
-        OnBundleLoaded.Dispatch({.failureReason = Outcome::DOWNLOAD_FAIL, .errorMessage = BadName, .bundle = bundle});
+        OnBundleLoaded.Dispatch({.failureReason = Outcome::DownloadFail, .errorMessage = BadName, .bundle = bundle});
         return;
     }
     // A cached copy with another checksum is outdated or damaged; either way the cure is a fresh one.
@@ -167,12 +167,12 @@ void MVK_DownloadService::OnBundleDownloaded(const MVK_Bundle& bundle, const Htt
     if (!response.IsOk()) {
         MVK_Debug::LogErrorFormat("<MVK_DownloadService/DownloadBundle> Bundle Download Failed: {0}, Error: {1}",
                                   bundle.downloadLink, response.error);
-        OnBundleDownloadFailed(bundle, Outcome::DOWNLOAD_FAIL, response.error);
+        OnBundleDownloadFailed(bundle, Outcome::DownloadFail, response.error);
         return;
     }
     MVK_Debug::LogFormat("<MVK_DownloadService/DownloadBundle> Downloaded: {0}", bundle.downloadLink);
     if (const auto error = Store("WriteBundleData", PathOf(BundleFolder, bundle.name), response.body))
-        OnBundleDownloadFailed(bundle, IsDiskFull(*error) ? Outcome::DISK_FULL : Outcome::DISK_ISSUE, *error);
+        OnBundleDownloadFailed(bundle, IsDiskFull(*error) ? Outcome::DiskFull : Outcome::DiskIssue, *error);
     else
         MountBundle(bundle, response.body);
 }
@@ -190,7 +190,7 @@ void MVK_DownloadService::MountBundle(const MVK_Bundle& bundle, const QByteArray
     if (contentBundle)
         OnBundleLoaded.Dispatch({.bundle = bundle, .contentBundle = contentBundle});
     else
-        OnBundleDownloadFailed(bundle, Outcome::INCORRECT_BUNDLE, message);
+        OnBundleDownloadFailed(bundle, Outcome::IncorrectBundle, message);
 }
 
 void MVK_DownloadService::OnBundleDownloadFailed(const MVK_Bundle& bundle, const QString& reason,

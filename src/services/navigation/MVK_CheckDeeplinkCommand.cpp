@@ -51,8 +51,8 @@ void MVK_CheckDeeplinkCommand::StartDeeplinking(const QStringList& paths)
 Routine MVK_CheckDeeplinkCommand::Deeplinking(QStringList paths)
 {
     const auto keepAlive = shared_from_this();
-    panelSignals->ClearLayer.Dispatch(MVK_PanelConstants::POPUP_LAYER);
-    panelSignals->ClearLayer.Dispatch(MVK_PanelConstants::DIALOG_LAYER);
+    panelSignals->ClearLayer.Dispatch(MVK_PanelConstants::PopupLayer);
+    panelSignals->ClearLayer.Dispatch(MVK_PanelConstants::DialogLayer);
 
     for (const QString& segment : paths) {
         // Takes a frame at least, in which the panel that has just been opened starts.

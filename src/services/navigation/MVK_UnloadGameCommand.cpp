@@ -29,8 +29,8 @@ void MVK_UnloadGameCommand::UnloadGame()
     audioService->UnloadGameAudio();
     localizationService->UnloadGameJson();
     socketService->Disconnect(/*disconnectMainSocket=*/false);
-    panelSignals->ClearLayer.Dispatch(MVK_PanelConstants::POPUP_LAYER);
-    panelSignals->ClearLayer.Dispatch(MVK_PanelConstants::DIALOG_LAYER);
+    panelSignals->ClearLayer.Dispatch(MVK_PanelConstants::PopupLayer);
+    panelSignals->ClearLayer.Dispatch(MVK_PanelConstants::DialogLayer);
     OpenScreen(MVK_ScreenNames::HOME_SCREEN);
 }
 

@@ -65,8 +65,8 @@ void MVK_ConnectSocketCommand::OnConnected(const MVK_SocketVo& socketVo)
 {
     if (!IsOwn(socketVo))
         return;
-    panelSignals->ClearLayer.Dispatch(MVK_PanelConstants::POPUP_LAYER);
-    panelSignals->ClearLayer.Dispatch(MVK_PanelConstants::DIALOG_LAYER);
+    panelSignals->ClearLayer.Dispatch(MVK_PanelConstants::PopupLayer);
+    panelSignals->ClearLayer.Dispatch(MVK_PanelConstants::DialogLayer);
     Release();
 }
 

@@ -50,8 +50,8 @@ void MVK_OpenHomeCommand::Execute()
 {
     MVK_Command::Execute();
     OpenScreen(MVK_ScreenNames::HOME_SCREEN);
-    OpenPanel(MVK_PopupVo(MVK_PopupNames::NOTIFICATION_POPUP, MVK_PanelConstants::NOTIFICATION_LAYER));
-    OpenPanel(MVK_ScreenVo(MVK_ScreenNames::BLOCKER_SCREEN, MVK_PanelConstants::BLOCKER_LAYER));
+    OpenPanel(MVK_PopupVo(MVK_PopupNames::NOTIFICATION_POPUP, MVK_PanelConstants::NotificationLayer));
+    OpenPanel(MVK_ScreenVo(MVK_ScreenNames::BLOCKER_SCREEN, MVK_PanelConstants::BlockerLayer));
     if (appModel->Profile.isWarned)
         OpenIsWarnedConfirmationPopup();
     else

@@ -18,9 +18,9 @@ namespace ostrel::shell {
 namespace {
 
 constexpr double CHECK_TIME = 0.4;
-constexpr double SIGN_IN_DELAY = 1;
-constexpr double IP_TIMEOUT = 15;
-constexpr int UPDATE_CHECK_INDEX = 1;
+constexpr double SignInDelay = 1;
+constexpr double IpTimeout = 15;
+constexpr int UpdateCheckIndex = 1;
 
 bool IsRestricted(const MVK_Country& country, const QString& state)
 {
@@ -39,7 +39,7 @@ void OSG_SecurityChecksScreenMediator::OnRegister()
 void OSG_SecurityChecksScreenMediator::OnCancel()
 {
     MVK_EventMediator::OnCancel();
-    if (checkIndex == UPDATE_CHECK_INDEX)
+    if (checkIndex == UpdateCheckIndex)
         OnCheckComplete();
 }
 
@@ -49,7 +49,7 @@ void OSG_SecurityChecksScreenMediator::ScheduleChecks()
         SetStatus(Status::Running);
         Schedule(CHECK_TIME, [this] { PerformChecks(); });
     } else {
-        coroutineService->App.Schedule(SIGN_IN_DELAY, [signals = appSignals.Get()] { signals->AutoLogIn.Dispatch(); });
+        coroutineService->App.Schedule(SignInDelay, [signals = appSignals.Get()] { signals->AutoLogIn.Dispatch(); });
     }
 }
 
@@ -122,7 +122,7 @@ void OSG_SecurityChecksScreenMediator::GetIP()
     const QString site = GetIPSite();
     if (site.isEmpty())
         return SetIP({});
-    httpClient->Send({.url = site, .timeout = IP_TIMEOUT},
+    httpClient->Send({.url = site, .timeout = IpTimeout},
                      Guard([this, site](const HttpResponse& response) { OnIPAnswer(site, response); }));
 }
 

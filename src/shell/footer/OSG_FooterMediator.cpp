@@ -18,7 +18,7 @@ void OSG_FooterMediator::OnRegister()
 
 void OSG_FooterMediator::OnHomeClicked()
 {
-    panelSignals->ClearLayer.Dispatch(MVK_PanelConstants::POPUP_LAYER);
+    panelSignals->ClearLayer.Dispatch(MVK_PanelConstants::PopupLayer);
 }
 
 void OSG_FooterMediator::OnProfileClicked()

@@ -25,11 +25,11 @@ const QString DownloadFailedKey = "Confirmation_090";
 
 QString FailureKey(const QString& failureReason)
 {
-    if (failureReason == MVK_ContentBundleDownloadVo::INCORRECT_BUNDLE)
+    if (failureReason == MVK_ContentBundleDownloadVo::IncorrectBundle)
         return IncorrectBundleKey;
-    if (failureReason == MVK_ContentBundleDownloadVo::DISK_FULL)
+    if (failureReason == MVK_ContentBundleDownloadVo::DiskFull)
         return "Confirmation_097";
-    if (failureReason == MVK_ContentBundleDownloadVo::DISK_ISSUE)
+    if (failureReason == MVK_ContentBundleDownloadVo::DiskIssue)
         return "Confirmation_098";
     return DownloadFailedKey;
 }

@@ -10,7 +10,7 @@ public:
     ViewOf<OSG_LearningsPopupView> view{this};
 
     int GetNumberOfCells() override { return int(learnings.size()); }
-    double GetCellViewSize(int) override { return OSG_LearningsPopupView::CELL_HEIGHT; }
+    double GetCellViewSize(int) override { return OSG_LearningsPopupView::CellHeight; }
     ListCell* GetCellView(RecyclingList& list, int dataIndex) override;
 
 protected:

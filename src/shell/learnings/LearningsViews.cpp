@@ -21,7 +21,7 @@ void OSG_LearningsPopupView::OnCreate()
 void OSG_LearningsPopupView::SetFrameSize(int cellCount)
 {
     const int rows = std::clamp(cellCount, MIN_CELL_COUNT, MAX_CELL_COUNT);
-    ListScroller->setImplicitHeight(rows * CELL_HEIGHT + (rows - 1) * ListScroller->spacing);
+    ListScroller->setImplicitHeight(rows * CellHeight + (rows - 1) * ListScroller->spacing);
 }
 
 void OSG_LearningsCellView::OnCreate()

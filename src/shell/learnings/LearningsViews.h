@@ -14,7 +14,7 @@ class OSG_LearningsPopupView : public MVK_ScrollView {
     SCENE_REF(Button, closeButton)
 
 public:
-    static constexpr double CELL_HEIGHT = 120;
+    static constexpr double CellHeight = 120;
 
     Signal<> CloseClickAction;
 

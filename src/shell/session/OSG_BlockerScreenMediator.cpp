@@ -10,7 +10,7 @@ namespace ostrel::shell {
 namespace {
 
 const QString SOCKET_DISCONNECTED_MESSAGE_FORMAT = "{0}\n\n{1}\n\n{2}";
-constexpr double DOT_TIME = 0.5;
+constexpr double DotTime = 0.5;
 
 } // namespace
 
@@ -61,7 +61,7 @@ Routine OSG_BlockerScreenMediator::AnimateMessage(QString text)
     static const QStringList dotKeys = {"", "Symbol_006", "Symbol_007", "Symbol_008"};
     for (qsizetype step = 0;; step = (step + 1) % dotKeys.size()) {
         localizationService->LocalizeText(view->blockerText, text + localizationService->GetText(dotKeys[step]), false);
-        co_await Seconds(DOT_TIME);
+        co_await Seconds(DotTime);
     }
 }
 

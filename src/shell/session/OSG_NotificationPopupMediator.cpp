@@ -16,13 +16,13 @@ namespace {
 /// Words of a link with their text keys. The first that a link contains decides.
 using Words = QList<std::pair<QString, QString>>;
 
-const QString LUDO_TITLE = "Game_001";
+const QString LudoTitle = "Game_001";
 const Words TITLES = {{MVK_GameIDs::MEGA_LUDO, "Game_006"},
-                      {MVK_GameIDs::LUDO, LUDO_TITLE},
+                      {MVK_GameIDs::LUDO, LudoTitle},
                       {MVK_GameIDs::TRESKO, "Game_002"},
                       {MVK_GameIDs::CALLBREAK, "Game_003"},
                       {MVK_GameIDs::SNAKES_AND_LADDERS, "Game_004"}};
-const Words LUDO_MODES = {{"Classic", "KDO_Mode_001"}, {"Quick", "KDO_Mode_002"}, {"Furious", "KDO_Mode_003"}};
+const Words LudoModes = {{"Classic", "KDO_Mode_001"}, {"Quick", "KDO_Mode_002"}, {"Furious", "KDO_Mode_003"}};
 
 QString KeyOf(const QString& link, const Words& words)
 {
@@ -63,7 +63,7 @@ void OSG_NotificationPopupMediator::OnNotificationRecieved(const MVK_SocketVo& s
 void OSG_NotificationPopupMediator::LocalizeTexts()
 {
     const QString titleKey = KeyOf(deeplink, TITLES);
-    const QString modeKey = titleKey == LUDO_TITLE ? KeyOf(deeplink, LUDO_MODES) : QString();
+    const QString modeKey = titleKey == LudoTitle ? KeyOf(deeplink, LudoModes) : QString();
     QString message = localizationService->LocalizeNumber(ToCurrency(ToDouble(deeplink.section(u'=', -1))));
     if (!modeKey.isEmpty())
         message += u' ' + localizationService->GetText(modeKey);

@@ -12,7 +12,7 @@ namespace ostrel::shell {
 namespace {
 
 constexpr double ANIMATION_TIME = 0.35;
-constexpr double STAY_TIME = 3;
+constexpr double StayTime = 3;
 constexpr double DIMMING = 0.65;
 
 } // namespace
@@ -69,7 +69,7 @@ Routine OSG_NotificationPopupView::Present()
     co_await Slide(showReferenceRect, DIMMING);
 
     MakeButtonsInteractable(true);
-    const double hideAt = Clock::Get().Time() + STAY_TIME;
+    const double hideAt = Clock::Get().Time() + StayTime;
     co_await Until([&] { return hasPlayerInteracted || Clock::Get().Time() >= hideAt; });
 
     co_await Slide(hideReferenceRect, 0);

@@ -11,7 +11,7 @@ namespace ostrel::shell {
 
 namespace {
 
-constexpr double PRESELECTION_DELAY = 0.01;
+constexpr double PreselectionDelay = 0.01;
 
 /// -1 when there is none.
 int IndexOf(const QList<MVK_Country>& countries, const std::function<bool(const MVK_Country&)>& matches)
@@ -48,7 +48,7 @@ void OSG_LoginScreenView::SetDropdownCountries()
     dialingCodeDropdown->SetInteractable(false);
 
     if (appModel->IPLocation)
-        Schedule(PRESELECTION_DELAY, [this] { UpdateDialingCodeDropdown(appModel->IPLocation); });
+        Schedule(PreselectionDelay, [this] { UpdateDialingCodeDropdown(appModel->IPLocation); });
     else
         locationService->GetIPLocation(Guard(&OSG_LoginScreenView::UpdateDialingCodeDropdown));
 }

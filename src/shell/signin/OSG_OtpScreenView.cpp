@@ -10,9 +10,9 @@ namespace ostrel::shell {
 namespace {
 
 constexpr double RESEND_OTP_TIMER = 60;
-constexpr double RESEND_POP_TIME = 0.5;
+constexpr double ResendPopTime = 0.5;
 const QString OTP_TIMER_MESSAGE = "{0} <color=#FFEF00>{1}</color> {2}";
-const QString NUMBER_MESSAGE = "{0} <color=#FFEF00>{1}</color>";
+const QString NumberMessage = "{0} <color=#FFEF00>{1}</color>";
 
 } // namespace
 
@@ -23,7 +23,7 @@ void OSG_OtpScreenView::OnStart()
         LoginRequestVo = request->LoginRequestVo;
     const QString number = Markup::Escape(LoginRequestVo.mobileNo);
     localizationService->LocalizeText(mobileNumberText,
-                                      Format(NUMBER_MESSAGE, localizationService->GetText("OTP_002"), number), false);
+                                      Format(NumberMessage, localizationService->GetText("OTP_002"), number), false);
 
     Listen(otpInputField->Changed, [this] { verifyOtpButton->SetInteractable(otpInputField->IsComplete()); });
     Listen(otpInputField->Submitted, [this] { PressIfReady(verifyOtpButton); });
@@ -67,7 +67,7 @@ void OSG_OtpScreenView::EnableResendButton(bool isEnable)
     if (!isEnable)
         return resendOtpTimer->Start(RESEND_OTP_TIMER);
     resendOtpButton->setScale(0);
-    Tween::Property(this, resendOtpButton, "scale", 1, RESEND_POP_TIME).SetEase(Ease::OutBack);
+    Tween::Property(this, resendOtpButton, "scale", 1, ResendPopTime).SetEase(Ease::OutBack);
 }
 
 void OSG_OtpScreenView::ShowSecondsLeft(const QString& seconds)

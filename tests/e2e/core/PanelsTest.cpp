@@ -19,7 +19,7 @@ protected:
 
     MVK_PanelSignals& Manager() { return Get<MVK_PanelSignals>(); }
     void OpenScreen(const QString& name) { Manager().OpenPanel.Dispatch(std::make_shared<MVK_ScreenVo>(name)); }
-    void OpenPopup(const QString& name, int layer = MVK_PanelConstants::POPUP_LAYER)
+    void OpenPopup(const QString& name, int layer = MVK_PanelConstants::PopupLayer)
     {
         Manager().OpenPanel.Dispatch(std::make_shared<MVK_PopupVo>(name, layer));
     }

@@ -57,7 +57,7 @@ public:
         });
     }
 
-    /// The samples, at `AudioRecording::SAMPLE_RATE`.
+    /// The samples, at `AudioRecording::SampleRate`.
     QList<qint16> Stop()
     {
         mixer.StopRecording();
@@ -68,7 +68,7 @@ public:
         return heard ? heard->samples : QList<qint16>();
     }
 
-    static constexpr int Rate = AudioRecording::SAMPLE_RATE;
+    static constexpr int Rate = AudioRecording::SampleRate;
     QList<Start> starts;
 
 private:

@@ -111,7 +111,7 @@ void CommandTest::Choose(const QString& buttonKey)
 
 void CommandTest::CloseDialog()
 {
-    Get<MVK_PanelSignals>().ClearLayer.Dispatch(MVK_PanelConstants::DIALOG_LAYER);
+    Get<MVK_PanelSignals>().ClearLayer.Dispatch(MVK_PanelConstants::DialogLayer);
 }
 
 QStringList CommandTest::OutsideCalls()

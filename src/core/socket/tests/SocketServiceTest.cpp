@@ -95,14 +95,14 @@ protected:
     std::shared_ptr<Injector> injector = std::make_shared<Injector>();
     MVK_SocketService sockets;
     std::vector<std::string> heard;
-    static constexpr auto ON_EVENT = &SocketServiceTest::OnEvent;
+    static constexpr auto HeardEvent = &SocketServiceTest::OnEvent;
 };
 
 TEST_F(SocketServiceTest, ARequestGoesOutOnBothNamespacesAsAJsonText)
 {
     MVK_ISocketConnection& ludo = sockets.Ludo();
     ludo.Connect("good");
-    ludo.AddListener("heard", this, ON_EVENT);
+    ludo.AddListener("heard", this, HeardEvent);
     ludo.Send("note", JoinTableVo()); // too early
     Settle();
 
@@ -121,7 +121,7 @@ TEST_F(SocketServiceTest, ARequestGoesOutOnBothNamespacesAsAJsonText)
                                               R"(["/socket","{\"tableId\":\"t1\"}"])", R"(["/","{ not json"])",
                                               R"(["/socket","{ not json"])", R"(["/",""])", R"(["/socket",""])"));
 
-    ludo.AddListener("headers", this, ON_EVENT);
+    ludo.AddListener("headers", this, HeardEvent);
     Order(ludo, R"(["headers"])");
     const Json headers = Json::ParseUtf8(Heard(ludo).at(0));
     EXPECT_EQ(headers["authorization"], "Bearer good");
@@ -166,7 +166,7 @@ TEST_F(SocketServiceTest, ListenersOutliveALossButNotADisconnect)
     Record(socketSignals.Connected, "connected");
     Listen(socketSignals.ServerTimeReceived, [&] { Note("time"); });
     Connect(ludo);
-    ludo.AddListener("roll", this, ON_EVENT);
+    ludo.AddListener("roll", this, HeardEvent);
     EXPECT_THAT(Heard(ludo), ElementsAre("connected Ludo", "time"));
 
     Order(ludo, R"(["drop"])");
@@ -177,7 +177,7 @@ TEST_F(SocketServiceTest, ListenersOutliveALossButNotADisconnect)
     EXPECT_THAT(Heard(ludo), ElementsAre("lost", "connected Ludo", "time", "6"));
 
     EXPECT_TRUE(ludo.Disconnect());
-    ludo.AddListener("roll", this, ON_EVENT);
+    ludo.AddListener("roll", this, HeardEvent);
     Connect(ludo);
     Order(ludo, R"(["emit","roll",6])");
     EXPECT_THAT(Heard(ludo), ElementsAre("closed", "connected Ludo", "time"));
@@ -197,13 +197,13 @@ TEST_F(SocketServiceTest, OneListenerCannotSpoilAnEventForTheOthers)
         Note("read a number as a record");
     });
     ludo.AddListener("roll", doomed.get(), [&] { Note("doomed"); });
-    ludo.AddListener("roll", this, ON_EVENT);
-    ludo.AddListener("roll", this, ON_EVENT);
+    ludo.AddListener("roll", this, HeardEvent);
+    ludo.AddListener("roll", this, HeardEvent);
     Order(ludo, R"(["emit","roll",1])");
     Order(ludo, R"(["emit","roll",2])");
     EXPECT_THAT(Heard(ludo), ElementsAre("meddler", "1", "2"));
 
-    ludo.RemoveListener("roll", this, ON_EVENT);
+    ludo.RemoveListener("roll", this, HeardEvent);
     Order(ludo, R"(["emit","roll",3])");
     EXPECT_THAT(Heard(ludo), ElementsAre());
 }

@@ -100,7 +100,7 @@ void TKO_GameCloseCommand::Execute()
 {
     MVK_Command::Execute();
     panelSignals->SetLandscape.Dispatch(false);
-    panelSignals->ClearLayer.Dispatch(MVK_PanelConstants::POPUP_LAYER);
+    panelSignals->ClearLayer.Dispatch(MVK_PanelConstants::PopupLayer);
     OpenScreen(TKO_ScreenNames::LOBBY_SCREEN);
     gameModel->ResetTable();
 }

@@ -24,7 +24,7 @@ void TKO_ReconnectGameCommand::Execute()
         // Play again joins what was played, also after a restart.
         gameModel->CurrentTableType = reconnection->table.tableType;
         gameModel->ReconnectedTable = socketVo;
-        panelSignals->ClearLayer.Dispatch(MVK_PanelConstants::POPUP_LAYER);
+        panelSignals->ClearLayer.Dispatch(MVK_PanelConstants::PopupLayer);
         const bool landscape = gameModel->IsLandscapeOn();
         OpenScreen(ByOrientation(landscape, TKO_ScreenNames::GAMEPLAY_SCREEN_POTRAIT,
                                  TKO_ScreenNames::GAMEPLAY_SCREEN_LANDSCAPE));

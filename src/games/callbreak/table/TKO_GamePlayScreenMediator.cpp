@@ -235,7 +235,7 @@ void TKO_GamePlayScreenMediator::OnHandBidTurn(const TKO_HandBidTurnResVo& turn)
 
 void TKO_GamePlayScreenMediator::OpenHandBidPopup()
 {
-    panelSignals->ClearLayer.Dispatch(MVK_PanelConstants::POPUP_LAYER);
+    panelSignals->ClearLayer.Dispatch(MVK_PanelConstants::PopupLayer);
     audioService->Vibrate();
     MVK_PopupVo popup(ByOrientation(gameModel->IsLandscapeOn(), TKO_PopupNames::HAND_BID_SELECTION_POPUP_POTRAIT,
                                     TKO_PopupNames::HAND_BID_SELECTION_POPUP_LANDSCAPE));
@@ -272,7 +272,7 @@ void TKO_GamePlayScreenMediator::OnDealCards(const TKO_DealcardResVo& deal)
 {
     StopAutoThrow();
     gameSignals->OnDealCards.Dispatch();
-    panelSignals->ClearLayer.Dispatch(MVK_PanelConstants::POPUP_LAYER);
+    panelSignals->ClearLayer.Dispatch(MVK_PanelConstants::PopupLayer);
     gameModel->UpdateStatus(deal.gameStatus);
     gameModel->AssignMyPlayerCards(deal.cards);
     const double seconds = SecondsTo(deal.timeout);
@@ -478,8 +478,8 @@ void TKO_GamePlayScreenMediator::OnGameEnded(const TKO_GameEndedResVo& ended)
     resultTimer.Stop();
     StopAllTurns();
     gameModel->ResultDecalred = true;
-    panelSignals->ClearLayer.Dispatch(MVK_PanelConstants::POPUP_LAYER);
-    panelSignals->ClearLayer.Dispatch(MVK_PanelConstants::DIALOG_LAYER);
+    panelSignals->ClearLayer.Dispatch(MVK_PanelConstants::PopupLayer);
+    panelSignals->ClearLayer.Dispatch(MVK_PanelConstants::DialogLayer);
     for (const QString& id : ended.Winners())
         if (TKO_PlayerSeatView* seat = SeatOf(id))
             seat->ShowWinAnimaton();

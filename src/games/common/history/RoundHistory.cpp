@@ -8,7 +8,7 @@
 namespace ostrel::games {
 
 RoundHistoryPopupVo::RoundHistoryPopupVo(const QString& popupName)
-    : MVK_PopupVo(popupName, MVK_PanelConstants::POPUP_LAYER + 1)
+    : MVK_PopupVo(popupName, MVK_PanelConstants::PopupLayer + 1)
     , DateAndTime(Clock::Get().UtcNow())
 {
     RemoveSamePanels = true;

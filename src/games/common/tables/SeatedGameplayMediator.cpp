@@ -26,7 +26,7 @@ void SeatedGameplayMediator::AskToLeave()
 void SeatedGameplayMediator::OnOwnPlayerLeft()
 {
     const SeatedLeaveNames names = LeaveNames();
-    panelSignals->ClearLayer.Dispatch(MVK_PanelConstants::POPUP_LAYER);
+    panelSignals->ClearLayer.Dispatch(MVK_PanelConstants::PopupLayer);
     OpenScreen(names.lobbyScreen);
     if (!isPlayerLeftVoluntarily) {
         OpenInactivityConfirmationPopup();

@@ -36,15 +36,15 @@ public:
         if (answer && answer->isReconnected) {
             gameModel->SelectedTable = answer->tableType;
             gameModel->ReconnectedTable = envelope;
-            panelSignals->ClearLayer.Dispatch(MVK_PanelConstants::POPUP_LAYER);
-            panelSignals->ClearLayer.Dispatch(MVK_PanelConstants::DIALOG_LAYER);
+            panelSignals->ClearLayer.Dispatch(MVK_PanelConstants::PopupLayer);
+            panelSignals->ClearLayer.Dispatch(MVK_PanelConstants::DialogLayer);
             OpenScreen(names.gameplayScreen);
             return;
         }
         MVK_Debug::LogFormat("<{0}/Execute> IsPlaying: {1}", names.commandName, appModel->IsPlaying);
         // A game whose result is on show has nothing to be told: its result stays, with its play-again.
         if (appModel->IsPlaying && !IsResultShown()) {
-            panelSignals->ClearLayer.Dispatch(MVK_PanelConstants::POPUP_LAYER);
+            panelSignals->ClearLayer.Dispatch(MVK_PanelConstants::PopupLayer);
             OpenGameOverConfirmationPopup(names);
         }
         gameModel->ReconnectedTable.reset();

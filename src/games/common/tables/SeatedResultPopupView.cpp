@@ -73,7 +73,7 @@ void SeatedResultPopupMediator::OnPlayAgainClick()
 
 void SeatedResultPopupMediator::OnHomeClick()
 {
-    panelSignals->ClearLayer.Dispatch(MVK_PanelConstants::POPUP_LAYER);
+    panelSignals->ClearLayer.Dispatch(MVK_PanelConstants::PopupLayer);
     OpenScreen(ResultView().Names().lobbyScreen);
 }
 

@@ -171,7 +171,7 @@ void HC_GameplayScreenMediator::OpenGameOverPopup()
     dialog.Message = "HC_Result_504";
     dialog.YesButtonText = "Common_003";
     dialog.OnYesButtonClicked = Guard([this] { OpenScreen(HC_ScreenNames::LOBBY_SCREEN); });
-    panelSignals->ClearLayer.Dispatch(MVK_PanelConstants::DIALOG_LAYER);
+    panelSignals->ClearLayer.Dispatch(MVK_PanelConstants::DialogLayer);
     OpenPanel(dialog);
 }
 

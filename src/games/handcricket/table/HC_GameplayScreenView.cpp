@@ -108,7 +108,7 @@ void HC_GameplayScreenView::SetPlayerJoined(const HC_PlayerVo& player)
     ShowBackButtonWhileAlone();
     if (joinTableVo->players.size() > 1) {
         // A quit question still open has lost its point.
-        panelSignals->ClearLayer.Dispatch(MVK_PanelConstants::DIALOG_LAYER);
+        panelSignals->ClearLayer.Dispatch(MVK_PanelConstants::DialogLayer);
         ShowVersus();
     }
     InitializePlayersOnJoin(joinTableVo->players);
@@ -176,7 +176,7 @@ void HC_GameplayScreenView::SetInningsStart(const HC_InningStartResVo& innings)
     ShowOUTObject(false);
     runsPad->InteractableRunsButtons(false);
     timerObject->setVisible(innings.innings == 2);
-    panelSignals->ClearLayer.Dispatch(MVK_PanelConstants::DIALOG_LAYER);
+    panelSignals->ClearLayer.Dispatch(MVK_PanelConstants::DialogLayer);
     inningStartVo = innings;
     matchingView->ShowBackButton(false);
     if (joinTableVo) {
@@ -315,7 +315,7 @@ void HC_GameplayScreenView::OnShowConfetti()
 void HC_GameplayScreenView::SetGameEnded(const HC_GameEndedResVo& result)
 {
     runsPad->InteractableRunsButtons(false);
-    panelSignals->ClearLayer.Dispatch(MVK_PanelConstants::DIALOG_LAYER);
+    panelSignals->ClearLayer.Dispatch(MVK_PanelConstants::DialogLayer);
     // The last ball's hands open first; the result then covers the table.
     openingResult.Stop();
     openingResult = Schedule(ResultDelay, [this, result] {

@@ -11,7 +11,7 @@ namespace ostrel::jinsor {
 /// Opens the details of one round of the strip.
 struct JNS_RoundHistoryInfoPopupVo : MVK_PopupVo {
     JNS_RoundHistoryInfoPopupVo()
-        : MVK_PopupVo(JNS_PanelConstants::JNS_PopupNames::ROUND_HISTORY_INFO_POPUP, MVK_PanelConstants::DIALOG_LAYER)
+        : MVK_PopupVo(JNS_PanelConstants::JNS_PopupNames::ROUND_HISTORY_INFO_POPUP, MVK_PanelConstants::DialogLayer)
     {
     }
 

@@ -30,15 +30,15 @@ void JNS_ReconnectGameCommand::Execute()
         record->Initialize();
         gameModel->PlayerState = record->playerState;
         gameModel->ReconnectResponseVo = std::move(record);
-        panelSignals->ClearLayer.Dispatch(MVK_PanelConstants::POPUP_LAYER);
-        panelSignals->ClearLayer.Dispatch(MVK_PanelConstants::DIALOG_LAYER);
+        panelSignals->ClearLayer.Dispatch(MVK_PanelConstants::PopupLayer);
+        panelSignals->ClearLayer.Dispatch(MVK_PanelConstants::DialogLayer);
         OpenScreen(JNS_ScreenNames::GAMEPLAY_SCREEN);
         return;
     }
 
     Log("Execute", "IsPlaying: {0}", appModel->IsPlaying);
     if (appModel->IsPlaying && gameModel->ReconnectResponseVo) {
-        panelSignals->ClearLayer.Dispatch(MVK_PanelConstants::POPUP_LAYER);
+        panelSignals->ClearLayer.Dispatch(MVK_PanelConstants::PopupLayer);
         auto dialog = Notice("Common_006", "Confirmation_041", JNS_PopupNames::CONFIRMATION_POPUP);
         OpenPanel(dialog);
     }

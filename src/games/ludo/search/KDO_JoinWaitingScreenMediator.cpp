@@ -178,7 +178,7 @@ void KDO_JoinWaitingScreenMediator::OnTimerEndPopUp()
     view->StopJoinWaitingAnimation();
     isTableTimeoutReceived = false;
     gameplayModel->SetIsMatching(false);
-    panelSignals->ClearLayer.Dispatch(MVK_PanelConstants::DIALOG_LAYER);
+    panelSignals->ClearLayer.Dispatch(MVK_PanelConstants::DialogLayer);
 
     if (gameplayModel->EntryAmount > HighestFeeToTryAgain) {
         audioService->StopMusic();
@@ -239,7 +239,7 @@ void KDO_JoinWaitingScreenMediator::OnNoButtonClicked()
 void KDO_JoinWaitingScreenMediator::CloseOwnPopups()
 {
     if (question)
-        panelSignals->ClearLayer.Dispatch(MVK_PanelConstants::DIALOG_LAYER);
+        panelSignals->ClearLayer.Dispatch(MVK_PanelConstants::DialogLayer);
 }
 
 void KDO_JoinWaitingScreenMediator::OpenLobby()

@@ -53,8 +53,8 @@ void KDO_JoinTableCommand::Execute()
 void KDO_JoinWaitingReconnectCommand::Execute()
 {
     MVK_Command::Execute();
-    panelSignals->ClearLayer.Dispatch(MVK_PanelConstants::POPUP_LAYER);
-    panelSignals->ClearLayer.Dispatch(MVK_PanelConstants::DIALOG_LAYER);
+    panelSignals->ClearLayer.Dispatch(MVK_PanelConstants::PopupLayer);
+    panelSignals->ClearLayer.Dispatch(MVK_PanelConstants::DialogLayer);
     MVK_Debug::Log("<KDO_JoinWaitingReconnectCommand/Execute>Join Waiting Reconnect Command");
 
     const auto search = ReadEvent<KDO_JoinWaitingReconnectResVo>(MVK_SignalDataParser::Parse<MVK_SocketVo>(data, 0));

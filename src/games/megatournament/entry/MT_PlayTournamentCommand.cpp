@@ -74,7 +74,7 @@ void MT_PlayTournamentCommand::OnExceptionRaised(const MVK_SocketVo& event)
     gameSignals->TournamentDataReceived.Dispatch(false);
     if (refusal.IsMaintenance()) {
         OpenScreen(MT_PanelConstants::MT_ScreenNames::LOBBY_SCREEN);
-        panelSignals->ClearLayer.Dispatch(MVK_PanelConstants::POPUP_LAYER);
+        panelSignals->ClearLayer.Dispatch(MVK_PanelConstants::PopupLayer);
     } else {
         OpenPanel(TextNotice("Common_005", Markup::Escape(message)));
     }

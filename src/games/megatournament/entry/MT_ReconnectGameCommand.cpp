@@ -93,8 +93,8 @@ void MT_ReconnectGameCommand::OnNotPlaying()
 
 void MT_ReconnectGameCommand::StartReconnection()
 {
-    panelSignals->ClearLayer.Dispatch(MVK_PanelConstants::POPUP_LAYER);
-    panelSignals->ClearLayer.Dispatch(MVK_PanelConstants::DIALOG_LAYER);
+    panelSignals->ClearLayer.Dispatch(MVK_PanelConstants::PopupLayer);
+    panelSignals->ClearLayer.Dispatch(MVK_PanelConstants::DialogLayer);
     if (gameReconnectResVo->status == MT_TableStatus::Started)
         Resume();
     else if (gameReconnectResVo->status == MT_TableStatus::Completed)

@@ -87,8 +87,8 @@ void MYO_ReconnectGameCommand::Execute()
     if (reply && reply->isReconnected) {
         gameModel->ResetTable();
         gameModel->ReconnectedTable = envelope;
-        panelSignals->ClearLayer.Dispatch(MVK_PanelConstants::POPUP_LAYER);
-        panelSignals->ClearLayer.Dispatch(MVK_PanelConstants::POPUP_LAYER + 1);
+        panelSignals->ClearLayer.Dispatch(MVK_PanelConstants::PopupLayer);
+        panelSignals->ClearLayer.Dispatch(MVK_PanelConstants::PopupLayer + 1);
         OpenScreen(MYO_ScreenNames::GAMEPLAY_SCREEN);
         return;
     }
@@ -112,7 +112,7 @@ void MYO_CloseGameCommand::Execute()
 {
     MVK_Command::Execute();
     panelSignals->SetLandscape.Dispatch(false);
-    panelSignals->ClearLayer.Dispatch(MVK_PanelConstants::POPUP_LAYER);
+    panelSignals->ClearLayer.Dispatch(MVK_PanelConstants::PopupLayer);
     OpenScreen(MYO_ScreenNames::LOBBY_SCREEN);
     if (!gameModel->IsPlayerLeftVoluntarily) {
         MVK_ConfirmationPopupVo popup(MYO_PopupNames::CONFIRMATION_POPUP);

@@ -122,7 +122,7 @@ void MYO_GamePlayInputMediator::OnRegister()
         CloseMaxGroupView();
     });
     Listen(panelSignals->ClearLayer, [this](int layer) {
-        if (layer == MVK_PanelConstants::POPUP_LAYER)
+        if (layer == MVK_PanelConstants::PopupLayer)
             maxGroupPopup = nullptr;
     });
 }
@@ -177,7 +177,7 @@ void MYO_GamePlayInputMediator::CreateGroup()
         for (MYO_PlayerCardCell* cell : seat->GetCellCards())
             cell->SetSelected(false);
     MVK_ConfirmationPopupVo popup(MYO_PanelConstants::MYO_PopupNames::CONFIRMATION_POPUP);
-    popup.LayerIndex = MVK_PanelConstants::POPUP_LAYER + 1;
+    popup.LayerIndex = MVK_PanelConstants::PopupLayer + 1;
     popup.Heading = "MYO_Gameplay_019";
     popup.Message = "MYO_Gameplay_020";
     popup.YesButtonText = "Common_003";

@@ -117,10 +117,10 @@ void MYO_GameplayScreenMediator::OnRegister()
                 *popup = nullptr;
     });
     Listen(panelSignals->ClearLayer, [this](int layer) {
-        if (layer == MVK_PanelConstants::POPUP_LAYER + 1) {
+        if (layer == MVK_PanelConstants::PopupLayer + 1) {
             quitPopup = nullptr;
             dropPopup = nullptr;
-        } else if (layer == MVK_PanelConstants::POPUP_LAYER) {
+        } else if (layer == MVK_PanelConstants::PopupLayer) {
             rulePopup = nullptr;
             resultPopup = nullptr;
         }
@@ -378,7 +378,7 @@ void MYO_GameplayScreenMediator::OnRoundStarted(const MYO_TableVo& table)
     if (MVK_PanelView* result = resultPopup.Get())
         panelSignals->ClosePanel.Dispatch(result);
     resultPopup = nullptr;
-    panelSignals->ClearLayer.Dispatch(MVK_PanelConstants::POPUP_LAYER);
+    panelSignals->ClearLayer.Dispatch(MVK_PanelConstants::PopupLayer);
     view->NewGame();
     view->PrepareCards(DealtCards);
     gameSignals->HidePlayerDialog.Dispatch();
@@ -869,7 +869,7 @@ void MYO_GameplayScreenMediator::CreateGroup(const QList<MYO_Card>& cards)
 void MYO_GameplayScreenMediator::SendDrop()
 {
     MVK_ConfirmationPopupVo dialog(MYO_PopupNames::CONFIRMATION_POPUP);
-    dialog.LayerIndex = MVK_PanelConstants::POPUP_LAYER + 1;
+    dialog.LayerIndex = MVK_PanelConstants::PopupLayer + 1;
     dialog.Heading = "MYO_Gameplay_002";
     const auto& table = gameModel->CurrentTable;
     const QString points = table && table->dropPoints
@@ -1060,7 +1060,7 @@ void MYO_GameplayScreenMediator::OnBackButtonClicked(bool closeAtOnce)
     }
     const QString request = waiting ? MYO_RequestEndpoints::LEAVE_WAITING_TABLE : MYO_RequestEndpoints::LEAVE_TABLE;
     MVK_ConfirmationPopupVo dialog(MYO_PopupNames::CONFIRMATION_POPUP);
-    dialog.LayerIndex = MVK_PanelConstants::POPUP_LAYER + 1;
+    dialog.LayerIndex = MVK_PanelConstants::PopupLayer + 1;
     dialog.Heading = "Confirmation_045";
     dialog.Message = "Confirmation_058";
     dialog.YesButtonText = "Common_015";

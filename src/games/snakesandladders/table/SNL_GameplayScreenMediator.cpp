@@ -235,7 +235,7 @@ void SNL_GameplayScreenMediator::OpenGameOverPopup()
     dialog.Message = "SNL_Result_504";
     dialog.YesButtonText = "Common_003";
     dialog.OnYesButtonClicked = Guard([this] { OpenScreen(SNL_ScreenNames::LOBBY_SCREEN); });
-    panelSignals->ClearLayer.Dispatch(MVK_PanelConstants::DIALOG_LAYER);
+    panelSignals->ClearLayer.Dispatch(MVK_PanelConstants::DialogLayer);
     OpenPanel(dialog);
 }
 

@@ -122,7 +122,7 @@ void SNL_GameplayScreenView::SetPlayerJoined(const SNL_PlayerVo& player)
     joinTableVo->players.append(player);
     ShowBackButtonWhileWaiting();
     if (joinTableVo->players.size() > 1)
-        panelSignals->ClearLayer.Dispatch(MVK_PanelConstants::DIALOG_LAYER);
+        panelSignals->ClearLayer.Dispatch(MVK_PanelConstants::DialogLayer);
     EnablePlayers(joinTableVo->players);
 }
 
@@ -143,7 +143,7 @@ void SNL_GameplayScreenView::SetStartGame(const SNL_StartGameResVo& start)
 {
     buttons.On(Moment::GameStarted);
     ApplyButtons();
-    panelSignals->ClearLayer.Dispatch(MVK_PanelConstants::DIALOG_LAYER);
+    panelSignals->ClearLayer.Dispatch(MVK_PanelConstants::DialogLayer);
     startGameVo = start;
     // A join answer without the player's id, or one that could not be read, leaves the start's to seat the table by.
     if (myPlayerId.isEmpty() && !start.myPlayerId.isEmpty()) {
@@ -302,7 +302,7 @@ void SNL_GameplayScreenView::SetGameEnded(const SNL_GameEndedResVo& result)
 {
     for (const Ref<SNL_PlayerView>& seat : std::as_const(playersView))
         seat->ResetPlayer();
-    panelSignals->ClearLayer.Dispatch(MVK_PanelConstants::DIALOG_LAYER);
+    panelSignals->ClearLayer.Dispatch(MVK_PanelConstants::DialogLayer);
     auto popup = std::make_shared<SNL_ResultPopupVo>(result);
     panelSignals->OpenPanel.Dispatch(popup);
 }

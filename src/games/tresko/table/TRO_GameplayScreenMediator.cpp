@@ -175,8 +175,8 @@ void TRO_GameplayScreenMediator::OnRegister()
     On<TRO_GameEndedResponseVo>(R::GAME_ENDED, [this](const auto& record) {
         if (!HasTable(R::GAME_ENDED))
             return;
-        panelSignals->ClearLayer.Dispatch(MVK_PanelConstants::POPUP_LAYER);
-        panelSignals->ClearLayer.Dispatch(MVK_PanelConstants::DIALOG_LAYER);
+        panelSignals->ClearLayer.Dispatch(MVK_PanelConstants::PopupLayer);
+        panelSignals->ClearLayer.Dispatch(MVK_PanelConstants::DialogLayer);
         view->EndGame(record);
         ResetChatPopup(false);
     });
@@ -305,8 +305,8 @@ void TRO_GameplayScreenMediator::OnBuyInRequest(const TRO_BuyInRequestVo& offer)
         OpenInsufficientBalancePopup();
         return;
     }
-    panelSignals->ClearLayer.Dispatch(MVK_PanelConstants::POPUP_LAYER);
-    panelSignals->ClearLayer.Dispatch(MVK_PanelConstants::DIALOG_LAYER);
+    panelSignals->ClearLayer.Dispatch(MVK_PanelConstants::PopupLayer);
+    panelSignals->ClearLayer.Dispatch(MVK_PanelConstants::DialogLayer);
     ResetChatPopup(true);
     gameModel->BuyInRequestVo = offer;
     OpenPopup(TRO_PopupNames::BUY_IN_POPUP);

@@ -67,7 +67,7 @@ TEST_F(HttpClientTest, AnAnswerLongerThanItsBoundIsRefusedUnread)
         return Fetch({.url = peer.Url(Format("/bytes/{0}", bytes)), .maxBytes = bound});
     };
     EXPECT_EQ(fetch(1000, 1000).body.size(), 1000);
-    EXPECT_EQ(fetch(2 * HttpRequest::MAX_ANSWER_BYTES, 0).body.size(), 2 * HttpRequest::MAX_ANSWER_BYTES);
+    EXPECT_EQ(fetch(2 * HttpRequest::MaxAnswerBytes, 0).body.size(), 2 * HttpRequest::MaxAnswerBytes);
     for (const auto& [bytes, bound] : {std::pair<qint64, qint64>{1001, 1000}, {20'000'000, 0}}) {
         const HttpResponse refused =
             bound ? fetch(bytes, bound) : Fetch({.url = peer.Url(Format("/bytes/{0}", bytes))});

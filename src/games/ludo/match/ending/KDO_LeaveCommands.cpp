@@ -31,7 +31,7 @@ void KDO_LeaveTableResCommand::Execute()
 
 void KDO_LeaveTableResCommand::LeaveMatch()
 {
-    panelSignals->ClearLayer.Dispatch(MVK_PanelConstants::DIALOG_LAYER);
+    panelSignals->ClearLayer.Dispatch(MVK_PanelConstants::DialogLayer);
     gameSignals->CloseGame.Dispatch();
     const bool isTournament = gameplayModel->gameMode() == KDO_GameMode::tournament;
     OpenScreen(isTournament ? KDO_ScreenNames::TOURNAMENT_LOST_SCREEN : KDO_ScreenNames::LOST_SCREEN);

@@ -83,7 +83,7 @@ void KDO_GameCompletedCommand::ShowGameResult(const KDO_GameCompletedResVo& resu
 bool KDO_GameCompletedCommand::CloseMatch(const QStringList& winners)
 {
     gameSignals->CloseGame.Dispatch();
-    panelSignals->ClearLayer.Dispatch(MVK_PanelConstants::DIALOG_LAYER);
+    panelSignals->ClearLayer.Dispatch(MVK_PanelConstants::DialogLayer);
     MVK_Debug::LogFormat("Does game has winners : {0}", winners.isEmpty() ? "False" : "True");
     if (!winners.isEmpty())
         return true;
@@ -115,7 +115,7 @@ void KDO_GameCompletedCommand::ReportPlayedGame()
 void KDO_GameDiscardedCommand::Execute()
 {
     MVK_Debug::LogWarning("GameDiscardedCommand with tableId " + gameplayModel->TableId());
-    panelSignals->ClearLayer.Dispatch(MVK_PanelConstants::DIALOG_LAYER);
+    panelSignals->ClearLayer.Dispatch(MVK_PanelConstants::DialogLayer);
     auto dialog = Confirmation("Common_005", "KDO_Match_503");
     dialog.YesButtonText = "KDO_Match_504";
     dialog.OnYesButtonClicked = Callback([this] { CloseGameToLobby(); });

@@ -52,7 +52,7 @@ void KDO_GameManagerMediator::AddKinds()
     gate.On<KDO_GameCompletedResVo>(GameCompleted, Check::None,
                                     [this](const KDO_GameCompletedResVo& result) { OnGameCompleted(result); });
     gate.On<KDO_RoundFinishedVo>(RoundFinished, Check::TableQuietly, [this](const KDO_RoundFinishedVo& result) {
-        panelSignals->ClearLayer.Dispatch(MVK_PanelConstants::POPUP_LAYER);
+        panelSignals->ClearLayer.Dispatch(MVK_PanelConstants::PopupLayer);
         gate.Enqueue({[this, result](int) { gameSignals->RoundCompleted.Dispatch(result); }});
     });
     gate.On<KDO_MessgaeResVo>(MVK_ChatEvents::DELIVER_MESSAGE, Check::None, [this](const KDO_MessgaeResVo& message) {
@@ -145,7 +145,7 @@ void KDO_GameManagerMediator::OnGameCompleted(const KDO_GameCompletedResVo& resu
     }
     gameplayModel->gameCompletedResVo = std::make_shared<KDO_GameCompletedResVo>(result);
     gameplayModel->isResultWatched = true;
-    panelSignals->ClearLayer.Dispatch(MVK_PanelConstants::POPUP_LAYER);
+    panelSignals->ClearLayer.Dispatch(MVK_PanelConstants::PopupLayer);
     gate.Enqueue({[this, result](int) { gameSignals->GameCompleted.Dispatch(result); }});
 }
 

@@ -77,8 +77,8 @@ void KDO_ReconnectGameCommand::OnGameReconnect()
 
 void KDO_ReconnectGameCommand::StartReconnection()
 {
-    panelSignals->ClearLayer.Dispatch(MVK_PanelConstants::POPUP_LAYER);
-    panelSignals->ClearLayer.Dispatch(MVK_PanelConstants::DIALOG_LAYER);
+    panelSignals->ClearLayer.Dispatch(MVK_PanelConstants::PopupLayer);
+    panelSignals->ClearLayer.Dispatch(MVK_PanelConstants::DialogLayer);
     if (reply->status == KDO_TableStatus::Started)
         ResumeMatch();
     else if (reply->status == KDO_TableStatus::Waiting)

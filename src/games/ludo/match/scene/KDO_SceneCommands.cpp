@@ -87,7 +87,7 @@ void KDO_CloseGameCommand::Execute()
     MVK_Debug::Log("CloseGameCommand");
     boardModel->Clear();
     gameplayModel->Clear(false);
-    panelSignals->ClearLayer.Dispatch(MVK_PanelConstants::POPUP_LAYER);
+    panelSignals->ClearLayer.Dispatch(MVK_PanelConstants::PopupLayer);
     MVK_Debug::LogFormat("<CloseGameCommand/Execute> Unloading {0} scene.", KDO_SceneNames::Game);
     coroutineService->Game.StopAllRoutines();
     Stage::Get().UnloadScene(KDO_SceneNames::Game);

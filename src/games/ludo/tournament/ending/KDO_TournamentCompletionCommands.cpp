@@ -76,7 +76,7 @@ void KDO_CheckTournamentCompleteStatusCommand::OnTournamentFinished(const MVK_So
     const auto outcome = ReadEvent<KDO_TournamentFinishedVo>(event);
     if (!outcome || outcome->tournamentId != TournamentId())
         return;
-    Conclude(*outcome, {MVK_PanelConstants::DIALOG_LAYER});
+    Conclude(*outcome, {MVK_PanelConstants::DialogLayer});
     Release();
 }
 
@@ -102,7 +102,7 @@ void KDO_GetStatusViaAPI::OnSuccess(const MVK_BackendResponseVo& response)
     const auto outcome = response.GetData<KDO_TournamentFinishedVo>();
     if (!outcome)
         return OnUnreadableAnswer();
-    Conclude(*outcome, {MVK_PanelConstants::POPUP_LAYER, MVK_PanelConstants::DIALOG_LAYER});
+    Conclude(*outcome, {MVK_PanelConstants::PopupLayer, MVK_PanelConstants::DialogLayer});
     MVK_BackendCommand::OnSuccess(response);
 }
 

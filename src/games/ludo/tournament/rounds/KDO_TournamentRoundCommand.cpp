@@ -24,8 +24,8 @@ void KDO_TournamentRoundCommand::CloseGameThen(std::function<void()> proceed)
 
 void KDO_TournamentRoundCommand::ClearPopups()
 {
-    panelSignals->ClearLayer.Dispatch(MVK_PanelConstants::POPUP_LAYER);
-    panelSignals->ClearLayer.Dispatch(MVK_PanelConstants::DIALOG_LAYER);
+    panelSignals->ClearLayer.Dispatch(MVK_PanelConstants::PopupLayer);
+    panelSignals->ClearLayer.Dispatch(MVK_PanelConstants::DialogLayer);
 }
 
 MVK_ConfirmationPopupVo KDO_TournamentRoundCommand::Question(const QString& message)

@@ -47,8 +47,8 @@ void KDO_TournamentRoundWaitingScreenMediator::OnStart()
 
 void KDO_TournamentRoundWaitingScreenMediator::OnRemove()
 {
-    panelSignals->ClearLayer.Dispatch(MVK_PanelConstants::POPUP_LAYER);
-    panelSignals->ClearLayer.Dispatch(MVK_PanelConstants::DIALOG_LAYER);
+    panelSignals->ClearLayer.Dispatch(MVK_PanelConstants::PopupLayer);
+    panelSignals->ClearLayer.Dispatch(MVK_PanelConstants::DialogLayer);
 }
 
 void KDO_TournamentRoundWaitingScreenMediator::RevealOpponents(qsizetype myIndex, double secondsLeft)

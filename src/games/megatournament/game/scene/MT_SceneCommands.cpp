@@ -55,8 +55,8 @@ void MT_CloseGameCommand::Execute()
     const auto result = MVK_SignalDataParser::Parse<std::optional<MT_GameCompletedResVo>>(data, 0);
     boardModel->Clear();
     gameplayModel->Clear(false);
-    panelSignals->ClearLayer.Dispatch(MVK_PanelConstants::POPUP_LAYER);
-    panelSignals->ClearLayer.Dispatch(MVK_PanelConstants::DIALOG_LAYER);
+    panelSignals->ClearLayer.Dispatch(MVK_PanelConstants::PopupLayer);
+    panelSignals->ClearLayer.Dispatch(MVK_PanelConstants::DialogLayer);
     MVK_Debug::LogFormat("<CloseGameCommand/Execute> Unloading {0} scene.", MT_SceneNames::Game);
     coroutineService->Game.StopAllRoutines();
     Stage::Get().UnloadScene(MT_SceneNames::Game);

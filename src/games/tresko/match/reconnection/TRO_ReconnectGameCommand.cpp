@@ -24,14 +24,14 @@ void TRO_ReconnectGameCommand::Execute()
         gameModel->TableType = table->tableType.GetTableType();
         gameModel->SelectedTable = table->tableType;
         gameModel->ReconnectedTable = socketVo;
-        panelSignals->ClearLayer.Dispatch(MVK_PanelConstants::POPUP_LAYER);
-        panelSignals->ClearLayer.Dispatch(MVK_PanelConstants::DIALOG_LAYER);
+        panelSignals->ClearLayer.Dispatch(MVK_PanelConstants::PopupLayer);
+        panelSignals->ClearLayer.Dispatch(MVK_PanelConstants::DialogLayer);
         OpenScreen(TRO_ScreenNames::GAMEPLAY_SCREEN);
         return;
     }
     Log("Execute", "IsPlaying: {0}", appModel->IsPlaying);
     if (appModel->IsPlaying) {
-        panelSignals->ClearLayer.Dispatch(MVK_PanelConstants::POPUP_LAYER);
+        panelSignals->ClearLayer.Dispatch(MVK_PanelConstants::PopupLayer);
         MVK_ConfirmationPopupVo dialog(TRO_PopupNames::CONFIRMATION_POPUP);
         dialog.Heading = "Common_006";
         dialog.Message = "Confirmation_041";
