@@ -110,8 +110,8 @@ TEST_F(HcTableView, ShakesTheHandsAndThenShowsThePicksTheBallsAndTheScore)
         Listen(seat->ShowOut, [&] { ++outs; });
     }
     const QStringList balls{"1", "-1", "6"};
-    mine->SetTurnResult({"PL1", 6, "batsman", "7", "1", balls}, 0, false);
-    theirs->SetTurnResult({"PL2", 2, "bowler", "0", "0", balls}, 1, false);
+    mine->SetTurnResult({"PL1", 6, "batsman", "7", "1", balls}, 0, 1, false);
+    theirs->SetTurnResult({"PL2", 2, "bowler", "0", "0", balls}, 1, 1, false);
     Wait(0.3);
     EXPECT_EQ(mine->handImage->property("runs").toInt(), 0) << "still shaking";
     Wait(0.2);
@@ -124,7 +124,7 @@ TEST_F(HcTableView, ShakesTheHandsAndThenShowsThePicksTheBallsAndTheScore)
     EXPECT_THAT(shown, ElementsAre("1", "W", "6", "", "", ""));
 
     theirs->SetPlayerRole("batsman");
-    theirs->SetTurnResult({"PL2", 6, "batsman", "7", "2", {"1", "-1", "6", "-1"}}, 1, true);
+    theirs->SetTurnResult({"PL2", 6, "batsman", "7", "2", {"1", "-1", "6", "-1"}}, 1, 4, true);
     theirs->CompleteAllTweens(true);
     EXPECT_EQ(outs, 1);
     EXPECT_EQ(confetti, 1) << "a six that is out is no six";
