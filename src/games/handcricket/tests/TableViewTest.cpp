@@ -158,9 +158,10 @@ TEST_F(HcTableView, WritesAHistoryRowAsPlainTextAndShowsOnlyItsNewItem)
     row->Initialize(Json::Parse(R"({"tableId": "<b>T9</b>", "joinFee": "10", "winLoseAmount": "18", "outcome": "won",
                                     "createdAt": "2026-12-28T10:00:00Z"})"));
     EXPECT_EQ(row->tableIdText->PlainText(), "<b>T9</b>");
+    EXPECT_EQ(row->winAmountText->Color(), QColor(0, 255, 0));
     row->Initialize(Json::Parse(R"({"tableId": "T10", "winLoseAmount": "5", "outcome": "Won"})"));
     EXPECT_EQ(row->tableIdText->PlainText(), "T10");
-    EXPECT_NE(row->winAmountText->Color(), Theme::Success) << "only exactly \"won\" is a win";
+    EXPECT_EQ(row->winAmountText->Color(), QColor(255, 0, 0)) << "only exactly \"won\" is a win";
 }
 
 } // namespace
