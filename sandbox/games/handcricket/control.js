@@ -48,6 +48,7 @@ export function addControl({ control, players }, { settings, scriptedPicks, tabl
     mySeat: mine.id,
     innings: table.innings.length,
     batting: table.current.batting,
+    wickets: table.current.totalWickets,
     ball: table.ball?.number ?? 0,
     balls: table.current.balls,
     target: table.current.target,

@@ -35,7 +35,7 @@ void HC_Binder::BindViews(MediationBinder& mediation)
 
 void HC_Binder::BindSignals(Injector& injector)
 {
-    injector.BindSingleton<HC_GameSignals>().CrossContext();
+    injector.BindSingleton<HC_GameSignals>();
 }
 
 void HC_Binder::BindCommands(CommandBinder& commands)

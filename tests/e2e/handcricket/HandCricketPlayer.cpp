@@ -84,6 +84,8 @@ void HandCricketPlayer::ExpectTheSandboxsTable()
         }
         EXPECT_EQ(shown, balls) << id.toStdString();
         EXPECT_EQ(screen.ballsLeftText->PlainText(), QString::number(6 - balls.size()));
+        EXPECT_EQ(screen.wicketsLeftText->PlainText(),
+                  QString::number(table["wickets"].AsInt() - score["wickets"].AsInt()));
     }
     QStringList limits;
     for (const Ref<Label>& limit : std::as_const(screen.runsPad->runsLimitText))

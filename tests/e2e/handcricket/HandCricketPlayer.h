@@ -20,8 +20,8 @@ protected:
     /// Picks on every ball until the result popup shows; with `checkEachBall`, first holds what the table shows against
     /// the sandbox's table.
     void PlayToTheResult(bool checkEachBall = false);
-    /// The scores, the batsman's balls, the wickets and balls left and the own limits, as shown and as the sandbox has
-    /// them, once a ball is asked for.
+    /// The scores, the batsman's balls, the innings' wickets and balls left and the own limits, as shown and as the
+    /// sandbox has them, once a ball is asked for.
     void ExpectTheSandboxsTable();
 };
 

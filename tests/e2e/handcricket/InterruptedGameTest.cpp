@@ -50,11 +50,19 @@ struct HandCricketInterrupted : HandCricketPlayer, testing::WithParamInterface<C
 TEST_P(HandCricketInterrupted, ShowsTheSandboxsTableWhenItComesBack)
 {
     const Cut cut = GetParam();
-    SetUpTables({{"botsAfter", 1}, {"pace", 0.5}});
+    SetUpTables({{"botsAfter", 1}, {"pace", 0.5}, {"batsFirst", "PL2"}});
+    // The player bowls first and takes a wicket with the first ball: the wickets left are the batsman's, not the
+    // player's own, when the table comes back in the first innings.
+    sandbox.Control("hcPicks", {{"bots", Json::Array({1})}});
     OpenLobby();
     PressTable(cut.phase == Phase::Waiting ? "hc-100" : "hc-10");
     WaitForPanel(HC_ScreenNames::GAMEPLAY_SCREEN);
     PlayUntil(cut.phase);
+    if (cut.phase == Phase::Innings) {
+        const Json table = Table();
+        ASSERT_NE(table["batting"].AsText(), table["mySeat"].AsText());
+        ASSERT_EQ(table["scores"][table["batting"].AsText()]["wickets"].AsInt(), 1);
+    }
 
     if (cut.restart) {
         Kill();
@@ -76,13 +84,12 @@ TEST_P(HandCricketInterrupted, ShowsTheSandboxsTableWhenItComesBack)
             EXPECT_FALSE(Panels().contains(HC_ScreenNames::GAMEPLAY_SCREEN));
             break;
         }
-        // The finished game is not running any more: the result stays, and playing again still joins.
-        WaitUntil([this] { return sandbox.Count("HandCricket connect") >= 2; });
-        Step(1);
-        EXPECT_TRUE(Panels().contains(HC_PopupNames::RESULT_POPUP));
-        EXPECT_FALSE(Shows(Translated("Confirmation_041")));
-        Press(HC_PopupNames::RESULT_POPUP + "/playAgainButton");
-        WaitUntil([this] { return sandbox.Count("HandCricket joinTable") == 2; }, 10);
+        // The finished game is not running any more: the table screen says so, and leads to the lobby.
+        WaitForPanel(HC_PopupNames::CONFIRMATION_POPUP);
+        EXPECT_TRUE(Shows(Translated("Confirmation_041")));
+        Press("Common_003");
+        WaitForPanel(HC_ScreenNames::LOBBY_SCREEN);
+        EXPECT_EQ(sandbox.Count("HandCricket joinTable"), 1);
         break;
     default:
         WaitForPanel(HC_ScreenNames::GAMEPLAY_SCREEN);

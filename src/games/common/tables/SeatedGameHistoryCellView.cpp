@@ -2,9 +2,16 @@
 
 #include "core/extensions/MVK_CurrencyExtensions.h"
 #include "core/extensions/MVK_DateTimeExtensions.h"
-#include "ui/theme/Theme.h"
 
 namespace ostrel::games {
+
+namespace {
+
+// Won and lost amounts are pure green and pure red, as every seated game's row shows them.
+const QColor Won(0, 255, 0);
+const QColor Lost(255, 0, 0);
+
+} // namespace
 
 void SeatedGameHistoryCellVo::Fields(JsonFields& f)
 {
@@ -25,7 +32,7 @@ void SeatedGameHistoryCellView::RefreshCellView()
     SetTableText(game);
     joinFeeText->SetText(ToCurrency(game.joinFee));
     winAmountText->SetText(ToCurrency(game.winLoseAmount));
-    winAmountText->SetColor(game.IsWon() ? Theme::Success : Theme::Danger);
+    winAmountText->SetColor(game.IsWon() ? Won : Lost);
 }
 
 void SeatedGameHistoryCellView::SetTableText(const SeatedGameHistoryCellVo& game)

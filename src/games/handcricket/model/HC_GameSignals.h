@@ -5,12 +5,11 @@
 
 namespace ostrel::handcricket {
 
-/// The messages between the lobby, the table screen and its pieces.
+/// The messages between the lobby, the table screen and its pieces. A chat pick that has gone out closes the popup
+/// through the table's chat (`HC_ChatTable`'s `OnSendMessage` and `OnSendEmoji`), which the popup's own scope sees.
 class HC_GameSignals {
 public:
     Signal<HC_TableTypeVo> JoinTable;
-    Signal<> OnSendMessage;
-    Signal<> OnSendEmoji;
     /// Another waiting player left, and the player was renumbered.
     Signal<HC_LeaveWaitingTableResponseVo> PlayerLeftOnWaiting;
     /// Each "turnStart" shows the last ball's hands at once.

@@ -22,8 +22,6 @@ public:
     QString MyPlayerId;
     /// The tables played live in this run: the result of another, learnt after a restart, waits for a press.
     games::PlayedTables TablesPlayed;
-    /// The result popup is open: a lost game that comes back over it leaves it, with its play-again.
-    bool IsResultShown = false;
 };
 
 class HC_GameModel : public HC_IGameModel { };

@@ -16,11 +16,6 @@ protected:
         return {MVK_GameIDs::HAND_CRICKET, HC_ScreenNames::GAMEPLAY_SCREEN, HC_ScreenNames::LOBBY_SCREEN,
                 HC_PopupNames::CONFIRMATION_POPUP, "HC_ReconnectGameCommand"};
     }
-
-    bool IsResultShown() const override { return gameModel->IsResultShown; }
-
-private:
-    Inject<HC_IGameModel> gameModel{this};
 };
 
 } // namespace ostrel::handcricket

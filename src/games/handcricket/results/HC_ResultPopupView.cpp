@@ -29,13 +29,6 @@ void HC_ResultPopupMediator::OnStart()
     // The own row is the model's player, who may have been renumbered while waiting.
     view->SetPlayerResultData(result, gameModel->MyPlayerId);
     view->BeginPlayAgain(gameModel->Config ? gameModel->Config->features.playAgainTimer : 0, gameModel->TablesPlayed);
-    gameModel->IsResultShown = true;
-}
-
-void HC_ResultPopupMediator::OnRemove()
-{
-    gameModel->IsResultShown = false;
-    SeatedResultPopupMediator::OnRemove();
 }
 
 } // namespace ostrel::handcricket

@@ -25,7 +25,6 @@ public:
 protected:
     games::SeatedResultPopupView& ResultView() const override { return *view; }
     void OnStart() override;
-    void OnRemove() override;
 
 private:
     Inject<HC_IGameModel> gameModel{this};

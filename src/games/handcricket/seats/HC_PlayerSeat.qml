@@ -41,7 +41,7 @@ HC_PlayerView {
         anchors.fill: parent
         visible: false
 
-        HC_Hand { id: hand; x: (seat.width - width) / 2; y: 0; mirrored: seat.mirrored }
+        HC_Hand { id: hand; x: (seat.width - width) / 2; y: 0 }
 
         Surface {
             id: plate

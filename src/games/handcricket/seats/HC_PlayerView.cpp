@@ -39,10 +39,16 @@ void HC_PlayerView::ShowPlayerOnTable(bool isShow)
     playerHandStartPos = Transform::LocalPosition(handImage);
 }
 
-void HC_PlayerView::ResetPlayer(int /*index*/)
+void HC_PlayerView::ResetPlayer(int index)
 {
-    // Each seat draws its own hand, facing the other.
-    handImage->setProperty("runs", 0);
+    ShowHand(index, 0);
+}
+
+void HC_PlayerView::ShowHand(int playerIndex, int runs)
+{
+    // The two hands face each other.
+    handImage->setProperty("mirrored", playerIndex != 0);
+    handImage->setProperty("runs", runs);
 }
 
 void HC_PlayerView::ClearOversScore()
@@ -73,7 +79,7 @@ void HC_PlayerView::SetOversData(const QStringList& oversScore)
         oversText[i]->SetPlainText(BallText(oversScore[i]));
 }
 
-void HC_PlayerView::SetTurnResult(const PlayerTurnEnd& playerTurnEnd, int /*playerIndex*/, bool isOut)
+void HC_PlayerView::SetTurnResult(const PlayerTurnEnd& playerTurnEnd, int playerIndex, int /*turnNo*/, bool isOut)
 {
     CompleteAllTweens(true);
     const int runs = playerTurnEnd.runs;
@@ -87,7 +93,7 @@ void HC_PlayerView::SetTurnResult(const PlayerTurnEnd& playerTurnEnd, int /*play
                            PlaySound.Dispatch(HC_AudioConstants::HAND_SHAKE);
                        }))
                        .SetLoops(ShakeLoops)
-                       .OnComplete([this, cue, playerTurnEnd, runs] {
+                       .OnComplete([this, cue, playerTurnEnd, runs, playerIndex] {
                            handShakeSeq = {};
                            if (cue.showOut)
                                ShowOut.Dispatch();
@@ -96,7 +102,7 @@ void HC_PlayerView::SetTurnResult(const PlayerTurnEnd& playerTurnEnd, int /*play
                            PlaySound.Dispatch(HC_AudioConstants::HAND_RESULT);
                            Transform::SetLocalPosition(handImage, playerHandStartPos);
                            if (runs >= 0 && runs <= HighestRuns)
-                               handImage->setProperty("runs", runs);
+                               ShowHand(playerIndex, runs);
                            SetOversData(playerTurnEnd.oversScore);
                            SetPlayerScore(playerTurnEnd.score, playerTurnEnd.wickets);
                        });

@@ -20,7 +20,7 @@ class HC_PlayerView : public MVK_EventView, public games::ChatSeat {
     SCENE_REF(ostrel::Picture, avatarImage)
     /// Has a `batting` property.
     SCENE_REF(QQuickItem, roleImage)
-    /// Has a `runs` property: 0 is the closed hand of the pick, n shows n.
+    /// Has a `runs` property: 0 is the closed hand of the pick, n shows n; and `mirrored`, for the opponent's.
     SCENE_REF(QQuickItem, handImage)
     SCENE_REF(QQuickItem, playerLayoutObject)
     SCENE_REF(ostrel::Label, playerName)
@@ -47,12 +47,13 @@ public:
 
     void SetPlayer(const std::optional<HC_PlayerVo>& player);
     void ShowPlayerOnTable(bool isShow);
+    /// The closed hand of the own seat (0) or of the opponent's.
     void ResetPlayer(int index);
     void ClearOversScore();
     void SetPlayerRole(const QString& role);
     void SetPlayerScore(const QString& score, const QString& wickets);
     void SetOversData(const QStringList& oversScore);
-    void SetTurnResult(const PlayerTurnEnd& playerTurnEnd, int playerIndex, bool isOut);
+    void SetTurnResult(const PlayerTurnEnd& playerTurnEnd, int playerIndex, int turnNo, bool isOut);
     void CompleteAllTweens(bool shouldComplete);
     void PlayMessageAnimation(const QString& message) { messageBubble->PlayMessageAnimation(message); }
     void SetMessageText(const QString& text) override { PlayMessageAnimation(text); }
@@ -64,6 +65,8 @@ protected:
     void OnDisable() override { CompleteAllTweens(true); }
 
 private:
+    void ShowHand(int playerIndex, int runs);
+
     QString playerId;
     QString playerRole;
     HC_PlayerRole playerRoleType = HC_PlayerRole::Bowler;

@@ -141,6 +141,8 @@ void HC_GameplayScreenMediator::OnTurnEnd(const MVK_SocketVo& event)
 void HC_GameplayScreenMediator::OnLeaveTable(const MVK_SocketVo& event)
 {
     const auto left = ReadEvent<HC_LeaveTableResponseVo>(event);
+    // An innings without a join answer, as from a damaged one, still has the player's own leave to take: it is the
+    // one way back to the lobby.
     if (!left || (!view->JoinTableVo() && !view->InningStartVo()))
         return;
     if (left->playerId != view->MyPlayerId()) {
@@ -155,9 +157,6 @@ void HC_GameplayScreenMediator::OnGameEnded(const MVK_SocketVo& event)
     const auto result = ReadEvent<HC_GameEndedResVo>(event);
     if (!result)
         return OpenGameOverPopup();
-    // The chat rests once the game is over.
-    if (games::ChatPopupView* chat = chatTable->Popup())
-        chat->ResetChatPopup(false);
     view->SetGameEnded(*result);
     analyticsService->LogEvent("game_played");
     analyticsService->LogEvent("handcricket_played");

@@ -238,6 +238,10 @@ void HC_GameplayScreenView::SetOnGoingBoard(const HC_SetOngoingGameVo& state)
     playableObject->setVisible(true);
     ShowOUTObject(false);
     ResetPlayers();
+    // Each entry holds its own player's wickets; those left in the innings are the batsman's, as every ball shows
+    // them, also to the bowler.
+    const PlayersData* batting = nullptr;
+    const PlayersData* own = nullptr;
     for (const PlayersData& player : state.setGame) {
         HC_PlayerView* seat = GetPlayerView(player.playerId);
         if (!seat) {
@@ -248,12 +252,16 @@ void HC_GameplayScreenView::SetOnGoingBoard(const HC_SetOngoingGameVo& state)
         seat->SetPlayerScore(player.score, QString::number(lost));
         if (!player.oversScore.isEmpty())
             seat->SetOversData(player.oversScore);
+        if (seat->PlayerRoleType() == HC_PlayerRole::Batsman)
+            batting = &player;
         if (player.playerId != myPlayerId)
             continue;
+        own = &player;
         runsPad->SetLimits(player.remainingRunsLimit);
-        SetWicketsAndBalls(player.remainingWickets,
-                           QString::number(std::max(HC_Innings::MAX_BALL_COUNT - int(player.oversScore.size()), 0)));
     }
+    if (const PlayersData* shown = batting ? batting : own)
+        SetWicketsAndBalls(shown->remainingWickets,
+                           QString::number(std::max(HC_Innings::MAX_BALL_COUNT - int(shown->oversScore.size()), 0)));
 }
 
 void HC_GameplayScreenView::SetTurn(const HC_TurnStartResVo& ball)
@@ -271,8 +279,6 @@ void HC_GameplayScreenView::SetTurn(const HC_TurnStartResVo& ball)
     ResetPlayers();
     runsPad->StartTurn(appModel->ServerTime.GetTimeSpan(ball.timeout));
     runsPad->SetLimits(ball.OwnLimits());
-    // A ball in play means the innings has begun, whatever the countdown said.
-    playableObject->setVisible(true);
 }
 
 void HC_GameplayScreenView::SetTurnResult(const HC_TurnEndVo& ball)
@@ -293,7 +299,7 @@ void HC_GameplayScreenView::SetTurnResult(const HC_TurnEndVo& ball)
         SetWicketsAndBalls(QString::number(left->wicketsLeft), QString::number(left->ballsLeft));
     for (const HC_SeatBall& part : SeatBallsOf(ball, myPlayerId, ids)) {
         if (HC_PlayerView* seat = part.seat < playersView.size() ? playersView[part.seat].Get() : nullptr)
-            seat->SetTurnResult(part.record, part.seat, ball.isOut);
+            seat->SetTurnResult(part.record, part.seat, ball.turnNo, ball.isOut);
     }
 }
 
@@ -314,14 +320,12 @@ void HC_GameplayScreenView::OnShowConfetti()
 
 void HC_GameplayScreenView::SetGameEnded(const HC_GameEndedResVo& result)
 {
+    ResetPlayers();
     runsPad->InteractableRunsButtons(false);
+    if (games::ChatPopupView* chat = chatTable->Popup())
+        chat->CloseChatPopup(true);
     panelSignals->ClearLayer.Dispatch(MVK_PanelConstants::DialogLayer);
-    // The last ball's hands open first; the result then covers the table.
-    openingResult.Stop();
-    openingResult = Schedule(ResultDelay, [this, result] {
-        ResetPlayers();
-        panelSignals->OpenPanel.Dispatch(std::make_shared<HC_ResultPopupVo>(result));
-    });
+    panelSignals->OpenPanel.Dispatch(std::make_shared<HC_ResultPopupVo>(result));
 }
 
 void HC_GameplayScreenView::RemovePlayer(const QString& playerId)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "games/common/tables/SeatedGameplayScreenView.h"
+#include "games/handcricket/chat/HC_ChatViews.h"
 #include "games/handcricket/matching/HC_MatchingView.h"
 #include "games/handcricket/play/HC_RunsPadView.h"
 #include "games/handcricket/seats/HC_PlayerView.h"
@@ -37,8 +38,6 @@ class HC_GameplayScreenView : public games::SeatedGameplayScreenView {
 
 public:
     static constexpr double PopSeconds = 0.5;
-    /// As long as a ball's hands take to shake and open.
-    static constexpr double ResultDelay = 4 * HC_PlayerView::HAND_SHAKE_DURATION;
 
     /// The runs picked.
     Signal<int> RunsButtonClickEvent;
@@ -85,13 +84,13 @@ private:
 
     Inject<HC_IGameModel> gameModel{this};
     Inject<HC_GameSignals> gameSignals{this};
+    Inject<HC_ChatTable> chatTable{this};
     std::optional<HC_JoinTableResVo> joinTableVo;
     std::optional<HC_InningStartResVo> inningStartVo;
     QString myPlayerId = "PL2";
     int myPlayerNumber = 2;
     int totalWicketCount = 0;
     RoutineHandle enablingPlayers;
-    RoutineHandle openingResult;
     Tween versus;
     Tween outBanner;
 };

@@ -110,8 +110,8 @@ TEST_F(HcTableView, ShakesTheHandsAndThenShowsThePicksTheBallsAndTheScore)
         Listen(seat->ShowOut, [&] { ++outs; });
     }
     const QStringList balls{"1", "-1", "6"};
-    mine->SetTurnResult({"PL1", 6, "batsman", "7", "1", balls}, 0, false);
-    theirs->SetTurnResult({"PL2", 2, "bowler", "0", "0", balls}, 1, false);
+    mine->SetTurnResult({"PL1", 6, "batsman", "7", "1", balls}, 0, 1, false);
+    theirs->SetTurnResult({"PL2", 2, "bowler", "0", "0", balls}, 1, 1, false);
     Wait(0.3);
     EXPECT_EQ(mine->handImage->property("runs").toInt(), 0) << "still shaking";
     Wait(0.2);
@@ -124,7 +124,7 @@ TEST_F(HcTableView, ShakesTheHandsAndThenShowsThePicksTheBallsAndTheScore)
     EXPECT_THAT(shown, ElementsAre("1", "W", "6", "", "", ""));
 
     theirs->SetPlayerRole("batsman");
-    theirs->SetTurnResult({"PL2", 6, "batsman", "7", "2", {"1", "-1", "6", "-1"}}, 1, true);
+    theirs->SetTurnResult({"PL2", 6, "batsman", "7", "2", {"1", "-1", "6", "-1"}}, 1, 4, true);
     theirs->CompleteAllTweens(true);
     EXPECT_EQ(outs, 1);
     EXPECT_EQ(confetti, 1) << "a six that is out is no six";
@@ -158,9 +158,10 @@ TEST_F(HcTableView, WritesAHistoryRowAsPlainTextAndShowsOnlyItsNewItem)
     row->Initialize(Json::Parse(R"({"tableId": "<b>T9</b>", "joinFee": "10", "winLoseAmount": "18", "outcome": "won",
                                     "createdAt": "2026-12-28T10:00:00Z"})"));
     EXPECT_EQ(row->tableIdText->PlainText(), "<b>T9</b>");
+    EXPECT_EQ(row->winAmountText->Color(), QColor(0, 255, 0));
     row->Initialize(Json::Parse(R"({"tableId": "T10", "winLoseAmount": "5", "outcome": "Won"})"));
     EXPECT_EQ(row->tableIdText->PlainText(), "T10");
-    EXPECT_NE(row->winAmountText->Color(), Theme::Success) << "only exactly \"won\" is a win";
+    EXPECT_EQ(row->winAmountText->Color(), QColor(255, 0, 0)) << "only exactly \"won\" is a win";
 }
 
 } // namespace
