@@ -3,7 +3,10 @@
 #include "core/requests/MVK_DialogVo.h"
 #include "core/requests/MVK_PanelSignals.h"
 #include "core/scheduling/MVK_ICoroutineService.h"
+#include "core/services/MVK_IAnalyticsService.h"
 #include "core/signals/MVK_AppSignals.h"
+#include "games/common/chat/ChatPopup.h"
+#include "games/common/chat/ChatTable.h"
 #include "games/common/lobby/LeaveQuestion.h"
 
 namespace ostrel::games {
@@ -36,6 +39,26 @@ void SeatedGameplayMediator::OnOwnPlayerLeft()
     coroutineService->Game.Schedule(ReviewDelay, [signals = appSignals.Get(), popup = names.confirmationPopup] {
         signals->AskForReview.Dispatch(false, popup);
     });
+}
+
+void SeatedGameplayMediator::OnGameOver(ChatTable& chat, const QString& game)
+{
+    if (ChatPopupView* popup = chat.Popup())
+        popup->ResetChatPopup(false);
+    analyticsService->LogEvent("game_played");
+    analyticsService->LogEvent(game + "_played");
+}
+
+void SeatedGameplayMediator::OpenGameOverPopup()
+{
+    const SeatedLeaveNames names = LeaveNames();
+    MVK_ConfirmationPopupVo dialog(names.confirmationPopup);
+    dialog.Heading = "Common_006";
+    dialog.Message = names.gameOverMessage;
+    dialog.YesButtonText = "Common_003";
+    dialog.OnYesButtonClicked = Guard([this, lobby = names.lobbyScreen] { OpenScreen(lobby); });
+    panelSignals->ClearLayer.Dispatch(MVK_PanelConstants::DialogLayer);
+    OpenPanel(dialog);
 }
 
 void SeatedGameplayMediator::OpenInactivityConfirmationPopup()

@@ -4,12 +4,16 @@
 
 namespace ostrel::games {
 
+class ChatTable;
+
 /// The names by which a table screen of numbered seats leaves.
 struct SeatedLeaveNames {
     QString lobbyScreen;
     QString confirmationPopup;
     /// The removal for inactivity.
     QString inactivityMessage = "Confirmation_115";
+    /// Says that the game is over, when its result cannot be read.
+    QString gameOverMessage;
 };
 
 /// What the table screens of numbered seats do alike when the player goes: the question before leaving, and the way
@@ -27,6 +31,10 @@ protected:
     /// The server's "playerLeft" for the player: the lobby, and then the review a second later after a chosen leave,
     /// else the popup of removal for inactivity.
     void OnOwnPlayerLeft();
+    /// The game's end: the chat rests, and the game counts as played (`game` names it in the analytics).
+    void OnGameOver(ChatTable& chat, const QString& game);
+    /// The game is over but its result cannot be read; no leave would be answered any more, so only the lobby is left.
+    void OpenGameOverPopup();
 
 private:
     void OpenInactivityConfirmationPopup();
