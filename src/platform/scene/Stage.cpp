@@ -6,6 +6,7 @@
 #include "platform/scene/Templates.h"
 #include "platform/signals/Log.h"
 
+#include <QElapsedTimer>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -23,6 +24,11 @@ constexpr int MaxSpares = 4;
 constexpr int SpareMillisecondsAFrame = 2;
 /// Spares wait for this many frames without a new scene object, so that they never slow an opening or a scroll.
 constexpr int QuietFramesBeforeSpares = 3;
+/// Freeing a whole scene takes milliseconds: it waits for a frame that builds nothing, and takes about this much of
+/// each, so that a game's end does not free its scene in the frame that builds the screen after it.
+constexpr double FreeMillisecondsAFrame = 1;
+/// The longest that freeing waits for a quiet frame.
+constexpr std::uint64_t FramesBeforeFreeing = 60;
 
 QQuickItem* AddLayer(QQuickItem* canvas)
 {
@@ -139,6 +145,7 @@ Stage::Stage()
     Listen(Clock::Get().FrameEnding, [this] {
         StartQueued();
         FreeDestroyed();
+        FreeRoots(false);
         if (++quietFrames > QuietFramesBeforeSpares)
             BuildSpares();
     });
@@ -153,11 +160,13 @@ Stage::~Stage()
     for (QQuickItem* scene : sideLayer->childItems())
         Destroy(scene);
     FreeDestroyed();
+    FreeRoots(true);
     for (QQuickItem* item : Canvas()->childItems() + mainLayer->childItems()) {
         if (item != sideLayer && item != mainLayer && item != limbo)
             Destroy(item);
     }
     FreeDestroyed();
+    FreeRoots(true);
     injector->Clear();
     current = nullptr;
 }
@@ -236,10 +245,10 @@ void Stage::Destroy(QQuickItem* item)
     }
 }
 
-void Stage::BuildSpare(QQmlComponent* component)
+void Stage::BuildSpare(QQmlComponent* component, bool besideScene)
 {
     // A scene beside the main one, a game's, wants the memory more; the main scene's panels wait until it is gone.
-    if (!spareBuilder || !component || !component->isReady() || !scenes.isEmpty())
+    if (!spareBuilder || !component || !component->isReady() || (!scenes.isEmpty() && !besideScene))
         return;
     const auto it =
         std::ranges::find_if(spares, [component](const auto& spare) { return spare->component == component; });
@@ -310,6 +319,8 @@ void Stage::UnloadScene(const QString& name)
 {
     loads.take(name).Stop();
     ostrel::Destroy(scenes.take(name));
+    // Those left were asked for beside it.
+    spares.clear();
     Schedule(0, [this, name] { SceneUnloaded.Dispatch(name); });
 }
 
@@ -402,12 +413,27 @@ void Stage::FreeDestroyed()
                     Log::Contain("SceneObject/OnDestroy", [&] { object->OnDestroy(); });
             }
         }
-        for (const Destroyed& entry : entries) {
-            delete entry.root;
-            // One that had moved in from elsewhere does not go with the root.
-            for (const auto& object : entry.objects)
-                delete object;
-        }
+        for (const Destroyed& entry : entries)
+            unfreed.append({entry, Clock::Get().Frame()});
+    }
+}
+
+void Stage::FreeRoots(bool all)
+{
+    // Destroyed, a root is out of the scene and without life: only its memory is left.
+    const bool hasBuilt = quietFrames == 0;
+    QElapsedTimer spent;
+    spent.start();
+    while (!unfreed.isEmpty()) {
+        const bool isDue = Clock::Get().Frame() - unfreed.first().second >= FramesBeforeFreeing;
+        const bool hasTime = !hasBuilt && spent.nsecsElapsed() < FreeMillisecondsAFrame * 1e6;
+        if (!all && !isDue && !hasTime)
+            return;
+        const Destroyed entry = unfreed.takeFirst().first;
+        delete entry.root;
+        // One that had moved in from elsewhere does not go with the root.
+        for (const auto& object : entry.objects)
+            delete object;
     }
 }
 

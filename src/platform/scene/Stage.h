@@ -58,14 +58,16 @@ public:
     void Destroy(QQuickItem* item);
     /// Builds a fresh copy of the template, a little at the end of each frame, for its next Instantiate to take
     /// instead of building one then. The copy is out of the scene and has no life until it is taken. The last few
-    /// templates asked for keep theirs, and none is kept while another scene is loaded beside the main one.
-    void BuildSpare(QQmlComponent* component);
+    /// templates asked for keep theirs, and none is kept while another scene is loaded beside the main one, unless
+    /// `besideScene` asks for it: that is for a panel that the scene opens as it ends, and goes with the scene.
+    void BuildSpare(QQmlComponent* component, bool besideScene = false);
 
     /// The scene "X" is the template "XScene". The main one is created at once and fills the canvas.
     void LoadMainScene(const QString& name);
     /// Loads a scene beside the main one and beneath it; SceneLoaded follows in a later frame.
     std::shared_ptr<SceneLoad> LoadScene(const QString& name, bool allowActivation = true);
-    /// Destroys the scene at once, or gives up its load; SceneUnloaded follows in the next frame.
+    /// Destroys the scene at once, or gives up its load; SceneUnloaded follows in the next frame. Its memory is freed
+    /// over the quiet frames after that.
     void UnloadScene(const QString& name);
     bool IsSceneLoaded(const QString& name) const { return scenes.value(name); }
 
@@ -81,6 +83,7 @@ private:
     void RequestStarts();
     void StartQueued();
     void FreeDestroyed();
+    void FreeRoots(bool all);
     QQuickItem* TakeSpare(QQmlComponent* component, QQuickItem* parent);
     void BuildSpares();
 
@@ -101,6 +104,8 @@ private:
     QList<Weak<SceneObject>> strays;
     QList<Weak<SceneObject>> unstarted;
     QList<Destroyed> destroyed;
+    /// Destroyed, their hooks run, and waiting to be freed; with the frame each was destroyed in.
+    QList<std::pair<Destroyed, std::uint64_t>> unfreed;
     /// Spares are built under this item, which is the canvas's size but outside it.
     std::unique_ptr<QQuickItem> spareParent;
     std::unique_ptr<SpareBuilder> spareBuilder;

@@ -203,6 +203,42 @@ TEST_F(StageTest, ASpareIsBuiltOverFramesAndComesToLifeOnlyWhenTaken)
               "b.create, b.enable, v.register, v.create, v.enable, b.create, b.enable, v.register, v.create, v.enable");
 }
 
+TEST_F(StageTest, ASceneKeepsTheSpareItAsksForAndIsFreedInAFrameThatBuildsNothing)
+{
+    Add("GameScene", R"(Root { Wired { id: self; objectName: "v"; needed: self } })");
+    Add("Panel", R"(Built { objectName: "b" })");
+    QQmlComponent* panel = &stage.GetTemplates().Get("Panel");
+    stage.LoadScene("Game");
+    clock.Step();
+    const QPointer<Probe> inScene = stage.Canvas()->findChild<Probe*>("v");
+    ASSERT_TRUE(inScene);
+    Built::count = 0;
+
+    stage.BuildSpare(panel);
+    for (int frame = 0; frame < 10; ++frame)
+        clock.Step();
+    EXPECT_EQ(Built::count, 0);
+    stage.BuildSpare(panel, true);
+    for (int frame = 0; frame < 10; ++frame)
+        clock.Step();
+    stage.Instantiate(panel, stage.Canvas());
+    EXPECT_EQ(Built::count, 1);
+
+    // One left untaken goes with the scene.
+    stage.BuildSpare(panel, true);
+    for (int frame = 0; frame < 10; ++frame)
+        clock.Step();
+    Take();
+    stage.UnloadScene("Game");
+    stage.Instantiate(panel, stage.Canvas());
+    EXPECT_EQ(Built::count, 3);
+    clock.Step();
+    EXPECT_THAT(Take(), testing::HasSubstr("v.destroy"));
+    EXPECT_TRUE(inScene) << "freed in the frame that built the panel";
+    clock.Step();
+    EXPECT_FALSE(inScene);
+}
+
 } // namespace ostrel::stagetest
 
 #include "StageTest.moc"

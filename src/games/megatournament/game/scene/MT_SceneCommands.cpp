@@ -1,6 +1,7 @@
 #include "games/megatournament/game/scene/MT_SceneCommands.h"
 
 #include "core/scheduling/MVK_ICoroutineService.h"
+#include "games/common/gameplay/ScreenAhead.h"
 #include "games/megatournament/gameover/MT_GameoverScreenView.h"
 #include "platform/scene/Stage.h"
 
@@ -34,6 +35,7 @@ void MT_OpenGameCommand::OnSceneLoaded(const QString& scene)
     gameSignals->CloseLoading.Dispatch();
     gameplayModel->Clear(true);
     MVK_Debug::LogFormat("<OpenGameCommand/OnSceneLoaded> Loaded {0} scene.", scene);
+    games::BuildAhead(MT_PanelConstants::MT_ScreenNames::GAMEOVER_SCREEN);
     // On the game's scheduler, which the closing stops.
     MT_IBoardModel* board = boardModel.Get();
     MT_GameSignals* signals = gameSignals.Get();
@@ -59,19 +61,20 @@ void MT_CloseGameCommand::Execute()
     panelSignals->ClearLayer.Dispatch(MVK_PanelConstants::DialogLayer);
     MVK_Debug::LogFormat("<CloseGameCommand/Execute> Unloading {0} scene.", MT_SceneNames::Game);
     coroutineService->Game.StopAllRoutines();
+    // The game-over screen first, as it takes the copy that was built beside the scene.
+    if (result) {
+        MT_GameoverScreenVo screen;
+        screen.tableId = result->tableId;
+        screen.score = result->score;
+        screen.rank = result->rank;
+        screen.highScore = result->highestScore;
+        screen.entriesLeft = result->entriesLeft;
+        OpenPanel(screen);
+    }
     Stage::Get().UnloadScene(MT_SceneNames::Game);
     MVK_Debug::LogFormat("<CloseGameCommand/OnScenUnloaded> Unloaded {0} scene.", MT_SceneNames::Game);
-    if (!result) {
+    if (!result)
         OpenScreen(LobbyScreen());
-        return;
-    }
-    MT_GameoverScreenVo screen;
-    screen.tableId = result->tableId;
-    screen.score = result->score;
-    screen.rank = result->rank;
-    screen.highScore = result->highestScore;
-    screen.entriesLeft = result->entriesLeft;
-    OpenPanel(screen);
 }
 
 } // namespace ostrel::megatournament

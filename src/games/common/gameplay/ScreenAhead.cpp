@@ -1,0 +1,15 @@
+#include "games/common/gameplay/ScreenAhead.h"
+
+#include "platform/scene/Stage.h"
+#include "platform/scene/Templates.h"
+
+namespace ostrel::games {
+
+void BuildAhead(const QString& panel)
+{
+    Stage& stage = Stage::Get();
+    if (stage.GetTemplates().Contains(panel))
+        stage.BuildSpare(&stage.GetTemplates().Get(panel), true);
+}
+
+} // namespace ostrel::games
