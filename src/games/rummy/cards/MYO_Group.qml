@@ -8,7 +8,7 @@ MYO_GroupCell {
 
     width: row.implicitWidth
     height: 320
-    cardCellTemplate: Component { MYO_PlayerCardCell { width: 226; height: 320 } }
+    cardCellTemplate: Component { MYO_HandCardCell {} }
     layoutGroup: row
     groupInfoContainer: info
     groupCategoryImage: mark

@@ -61,7 +61,9 @@ void MYO_GroupCell::SetGroup(MYO_GroupCardVo* vo)
 
 MYO_PlayerCardCell* MYO_GroupCell::AddCardCell(MYO_CardView* cardView, bool setParant)
 {
-    auto* cell = qobject_cast<MYO_PlayerCardCell*>(Stage::Get().Instantiate(cardCellTemplate, layoutGroup));
+    MYO_PlayerCardCell* cell = cellSource ? cellSource(layoutGroup) : nullptr;
+    if (!cell)
+        cell = qobject_cast<MYO_PlayerCardCell*>(Stage::Get().Instantiate(cardCellTemplate, layoutGroup));
     if (!cell)
         throw std::logic_error("The group's cell template is no MYO_PlayerCardCell");
     cell->SetMoveDuration(layoutGroup->MoveDuration());

@@ -7,6 +7,8 @@
 #include "ui/pictures/Picture.h"
 #include "ui/text/Label.h"
 
+#include <functional>
+
 class QQmlComponent;
 
 namespace ostrel::rummy {
@@ -40,6 +42,8 @@ public:
     bool IsGroupChanged = false;
 
     void SetGroup(MYO_GroupCardVo* vo);
+    /// Where its new cells come from, such as the table's spares; without it, or when it gives none, its own template.
+    void TakeCellsFrom(std::function<MYO_PlayerCardCell*(QQuickItem* row)> source) { cellSource = std::move(source); }
     MYO_PlayerCardCell* AddCardCell(MYO_CardView* cardView, bool setParant);
     void AddCardCell(MYO_PlayerCardCell* cardCell);
     bool RemoveCardCell(MYO_PlayerCardCell* cardCell);
@@ -68,6 +72,7 @@ private:
     Inject<MYO_IGameModel> gameModel{this};
     QList<Ref<MYO_PlayerCardCell>> cardCells;
     std::unique_ptr<MYO_GroupCardVo> ownVo;
+    std::function<MYO_PlayerCardCell*(QQuickItem* row)> cellSource;
     bool switchPositionInProgess = false;
     Tween switchGroup;
 };

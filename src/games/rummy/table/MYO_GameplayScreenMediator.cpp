@@ -34,6 +34,8 @@ constexpr double ResendDelay = 1;
 constexpr double LeavePatience = 5;
 /// A deal's hand, wild card and open card, and the first draw.
 constexpr int DealtCards = 16;
+/// The hand dealt in one, then laid out in as many as it may hold.
+constexpr int DealtGroups = 1 + MYO_ITableModel::MostGroups;
 const QString ProfileSource = "MYO_Gameplay";
 
 /// "PL1" is 0 … "PL6" is 5; anything else none.
@@ -380,7 +382,7 @@ void MYO_GameplayScreenMediator::OnRoundStarted(const MYO_TableVo& table)
     resultPopup = nullptr;
     panelSignals->ClearLayer.Dispatch(MVK_PanelConstants::PopupLayer);
     view->NewGame();
-    view->PrepareCards(DealtCards);
+    view->PrepareSpares(DealtCards, DealtGroups);
     gameSignals->HidePlayerDialog.Dispatch();
     gameModel->NewGame();
     gameModel->UpdateTable(table);
@@ -584,6 +586,8 @@ void MYO_GameplayScreenMediator::LayOutGroups()
     own->RebuildCardContainerLayout();
     own->EnableCardsInput();
     gameSignals->CalcuateGroupValidation.Dispatch(false);
+    // The deal is over: from now on a turn's few are kept.
+    view->PrepareSpares(MYO_GameplayScreenView::TurnSpareCards, MYO_GameplayScreenView::TurnSpareGroups);
 }
 
 MYO_CardView* MYO_GameplayScreenMediator::InstantiateCardView(const MYO_CardVo& card)

@@ -3,7 +3,9 @@
 #include "core/services/MVK_IAudioService.h"
 #include "core/services/MVK_ILocalizationService.h"
 #include "games/rummy/protocol/MYO_AssetConstants.h"
+#include "platform/routines/Clock.h"
 #include "platform/scene/Stage.h"
+#include "platform/scene/Transform.h"
 
 namespace ostrel::rummy {
 
@@ -54,39 +56,86 @@ void MYO_GameplayScreenView::DisableCardCells()
     finishDeckCardCell->SetInteractable(false);
 }
 
+namespace {
+
+/// Frames after one that asked for a card, a cell or a group, in which no spare is made.
+constexpr std::uint64_t BusyFrames = 2;
+
+} // namespace
+
+template <class View>
+View* MYO_GameplayScreenView::Spares<View>::Take()
+{
+    while (!views.isEmpty()) {
+        if (View* spare = views.takeLast(); spare && !spare->IsDestroyed())
+            return spare;
+    }
+    return nullptr;
+}
+
+template <class View>
+View* MYO_GameplayScreenView::Instantiate(Spares<View>& spares, const QString& name, QQuickItem* parent)
+{
+    busyFrame = Clock::Get().Frame();
+    SetUpdating(true);
+    View* spare = spares.Take();
+    if (!spare)
+        return Stage::Get().Instantiate<View>(name, parent);
+    if (parent != spare->parentItem())
+        Transform::SetParent(spare, parent, Transform::Keep::Local);
+    spare->setPosition({0, 0});
+    spare->setVisible(true);
+    return spare;
+}
+
+template <class View>
+void MYO_GameplayScreenView::MakeSpare(Spares<View>& spares, const QString& name)
+{
+    View* spare = Stage::Get().Instantiate<View>(name, closedeckContainer);
+    spare->setVisible(false);
+    spares.views.append(spare);
+}
+
 MYO_CardView* MYO_GameplayScreenView::InstantiateCard()
 {
-    MYO_CardView* card = nullptr;
-    while (!card && !spareCards.isEmpty()) {
-        if (MYO_CardView* spare = spareCards.takeLast(); spare && !spare->IsDestroyed())
-            card = spare;
-    }
-    // Once a deal has used them, a turn's few are kept.
-    PrepareCards(std::min(preparedCards, TurnSpareCards));
-    if (!card)
-        return Stage::Get().Instantiate<MYO_CardView>("MYO_Card", closedeckContainer);
-    card->setVisible(true);
-    return card;
+    return Instantiate(spareCards, "MYO_Card", closedeckContainer);
 }
 
-void MYO_GameplayScreenView::PrepareCards(int count)
+MYO_PlayerCardCell* MYO_GameplayScreenView::InstantiateHandCell(QQuickItem* row)
 {
-    preparedCards = count;
-    SetUpdating(spareCards.size() < count);
-}
-
-void MYO_GameplayScreenView::OnUpdate(double)
-{
-    if (spareCards.size() >= preparedCards)
-        return SetUpdating(false);
-    MYO_CardView* card = Stage::Get().Instantiate<MYO_CardView>("MYO_Card", closedeckContainer);
-    card->setVisible(false);
-    spareCards.append(card);
+    return Instantiate(spareHandCells, "MYO_HandCardCell", row);
 }
 
 MYO_GroupCell* MYO_GameplayScreenView::InstantiateGroup()
 {
-    return Stage::Get().Instantiate<MYO_GroupCell>("MYO_Group", closedeckContainer);
+    MYO_GroupCell* group = Instantiate(spareGroups, "MYO_Group", closedeckContainer);
+    group->TakeCellsFrom([view = Weak<MYO_GameplayScreenView>(this)](QQuickItem* row) {
+        return view ? view->InstantiateHandCell(row) : nullptr;
+    });
+    return group;
+}
+
+void MYO_GameplayScreenView::PrepareSpares(int cards, int groups)
+{
+    spareCards.wanted = spareHandCells.wanted = cards;
+    spareGroups.wanted = groups;
+    busyFrame = Clock::Get().Frame();
+    SetUpdating(true);
+}
+
+void MYO_GameplayScreenView::OnUpdate(double)
+{
+    if (!spareCards.Short() && !spareHandCells.Short() && !spareGroups.Short())
+        return SetUpdating(false);
+    if (Clock::Get().Frame() - busyFrame <= BusyFrames)
+        return;
+    // One a frame, in the order that a deal takes them.
+    if (spareGroups.Short())
+        MakeSpare(spareGroups, "MYO_Group");
+    else if (spareCards.Short())
+        MakeSpare(spareCards, "MYO_Card");
+    else
+        MakeSpare(spareHandCells, "MYO_HandCardCell");
 }
 
 void MYO_GameplayScreenView::SetTableInfo(const QString& tableId, const QString& roundId, const QString& variation)

@@ -64,15 +64,20 @@ public:
     void SetFetchingProfile() { tableFrame->SetFetchingProfile(); }
     void DisableCardCells();
     void SetTableDeckActive(bool active) { tabledeckContainer->setVisible(active); }
-    /// Spare card views kept between deals: a turn's draw and throw.
+    /// Spares kept between deals: a turn's draw and throw, and a new group.
     static constexpr int TurnSpareCards = 2;
+    static constexpr int TurnSpareGroups = 1;
 
     /// A card view not yet used: a spare one when there is one.
     MYO_CardView* InstantiateCard();
-    /// Makes card views ahead, one a frame, until `count` are spare, as a deal that made them all in its first frame
-    /// would halt the table for it.
-    void PrepareCards(int count);
+    /// A hand's cell put at the end of a group's row: a spare one when there is one.
+    MYO_PlayerCardCell* InstantiateHandCell(QQuickItem* row);
+    /// A group that takes its cells from the spares: a spare one when there is one.
     MYO_GroupCell* InstantiateGroup();
+    /// Makes card views, hand cells and groups ahead, one a frame, until so many of each are spare, as a deal that
+    /// made them all in its first frame would halt the table for it. None is made in a frame that asked for one, or
+    /// in the next two, so that the frames of the table's events carry no more than their own work.
+    void PrepareSpares(int cards, int groups);
     void SetTableInfo(const QString& tableId, const QString& roundId, const QString& variation);
     void SetPointVariationInfo(const QString& pointValue);
     void SetWildCard(MYO_CardView* cardView) { wildCardCell->SetCard(cardView, true); }
@@ -86,8 +91,25 @@ protected:
     void OnUpdate(double deltaTime) override;
 
 private:
-    QList<Ref<MYO_CardView>> spareCards;
-    int preparedCards = 0;
+    template <class View>
+    struct Spares {
+        QList<Ref<View>> views;
+        int wanted = 0;
+
+        bool Short() const { return views.size() < wanted; }
+        View* Take();
+    };
+
+    /// Takes a spare, or makes one in place when there is none.
+    template <class View>
+    View* Instantiate(Spares<View>& spares, const QString& name, QQuickItem* parent);
+    template <class View>
+    void MakeSpare(Spares<View>& spares, const QString& name);
+
+    Spares<MYO_CardView> spareCards;
+    Spares<MYO_PlayerCardCell> spareHandCells;
+    Spares<MYO_GroupCell> spareGroups;
+    std::uint64_t busyFrame = 0;
     const QList<Ref<MYO_PlayerSeatView>>* seatsInUse = &playerSeatsView;
 };
 
