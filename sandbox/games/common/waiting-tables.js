@@ -15,8 +15,9 @@ export const playerIdOf = (index) => `PL${index + 1}`;
 export const seatedPlayer = ({ id, player }) => ({ playerId: id, playerInfo: playerInfo(player) });
 
 /**
- * The waiting tables of one game. `settings` holds `matchingSeconds`, `botsAfter` (over `matchingSeconds`: never) and
- * `bots` (the most that come to one table). `tableTypes()` are those in force; `start(room)` is called when a table
+ * The waiting tables of one game. `settings` holds `matchingSeconds`, `botsAfter` (over `matchingSeconds`: never),
+ * `bots` (the most that come to one table) and `botsFirst` (bots already waiting at a new table, so that the first
+ * player to join takes a later number). `tableTypes()` are those in force; `start(room)` is called when a table
  * has its players, with `room.entries` as `{ id, player, refund }` in the order of their ids. `isSeated(player)` says
  * whether the player is at a running table. `joinExtras(room, entry)` may add to "joinTableRes". No bot ever comes to
  * the table type `noBotsAt`, so that matching can be seen to run out.
@@ -100,6 +101,8 @@ export class WaitingTables {
     const seconds = this.#settings.matchingSeconds;
     const room = { tableType, entries: [], timeout: clock.iso(seconds), timers: [] };
     this.#rooms.add(room);
+    for (let bot = 0; bot < (this.#settings.botsFirst ?? 0); ++bot)
+      room.entries.push({ id: playerIdOf(room.entries.length), player: this.#newBot(), refund: () => {} });
     room.timers.push(clock.after(seconds, () => this.#timeOut(room)));
     const { botsAfter } = this.#settings;
     if (botsAfter <= seconds && tableType.tableTypeId !== this.#noBotsAt)

@@ -8,6 +8,7 @@ const Settings = {
   matchingSeconds: seconds,
   botsAfter: seconds,
   bots: optional(nullable(integer)),
+  botsFirst: optional(integer),
   pace: seconds,
   turnSeconds: seconds,
   startSeconds: seconds,
@@ -16,7 +17,7 @@ const Settings = {
 const tile = satisfying(`a tile from 0 to ${Home}`, (value) => Number.isInteger(value) && value >= 0 && value <= Home);
 
 /** The control actions of Snakes and Ladders; the README describes them. */
-export function addControl({ control, players }, { settings, scriptedDice, tables, resume }) {
+export function addControl({ clock, control, players }, { settings, scriptedDice, tables, resume }) {
   function onTable(name, action) {
     control.add(name, (args) => {
       const player = players.named(args);
@@ -65,6 +66,7 @@ export function addControl({ control, players }, { settings, scriptedDice, table
     scores: table.scores,
     left: wire.seatIds(table.seats.filter((seat) => seat.hasLeft)),
     winners: wire.seatIds(table.winners),
+    secondsLeft: Math.max(0, (Date.parse(table.endsAt) - clock.now()) / 1000),
   }));
 
   onOpenTable('snlPawns', (table, _mine, { pawns = {} }) => {

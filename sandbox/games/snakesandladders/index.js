@@ -16,6 +16,7 @@ const DefaultSettings = {
   matchingSeconds: 30,
   botsAfter: 3,
   bots: undefined,
+  botsFirst: 0,
   pace: 1,
   turnSeconds: 10,
   startSeconds: 5,

@@ -6,23 +6,11 @@
 #include "games/snakesandladders/lobby/SNL_TableCellView.h"
 #include "games/snakesandladders/table/SNL_GameplayScreenView.h"
 
-#include <QLocale>
-
 namespace ostrel::test {
 namespace {
 
 using namespace snakesandladders;
 using namespace SNL_PanelConstants;
-
-SNL_TableCellView* FindCell(QQuickItem* lobby, const QString& tableTypeId)
-{
-    for (QQuickItem* item : Flatten(lobby)) {
-        auto* cell = qobject_cast<SNL_TableCellView*>(item);
-        if (cell && cell->TableTypeVo.tableTypeId == tableTypeId)
-            return cell;
-    }
-    return nullptr;
-}
 
 /// A match of five minutes holds far fewer own turns; this ends a test whose presses have no effect.
 constexpr int MostTurns = 300;
@@ -30,51 +18,26 @@ constexpr double TurnPatience = 60;
 
 } // namespace
 
-QString SnakesAndLaddersPlayer::Rupees(double amount)
+SnakesAndLaddersPlayer::SnakesAndLaddersPlayer()
+    : SeatedGamePlayer({
+        .id = "SnakesAndLadders",
+        .controls = "snl",
+        .lobbyScreen = SNL_ScreenNames::LOBBY_SCREEN,
+        .gameplayScreen = SNL_ScreenNames::GAMEPLAY_SCREEN,
+        .playerInfoPopup = SNL_PopupNames::PLAYER_INFO_POPUP,
+        .cellClass = "SNL_TableCellView",
+        .tableTypeOf =
+            [](QQuickItem* item) {
+                auto* cell = qobject_cast<SNL_TableCellView*>(item);
+                return cell ? cell->TableTypeVo.tableTypeId : QString();
+            },
+    })
 {
-    return "₹ " + QLocale(QLocale::English).toString(amount, 'f', 2);
-}
-
-void SnakesAndLaddersPlayer::OpenLobby()
-{
-    if (!IsRunning())
-        StartSignedIn();
-    Press("SnakesAndLadders/gameButton");
-    WaitForPanel(SNL_ScreenNames::LOBBY_SCREEN);
-}
-
-QQuickItem& SnakesAndLaddersPlayer::TableCell(const QString& tableTypeId)
-{
-    WaitFor("SNL_TableCellView");
-    QQuickItem* lobby = &Find(SNL_ScreenNames::LOBBY_SCREEN);
-    SearchLists(lobby, [&] {
-        Step();
-        return FindCell(lobby, tableTypeId) != nullptr;
-    });
-    SNL_TableCellView* cell = FindCell(lobby, tableTypeId);
-    if (!cell)
-        throw DriverError("The lobby does not list the table " + tableTypeId);
-    return *cell;
-}
-
-void SnakesAndLaddersPlayer::PressTable(const QString& tableTypeId)
-{
-    Press(TableCell(tableTypeId).property("tableButton").value<QQuickItem*>());
-}
-
-void SnakesAndLaddersPlayer::SetUpTables(const Json& settings)
-{
-    sandbox.Control("snlSetup", settings);
 }
 
 void SnakesAndLaddersPlayer::Dice(const QList<int>& mine)
 {
     sandbox.Control("snlDice", sandbox.Player({{"mine", Json::Array({mine.begin(), mine.end()})}}));
-}
-
-Json SnakesAndLaddersPlayer::Table()
-{
-    return sandbox.Control("snlTable", sandbox.Player());
 }
 
 SNL_GameplayScreenView* SnakesAndLaddersPlayer::PlayingScreen()

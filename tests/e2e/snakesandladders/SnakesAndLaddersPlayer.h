@@ -1,6 +1,6 @@
 #pragma once
 
-#include "driver/EndToEnd.h"
+#include "e2e/seated/SeatedGamePlayer.h"
 #include "games/snakesandladders/model/SNL_Constants.h"
 
 namespace ostrel::snakesandladders {
@@ -16,23 +16,12 @@ namespace ostrel::test {
 ///     OpenLobby();
 ///     PressTable("snl-2-5");
 ///     PlayToTheResult();
-class SnakesAndLaddersPlayer : public EndToEnd {
+class SnakesAndLaddersPlayer : public SeatedGamePlayer {
 protected:
-    /// As the screens show it: "₹ 1,000.00".
-    static QString Rupees(double amount);
+    SnakesAndLaddersPlayer();
 
-    /// From the home screen, or from the start of the application if it does not run.
-    void OpenLobby();
-    /// The cell of that table type in the lobby, once it is shown.
-    QQuickItem& TableCell(const QString& tableTypeId);
-    /// Presses that table's cell in the lobby, whatever comes of it.
-    void PressTable(const QString& tableTypeId);
-    /// `SetUpTables({{"botsAfter", 1}, {"gameSeconds", 60}})`
-    void SetUpTables(const Json& settings);
     /// The next dice of the player: `Dice({6, 3})`.
     void Dice(const QList<int>& mine);
-    /// The true state of the player's table.
-    Json Table();
 
     /// The one table screen, once it has its seats; none while a reconnection replaces it.
     snakesandladders::SNL_GameplayScreenView* PlayingScreen();

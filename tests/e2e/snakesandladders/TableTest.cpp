@@ -1,4 +1,3 @@
-#include "core/services/MVK_IAudioService.h"
 #include "driver/DriverError.h"
 #include "e2e/snakesandladders/SnakesAndLaddersPlayer.h"
 #include "games/snakesandladders/table/SNL_GameplayScreenView.h"
@@ -151,56 +150,13 @@ TEST_F(SnakesAndLaddersTable, MissingThreeTurnsRemovesThePlayerWithItsPopup)
 TEST_F(SnakesAndLaddersTable, ShowsTheOpponentsChatAndSwitchesSoundAndVibration)
 {
     SitDown();
-    sandbox.Push("SnakesAndLadders", "deliverMessage", {{"sender", "PL2"}, {"message", "1"}});
-    sandbox.Push("SnakesAndLadders", "deliverEmoji", {{"sender", "PL2"}, {"emojiIndex", 3}});
-    Step(0.6);
-    games::ChatBubbleView& theirs = *Screen().playersView[2]->messageBubble;
-    EXPECT_TRUE(theirs.IsShowing());
-    const QString delivered = theirs.messageText->PlainText();
-    EXPECT_TRUE(Screen().playersView[2]->emoticonsView->Emoji()->IsPopping());
-    Screenshot(SNL_ScreenNames::GAMEPLAY_SCREEN + "-chat");
-    // A message that the configuration does not have shows nothing.
-    Step(6);
-    sandbox.Push("SnakesAndLadders", "deliverMessage", {{"sender", "PL2"}, {"message", "70"}});
-    Step(0.5);
-    EXPECT_FALSE(theirs.IsShowing());
-
-    // The player's own message goes out, and shows once the server has delivered it back.
-    Press("messagePopupButton");
-    Step(0.5);
-    Screenshot(SNL_ScreenNames::GAMEPLAY_SCREEN + "-chatPopup");
-    const QStringList listed = Texts("ChatMessageCellView/messageText");
-    ASSERT_GE(listed.size(), 2);
-    EXPECT_EQ(delivered, listed[1]);
-    Press("ChatMessageCellView/messageButton[0]");
-    WaitUntil([this] { return sandbox.Count("SnakesAndLadders sendMessage") == 1; });
-    EXPECT_EQ(sandbox.Last("SnakesAndLadders sendMessage").body["message"].AsText(), "0");
-    EXPECT_EQ(sandbox.Last("SnakesAndLadders sendMessage").body["sender"].AsText(), "PL1");
-    Step(0.5);
-    EXPECT_EQ(Screen().playersView[0]->messageBubble->messageText->PlainText(), listed[0]);
-    Step(6);
-    Press("emojiPopupButton");
-    Step(0.5);
-    Press("ChatEmojiCellView/emojiButton[0]");
-    WaitUntil([this] { return sandbox.Count("SnakesAndLadders sendEmoji") == 1; });
-    EXPECT_EQ(sandbox.Last("SnakesAndLadders sendEmoji").body["emojiIndex"].AsInt(), 1);
-
-    Press(Screen().playersView[2]->card->profileButton.Get());
-    WaitForPanel(SNL_PopupNames::PLAYER_INFO_POPUP);
-    Screenshot(SNL_PopupNames::PLAYER_INFO_POPUP);
-    Press(SNL_PopupNames::PLAYER_INFO_POPUP + "/closeButton");
-    WaitUntilGone(SNL_PopupNames::PLAYER_INFO_POPUP);
-
-    Press("settingsButton");
-    Step(0.5);
-    Screenshot(SNL_ScreenNames::GAMEPLAY_SCREEN + "-settings");
-    auto& audio = Get<MVK_IAudioService>();
-    const bool sound = audio.IsSoundOn();
-    const bool vibration = audio.IsVibrationOn();
-    Press("soundToggle");
-    Press("vibrationToggle");
-    EXPECT_NE(audio.IsSoundOn(), sound);
-    EXPECT_NE(audio.IsVibrationOn(), vibration);
+    SNL_PlayerView& theirs = *Screen().playersView[2];
+    ChatAndOpenThePanels({.own = "PL1",
+                          .opponent = "PL2",
+                          .theirBubble = *theirs.messageBubble,
+                          .theirEmoticons = *theirs.emoticonsView,
+                          .ownBubble = *Screen().playersView[0]->messageBubble,
+                          .theirProfileButton = theirs.card->profileButton.Get()});
 }
 
 TEST_F(SnakesAndLaddersTable, AGameThatEndedWhileTheApplicationWasGoneShowsItsResultAndWaitsForAPress)

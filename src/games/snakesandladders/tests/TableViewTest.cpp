@@ -1,8 +1,12 @@
+#include "core/extensions/MVK_CurrencyExtensions.h"
 #include "games/snakesandladders/board/SNL_BoardView.h"
+#include "games/snakesandladders/history/SNL_GameHistoryCellView.h"
 #include "games/snakesandladders/seats/SNL_PlayerView.h"
 #include "games/snakesandladders/tests/SnlViewFixture.h"
+#include "platform/json/Json.h"
 
 #include "support/Printers.h"
+#include "support/SilentServices.h"
 
 #include <gmock/gmock.h>
 
@@ -152,6 +156,21 @@ TEST_F(SnlTableView, MovesTheNumberedPawnAndScoresAKillForBothSeats)
     EXPECT_EQ(seats[0]->scoreText->Text(), "12");
     seats[2]->SetPawnKill("PL1", "PL3", "PW3-1", {"12"}, nullptr);
     EXPECT_EQ(seats[2]->scoreText->Text(), "0") << "a short list leaves the score";
+}
+
+TEST_F(SnlTableView, WritesAHistoryRowsServerTextsAsPlainTextAndShowsOnlyTheNewItem)
+{
+    auto texts = std::make_shared<test::SilentTexts>();
+    texts->texts.insert("Lobby_504", "{0} players");
+    stage.GetInjector()->Share<MVK_ILocalizationService>(texts);
+    auto* row = stage.Instantiate<SNL_GameHistoryCellView>(QString("SNL_GameHistoryCell"), table);
+    row->Initialize(Json::Parse(R"({"tableId": "<b>T9</b><size=90>", "joinFee": "10", "roomSize": 4,
+                                    "winLoseAmount": "18", "outcome": "won", "createdAt": "2026-12-28T10:00:00Z"})"));
+    EXPECT_EQ(row->tableIdText->PlainText(), "<b>T9</b><size=90>\n4 players");
+    EXPECT_EQ(row->winAmountText->Text(), ToCurrency("18"));
+    row->Initialize(Json::Parse(R"({"tableId": "T10", "winLoseAmount": "5", "outcome": "Won"})"));
+    EXPECT_EQ(row->tableIdText->PlainText(), "T10\n0 players") << "a missing room size is none";
+    EXPECT_EQ(row->joinFeeText->Text(), ToCurrency(""));
 }
 
 } // namespace
