@@ -155,23 +155,13 @@ void HC_GameplayScreenMediator::OnLeaveTable(const MVK_SocketVo& event)
 void HC_GameplayScreenMediator::OnGameEnded(const MVK_SocketVo& event)
 {
     const auto result = ReadEvent<HC_GameEndedResVo>(event);
+    // The match is over even when its result cannot be read, and no leave would be answered any more.
     if (!result)
         return OpenGameOverPopup();
+    // The view puts the chat down itself, also for an end that a return replays.
     view->SetGameEnded(*result);
     analyticsService->LogEvent("game_played");
     analyticsService->LogEvent("handcricket_played");
-}
-
-void HC_GameplayScreenMediator::OpenGameOverPopup()
-{
-    // The match is over even when its result cannot be read, and no leave would be answered any more.
-    MVK_ConfirmationPopupVo dialog(HC_PopupNames::CONFIRMATION_POPUP);
-    dialog.Heading = "Common_006";
-    dialog.Message = "HC_Result_504";
-    dialog.YesButtonText = "Common_003";
-    dialog.OnYesButtonClicked = Guard([this] { OpenScreen(HC_ScreenNames::LOBBY_SCREEN); });
-    panelSignals->ClearLayer.Dispatch(MVK_PanelConstants::DialogLayer);
-    OpenPanel(dialog);
 }
 
 void HC_GameplayScreenMediator::OnMessageReceive(const MVK_SocketVo& event)
@@ -202,7 +192,9 @@ void HC_GameplayScreenMediator::OnRunsButtonClick(int runs)
 
 games::SeatedLeaveNames HC_GameplayScreenMediator::LeaveNames() const
 {
-    return {HC_ScreenNames::LOBBY_SCREEN, HC_PopupNames::CONFIRMATION_POPUP};
+    return {.lobbyScreen = HC_ScreenNames::LOBBY_SCREEN,
+            .confirmationPopup = HC_PopupNames::CONFIRMATION_POPUP,
+            .gameOverMessage = "HC_Result_504"};
 }
 
 bool HC_GameplayScreenMediator::LeaveTable()

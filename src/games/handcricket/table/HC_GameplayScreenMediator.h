@@ -34,7 +34,6 @@ private:
     void OnMessageReceive(const MVK_SocketVo& event);
     void OnEmojiReceive(const MVK_SocketVo& event);
     void OnRunsButtonClick(int runs);
-    void OpenGameOverPopup();
     /// Stored only for a ball of the current table, so that a stray one cannot renumber the next pick; tells whether
     /// it was one.
     bool SetTurn(const HC_TurnStartResVo& ball);
