@@ -82,8 +82,8 @@ void ChatPopupMediator::OnRegister()
     chatTable->SetPopup(view);
     view->Opening = Guard([this] { chatTable->ChatOpening(); });
     view->Closing = [this, owner = GetLifetime()] { return !owner.IsAlive() || chatTable->ChatClosing(); };
-    Listen(chatTable->OnSendMessage, view.Get(), &ChatPopupView::CloseChatPopupAfterMessageSend);
-    Listen(chatTable->OnSendEmoji, view.Get(), &ChatPopupView::CloseChatPopupAfterEmojiSend);
+    Listen(chatTable->MessageSent(), view.Get(), &ChatPopupView::CloseChatPopupAfterMessageSend);
+    Listen(chatTable->EmojiSent(), view.Get(), &ChatPopupView::CloseChatPopupAfterEmojiSend);
     Listen(appSignals->UpdateInternal, view.Get(), &ChatPopupView::UpdateInternal);
 }
 
@@ -139,7 +139,7 @@ void ChatMessageCellMediator::DispatchMessageRequest()
     ChatMessageRequestVo request;
     request.sender = view->MyPlayerId();
     request.message = view->MessageIndex();
-    SendPick(*chatTable, *audioService, request, MVK_ChatEvents::SEND_MESSAGE, chatTable->OnSendMessage);
+    SendPick(*chatTable, *audioService, request, MVK_ChatEvents::SEND_MESSAGE, chatTable->MessageSent());
 }
 
 void ChatEmojiCellMediator::DispatchEmojiRequest()
@@ -147,7 +147,7 @@ void ChatEmojiCellMediator::DispatchEmojiRequest()
     ChatEmojiRequestVo request;
     request.sender = view->MyPlayerId();
     request.emojiIndex = view->EmojiIndex();
-    SendPick(*chatTable, *audioService, request, MVK_ChatEvents::SEND_EMOJI, chatTable->OnSendEmoji);
+    SendPick(*chatTable, *audioService, request, MVK_ChatEvents::SEND_EMOJI, chatTable->EmojiSent());
 }
 
 void BindChatPopup(MediationBinder& mediation)

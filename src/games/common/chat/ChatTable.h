@@ -104,6 +104,9 @@ public:
     /// A pick of the popup has gone out: the popup closes and that button cools down.
     Signal<> OnSendMessage;
     Signal<> OnSendEmoji;
+    /// The signals of those two picks; a game whose own signal set holds the pair names it.
+    virtual Signal<>& MessageSent() { return OnSendMessage; }
+    virtual Signal<>& EmojiSent() { return OnSendEmoji; }
 
 private:
     ChatBarView* bar = nullptr;
