@@ -1,6 +1,7 @@
 #include "games/handcricket/chat/HC_ChatViews.h"
 
 #include "core/socket/MVK_ISocketService.h"
+#include "games/handcricket/model/HC_GameSignals.h"
 #include "games/handcricket/model/HC_IGameModel.h"
 #include "games/handcricket/table/HC_GameplayScreenView.h"
 
@@ -29,6 +30,16 @@ games::ChatSeat* HC_ChatTable::Seat(const QString& sender)
 QStringList HC_ChatTable::Messages() const
 {
     return gameModel->Config ? gameModel->Config->messages : QStringList();
+}
+
+Signal<>& HC_ChatTable::MessageSent()
+{
+    return gameSignals->OnSendMessage;
+}
+
+Signal<>& HC_ChatTable::EmojiSent()
+{
+    return gameSignals->OnSendEmoji;
 }
 
 } // namespace ostrel::handcricket

@@ -14,6 +14,7 @@ class MVK_ISocketService;
 namespace ostrel::handcricket {
 
 class HC_GameplayScreenView;
+class HC_GameSignals;
 class HC_IGameModel;
 
 /// What chat asks of the Hand Cricket table: its requests carry no table, and its seats are the table screen's.
@@ -25,6 +26,8 @@ public:
     QString MyPlayerId() const override;
     games::ChatSeat* Seat(const QString& sender) override;
     QStringList Messages() const override;
+    Signal<>& MessageSent() override;
+    Signal<>& EmojiSent() override;
 
     /// The table screen whose seats show what arrives, while it is open.
     void SetScreen(HC_GameplayScreenView* view) { screen = view; }
@@ -32,6 +35,7 @@ public:
 private:
     Inject<MVK_ISocketService> socketService{this};
     Inject<HC_IGameModel> gameModel{this};
+    Inject<HC_GameSignals> gameSignals{this};
     QPointer<HC_GameplayScreenView> screen;
 };
 

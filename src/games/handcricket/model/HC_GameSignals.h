@@ -5,11 +5,13 @@
 
 namespace ostrel::handcricket {
 
-/// The messages between the lobby, the table screen and its pieces. A chat pick that has gone out closes the popup
-/// through the table's chat (`HC_ChatTable`'s `OnSendMessage` and `OnSendEmoji`), which the popup's own scope sees.
+/// The messages between the lobby, the table screen and its pieces.
 class HC_GameSignals {
 public:
     Signal<HC_TableTypeVo> JoinTable;
+    /// A chat pick has gone out: the popup closes (`HC_ChatTable` hands them to the chat).
+    Signal<> OnSendMessage;
+    Signal<> OnSendEmoji;
     /// Another waiting player left, and the player was renumbered.
     Signal<HC_LeaveWaitingTableResponseVo> PlayerLeftOnWaiting;
     /// Each "turnStart" shows the last ball's hands at once.
