@@ -2,6 +2,7 @@
 #include "games/jinsor/protocol/JNS_SocketConstants.h"
 
 #include "games/jinsor/history/JNS_RoundHistoryView.h"
+#include "platform/scene/Transform.h"
 #include "platform/text/Format.h"
 
 namespace ostrel::test {
@@ -25,9 +26,13 @@ TEST_F(JinsorHistory, ShowsTheLast25CrashesAndARoundsSeeds)
     Press("moreButton");
     Step(0.5);
     Screenshot("JNS_RoundHistory-expanded");
+    EXPECT_EQ(Transform::LocalPosition(strip.backgroundRect).y(), -120);
+    EXPECT_EQ(strip.backgroundRect->size(), QSizeF(1030, 520));
     Press("lessButton");
     Step(0.5);
     EXPECT_TRUE(IsShown("moreButton"));
+    EXPECT_EQ(Transform::LocalPosition(strip.backgroundRect).y(), 0);
+    EXPECT_EQ(strip.backgroundRect->size(), QSizeF(800, 100));
 
     Press(strip.CellViews()[0]->infoButton);
     WaitForPanel(JNS_PanelConstants::JNS_PopupNames::ROUND_HISTORY_INFO_POPUP);

@@ -6,7 +6,10 @@ namespace ostrel::jinsor {
 
 void JNS_FlightClip::SetTime(double seconds)
 {
+    const double before = time;
     time = std::clamp(seconds, 0.0, Length);
+    if (time != before)
+        Q_EMIT progressChanged();
 }
 
 bool JNS_FlightClip::Advance(double deltaTime)

@@ -102,7 +102,7 @@ JNS_GraphView {
                     x: 0
                     y: parent.height
 
-                    Item {
+                    JNS_FlightClip {
                         id: plane
 
                         width: 160

@@ -130,7 +130,7 @@ void JNS_GraphView::RecycleBottomLabel(float next)
 void JNS_GraphView::PlayAnimation(bool isFlying)
 {
     if (isFlying && scale.HasScrolled()) {
-        if (!flying.IsPlaying() && !stationary)
+        if (!airplaneRect->IsPlaying() && !stationary)
             PlayAirplaneAnimation(true, false);
     } else if (isFlying) {
         SyncFlyingAnimation(false);
@@ -148,12 +148,12 @@ void JNS_GraphView::PlayAnimation(bool isFlying)
 void JNS_GraphView::SyncFlyingAnimation(bool forceSync)
 {
     const double target = scale.TargetTime(MultiplierValue);
-    const double speed = target - flying.Time();
-    flying.SetSpeed(speed);
-    if (forceSync || speed > JNS_Scale::ANIMATION_HIGHEST_SPEED || target < flying.Time()) {
-        flying.SetTime(target);
+    const double speed = target - airplaneRect->Time();
+    airplaneRect->SetSpeed(speed);
+    if (forceSync || speed > JNS_Scale::ANIMATION_HIGHEST_SPEED || target < airplaneRect->Time()) {
+        airplaneRect->SetTime(target);
         Sample();
-        flying.SetSpeed(0);
+        airplaneRect->SetSpeed(0);
     }
 }
 
@@ -164,12 +164,12 @@ void JNS_GraphView::PlayAirplaneAnimation(bool isAtTop, bool playOnlyBladeAnim)
     if (playOnlyBladeAnim)
         return;
     if (isAtTop) {
-        flying.Stop();
+        airplaneRect->Stop();
         stationary = true;
         stationaryTime = 0;
     } else {
         stationary = false;
-        flying.Play();
+        airplaneRect->Play();
     }
     if (layers[2] != CONTRAILS_ANIMATION)
         SetLayer(2, CONTRAILS_ANIMATION);
@@ -177,7 +177,7 @@ void JNS_GraphView::PlayAirplaneAnimation(bool isAtTop, bool playOnlyBladeAnim)
 
 void JNS_GraphView::StopAirplaneAnimation()
 {
-    flying.Stop();
+    airplaneRect->Stop();
     stationary = false;
     propellerImage->setOpacity(0);
     airplaneImage->setOpacity(0);
@@ -187,7 +187,7 @@ void JNS_GraphView::StopAirplaneAnimation()
 
 void JNS_GraphView::ResetAirplaneAnimation()
 {
-    flying.SetTime(0);
+    airplaneRect->SetTime(0);
     graphImage->setProperty("fillAmount", 0.0);
     propellerImage->setOpacity(1);
     airplaneImage->setOpacity(1);
@@ -204,7 +204,7 @@ void JNS_GraphView::ResetAnimation()
 
 void JNS_GraphView::OnUpdateInternal(double /*seconds*/)
 {
-    if (flying.IsPlaying())
+    if (airplaneRect->IsPlaying())
         SyncFlyingAnimation(true);
 }
 
@@ -214,14 +214,14 @@ void JNS_GraphView::OnUpdate(double deltaTime)
     if (stationary) {
         stationaryTime += deltaTime;
         Sample();
-    } else if (flying.Advance(deltaTime)) {
+    } else if (airplaneRect->Advance(deltaTime)) {
         Sample();
     }
 }
 
 void JNS_GraphView::Sample()
 {
-    const double progress = stationary ? 1 : flying.Progress();
+    const double progress = stationary ? 1 : airplaneRect->Progress();
     const double width = curveRect->width();
     const double height = curveRect->height();
     // The curve is y = x², from its start at (0, 0) to the area's top right.

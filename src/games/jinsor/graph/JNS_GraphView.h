@@ -22,7 +22,7 @@ class JNS_GraphView : public MVK_PanelView {
     SCENE_REF(QQuickItem, curveRect)
     /// Uncovers the graph by its `fillAmount`.
     SCENE_REF(QQuickItem, graphImage)
-    SCENE_REF(QQuickItem, airplaneRect)
+    SCENE_REF(ostrel::jinsor::JNS_FlightClip, airplaneRect)
     SCENE_REF(QQuickItem, airplaneImage)
     SCENE_REF(QQuickItem, propellerImage)
     SCENE_REF(QQuickItem, crashRect)
@@ -51,7 +51,8 @@ public:
     void PlayAirplaneAnimation(bool isAtTop, bool playOnlyBladeAnim);
 
     const JNS_Scale& Scale() const { return scale; }
-    const JNS_FlightClip& FlyingClip() const { return flying; }
+    /// The airplane itself, which plays the "Flying" clip.
+    const JNS_FlightClip& FlyingClip() const { return *airplaneRect; }
     bool IsStationary() const { return stationary; }
     QString CrashLayer() const { return layers[0]; }
     QString BladeLayer() const { return layers[1]; }
@@ -85,7 +86,6 @@ private:
     QList<QPointer<QQuickItem>> scaleMultipliers;
     QList<QPointer<QQuickItem>> allLabels;
     Tween scrollSequence;
-    JNS_FlightClip flying;
     /// Since the multiplier last changed; a second or more counts as a second.
     double sinceUpdate = 1;
     bool stationary = false;

@@ -43,6 +43,8 @@ JNS_RoundHistoryView {
         parent: home
         width: 1030
         height: 100
+        // Its cells' background is placed from its top left.
+        transformOrigin: Item.TopLeft
 
         Item {
             id: holder

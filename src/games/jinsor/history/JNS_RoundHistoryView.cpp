@@ -18,6 +18,8 @@ constexpr double RowHeight = 100;
 constexpr double Margin = 20;
 constexpr QSizeF Collapsed{800, 100};
 constexpr double ExpandedWidth = 1030;
+/// Where the background lies in the strip, whose top left is its origin: expanded, it leaves room for the header.
+constexpr double CollapsedY = 0;
 constexpr double ExpandedY = -120;
 constexpr double OverlayOpacity = 0.65;
 /// Not quite 0, so that the collapsed background still takes presses.
@@ -49,7 +51,6 @@ void JNS_RoundHistoryView::OnStart()
         cells.append(Stage::Get().Instantiate<JNS_RoundHistoryCellView>(cellTemplate.Get(), cellsRect));
     for (const auto& cell : cells)
         cell->Reset();
-    collapsedY = Transform::LocalPosition(backgroundRect).y();
 }
 
 void JNS_RoundHistoryView::OnEnable()
@@ -143,7 +144,7 @@ void JNS_RoundHistoryView::ShowHistory(double time)
             .Join(Tween::Fade(this, overlayImage, OverlayOpacity, time).SetEase(Ease::OutQuint))
             .Join(Tween::Fade(this, backgroundImage, 1, time).SetEase(Ease::OutQuint))
             .Join(Tween::Fade(this, headerText, 1, time).SetEase(Ease::OutQuint))
-            .Join(Tween::MoveLocalY(this, backgroundRect, collapsedY + ExpandedY, time).SetEase(Ease::OutQuint))
+            .Join(Tween::MoveLocalY(this, backgroundRect, ExpandedY, time).SetEase(Ease::OutQuint))
             .Join(Tween::Size(this, backgroundRect, {ExpandedWidth, historyHeight}, time).SetEase(Ease::OutQuint))
             .OnComplete(Guard([this] {
                 showSequence = {};
@@ -162,7 +163,7 @@ void JNS_RoundHistoryView::HideHistory(double time)
                        .Join(Tween::Fade(this, overlayImage, 0, time).SetEase(Ease::OutQuint))
                        .Join(Tween::Fade(this, backgroundImage, CollapsedBackground, time).SetEase(Ease::OutQuint))
                        .Join(Tween::Fade(this, headerText, 0, time).SetEase(Ease::OutQuint))
-                       .Join(Tween::MoveLocalY(this, backgroundRect, collapsedY, time).SetEase(Ease::OutQuint))
+                       .Join(Tween::MoveLocalY(this, backgroundRect, CollapsedY, time).SetEase(Ease::OutQuint))
                        .Join(Tween::Size(this, backgroundRect, Collapsed, time).SetEase(Ease::OutQuint))
                        .OnComplete(Guard([this] {
                            hideSequence = {};

@@ -87,7 +87,6 @@ private:
     Tween showSequence;
     Tween hideSequence;
     double historyHeight = 0;
-    double collapsedY = 0;
 };
 
 } // namespace ostrel::jinsor

@@ -44,9 +44,9 @@ void JNS_LobbyScreenMediator::OnReconnectGame(const MVK_SocketVo& socketVo)
 {
     if (!isInitialized || !socketVo.IsJinsor())
         return;
-    // An unreadable record resumes nothing, so the round screen opens afresh.
+    // A record that resumes a round is the reconnect command's; an unreadable one is logged and opens nothing.
     const auto record = ReadEvent<JNS_ReconnectResponseVo>(socketVo);
-    if (!record || !record->IsReconnected())
+    if (record && !record->IsReconnected())
         SetData();
 }
 
