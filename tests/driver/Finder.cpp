@@ -231,6 +231,11 @@ QString OwnText(const QQuickItem* item)
     return field ? field->Text() : QString();
 }
 
+QString PartText(const QQuickItem& view, const char* part)
+{
+    return OwnText(view.property(part).value<QQuickItem*>());
+}
+
 QStringList TextsIn(QQuickItem* item)
 {
     // A field is read for what was typed, not for its hint.

@@ -38,6 +38,8 @@ bool IsShown(const QQuickItem* item);
 QString PanelName(const QQuickItem* item);
 /// What this very item shows, without markup; empty unless it is a label or holds what was typed.
 QString OwnText(const QQuickItem* item);
+/// The own text of the part that a view names by a reference, such as a table cell's `joinAmountText`.
+QString PartText(const QQuickItem& view, const char* part);
 /// That of the item and of all that is shown below it.
 QStringList TextsIn(QQuickItem* item);
 /// Enough to recognise it in a failure.

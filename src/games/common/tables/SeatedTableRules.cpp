@@ -2,7 +2,6 @@
 
 #include "core/logging/MVK_Debug.h"
 #include "platform/text/Format.h"
-#include "platform/text/Markup.h"
 
 #include <cmath>
 #include <utility>
@@ -116,12 +115,6 @@ QString GameClockText(double secondsLeft)
 {
     const int whole = secondsLeft > 0 ? int(std::floor(secondsLeft)) : 0;
     return Format("{0}:{1}", whole / 60, QString::number(whole % 60).rightJustified(2, u'0'));
-}
-
-QString OnlineCountText(int count, const QString& colour, const QString& caption)
-{
-    return Format("<color={0}>\u25CF</color> <color={1}>{2} {3}</color>", count > 0 ? "green" : "grey", colour,
-                  Markup::Escape(caption), count);
 }
 
 } // namespace ostrel::games

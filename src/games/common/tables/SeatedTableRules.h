@@ -85,7 +85,4 @@ private:
 /// "{0:0}:{1:00}" of a game clock; 0:00 once it is over.
 QString GameClockText(double secondsLeft);
 
-/// The online line of a table cell: a dot in green or grey, then the count and its caption in `colour`.
-QString OnlineCountText(int count, const QString& colour, const QString& caption);
-
 } // namespace ostrel::games

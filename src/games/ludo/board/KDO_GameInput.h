@@ -5,6 +5,9 @@
 
 namespace ostrel::ludo {
 
+/// A face of the chooser that opens over a pawn that may move with more than one held die.
+using KDO_DiceOption = games::DiceOption;
+
 /// The board's input, with a shine and a wave on the die as the turn to roll comes.
 class KDO_GameInput : public games::BoardInput {
     Q_OBJECT

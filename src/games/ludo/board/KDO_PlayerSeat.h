@@ -10,6 +10,9 @@ class BoardPlayer;
 
 namespace ostrel::ludo {
 
+/// A die of the seat's row of the turn's dice.
+using KDO_OccuredDice = games::Die;
+
 /// A seat with Ludo's score and its chat bubbles.
 class KDO_PlayerSeat : public games::PlayerSeat, public games::ChatSeat {
     Q_OBJECT

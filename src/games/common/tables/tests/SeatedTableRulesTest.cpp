@@ -1,5 +1,4 @@
 #include "games/common/tables/SeatedTableRules.h"
-#include "platform/text/Markup.h"
 
 #include "support/Printers.h"
 
@@ -74,14 +73,6 @@ TEST(SeatedTables, ShowsTheGameClockInMinutesAndSeconds)
 {
     EXPECT_THAT((QStringList{GameClockText(95), GameClockText(5.9), GameClockText(-2)}),
                 ElementsAre("1:35", "0:05", "0:00"));
-}
-
-TEST(SeatedTables, SaysTheOnlineCountAfterItsCaptionWithTheCaptionEscaped)
-{
-    EXPECT_EQ(OnlineCountText(30, "white", "Players online:"),
-              "<color=green>\u25CF</color> <color=white>Players online: 30</color>");
-    EXPECT_EQ(OnlineCountText(0, "white", "<b>"),
-              "<color=grey>\u25CF</color> <color=white>" + Markup::Escape("<b>") + " 0</color>");
 }
 
 } // namespace
