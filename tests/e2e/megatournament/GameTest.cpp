@@ -204,6 +204,8 @@ TEST_F(MegaTournamentGame, TheDarkBoardIsTheSettingThatLudoKeepsToo)
     Press("LBSeat/profile");
     WaitForPanel(MT_PanelConstants::MT_PopupNames::PLAYER_INFO_POPUP);
     EXPECT_TRUE(Shows(sandbox.Profile()["username"].AsText()));
+    // No server names the player's own address to the client, so the card has no such row.
+    EXPECT_FALSE(Shows("Player_Info_505"));
     Step(0.5);
     Screenshot(MT_PanelConstants::MT_PopupNames::PLAYER_INFO_POPUP);
     Press(MT_PanelConstants::MT_PopupNames::PLAYER_INFO_POPUP + "/closeButton");
