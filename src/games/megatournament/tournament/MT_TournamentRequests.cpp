@@ -111,6 +111,7 @@ void MT_TournamentDeeplinkResolverCommand::OpenClosedAlert()
     auto dialog =
         Confirmation("Alert!", "Registration for this tournament is closed. Please register for another tournament.");
     dialog.YesButtonText = "OK";
+    dialog.IsCancelable = true;
     OpenPanel(std::move(dialog));
 }
 

@@ -51,6 +51,21 @@ void MT_OpenGameCommand::Release()
     MT_GameCommand::Release();
 }
 
+void PlayTournamentAfterScene(Owner& owner, MT_GameSignals& signals)
+{
+    if (!Stage::Get().IsSceneLoaded(MT_SceneNames::Game)) {
+        signals.PlayTournament.Dispatch();
+        return;
+    }
+    owner.Listen(Stage::Get().SceneUnloaded, [&owner, &signals](const QString& scene) {
+        if (scene != MT_SceneNames::Game)
+            return;
+        owner.StopListening(Stage::Get().SceneUnloaded);
+        signals.PlayTournament.Dispatch();
+    });
+    Stage::Get().UnloadScene(MT_SceneNames::Game);
+}
+
 void MT_CloseGameCommand::Execute()
 {
     MVK_Debug::Log("<MT_CloseGameCommand/CloseGameCommand> Execute");
