@@ -12,7 +12,7 @@ using testing::HasSubstr;
 
 class MegaTournamentDetails : public MegaPlayer {
 protected:
-    static inline const QString Details = megatournament::MT_PanelConstants::MT_PopupNames::TOURNAMENT_DETAILS_POPUP;
+    static inline const QString Details = megatournament::MT_PanelConstants::MT_PopupNames::TournamentDetailsPopup;
 
     void OpenDetails(const QString& name)
     {
@@ -101,7 +101,7 @@ TEST_F(MegaTournamentDetails, ALinkOpensTheDetailsOrSaysThatRegistrationIsClosed
 
 TEST_F(MegaTournamentDetails, TheCardIsSharedAsAPictureWithTheInvitation)
 {
-    const QString share = megatournament::MT_PanelConstants::MT_PopupNames::TOURNAMENT_SHARE_POPUP;
+    const QString share = megatournament::MT_PanelConstants::MT_PopupNames::TournamentSharePopup;
     OpenDetails("Weekend Warrior");
     Press(Details + "/shareButton");
     WaitForPanel(share);

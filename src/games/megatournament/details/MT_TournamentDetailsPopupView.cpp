@@ -100,8 +100,8 @@ void MT_TournamentDetailsPopupMediator::OnRegister()
         OpenPanel(MT_TournamentWinnersPopupVo(MT_PopupNames::TOURNAMENT_WINNINGS_POPUP, tournamentItem.name,
                                               tournamentItem.winningPrizes));
     });
-    Listen(view->OnUserEntriesClickEvent, [this] { OpenPopup(MT_PopupNames::LEADERBOARD_ENTRIES_POPUP); });
-    Listen(view->TournamenttLeaderBoardClick, [this] { OpenPopup(MT_PopupNames::LEADERBOARD_POPUP); });
+    Listen(view->OnUserEntriesClickEvent, [this] { OpenPopup(MT_PopupNames::LeaderboardEntriesPopup); });
+    Listen(view->TournamenttLeaderBoardClick, [this] { OpenPopup(MT_PopupNames::LeaderboardPopup); });
     Listen(gameSignals->OnTournamentForceTerminated, &MT_TournamentDetailsPopupMediator::OnTournamentTerminated);
     Listen(gameSignals->TournamentDataReceived, &MT_TournamentDetailsPopupMediator::OnTournamentDataReceived);
     Listen(gameSignals->SetTournamentLeaderboard,

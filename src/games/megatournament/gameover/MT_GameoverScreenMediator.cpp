@@ -16,13 +16,13 @@ void MT_GameoverScreenMediator::OnRegister()
     MVK_EventMediator::OnRegister();
     Listen(view->OnInitialiseVo, &MT_GameoverScreenMediator::OnInitialise);
     Listen(view->PlayAgainButtonClick, &MT_GameoverScreenMediator::OnPlayAgain);
-    Listen(view->LeaderboardButtonClick, [this] { OpenPopup(MT_PopupNames::LEADERBOARD_POPUP); });
+    Listen(view->LeaderboardButtonClick, [this] { OpenPopup(MT_PopupNames::LeaderboardPopup); });
     Listen(view->WiinningButtonClick, [this] {
         const MT_TournamentItem tournament = tournamentModel->selectedTournament.value_or(MT_TournamentItem());
         OpenPanel(MT_TournamentWinnersPopupVo(MT_PopupNames::TOURNAMENT_WINNINGS_POPUP, tournament.name,
                                               tournament.winningPrizes));
     });
-    Listen(view->HomeButtonClick, [this] { OpenScreen(MT_ScreenNames::LOBBY_SCREEN); });
+    Listen(view->HomeButtonClick, [this] { OpenScreen(MT_ScreenNames::LobbyScreen); });
     Listen(gameSignals->TournamentDataReceived, &MT_GameoverScreenMediator::OnTournamentDataReceived);
 }
 

@@ -35,7 +35,7 @@ void MT_OpenGameCommand::OnSceneLoaded(const QString& scene)
     gameSignals->CloseLoading.Dispatch();
     gameplayModel->Clear(true);
     MVK_Debug::LogFormat("<OpenGameCommand/OnSceneLoaded> Loaded {0} scene.", scene);
-    games::BuildAhead(MT_PanelConstants::MT_ScreenNames::GAMEOVER_SCREEN);
+    games::BuildAhead(MT_PanelConstants::MT_ScreenNames::GameoverScreen);
     // On the game's scheduler, which the closing stops.
     MT_IBoardModel* board = boardModel.Get();
     MT_GameSignals* signals = gameSignals.Get();
