@@ -37,6 +37,8 @@ void MVK_PlayerInfoPopupView::ShowIdentity(const MVK_PlayerInfoVo& player)
     // A dialing code alone is no number.
     mobileNoText->setVisible(!player.mobileNumber.number.isEmpty());
     ipText->SetPlainText(separator + player.ip);
+    // Only the server knows a player's address, and a game that builds the player's own card has none.
+    ipText->setVisible(!player.ip.isEmpty());
     verifiedRect->setVisible(player.isKycVerified);
 }
 

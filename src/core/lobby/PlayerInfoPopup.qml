@@ -66,7 +66,7 @@ MVK_PlayerInfoPopupView {
                 Label { id: username; fitted: true; Layout.fillWidth: true }
                 Label { key: "Player_Info_504"; color: Theme.textMuted; visible: mobile.visible }
                 Label { id: mobile; fitted: true; Layout.fillWidth: true }
-                Label { key: "Player_Info_505"; color: Theme.textMuted }
+                Label { key: "Player_Info_505"; color: Theme.textMuted; visible: address.visible }
                 Label { id: address; fitted: true; Layout.fillWidth: true }
             }
         }

@@ -60,17 +60,17 @@ inline const QString WINNING_SOUND = "WinningMain";
 namespace MT_PanelConstants {
 namespace MT_ScreenNames {
 inline const QString GAMEPLAY_SCREEN = "MT_GameplayScreen_Bundle";
-inline const QString LOBBY_SCREEN = "MT_LobbyScreen_Bundle";
-inline const QString GAMEOVER_SCREEN = "MT_GameoverScreen_Bundle";
+inline const QString LobbyScreen = "MT_LobbyScreen_Bundle";
+inline const QString GameoverScreen = "MT_GameoverScreen_Bundle";
 } // namespace MT_ScreenNames
 namespace MT_PopupNames {
 inline const QString TOURNAMENT_WINNINGS_POPUP = "MT_TournamentWinnersPopup_Bundle";
 inline const QString PLAYER_INFO_POPUP = "MT_PlayerInfoPopup_Bundle";
 inline const QString LOW_BALANCE_POPUP = "MT_LowBalancePopup_Bundle";
-inline const QString TOURNAMENT_DETAILS_POPUP = "MT_TournamentDetailsPopup_Bundle";
-inline const QString TOURNAMENT_SHARE_POPUP = "MT_TournamentDetailsSharePopup_Bundle";
-inline const QString LEADERBOARD_POPUP = "MT_TournamentLeaderboardPopup_Bundle";
-inline const QString LEADERBOARD_ENTRIES_POPUP = "MT_TournamentLeaderboardEntriesPopup_Bundle";
+inline const QString TournamentDetailsPopup = "MT_TournamentDetailsPopup_Bundle";
+inline const QString TournamentSharePopup = "MT_TournamentDetailsSharePopup_Bundle";
+inline const QString LeaderboardPopup = "MT_TournamentLeaderboardPopup_Bundle";
+inline const QString LeaderboardEntriesPopup = "MT_TournamentLeaderboardEntriesPopup_Bundle";
 } // namespace MT_PopupNames
 } // namespace MT_PanelConstants
 

@@ -1,3 +1,4 @@
+#include "core/signals/MVK_AppSignals.h"
 #include "e2e/megatournament/MegaPlayer.h"
 #include "support/FakeDevice.h"
 #include "ui/buttons/Button.h"
@@ -11,7 +12,7 @@ using testing::HasSubstr;
 
 class MegaTournamentDetails : public MegaPlayer {
 protected:
-    static inline const QString Details = megatournament::MT_PanelConstants::MT_PopupNames::TOURNAMENT_DETAILS_POPUP;
+    static inline const QString Details = megatournament::MT_PanelConstants::MT_PopupNames::TournamentDetailsPopup;
 
     void OpenDetails(const QString& name)
     {
@@ -100,7 +101,7 @@ TEST_F(MegaTournamentDetails, ALinkOpensTheDetailsOrSaysThatRegistrationIsClosed
 
 TEST_F(MegaTournamentDetails, TheCardIsSharedAsAPictureWithTheInvitation)
 {
-    const QString share = megatournament::MT_PanelConstants::MT_PopupNames::TOURNAMENT_SHARE_POPUP;
+    const QString share = megatournament::MT_PanelConstants::MT_PopupNames::TournamentSharePopup;
     OpenDetails("Weekend Warrior");
     Press(Details + "/shareButton");
     WaitForPanel(share);
@@ -109,6 +110,15 @@ TEST_F(MegaTournamentDetails, TheCardIsSharedAsAPictureWithTheInvitation)
     EXPECT_EQ(Machine().Clipboard, "Hey there, join the ludo tournament at osg://ZizeDureVuzavorive");
     EXPECT_TRUE(QFile::exists(DataPath("Screenshot.png")));
     EXPECT_TRUE(IsShown(Details));
+
+    // Back in the application before the sheet has opened: the popup goes, and nothing is shared.
+    Machine().Clipboard.clear();
+    Press(Details + "/shareButton");
+    WaitForPanel(share);
+    Get<MVK_AppSignals>().OnApplicationFocus.Dispatch(true);
+    WaitUntilGone(share, 0.5);
+    Step(3);
+    EXPECT_TRUE(Machine().Clipboard.isEmpty());
 }
 
 } // namespace

@@ -67,11 +67,11 @@ TEST_F(MegaTournamentGame, AnEntryIsPlayedToTheGameOverWhichShowsTheSandboxsResu
     Screenshot(Gameover);
 
     Press("leaderboardButton");
-    WaitForPanel(MT_PanelConstants::MT_PopupNames::LEADERBOARD_POPUP);
+    WaitForPanel(MT_PanelConstants::MT_PopupNames::LeaderboardPopup);
     WaitFor("MT_TournamentLeaderboardCellView");
     EXPECT_TRUE(Shows(ToText(result["score"].AsDouble())));
-    Press(MT_PanelConstants::MT_PopupNames::LEADERBOARD_POPUP + "/closeButton");
-    WaitUntilGone(MT_PanelConstants::MT_PopupNames::LEADERBOARD_POPUP);
+    Press(MT_PanelConstants::MT_PopupNames::LeaderboardPopup + "/closeButton");
+    WaitUntilGone(MT_PanelConstants::MT_PopupNames::LeaderboardPopup);
 
     // The next entry starts from the game-over screen, and can be left early.
     Press("playAgainButton");
@@ -186,7 +186,7 @@ TEST_F(MegaTournamentGame, AnEntryWithoutAnAnswerFreesPlayAfterFifteenSeconds)
     OpenLobby();
     ScrollTo("Solo Sprint");
     Press("Solo Sprint/viewCardButton");
-    WaitForPanel(MT_PanelConstants::MT_PopupNames::TOURNAMENT_DETAILS_POPUP);
+    WaitForPanel(MT_PanelConstants::MT_PopupNames::TournamentDetailsPopup);
     Step(0.5);
     Press("playButton");
     Step(MT_PlayTournamentCommand::AnswerSeconds - 1);
@@ -204,6 +204,8 @@ TEST_F(MegaTournamentGame, TheDarkBoardIsTheSettingThatLudoKeepsToo)
     Press("LBSeat/profile");
     WaitForPanel(MT_PanelConstants::MT_PopupNames::PLAYER_INFO_POPUP);
     EXPECT_TRUE(Shows(sandbox.Profile()["username"].AsText()));
+    // No server names the player's own address to the client, so the card has no such row.
+    EXPECT_FALSE(Shows("Player_Info_505"));
     Step(0.5);
     Screenshot(MT_PanelConstants::MT_PopupNames::PLAYER_INFO_POPUP);
     Press(MT_PanelConstants::MT_PopupNames::PLAYER_INFO_POPUP + "/closeButton");

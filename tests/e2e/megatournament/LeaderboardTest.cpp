@@ -13,13 +13,13 @@ protected:
     {
         ScrollTo(name);
         Press(name + "/viewCardButton");
-        WaitForPanel(TOURNAMENT_DETAILS_POPUP);
+        WaitForPanel(TournamentDetailsPopup);
         Step(0.5);
     }
     void OpenLeaderboard()
     {
         Press("tournamenttLeaderBoardButton");
-        WaitForPanel(LEADERBOARD_POPUP);
+        WaitForPanel(LeaderboardPopup);
         WaitFor("MT_TournamentLeaderboardCellView");
         Step(0.5);
     }
@@ -42,10 +42,10 @@ TEST_F(MegaTournamentLeaderboard, PagesToItsEndAndHidesThePrizesWhileLive)
     EXPECT_TRUE(IsShown("winningButton"));
     EXPECT_FALSE(IsShown("localCellView"));
     EXPECT_TRUE(IsShown("tournamentEndDateObj"));
-    Screenshot(LEADERBOARD_POPUP);
+    Screenshot(LeaderboardPopup);
 
     for (int turn = 0; turn < 6; ++turn) {
-        Scroll(LEADERBOARD_POPUP + "/listScroller", 100);
+        Scroll(LeaderboardPopup + "/listScroller", 100);
         Step(0.5);
     }
     EXPECT_THAT(Skips("M1001"), ElementsAre("0", "0", "50", "100", "120"));
@@ -69,7 +69,7 @@ TEST_F(MegaTournamentLeaderboard, AnEndedTournamentShowsThePrizesAndThePlayersOw
     EXPECT_FALSE(IsShown("playButton"));
     EXPECT_EQ(Text("timerHeaderText"), Translated("MT_TournamentLeaderboard_015"));
     EXPECT_EQ(Text("totalWinningsText").left(2), "₹ ");
-    Screenshot(TOURNAMENT_DETAILS_POPUP + "-completed");
+    Screenshot(TournamentDetailsPopup + "-completed");
 
     OpenLeaderboard();
     EXPECT_FALSE(IsShown("tournamentEndDateObj"));
@@ -79,17 +79,17 @@ TEST_F(MegaTournamentLeaderboard, AnEndedTournamentShowsThePrizesAndThePlayersOw
     Step(0.3);
     EXPECT_TRUE(IsShown("statsTransform"));
     EXPECT_EQ(Text("gamesPlayed"), "1");
-    Screenshot(LEADERBOARD_POPUP + "-completed");
+    Screenshot(LeaderboardPopup + "-completed");
     Press("closeStatsButton");
     EXPECT_FALSE(IsShown("statsTransform"));
 
     Press("showAllEntriesButton");
-    WaitForPanel(LEADERBOARD_ENTRIES_POPUP);
+    WaitForPanel(LeaderboardEntriesPopup);
     Step(0.5);
-    EXPECT_EQ(Texts(LEADERBOARD_ENTRIES_POPUP + "/entryText").size(), 2);
+    EXPECT_EQ(Texts(LeaderboardEntriesPopup + "/entryText").size(), 2);
     EXPECT_EQ(Text("entriesText"), Translated("MT_TournamentLeaderboard_012") + " 2/3");
     EXPECT_EQ(Text("userWinnings").left(2), "₹ ");
-    Screenshot(LEADERBOARD_ENTRIES_POPUP);
+    Screenshot(LeaderboardEntriesPopup);
 }
 
 } // namespace

@@ -112,10 +112,10 @@ TEST_F(MegaTournamentLobby, ATerminatedTournamentLeavesTheListAndItsDetails)
 {
     OpenLobby();
     Press("Daily Dhamaka/viewCardButton");
-    WaitForPanel(megatournament::MT_PanelConstants::MT_PopupNames::TOURNAMENT_DETAILS_POPUP);
+    WaitForPanel(megatournament::MT_PanelConstants::MT_PopupNames::TournamentDetailsPopup);
     const int asked = sandbox.Count(List);
     sandbox.Control("megaTerminate", {{"id", "M1001"}});
-    WaitUntilGone(megatournament::MT_PanelConstants::MT_PopupNames::TOURNAMENT_DETAILS_POPUP);
+    WaitUntilGone(megatournament::MT_PanelConstants::MT_PopupNames::TournamentDetailsPopup);
     WaitUntilGone("Daily Dhamaka");
     EXPECT_EQ(sandbox.Count(List), asked + 1);
     EXPECT_EQ(HeldNames().value(0), "Solo Sprint");

@@ -29,7 +29,7 @@ void MegaGame::StartEntry(const QString& tournament)
         OpenLobby();
     ScrollTo(tournament);
     Press(tournament + "/viewCardButton");
-    WaitForPanel(MT_PanelConstants::MT_PopupNames::TOURNAMENT_DETAILS_POPUP);
+    WaitForPanel(MT_PanelConstants::MT_PopupNames::TournamentDetailsPopup);
     Step(0.5);
     Press("playButton");
     WaitForGame();

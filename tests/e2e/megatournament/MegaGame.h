@@ -15,7 +15,7 @@ namespace ostrel::test {
 class MegaGame : public MegaPlayer {
 protected:
     static inline const QString Gameplay = megatournament::MT_PanelConstants::MT_ScreenNames::GAMEPLAY_SCREEN;
-    static inline const QString Gameover = megatournament::MT_PanelConstants::MT_ScreenNames::GAMEOVER_SCREEN;
+    static inline const QString Gameover = megatournament::MT_PanelConstants::MT_ScreenNames::GameoverScreen;
 
     // What the sandbox does
     /// `SetUpGames({{"totalMoves", 6}, {"turnSeconds", 2}})`, for the games that start after it.

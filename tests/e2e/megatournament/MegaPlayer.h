@@ -9,7 +9,7 @@ namespace ostrel::test {
 /// sandbox/games/megatournament/README.md.
 class MegaPlayer : public EndToEnd {
 protected:
-    static inline const QString Lobby = megatournament::MT_PanelConstants::MT_ScreenNames::LOBBY_SCREEN;
+    static inline const QString Lobby = megatournament::MT_PanelConstants::MT_ScreenNames::LobbyScreen;
     static inline const QString Dialog = "ConfirmationPopup";
     static inline const QString List = "/ludo/mega-tournament";
 

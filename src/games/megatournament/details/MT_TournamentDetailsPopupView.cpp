@@ -4,10 +4,12 @@
 #include "core/extensions/MVK_StringExtensions.h"
 #include "core/model/MVK_IAppModel.h"
 #include "core/services/MVK_ILocalizationService.h"
+#include "core/signals/MVK_AppSignals.h"
 #include "core/socket/ReadEvent.h"
 #include "games/common/tournament/FeeBreakdown.h"
 #include "games/megatournament/details/MT_TournamentWinners.h"
 #include "games/megatournament/game/MT_GameRecords.h"
+#include "games/megatournament/game/scene/MT_SceneCommands.h"
 #include "platform/routines/Clock.h"
 #include "platform/text/Format.h"
 
@@ -81,6 +83,12 @@ void MT_TournamentDetailsPopupView::HideLoader()
     PlayButton->SetInteractable(true);
 }
 
+void MT_TournamentDetailsPopupView::SetHeader(std::optional<QList<MVK_Learning>> learnings)
+{
+    headerView->Initialize(std::move(learnings), false);
+    Closebutton->setVisible(true);
+}
+
 void MT_TournamentDetailsPopupMediator::OnRegister()
 {
     MVK_EventMediator::OnRegister();
@@ -92,14 +100,15 @@ void MT_TournamentDetailsPopupMediator::OnRegister()
         OpenPanel(MT_TournamentWinnersPopupVo(MT_PopupNames::TOURNAMENT_WINNINGS_POPUP, tournamentItem.name,
                                               tournamentItem.winningPrizes));
     });
-    Listen(view->OnUserEntriesClickEvent, [this] { OpenPopup(MT_PopupNames::LEADERBOARD_ENTRIES_POPUP); });
-    Listen(view->TournamenttLeaderBoardClick, [this] { OpenPopup(MT_PopupNames::LEADERBOARD_POPUP); });
+    Listen(view->OnUserEntriesClickEvent, [this] { OpenPopup(MT_PopupNames::LeaderboardEntriesPopup); });
+    Listen(view->TournamenttLeaderBoardClick, [this] { OpenPopup(MT_PopupNames::LeaderboardPopup); });
     Listen(gameSignals->OnTournamentForceTerminated, &MT_TournamentDetailsPopupMediator::OnTournamentTerminated);
     Listen(gameSignals->TournamentDataReceived, &MT_TournamentDetailsPopupMediator::OnTournamentDataReceived);
     Listen(gameSignals->SetTournamentLeaderboard,
            [this] { view->UpdateMyLeaderboardData(leaderboardModel->totalWinnings()); });
     gameSignals->GetTournamentLeaderboard.Dispatch(tournamentItem.id);
     SetTournamentItem();
+    view->SetHeader(gameModel->Config ? std::optional(gameModel->Config->GetLearningByTags()) : std::nullopt);
 }
 
 void MT_TournamentDetailsPopupMediator::SetTournamentItem()
@@ -124,7 +133,7 @@ QString MT_TournamentDetailsPopupMediator::FeeSplitText(double fee) const
 
 void MT_TournamentDetailsPopupMediator::OnPlayClicked()
 {
-    gameSignals->PlayTournament.Dispatch();
+    PlayTournamentAfterScene(*this, *gameSignals);
 }
 
 void MT_TournamentDetailsPopupMediator::OnCloseClicked()
@@ -154,6 +163,13 @@ void MT_TournamentDetailsSharePopupMediator::OnRegister()
     const MT_TournamentItem item = tournamentModel->selectedTournament.value_or(MT_TournamentItem());
     view->OnFinishedTournamentDetailsShow(item);
     ShareScreen(gameModel->Config ? gameModel->Config->shareOneLink : QString());
+    // Back from the share sheet.
+    Listen(appSignals->OnApplicationFocus, [this](bool hasFocus) {
+        if (!hasFocus)
+            return;
+        MVK_Debug::Log("App resumed after losing focus");
+        ClosePanel();
+    });
 }
 
 } // namespace ostrel::megatournament

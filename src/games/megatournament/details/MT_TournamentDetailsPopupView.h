@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/header/MVK_HeaderView.h"
 #include "core/panels/MVK_PanelView.h"
 #include "games/common/tournament/TournamentShareMediator.h"
 #include "games/megatournament/lobby/MT_TournamentCardView.h"
@@ -27,6 +28,7 @@ class MT_TournamentDetailsPopupView : public MVK_PanelView {
     SCENE_REF(QQuickItem, liveObject)
     SCENE_REF(QQuickItem, completedObject)
     SCENE_REF(ostrel::megatournament::MT_TournamentCardView, tournamentCardView)
+    SCENE_REF(ostrel::MVK_HeaderView, headerView)
 
 public:
     Signal<> TournamenttLeaderBoardClick;
@@ -41,6 +43,8 @@ public:
     void UpdateMyLeaderboardData(const QString& myWinnings);
     void ShowLoader();
     void HideLoader();
+    /// The balance and the help at the top, with the logo where a lobby has its back button.
+    void SetHeader(std::optional<QList<MVK_Learning>> learnings);
 
 protected:
     void OnCreate() override;

@@ -23,7 +23,7 @@ MT_TournamentDetailsPopupView {
 
     animationType: PanelAnimation.SLIDE_IN_RIGHT
     contentRect: frame.panel
-    closebutton: frame.closeButton
+    closebutton: close
     tournamenttLeaderBoardButton: leaderboard
     winningsButton: winnings
     playButton: play
@@ -40,13 +40,34 @@ MT_TournamentDetailsPopupView {
     completedObject: won
     tournamentCardView: card
 
+    headerView: header
+
     PageFrame {
         id: frame
 
-        titleKey: "MT_TournamentDetails_001"
+        // The application's header takes the top, with the way back and the title under it.
+        headed: false
         accent: MT_Look.accent
         padding: Theme.gapLarge
         spacing: Theme.gap
+
+        Header {
+            id: header
+
+            accent: MT_Look.accent
+            autoInitialize: false
+            Layout.fillWidth: true
+            Layout.leftMargin: -frame.padding
+            Layout.rightMargin: -frame.padding
+            Layout.topMargin: -frame.padding
+        }
+
+        RowLayout {
+            spacing: Theme.gapSmall
+
+            IconButton { id: close; objectName: "closeButton"; icon: "chevron-left"; key: "Frame_502"; color: Qt.darker(MT_Look.accent, 1.5) }
+            Heading { key: "MT_TournamentDetails_001"; fitted: true; fontSize: Theme.fontTitle; Layout.fillWidth: true }
+        }
 
         MT_TournamentCard { id: card; embedded: true; Layout.fillWidth: true; Layout.preferredHeight: implicitHeight }
 

@@ -73,7 +73,7 @@ void MT_PlayTournamentCommand::OnExceptionRaised(const MVK_SocketVo& event)
     const QString message = refusal.IsFull() ? localizationService->GetText("MT_Error_004") : refusal.message;
     gameSignals->TournamentDataReceived.Dispatch(false);
     if (refusal.IsMaintenance()) {
-        OpenScreen(MT_PanelConstants::MT_ScreenNames::LOBBY_SCREEN);
+        OpenScreen(MT_PanelConstants::MT_ScreenNames::LobbyScreen);
         panelSignals->ClearLayer.Dispatch(MVK_PanelConstants::PopupLayer);
     } else {
         OpenPanel(TextNotice("Common_005", Markup::Escape(message)));

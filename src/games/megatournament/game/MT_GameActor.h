@@ -20,7 +20,7 @@ protected:
     QString LastEventRequest() const override { return MT_SocketConstants::MT_RequestEndpoints::RequestLastEvent; }
     /// The game ends without a result, and the lobby opens.
     void CloseGame() override { gameSignals->CloseGame.Dispatch(std::nullopt); }
-    QString LobbyScreen() const override { return MT_PanelConstants::MT_ScreenNames::LOBBY_SCREEN; }
+    QString LobbyScreen() const override { return MT_PanelConstants::MT_ScreenNames::LobbyScreen; }
 
     Inject<MT_GameSignals> gameSignals{this};
     Inject<MT_IGameplayModel> gameplayModel{this};

@@ -5,7 +5,7 @@
 #include "core/services/MVK_IAudioService.h"
 #include "games/megatournament/details/MT_TournamentWinners.h"
 #include "games/megatournament/game/model/MT_GameplayModel.h"
-#include "platform/scene/Stage.h"
+#include "games/megatournament/game/scene/MT_SceneCommands.h"
 
 namespace ostrel::megatournament {
 
@@ -16,13 +16,13 @@ void MT_GameoverScreenMediator::OnRegister()
     MVK_EventMediator::OnRegister();
     Listen(view->OnInitialiseVo, &MT_GameoverScreenMediator::OnInitialise);
     Listen(view->PlayAgainButtonClick, &MT_GameoverScreenMediator::OnPlayAgain);
-    Listen(view->LeaderboardButtonClick, [this] { OpenPopup(MT_PopupNames::LEADERBOARD_POPUP); });
+    Listen(view->LeaderboardButtonClick, [this] { OpenPopup(MT_PopupNames::LeaderboardPopup); });
     Listen(view->WiinningButtonClick, [this] {
         const MT_TournamentItem tournament = tournamentModel->selectedTournament.value_or(MT_TournamentItem());
         OpenPanel(MT_TournamentWinnersPopupVo(MT_PopupNames::TOURNAMENT_WINNINGS_POPUP, tournament.name,
                                               tournament.winningPrizes));
     });
-    Listen(view->HomeButtonClick, [this] { OpenScreen(MT_ScreenNames::LOBBY_SCREEN); });
+    Listen(view->HomeButtonClick, [this] { OpenScreen(MT_ScreenNames::LobbyScreen); });
     Listen(gameSignals->TournamentDataReceived, &MT_GameoverScreenMediator::OnTournamentDataReceived);
 }
 
@@ -43,17 +43,7 @@ void MT_GameoverScreenMediator::OnInitialise()
 
 void MT_GameoverScreenMediator::OnPlayAgain()
 {
-    if (!Stage::Get().IsSceneLoaded(MT_SceneNames::Game)) {
-        gameSignals->PlayTournament.Dispatch();
-        return;
-    }
-    Listen(Stage::Get().SceneUnloaded, [this](const QString& scene) {
-        if (scene != MT_SceneNames::Game)
-            return;
-        StopListening(Stage::Get().SceneUnloaded);
-        gameSignals->PlayTournament.Dispatch();
-    });
-    Stage::Get().UnloadScene(MT_SceneNames::Game);
+    PlayTournamentAfterScene(*this, *gameSignals);
 }
 
 void MT_GameoverScreenMediator::OnTournamentDataReceived(bool received)

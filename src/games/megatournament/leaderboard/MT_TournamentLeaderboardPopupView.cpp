@@ -113,7 +113,7 @@ void MT_TournamentLeaderboardPopupView::SetStats(const MT_TournamentLeaderboardV
 
 void MT_TournamentLeaderboardPopupMediator::OnRegister()
 {
-    Listen(view->viewUserEntries, [this] { OpenPopup(MT_PopupNames::LEADERBOARD_ENTRIES_POPUP); });
+    Listen(view->viewUserEntries, [this] { OpenPopup(MT_PopupNames::LeaderboardEntriesPopup); });
     Listen(view->WinningButtonClick, [this] {
         const MT_TournamentItem tournament = Tournament();
         OpenPanel(MT_TournamentWinnersPopupVo(MT_PopupNames::TOURNAMENT_WINNINGS_POPUP, tournament.name,

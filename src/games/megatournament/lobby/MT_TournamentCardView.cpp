@@ -87,11 +87,11 @@ void MT_TournamentCardMediator::OnRegister()
     MVK_EventMediator::OnRegister();
     Listen(view->OnViewCardClick, [this] {
         tournamentModel->selectedTournament = view->GetTournamentItem();
-        OpenPopup(MT_PanelConstants::MT_PopupNames::TOURNAMENT_DETAILS_POPUP);
+        OpenPopup(MT_PanelConstants::MT_PopupNames::TournamentDetailsPopup);
     });
     Listen(view->OnShareClick, [this] {
         tournamentModel->selectedTournament = view->GetTournamentItem();
-        OpenPopup(MT_PanelConstants::MT_PopupNames::TOURNAMENT_SHARE_POPUP);
+        OpenPopup(MT_PanelConstants::MT_PopupNames::TournamentSharePopup);
     });
 }
 

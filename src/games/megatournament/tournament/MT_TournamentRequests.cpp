@@ -93,7 +93,7 @@ void MT_TournamentDeeplinkResolverCommand::OnSuccess(const MVK_BackendResponseVo
     if (item)
         tournamentModel->selectedTournament = *item;
     if (item && !item->HasEnded())
-        OpenPopup(MT_PopupNames::TOURNAMENT_DETAILS_POPUP);
+        OpenPopup(MT_PopupNames::TournamentDetailsPopup);
     else
         OpenClosedAlert();
     MVK_BackendCommand::OnSuccess(response);
@@ -111,6 +111,7 @@ void MT_TournamentDeeplinkResolverCommand::OpenClosedAlert()
     auto dialog =
         Confirmation("Alert!", "Registration for this tournament is closed. Please register for another tournament.");
     dialog.YesButtonText = "OK";
+    dialog.IsCancelable = true;
     OpenPanel(std::move(dialog));
 }
 

@@ -35,7 +35,7 @@ void MT_OpenGameCommand::OnSceneLoaded(const QString& scene)
     gameSignals->CloseLoading.Dispatch();
     gameplayModel->Clear(true);
     MVK_Debug::LogFormat("<OpenGameCommand/OnSceneLoaded> Loaded {0} scene.", scene);
-    games::BuildAhead(MT_PanelConstants::MT_ScreenNames::GAMEOVER_SCREEN);
+    games::BuildAhead(MT_PanelConstants::MT_ScreenNames::GameoverScreen);
     // On the game's scheduler, which the closing stops.
     MT_IBoardModel* board = boardModel.Get();
     MT_GameSignals* signals = gameSignals.Get();
@@ -49,6 +49,21 @@ void MT_OpenGameCommand::Release()
     if (IsRetained())
         gameplayModel->IsOpeningGame = false;
     MT_GameCommand::Release();
+}
+
+void PlayTournamentAfterScene(Owner& owner, MT_GameSignals& signals)
+{
+    if (!Stage::Get().IsSceneLoaded(MT_SceneNames::Game)) {
+        signals.PlayTournament.Dispatch();
+        return;
+    }
+    owner.Listen(Stage::Get().SceneUnloaded, [&owner, &signals](const QString& scene) {
+        if (scene != MT_SceneNames::Game)
+            return;
+        owner.StopListening(Stage::Get().SceneUnloaded);
+        signals.PlayTournament.Dispatch();
+    });
+    Stage::Get().UnloadScene(MT_SceneNames::Game);
 }
 
 void MT_CloseGameCommand::Execute()

@@ -15,6 +15,9 @@ private:
     void OnSceneLoaded(const QString& scene);
 };
 
+/// Starts the next entry once the scene of the one before, if it is still loaded, has gone.
+void PlayTournamentAfterScene(Owner& owner, MT_GameSignals& signals);
+
 /// Ends the game: the scene goes, and the game-over screen opens with the result, or the lobby without one.
 class MT_CloseGameCommand : public MT_GameCommand {
 public:
