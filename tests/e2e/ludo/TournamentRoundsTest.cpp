@@ -496,6 +496,21 @@ TEST_P(TournamentResumption, AfterTheFinalThatWasWonMeanwhile)
     EXPECT_FALSE(IsBoardShown());
 }
 
+TEST_P(TournamentResumption, AfterARoundThatWasWonMeanwhileAndIsReportedCompleted)
+{
+    Enter();
+    WaitForMatch();
+    // The player goes on to the next round, but the server may call the round that they won "completed".
+    sandbox.Intercept("Ludo reconnectTournament", {.patch = Json{{"status", "completed"}}, .times = 1});
+    Interrupt([this] { FinishMatch(true); });
+    ASSERT_EQ(sandbox.Sent("Ludo reconnectTournament").constLast().body["status"].AsText(), "completed");
+    WaitForPanel(Qualified);
+    EXPECT_FALSE(IsBoardShown());
+    EXPECT_EQ(Text("roundText"), RoundOf(2, 2));
+    WaitForPanel(Waiting, 60);
+    ExpectToPlayOn();
+}
+
 TEST_P(TournamentResumption, AfterARoundThatWasLostMeanwhile)
 {
     Enter();
