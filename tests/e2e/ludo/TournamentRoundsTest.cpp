@@ -234,6 +234,24 @@ TEST_F(TournamentRounds, TheDetailsOfAMissedRoundAreAskedForAgainWhenItsTimeIsUp
     EXPECT_EQ(sandbox.Count(CupPath("userStatus")), asked + 1);
 }
 
+TEST_F(TournamentRounds, AMissedRoundIsStillRefreshedAtItsEndAfterARestart)
+{
+    MissTheCallOnTheDetails();
+    // Where the server does not take the player back into the round on their return.
+    sandbox.Intercept("Ludo reconnectTournament", {.body = Json{{"isReconnected", false}}, .times = 1});
+    Kill();
+    Start();
+    WaitForPanel(Lobby);
+    Press("modeTabs/KDO_Lobby_004");
+    Press(Joined);
+    OpenCard("Test Cup");
+    WaitFor(Details + "/playButton");
+    const int asked = sandbox.Count(CupPath("userStatus"));
+
+    WaitFor("lostSection", 180);
+    EXPECT_EQ(sandbox.Count(CupPath("userStatus")), asked + 1);
+}
+
 TEST_F(TournamentRounds, TheCallTakesThePlayerOutOfAnOrdinaryMatch)
 {
     StartMatch();
