@@ -418,6 +418,21 @@ TEST_F(TournamentRounds, AVerdictThatCannotBeHadForACupNeverListedLeadsToTheTour
     EXPECT_FALSE(IsShown(Details));
 }
 
+TEST_F(TournamentRounds, AVerdictGivenUpIsAskedForAgainWhenTheRoundIsSettled)
+{
+    // Joined elsewhere, as above: the lobby alone cannot say how the final went.
+    Enter({{"rounds", 1}});
+    WinWithoutAVerdict();
+    Answer("noButton");
+    WaitForPanel(LOBBY_SCREEN);
+    const int asked = sandbox.Count(CupPath("checkIfFinished"));
+    sandbox.Restore(CupPath("checkIfFinished"));
+
+    WaitForPanel(Won, 300);
+    EXPECT_EQ(sandbox.Count(CupPath("checkIfFinished")), asked + 1);
+    EXPECT_EQ(Text("winAmountText"), "₹ 18.00");
+}
+
 TEST_F(TournamentRounds, IncompleteEventsAreIgnoredAndAnUnreadablePrizeCountsAsNone)
 {
     Enter({{"rounds", 1}});
