@@ -108,16 +108,19 @@ TEST_F(Sound, TheHomeMusicAndAClickAreHeardAndNothingWithSoundOff)
     StartSignedIn();
     Recording& music = Record("home");
     Audio().PlayBGM(MVK_AudioConstants::APP_BGM);
-    Step(3);
+    // Its recipe's eight bars of eight eighths at 88 a minute, and a little of the next time round.
+    constexpr double TuneLength = 8 * 8 * 30.0 / 88;
+    Step(TuneLength + 1);
     const QList<qint16> home = music.Stop();
     const auto bgm =
         std::ranges::find(music.starts, MVK_AudioConstants::APP_BGM, [](const auto& start) { return start.clip.name; });
     ASSERT_NE(bgm, music.starts.end());
-    // It loops, so from its start on every tenth of a second is heard.
+    EXPECT_NEAR(bgm->clip.Length(), TuneLength, Tolerance) << "the whole tune";
+    // It loops, so from its start on every tenth of a second is heard, over the seam too.
     const qsizetype window = Recording::Rate / 10;
     for (auto from = qsizetype(bgm->at * Recording::Rate); from + window <= home.size(); from += window)
         ASSERT_TRUE(AudibleSpan(home, Recording::Rate, 1, from, from + window)) << "silent at " << from;
-    EXPECT_NEAR(home.size(), 3 * Recording::Rate, Recording::Rate / 60) << "as long as the time it took";
+    EXPECT_NEAR(home.size(), (TuneLength + 1) * Recording::Rate, Recording::Rate / 60) << "as long as the time it took";
 
     Audio().StopMusic();
     Step(0.5);

@@ -234,6 +234,24 @@ TEST_F(TournamentRounds, TheDetailsOfAMissedRoundAreAskedForAgainWhenItsTimeIsUp
     EXPECT_EQ(sandbox.Count(CupPath("userStatus")), asked + 1);
 }
 
+TEST_F(TournamentRounds, AMissedRoundIsStillRefreshedAtItsEndAfterARestart)
+{
+    MissTheCallOnTheDetails();
+    // Where the server does not take the player back into the round on their return.
+    sandbox.Intercept("Ludo reconnectTournament", {.body = Json{{"isReconnected", false}}, .times = 1});
+    Kill();
+    Start();
+    WaitForPanel(Lobby);
+    Press("modeTabs/KDO_Lobby_004");
+    Press(Joined);
+    OpenCard("Test Cup");
+    WaitFor(Details + "/playButton");
+    const int asked = sandbox.Count(CupPath("userStatus"));
+
+    WaitFor("lostSection", 180);
+    EXPECT_EQ(sandbox.Count(CupPath("userStatus")), asked + 1);
+}
+
 TEST_F(TournamentRounds, TheCallTakesThePlayerOutOfAnOrdinaryMatch)
 {
     StartMatch();
@@ -400,6 +418,21 @@ TEST_F(TournamentRounds, AVerdictThatCannotBeHadForACupNeverListedLeadsToTheTour
     EXPECT_FALSE(IsShown(Details));
 }
 
+TEST_F(TournamentRounds, AVerdictGivenUpIsAskedForAgainWhenTheRoundIsSettled)
+{
+    // Joined elsewhere, as above: the lobby alone cannot say how the final went.
+    Enter({{"rounds", 1}});
+    WinWithoutAVerdict();
+    Answer("noButton");
+    WaitForPanel(LOBBY_SCREEN);
+    const int asked = sandbox.Count(CupPath("checkIfFinished"));
+    sandbox.Restore(CupPath("checkIfFinished"));
+
+    WaitForPanel(Won, 300);
+    EXPECT_EQ(sandbox.Count(CupPath("checkIfFinished")), asked + 1);
+    EXPECT_EQ(Text("winAmountText"), "₹ 18.00");
+}
+
 TEST_F(TournamentRounds, IncompleteEventsAreIgnoredAndAnUnreadablePrizeCountsAsNone)
 {
     Enter({{"rounds", 1}});
@@ -494,6 +527,21 @@ TEST_P(TournamentResumption, AfterTheFinalThatWasWonMeanwhile)
     Interrupt([this] { FinishMatch(true); });
     WaitForPanel(Won);
     EXPECT_FALSE(IsBoardShown());
+}
+
+TEST_P(TournamentResumption, AfterARoundThatWasWonMeanwhileAndIsReportedCompleted)
+{
+    Enter();
+    WaitForMatch();
+    // The player goes on to the next round, but the server may call the round that they won "completed".
+    sandbox.Intercept("Ludo reconnectTournament", {.patch = Json{{"status", "completed"}}, .times = 1});
+    Interrupt([this] { FinishMatch(true); });
+    ASSERT_EQ(sandbox.Sent("Ludo reconnectTournament").constLast().body["status"].AsText(), "completed");
+    WaitForPanel(Qualified);
+    EXPECT_FALSE(IsBoardShown());
+    EXPECT_EQ(Text("roundText"), RoundOf(2, 2));
+    WaitForPanel(Waiting, 60);
+    ExpectToPlayOn();
 }
 
 TEST_P(TournamentResumption, AfterARoundThatWasLostMeanwhile)

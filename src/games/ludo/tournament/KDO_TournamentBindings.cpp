@@ -59,6 +59,7 @@ void BindCommands(CommandBinder& commands, KDO_GameSignals& gameSignals)
     commands.Bind<KDO_IgnoreTournamentCommand>(gameSignals.IgnoreGameplay);
     commands.Bind<KDO_CheckTournamentCompleteStatusCommand>(gameSignals.GetTournamentCompleteStatus);
     commands.Bind<KDO_GetStatusViaAPI>(gameSignals.GetTournamentCompleteStatusViaAPI);
+    commands.Bind<KDO_AwaitTournamentVerdictCommand>(gameSignals.AwaitTournamentVerdict);
 
     commands.Bind<KDO_TournamentReconnectCommand, KDO_CheckIfTournamentPlayingCommand, KDO_SyncTableCommand>(
         gameSignals.ReconnectTournament);

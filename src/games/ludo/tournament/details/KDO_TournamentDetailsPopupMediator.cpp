@@ -173,9 +173,8 @@ Routine KDO_TournamentDetailsPopupMediator::RefreshAtEachRoundsEnd()
 
 int KDO_TournamentDetailsPopupMediator::EndedRound() const
 {
-    const auto called = tournamentModel->calledRounds.constFind(tournamentItem.id);
-    if (called == tournamentModel->calledRounds.cend()
-        || appModel->ServerTime.GetTimeSpan(called->endAt) > -SettlingSeconds)
+    const auto called = tournamentModel->CalledRound(tournamentItem.id);
+    if (!called || appModel->ServerTime.GetTimeSpan(called->endAt) > -SettlingSeconds)
         return 0;
     return called->roundNo;
 }

@@ -1,6 +1,7 @@
 #include "games/ludo/tournament/ending/KDO_TournamentCompletionCommands.h"
 
 #include "core/extensions/MVK_StringExtensions.h"
+#include "core/model/MVK_IAppModel.h"
 #include "core/requests/MVK_PanelSignals.h"
 #include "core/signals/MVK_SignalDataParser.h"
 #include "core/socket/MVK_ISocketService.h"
@@ -12,6 +13,8 @@ namespace ostrel::ludo {
 namespace {
 using KDO_SocketConstants::KDO_ResponseEndpoints::TournamentFinished;
 constexpr double EventTimeLimit = 1;
+/// The server settles a round a moment after its time is up.
+constexpr double SettlingSeconds = 2;
 } // namespace
 
 template <class Base>
@@ -124,11 +127,57 @@ void KDO_GetStatusViaAPI::OnCancel()
     const auto item = std::ranges::find(listed, id, &TournamentItem::id);
     if (item != listed.end())
         tournamentModel->selectedTournament = *item;
-    else if (!selected || selected->id != id)
-        return MVK_RetryOrCancelCommand::OnCancel();
     // Its details ask the server where the player stands, which the lost verdict could not say.
-    OpenPopup(KDO_PopupNames::TOURNAMENT_DETAILS_POPUP);
+    if (selected && selected->id == id)
+        OpenPopup(KDO_PopupNames::TOURNAMENT_DETAILS_POPUP);
+    gameSignals->AwaitTournamentVerdict.Dispatch(roundNumber, nullptr);
     MVK_RetryOrCancelCommand::OnCancel();
+}
+
+void KDO_AwaitTournamentVerdictCommand::Execute()
+{
+    KDO_TournamentCompletionCommand::Execute();
+    const auto& tournament = gameplayModel->CurrentTournamentData;
+    if (!tournament)
+        return;
+    // A round that is settled already is not asked for again: the popup would only come back.
+    const double untilSettled = appModel->ServerTime.GetTimeSpan(tournament->roundInfo.endAt) + SettlingSeconds;
+    if (!(untilSettled > 0))
+        return;
+    awaitedId = tournament->tournamentId;
+    Retain();
+    MVK_Debug::LogFormat("<KDO_AwaitTournamentVerdictCommand/Execute> Asking again in {0} s", untilSettled);
+    StartTimeout(untilSettled);
+    socketService->Ludo().AddListener(TournamentFinished, this,
+                                      &KDO_AwaitTournamentVerdictCommand::OnTournamentFinished);
+}
+
+void KDO_AwaitTournamentVerdictCommand::Release()
+{
+    socketService->Ludo().RemoveListener(TournamentFinished, this);
+    MVK_TimeoutCommand::Release();
+}
+
+void KDO_AwaitTournamentVerdictCommand::OnTimeout()
+{
+    if (IsStillAwaited())
+        gameSignals->GetTournamentCompleteStatusViaAPI.Dispatch(roundNumber, nullptr);
+    Release();
+}
+
+void KDO_AwaitTournamentVerdictCommand::OnTournamentFinished(const MVK_SocketVo& event)
+{
+    const auto outcome = ReadEvent<KDO_TournamentFinishedVo>(event);
+    if (!outcome || outcome->tournamentId != awaitedId)
+        return;
+    if (IsStillAwaited())
+        Conclude(*outcome, {MVK_PanelConstants::PopupLayer, MVK_PanelConstants::DialogLayer});
+    Release();
+}
+
+bool KDO_AwaitTournamentVerdictCommand::IsStillAwaited() const
+{
+    return TournamentId() == awaitedId && !gameplayModel->IsPlaying() && !gameplayModel->IsMatching();
 }
 
 } // namespace ostrel::ludo

@@ -42,11 +42,27 @@ protected:
     void OnSuccess(const MVK_BackendResponseVo& response) override;
     void OnFailure(const MVK_BackendResponseVo& response, bool shouldRetry, bool showQuitOnRetry) override;
     /// Without the verdict no round can be counted on: the lobby opens on its tournaments, with this one's details
-    /// over it when the client holds its entry.
+    /// over it when the client holds its entry, and the verdict is asked for again when the round is settled.
     void OnCancel() override;
 
 private:
     Inject<KDO_IGameModel> gameModel{this};
+};
+
+/// Asks again for a verdict that the player gave up asking for, once the round's time is up and the server has
+/// settled it, unless "tournamentFinished" brings it first. It gives up when the player has moved on: another
+/// tournament, or a game that the verdict's screen would close.
+class KDO_AwaitTournamentVerdictCommand : public KDO_TournamentCompletionCommand<MVK_TimeoutCommand> {
+public:
+    void Execute() override;
+    void Release() override;
+    void OnTimeout() override;
+
+private:
+    void OnTournamentFinished(const MVK_SocketVo& event);
+    bool IsStillAwaited() const;
+
+    QString awaitedId;
 };
 
 } // namespace ostrel::ludo

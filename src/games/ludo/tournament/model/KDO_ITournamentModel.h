@@ -1,13 +1,14 @@
 #pragma once
 
 #include "games/ludo/tournament/model/KDO_TournamentRecords.h"
+#include "platform/injection/Inject.h"
 
-#include <QHash>
 #include <memory>
 
 namespace ostrel {
 struct SceneLoad;
-}
+class PreferenceFile;
+} // namespace ostrel
 
 namespace ostrel::ludo {
 
@@ -23,11 +24,24 @@ public:
     QString selectedTounrnamentId;
     /// The match's scene while it is preloaded and held back.
     std::shared_ptr<SceneLoad> gameSceneLoadOperation;
-    /// The latest round that the player was called to in each tournament, by its id, whether they came or not.
-    QHash<QString, RoundInfo> calledRounds;
+
+    /// The latest round that the player was called to in a tournament, whether they came or not.
+    virtual std::optional<RoundInfo> CalledRound(const QString& tournamentId) const = 0;
+    virtual void SetCalledRound(const QString& tournamentId, const RoundInfo& round) = 0;
 };
 
-class KDO_TournamentModel : public KDO_ITournamentModel { };
+/// Keeps the called rounds where a restart finds them: the details of a round that the player missed are refreshed
+/// when its time is up, which only the call tells.
+class KDO_TournamentModel : public KDO_ITournamentModel, public Service {
+public:
+    std::optional<RoundInfo> CalledRound(const QString& tournamentId) const override;
+    void SetCalledRound(const QString& tournamentId, const RoundInfo& round) override;
+
+private:
+    QMap<QString, RoundInfo> StoredRounds() const;
+
+    Inject<PreferenceFile> preferences{this};
+};
 
 /// How a finished tournament went for the player.
 class KDO_ITournamentResultModel {

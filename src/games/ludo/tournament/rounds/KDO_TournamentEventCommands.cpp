@@ -39,7 +39,7 @@ void KDO_TournamentRoundWillStartCommand::Execute()
         return Fail();
     }
     tournamentTableVo = *payload;
-    tournamentModel->calledRounds[payload->tournamentData->tournamentId] = payload->tournamentData->roundInfo;
+    tournamentModel->SetCalledRound(payload->tournamentData->tournamentId, payload->tournamentData->roundInfo);
     if (IsAwaited())
         ShowTournamentRoundWaitingScreen();
     else
