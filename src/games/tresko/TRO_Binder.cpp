@@ -58,9 +58,9 @@ void TRO_Binder::OnStart()
     using namespace TRO_SocketConstants;
     MVK_ISocketConnection& tresko = socketService->Tresko();
     tresko.IgnoreLogs(MVK_SocketConstants::MVK_ResponseEndpoints::USERS_COUNT);
-    tresko.IgnoreLogs(TRO_RequestEndpoints::GET_USER_COUNT);
-    tresko.IgnoreLogs(TRO_ResponseEndpoints::GET_USER_COUNT);
-    tresko.IgnoreLogs(TRO_ResponseEndpoints::TABLE_USER_COUNT);
+    tresko.IgnoreLogs(TRO_RequestEndpoints::GetUserCount);
+    tresko.IgnoreLogs(TRO_ResponseEndpoints::GetUserCount);
+    tresko.IgnoreLogs(TRO_ResponseEndpoints::TableUserCount);
 }
 
 } // namespace ostrel::tresko

@@ -21,7 +21,7 @@ TEST_F(TreskoGame, APvpGamePlaysToTheWinnersBannerWithTheTableAsTheSandboxHoldsI
     JoinTable("pvp-1");
     WaitUntil([this] { return !OfferedBets().isEmpty(); }, 120);
     ExpectTableAsSandbox();
-    Screenshot(TRO_ScreenNames::GAMEPLAY_SCREEN);
+    Screenshot(TRO_ScreenNames::GameplayScreen);
 
     // Chat travels as a message's place in the configured list and an emoji's number; the seat shows them, in the
     // player's language.
@@ -32,7 +32,7 @@ TEST_F(TreskoGame, APvpGamePlaysToTheWinnersBannerWithTheTableAsTheSandboxHoldsI
     Step(0.5);
     EXPECT_TRUE(Shows(Translated("QuickChat_002")));
     EXPECT_TRUE(Screen().GetPlayerView(opponent)->findChild<games::EmojiView*>()->IsPopping());
-    Screenshot(TRO_ScreenNames::GAMEPLAY_SCREEN + "-chat");
+    Screenshot(TRO_ScreenNames::GameplayScreen + "-chat");
 
     // The raise popup puts the open chat down at once, its buttons still usable (the chat covers the bar, so the raise
     // comes from the button's signal); a message picked in the popup goes out as its place in the list and shows on
@@ -41,7 +41,7 @@ TEST_F(TreskoGame, APvpGamePlaysToTheWinnersBannerWithTheTableAsTheSandboxHoldsI
     ASSERT_TRUE(chat);
     Press("emojiPopupButton");
     Step(0.5);
-    Screenshot(TRO_ScreenNames::GAMEPLAY_SCREEN + "-chatPopup");
+    Screenshot(TRO_ScreenNames::GameplayScreen + "-chatPopup");
     EXPECT_TRUE(chat->IsOpen());
     ASSERT_TRUE(OfferedBets().contains("raise"));
     Screen().Bar()->ButtonFor(TRO_BarButton::RaisePopup)->Clicked.Dispatch();
@@ -60,12 +60,11 @@ TEST_F(TreskoGame, APvpGamePlaysToTheWinnersBannerWithTheTableAsTheSandboxHoldsI
               Translated("QuickChat_001"));
     int turns = 0;
     const auto isOver = [this] {
-        return Table()["status"].AsText() == "gameEnd" || !Panels().contains(TRO_ScreenNames::GAMEPLAY_SCREEN);
+        return Table()["status"].AsText() == "gameEnd" || !Panels().contains(TRO_ScreenNames::GameplayScreen);
     };
     while (!isOver() && turns < 200) {
-        WaitUntil(
-            [&] { return isOver() || !OfferedBets().isEmpty() || Panels().contains(TRO_PopupNames::BUY_IN_POPUP); },
-            120);
+        WaitUntil([&] { return isOver() || !OfferedBets().isEmpty() || Panels().contains(TRO_PopupNames::BuyInPopup); },
+                  120);
         if (!OfferedBets().isEmpty())
             ExpectTableAsSandbox();
         if (Act(turns % 3 == 1 ? "raise" : "chaal"))
@@ -73,7 +72,7 @@ TEST_F(TreskoGame, APvpGamePlaysToTheWinnersBannerWithTheTableAsTheSandboxHoldsI
         Step();
     }
     WaitFor("TRO_WinnerView");
-    Screenshot(TRO_ScreenNames::GAMEPLAY_SCREEN + "-winner");
+    Screenshot(TRO_ScreenNames::GameplayScreen + "-winner");
     EXPECT_GT(turns, 0);
 }
 

@@ -67,8 +67,8 @@ QString RoundNumberText(int roundNo)
 QString GetwinLossColor(float amount)
 {
     if (amount > 0)
-        return TRO_CountColors::UP;
-    return amount < 0 ? TRO_CountColors::DOWN : "white";
+        return TRO_CountColors::Up;
+    return amount < 0 ? TRO_CountColors::Down : "white";
 }
 
 } // namespace ostrel::tresko
