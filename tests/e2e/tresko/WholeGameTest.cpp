@@ -1,4 +1,5 @@
 #include "core/extensions/MVK_StringExtensions.h"
+#include "driver/DriverError.h"
 #include "driver/Finder.h"
 #include "e2e/tresko/TreskoPlayer.h"
 #include "games/common/chat/ChatPopup.h"
@@ -75,6 +76,43 @@ TEST_F(TreskoGame, APvpGamePlaysToTheWinnersBannerWithTheTableAsTheSandboxHoldsI
     Screenshot(TRO_ScreenNames::GameplayScreen + "-winner");
     EXPECT_GT(turns, 0);
 }
+
+/// Leaving by choice asks for a review a second later, but only after a round that the player won.
+class TreskoLeave : public TreskoPlayer, public testing::WithParamInterface<bool> { };
+
+TEST_P(TreskoLeave, AsksForAReviewOnlyAfterARoundWon)
+{
+    const bool won = GetParam();
+    sandbox.SetConfig({{"reviews", Json{{"isEnabled", true}, {"frequency", 1}}}});
+    SetUpTables({{"seat", 1}, {"rounds", 3}, {"pace", 0.3}, {"botMoves", won ? Json::Array({"pack"}) : Json::Array()}});
+    JoinTable("pvp-1");
+    const auto round = [this] {
+        try {
+            return Table()["roundNo"].AsInt();
+        } catch (const DriverError&) {
+            return 0; // not seated yet
+        }
+    };
+    // The bot packs at its first turn; or the player packs at his.
+    while (round() < 2) {
+        WaitUntil([&] { return round() >= 2 || !OfferedBets().isEmpty(); }, 120);
+        if (!OfferedBets().isEmpty())
+            Act(won ? "chaal" : "pack");
+        Step();
+    }
+    Press("backButton");
+    WaitForPanel(TRO_PopupNames::ConfirmationPopup);
+    Press(TRO_PopupNames::ConfirmationPopup + "/yesButton");
+    WaitForPanel(TRO_ScreenNames::LobbyScreen);
+    EXPECT_EQ(sandbox.Count("Tresko leaveTable"), 1);
+    EXPECT_FALSE(Panels().contains(TRO_PopupNames::ConfirmationPopup));
+    Step(1.5);
+    EXPECT_EQ(Panels().contains(TRO_PopupNames::ConfirmationPopup), won);
+    EXPECT_FALSE(Shows("Confirmation_060"));
+}
+
+INSTANTIATE_TEST_SUITE_P(LastRound, TreskoLeave, testing::Bool(),
+                         [](const auto& info) { return info.param ? "Won" : "Lost"; });
 
 } // namespace
 } // namespace ostrel::test
