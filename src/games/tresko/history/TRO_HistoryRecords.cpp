@@ -59,9 +59,9 @@ TRO_RoundHistoryRowTexts RoundHistoryRowTexts(const TRO_RoundHistoryPlayerInfoVo
     return texts;
 }
 
-QString RoundNumberText(int roundNo)
+QString RoundNumberText(const QString& roundWord, int roundNo)
 {
-    return Format("Round: {0}", roundNo);
+    return Format("{0} {1}", roundWord, roundNo);
 }
 
 QString GetwinLossColor(float amount)

@@ -116,7 +116,7 @@ TEST(TreskoHistory, RowsShowAmountsWithTheirColoursAndTheServersTextsAsWritten)
     EXPECT_EQ(texts.name, "Asha");
     EXPECT_FALSE(texts.isWinner);
     EXPECT_EQ(RoundHistoryRowTexts(lost, true, "You").name, "You");
-    EXPECT_EQ(RoundNumberText(3), "Round: 3");
+    EXPECT_EQ(RoundNumberText("Round:", 3), "Round: 3");
 }
 
 TEST(TreskoCards, CardTextsAndTheRankingList)
