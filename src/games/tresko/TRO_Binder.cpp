@@ -9,7 +9,6 @@
 #include "games/tresko/history/TRO_RoundHistoryViews.h"
 #include "games/tresko/lobby/TRO_JoinTableCommand.h"
 #include "games/tresko/lobby/TRO_LobbyScreenMediator.h"
-#include "games/tresko/lobby/TRO_TableCellMediator.h"
 #include "games/tresko/match/TRO_GameSignals.h"
 #include "games/tresko/match/model/TRO_IGameModel.h"
 #include "games/tresko/match/protocol/TRO_SocketConstants.h"

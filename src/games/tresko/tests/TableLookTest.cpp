@@ -437,8 +437,8 @@ TEST_F(TreskoLook, ALobbyCellShowsItsBuyInBootPotLimitAndWhoPlays)
         texts.append(label->PlainText());
     EXPECT_THAT(texts.join('|').toStdString(),
                 testing::AllOf(HasSubstr("250.00"), HasSubstr("2,500.00"), HasSubstr("46")));
-    EXPECT_TRUE(cells[0]->HasOnlinePlayers());
-    EXPECT_FALSE(cells[1]->HasOnlinePlayers());
+    EXPECT_EQ(cells[0]->OnlinePlayers(), 46);
+    EXPECT_EQ(cells[1]->OnlinePlayers(), 0);
     Picture("TableCells");
 }
 
