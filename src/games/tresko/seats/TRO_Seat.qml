@@ -221,9 +221,9 @@ TRO_PlayerView {
 
             objectName: "bubble"
 
-            anchors.horizontalCenter: face.horizontalCenter
-            anchors.bottom: face.top
-            anchors.bottomMargin: Theme.gapSmall
+            // Above the face, but beside it for a seat at the top, whose space above is the top bar's.
+            x: seat.cardsHangDown ? face.x + face.width + Theme.gapSmall : face.x + (face.width - width) / 2
+            y: seat.cardsHangDown ? face.y + (face.height - height) / 2 : face.y - height - Theme.gapSmall
             width: Math.max(action.implicitWidth, message.implicitWidth) + 2 * Theme.gapLarge
             height: 90
             radius: Theme.radius
@@ -232,7 +232,8 @@ TRO_PlayerView {
             edgeWidth: 4
             edgeColor: Theme.groundLight
             shadow: 18
-            transformOrigin: Item.Top
+            // Flipped about its middle, it stands where it is laid out.
+            transformOrigin: Item.Center
             scale: 0
 
             Item {

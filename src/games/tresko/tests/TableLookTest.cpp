@@ -207,7 +207,11 @@ TEST_F(TreskoLook, ASeatCountsItsStackAndStakeThrowsItsChipAndDrainsItsRing)
     EXPECT_THAT(texts.join('|').toStdString(), HasSubstr("<color=" + TRO_CountColors::Down.toStdString() + ">"))
         << "a stack that shrinks counts down";
     EXPECT_EQ(seat->findChildren<TRO_BetView*>().size(), 1);
-    EXPECT_EQ(Transform::Scale(seat->findChild<QQuickItem*>("bubble")), QPointF(1, -1));
+    auto* bubble = seat->findChild<QQuickItem*>("bubble");
+    EXPECT_EQ(Transform::Scale(bubble), QPointF(1, -1));
+    EXPECT_EQ(bubble->mapRectToScene(bubble->boundingRect()),
+              bubble->parentItem()->mapRectToScene(QRectF(bubble->position(), bubble->size())))
+        << "the flipped bubble is drawn where it is laid out, not a height above";
     Picture("Seat");
 
     EXPECT_EQ(table.players[1].amount, "450") << "the seat writes what it shows into the table's record";
