@@ -41,7 +41,7 @@ void TRO_BuyInPopupView::SetUp(TRO_BuyInRequestVo& request, const TRO_TableTypeV
 {
     range = BuyInRangeOf(request.walletBalance, request.currentAmount, table);
     request.walletBalance = QString::number(qint64(range.wallet));
-    walletBalanceText->SetText(ToCurrency(qint64(range.wallet)));
+    walletBalanceText->SetText(ToCurrency(double(qint64(range.wallet))));
     tableMinText->SetText(Format(TABLE_MINMAX_FORMAT, localizationService->LocalizeNumber(ToCurrency(range.minimum)),
                                  localizationService->GetText("TRO_BuyIn_006")));
     tableMaxText->SetText(Format(TABLE_MINMAX_FORMAT, localizationService->LocalizeNumber(ToCurrency(range.maximum)),

@@ -67,7 +67,7 @@ TRO_TableCellView {
                         color: Theme.green
                         colorEnd: Qt.darker(Theme.green, 1.2)
                         lip: 8
-                        Label { id: join; anchors.centerIn: parent; bold: true; color: Theme.ground; fitted: true; width: parent.width - Theme.gap }
+                        Label { id: join; anchors.centerIn: parent; bold: true; color: Theme.ground; fitted: true; width: parent.width - Theme.gap; align: Qt.AlignCenter }
                     }
                     Row {
                         anchors.horizontalCenter: parent.horizontalCenter
