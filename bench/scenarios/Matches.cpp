@@ -205,7 +205,7 @@ protected:
     void BeginAgain()
     {
         Press("homeButton");
-        WaitForPanel(tresko::TRO_PanelConstants::TRO_ScreenNames::LOBBY_SCREEN);
+        WaitForPanel(tresko::TRO_PanelConstants::TRO_ScreenNames::LobbyScreen);
         JoinTable("pvp-1");
     }
 };

@@ -9,7 +9,6 @@
 #include "games/tresko/history/TRO_RoundHistoryViews.h"
 #include "games/tresko/lobby/TRO_JoinTableCommand.h"
 #include "games/tresko/lobby/TRO_LobbyScreenMediator.h"
-#include "games/tresko/lobby/TRO_TableCellMediator.h"
 #include "games/tresko/match/TRO_GameSignals.h"
 #include "games/tresko/match/model/TRO_IGameModel.h"
 #include "games/tresko/match/protocol/TRO_SocketConstants.h"
@@ -58,9 +57,9 @@ void TRO_Binder::OnStart()
     using namespace TRO_SocketConstants;
     MVK_ISocketConnection& tresko = socketService->Tresko();
     tresko.IgnoreLogs(MVK_SocketConstants::MVK_ResponseEndpoints::USERS_COUNT);
-    tresko.IgnoreLogs(TRO_RequestEndpoints::GET_USER_COUNT);
-    tresko.IgnoreLogs(TRO_ResponseEndpoints::GET_USER_COUNT);
-    tresko.IgnoreLogs(TRO_ResponseEndpoints::TABLE_USER_COUNT);
+    tresko.IgnoreLogs(TRO_RequestEndpoints::GetUserCount);
+    tresko.IgnoreLogs(TRO_ResponseEndpoints::GetUserCount);
+    tresko.IgnoreLogs(TRO_ResponseEndpoints::TableUserCount);
 }
 
 } // namespace ostrel::tresko

@@ -155,8 +155,8 @@ void OpenRummy(Sandbox& sandbox)
                      {"turn", 10}});
 }
 
-const QString TreskoLobby = tresko::TRO_PanelConstants::TRO_ScreenNames::LOBBY_SCREEN;
-const QString TreskoTable = tresko::TRO_PanelConstants::TRO_ScreenNames::GAMEPLAY_SCREEN;
+const QString TreskoLobby = tresko::TRO_PanelConstants::TRO_ScreenNames::LobbyScreen;
+const QString TreskoTable = tresko::TRO_PanelConstants::TRO_ScreenNames::GameplayScreen;
 
 /// With quick bots and a game of one round. A table that damage left running is left, as with Callbreak.
 void OpenTresko(Sandbox& sandbox)
@@ -852,7 +852,7 @@ bool DamagedServer::PlayBets(double seconds)
 bool DamagedServer::ActOnBetTable()
 {
     using namespace tresko;
-    const QString buy = TRO_PanelConstants::TRO_PopupNames::BUY_IN_POPUP + "/buyButton";
+    const QString buy = TRO_PanelConstants::TRO_PopupNames::BuyInPopup + "/buyButton";
     if (IsReachable(buy)) {
         Press(&Find(buy));
         return true;

@@ -14,7 +14,7 @@ TEST_F(TreskoHistory, AFinishedGameLeavesItsStackInTheWalletAndItsRoundsInTheGam
     JoinTable("pvp-1");
     PlayToTheEnd();
     Press("homeButton");
-    WaitForPanel(TRO_ScreenNames::LOBBY_SCREEN);
+    WaitForPanel(TRO_ScreenNames::LobbyScreen);
     Step(1);
     // The wallet shows what the server holds once the stack is back in it.
     const Json wallet = sandbox.Profile()["wallet"];

@@ -22,7 +22,7 @@ TEST_F(TreskoInterrupted, AKillAndACutInTheOwnTurnBringBackTheTableAsTheSandboxH
 
     Kill();
     Start();
-    WaitForPanel(TRO_ScreenNames::GAMEPLAY_SCREEN);
+    WaitForPanel(TRO_ScreenNames::GameplayScreen);
     WaitUntil([this] { return !OfferedBets().isEmpty(); });
     ExpectTableAsSandbox();
     EXPECT_EQ(sandbox.Count("Tresko joinTable"), 1) << "a table that is taken over is not joined again";

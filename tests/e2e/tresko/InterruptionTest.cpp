@@ -83,16 +83,16 @@ TEST_P(TreskoInterruption, ShowsTheSandboxsTableAgainAndPlaysOn)
         sandbox.Drop("Tresko");
         WaitUntil([&] { return before.isNull(); }, 60);
     }
-    WaitForPanel(TRO_ScreenNames::GAMEPLAY_SCREEN, 60);
+    WaitForPanel(TRO_ScreenNames::GameplayScreen, 60);
     if (name == "Matching") {
         // The search goes on where it stood.
         EXPECT_FALSE(Screen().HasTable());
         WaitUntil([this] { return Screen().HasTable(); }, 60);
     } else if (name == "Rebuy") {
         // The offer is made again with what is left of its time.
-        WaitForPanel(TRO_PopupNames::BUY_IN_POPUP, 30);
+        WaitForPanel(TRO_PopupNames::BuyInPopup, 30);
         ExpectTableAsSandbox();
-        Press(TRO_PopupNames::BUY_IN_POPUP + "/buyButton");
+        Press(TRO_PopupNames::BuyInPopup + "/buyButton");
         WaitUntil([this] { return sandbox.Count("Tresko rebuyRes") == 1; });
     } else {
         WaitUntil([this] { return Screen().HasTable(); }, 30);

@@ -24,24 +24,24 @@ TEST_F(TreskoLobby, ListsEveryTableTypeAndBuysInAtATappedOne)
     EXPECT_TRUE(PartText(cell, "betAmountText").startsWith(Rupees(5)));
     EXPECT_TRUE(PartText(cell, "potLimitAmountText").startsWith(Rupees(2500)));
     TableCell("multiplayer-100");
-    Screenshot(TRO_ScreenNames::LOBBY_SCREEN);
+    Screenshot(TRO_ScreenNames::LobbyScreen);
 
     SetUpTables({{"botsAfter", 3}});
     PressTable("pvp-5");
-    WaitForPanel(TRO_PopupNames::BUY_IN_POPUP);
+    WaitForPanel(TRO_PopupNames::BuyInPopup);
     const Json joined = sandbox.Last("Tresko joinTable").body;
     EXPECT_EQ(joined["tableType"]["tableTypeId"].AsText(), "pvp-5");
     EXPECT_EQ(joined["tableType"]["userCount"].AsText(), "0");
-    Screenshot(TRO_PopupNames::BUY_IN_POPUP);
-    Press(TRO_PopupNames::BUY_IN_POPUP + "/buyButton");
+    Screenshot(TRO_PopupNames::BuyInPopup);
+    Press(TRO_PopupNames::BuyInPopup + "/buyButton");
     WaitFor("matching");
-    WaitUntilGone(TRO_PopupNames::BUY_IN_POPUP);
+    WaitUntilGone(TRO_PopupNames::BuyInPopup);
     EXPECT_EQ(sandbox.Last("Tresko buyInRes").body["amount"].AsText(), "250");
     EXPECT_TRUE(Shows(Translated("TRO_Gameplay_017") + "\n30 " + Translated("TRO_Gameplay_016")));
-    Screenshot(TRO_ScreenNames::GAMEPLAY_SCREEN + "-matching");
+    Screenshot(TRO_ScreenNames::GameplayScreen + "-matching");
     WaitFor("round", 60);
     EXPECT_EQ(Table()["status"].AsText(), "roundStarted");
-    Screenshot(TRO_ScreenNames::GAMEPLAY_SCREEN + "-roundStart");
+    Screenshot(TRO_ScreenNames::GameplayScreen + "-roundStart");
 }
 
 TEST_F(TreskoLobby, TooLittleBalanceForTheLeastBuyInIsRefusedBeforeTheTableOpens)
@@ -49,10 +49,10 @@ TEST_F(TreskoLobby, TooLittleBalanceForTheLeastBuyInIsRefusedBeforeTheTableOpens
     sandbox.SetWallet({{"main", 30}, {"win", 19}, {"bonus", 500}});
     OpenLobby();
     PressTable("pvp-1");
-    WaitForPanel(TRO_PopupNames::LOW_BALANCE_POPUP);
-    Screenshot(TRO_PopupNames::LOW_BALANCE_POPUP);
+    WaitForPanel(TRO_PopupNames::LowBalancePopup);
+    Screenshot(TRO_PopupNames::LowBalancePopup);
     EXPECT_EQ(sandbox.Count("Tresko joinTable"), 0);
-    EXPECT_FALSE(Panels().contains(TRO_ScreenNames::GAMEPLAY_SCREEN));
+    EXPECT_FALSE(Panels().contains(TRO_ScreenNames::GameplayScreen));
 }
 
 TEST_F(TreskoLobby, ALinkJoinsTheTableOfItsLeastBuyIn)
@@ -63,7 +63,7 @@ TEST_F(TreskoLobby, ALinkJoinsTheTableOfItsLeastBuyIn)
     Step(1);
     EXPECT_EQ(sandbox.Count("Tresko joinTable"), 0) << "5 is a boot, not a least buy-in";
     OpenLink("osg://Tresko/Join=250");
-    WaitForPanel(TRO_PopupNames::BUY_IN_POPUP);
+    WaitForPanel(TRO_PopupNames::BuyInPopup);
     EXPECT_EQ(sandbox.Last("Tresko joinTable").body["tableType"]["tableTypeId"].AsText(), "pvp-5");
 }
 
@@ -77,15 +77,15 @@ TEST_F(TreskoLobby, ASearchThatRunsOutOffersARetryAndLeavingItGoesBackToTheLobby
     WaitFor("Confirmation_064");
     EXPECT_TRUE(Shows(Translated("TRO_Gameplay_018")));
     EXPECT_EQ(sandbox.Count("Tresko checkIfJoined"), 1);
-    Screenshot(TRO_ScreenNames::GAMEPLAY_SCREEN + "-searchOver");
+    Screenshot(TRO_ScreenNames::GameplayScreen + "-searchOver");
     Press("Common_014");
-    WaitForPanel(TRO_PopupNames::BUY_IN_POPUP);
+    WaitForPanel(TRO_PopupNames::BuyInPopup);
     EXPECT_EQ(sandbox.Count("Tresko joinTable"), 2);
-    Press(TRO_PopupNames::BUY_IN_POPUP + "/buyButton");
+    Press(TRO_PopupNames::BuyInPopup + "/buyButton");
     WaitFor("matching");
     Press("back");
     Press("Common_014");
-    WaitForPanel(TRO_ScreenNames::LOBBY_SCREEN);
+    WaitForPanel(TRO_ScreenNames::LobbyScreen);
     EXPECT_EQ(sandbox.Count("Tresko leaveWaitingTable"), 1);
 }
 
@@ -94,12 +94,12 @@ TEST_F(TreskoLobby, AnOfferTheWalletCannotCoverBeforeAnyTableLeadsToTheLobbyAndS
     OpenLobby();
     sandbox.Intercept("Tresko buyInReq", {.patch = Json{{"walletBalance", "10"}}, .times = 1});
     PressTable("pvp-1");
-    WaitForPanel(TRO_PopupNames::CONFIRMATION_POPUP);
+    WaitForPanel(TRO_PopupNames::ConfirmationPopup);
     EXPECT_TRUE(Shows(Translated("Confirmation_062")));
-    EXPECT_FALSE(Panels().contains(TRO_PopupNames::BUY_IN_POPUP));
-    Screenshot(TRO_PopupNames::CONFIRMATION_POPUP + "-insufficient");
+    EXPECT_FALSE(Panels().contains(TRO_PopupNames::BuyInPopup));
+    Screenshot(TRO_PopupNames::ConfirmationPopup + "-insufficient");
     Press("Common_003");
-    WaitForPanel(TRO_ScreenNames::LOBBY_SCREEN);
+    WaitForPanel(TRO_ScreenNames::LobbyScreen);
     EXPECT_EQ(sandbox.Count("Tresko leaveTable"), 0);
     EXPECT_EQ(sandbox.Count("Tresko buyInRes"), 0);
 }

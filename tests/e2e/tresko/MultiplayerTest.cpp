@@ -30,25 +30,25 @@ TEST_F(TreskoMultiplayer, SeatsEveryoneByNumberFromTheOwnSeatAndShowsASideShowBe
     EXPECT_EQ(seats[4]->GetPlayerId(), "PL1");
     EXPECT_EQ(seats[5]->GetPlayerId(), "PL2");
     ExpectTableAsSandbox();
-    Screenshot(TRO_ScreenNames::GAMEPLAY_SCREEN + "-multiplayer");
+    Screenshot(TRO_ScreenNames::GameplayScreen + "-multiplayer");
 
     Press("handRanking");
-    WaitForPanel(TRO_PopupNames::HAND_RANKING_POPUP);
-    Screenshot(TRO_PopupNames::HAND_RANKING_POPUP);
-    Press(TRO_PopupNames::HAND_RANKING_POPUP + "/closeButton");
-    WaitUntilGone(TRO_PopupNames::HAND_RANKING_POPUP);
+    WaitForPanel(TRO_PopupNames::HandRankingPopup);
+    Screenshot(TRO_PopupNames::HandRankingPopup);
+    Press(TRO_PopupNames::HandRankingPopup + "/closeButton");
+    WaitUntilGone(TRO_PopupNames::HandRankingPopup);
 
     Press("settings");
     Step(1);
-    Screenshot(TRO_ScreenNames::GAMEPLAY_SCREEN + "-settings");
+    Screenshot(TRO_ScreenNames::GameplayScreen + "-settings");
     Press("settingsCloseButtons[0]");
     Step(1);
 
     Press(seats[1]->property("hudButton").value<QQuickItem*>());
-    WaitForPanel(TRO_PopupNames::PLAYER_INFO_POPUP);
-    Screenshot(TRO_PopupNames::PLAYER_INFO_POPUP);
-    Press(TRO_PopupNames::PLAYER_INFO_POPUP + "/closeButton");
-    WaitUntilGone(TRO_PopupNames::PLAYER_INFO_POPUP);
+    WaitForPanel(TRO_PopupNames::PlayerInfoPopup);
+    Screenshot(TRO_PopupNames::PlayerInfoPopup);
+    Press(TRO_PopupNames::PlayerInfoPopup + "/closeButton");
+    WaitUntilGone(TRO_PopupNames::PlayerInfoPopup);
 
     // Seen, the player asks the one before him for a side show as soon as the bar offers it.
     Press("see");
@@ -67,16 +67,16 @@ TEST_F(TreskoMultiplayer, SeatsEveryoneByNumberFromTheOwnSeatAndShowsASideShowBe
         },
         120);
     if (Screen().Sideshow()->CurrentState() != SideshowState::NONE)
-        Screenshot(TRO_ScreenNames::GAMEPLAY_SCREEN + "-sideshow");
+        Screenshot(TRO_ScreenNames::GameplayScreen + "-sideshow");
     EXPECT_TRUE(asked) << "the bar never offered a side show";
 
     PlayToTheEnd();
-    Screenshot(TRO_ScreenNames::GAMEPLAY_SCREEN + "-multiplayerWinner");
+    Screenshot(TRO_ScreenNames::GameplayScreen + "-multiplayerWinner");
     Press("back");
-    WaitForPanel(TRO_PopupNames::CONFIRMATION_POPUP);
-    Screenshot(TRO_PopupNames::CONFIRMATION_POPUP);
+    WaitForPanel(TRO_PopupNames::ConfirmationPopup);
+    Screenshot(TRO_PopupNames::ConfirmationPopup);
     Press("Common_014");
-    WaitForPanel(TRO_ScreenNames::LOBBY_SCREEN);
+    WaitForPanel(TRO_ScreenNames::LobbyScreen);
     EXPECT_EQ(sandbox.Count("Tresko leaveTable"), 1);
 }
 

@@ -15,7 +15,7 @@ protected:
         WaitUntil([this] { return OfferedBets().contains("pack"); }, 120);
         sandbox.Control("treskoStack", sandbox.Player({{"stack", 0.5}}));
         ASSERT_TRUE(Act("pack"));
-        WaitForPanel(TRO_PopupNames::BUY_IN_POPUP, 60);
+        WaitForPanel(TRO_PopupNames::BuyInPopup, 60);
     }
 };
 
@@ -27,9 +27,9 @@ TEST_F(TreskoRebuy, AShortStackBuysAgainBetweenRoundsAndTheRebuysQuitLeavesAsCho
 
     PackShort();
     Step(0.5);
-    Screenshot(TRO_PopupNames::BUY_IN_POPUP + "-rebuy");
+    Screenshot(TRO_PopupNames::BuyInPopup + "-rebuy");
     EXPECT_TRUE(Shows("TRO_BuyIn_009"));
-    Press(TRO_PopupNames::BUY_IN_POPUP + "/buyButton");
+    Press(TRO_PopupNames::BuyInPopup + "/buyButton");
     WaitUntil([this] { return sandbox.Count("Tresko rebuyRes") == 1; });
     EXPECT_EQ(sandbox.Last("Tresko rebuyRes").body["amount"].AsText(), "50");
     // The next round starts with the stack bought up, as the sandbox holds it.
@@ -38,10 +38,10 @@ TEST_F(TreskoRebuy, AShortStackBuysAgainBetweenRoundsAndTheRebuysQuitLeavesAsCho
 
     // Given up, the rebuy leaves the table as the player chose: the lobby, and no word of being removed.
     PackShort();
-    Press(TRO_PopupNames::BUY_IN_POPUP + "/closeButton");
-    WaitForPanel(TRO_PopupNames::CONFIRMATION_POPUP);
-    Press(TRO_PopupNames::CONFIRMATION_POPUP + "/yesButton");
-    WaitForPanel(TRO_ScreenNames::LOBBY_SCREEN);
+    Press(TRO_PopupNames::BuyInPopup + "/closeButton");
+    WaitForPanel(TRO_PopupNames::ConfirmationPopup);
+    Press(TRO_PopupNames::ConfirmationPopup + "/yesButton");
+    WaitForPanel(TRO_ScreenNames::LobbyScreen);
     Step(2);
     EXPECT_EQ(sandbox.Count("Tresko leaveTable"), 1);
     EXPECT_FALSE(Shows("Confirmation_060"));
@@ -55,9 +55,9 @@ TEST_F(TreskoRebuy, ARebuyLeftToRunOutRemovesThePlayerWithTheNoticeOfInactivity)
     JoinTable("pvp-1");
 
     PackShort();
-    WaitForPanel(TRO_ScreenNames::LOBBY_SCREEN, 30);
+    WaitForPanel(TRO_ScreenNames::LobbyScreen, 30);
     WaitFor("Confirmation_060");
-    Screenshot(TRO_ScreenNames::LOBBY_SCREEN + "-removed");
+    Screenshot(TRO_ScreenNames::LobbyScreen + "-removed");
     EXPECT_EQ(sandbox.Count("Tresko rebuyRes"), 0);
     EXPECT_EQ(sandbox.Count("Tresko leaveTable"), 0);
 }

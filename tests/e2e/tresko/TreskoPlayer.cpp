@@ -49,13 +49,13 @@ void TreskoPlayer::OpenLobby()
     if (!IsRunning())
         StartSignedIn();
     Press("Tresko/gameButton");
-    WaitForPanel(TRO_ScreenNames::LOBBY_SCREEN);
+    WaitForPanel(TRO_ScreenNames::LobbyScreen);
 }
 
 QQuickItem& TreskoPlayer::TableCell(const QString& tableTypeId)
 {
     WaitFor("TRO_TableCellView");
-    QQuickItem* lobby = &Find(TRO_ScreenNames::LOBBY_SCREEN);
+    QQuickItem* lobby = &Find(TRO_ScreenNames::LobbyScreen);
     SearchLists(lobby, [&] {
         Step();
         return FindCell(lobby, tableTypeId) != nullptr;
@@ -73,12 +73,12 @@ void TreskoPlayer::PressTable(const QString& tableTypeId)
 
 void TreskoPlayer::JoinTable(const QString& tableTypeId)
 {
-    if (!IsRunning() || !Panels().contains(TRO_ScreenNames::LOBBY_SCREEN))
+    if (!IsRunning() || !Panels().contains(TRO_ScreenNames::LobbyScreen))
         OpenLobby();
     PressTable(tableTypeId);
-    WaitForPanel(TRO_ScreenNames::GAMEPLAY_SCREEN);
-    WaitForPanel(TRO_PopupNames::BUY_IN_POPUP);
-    Press(TRO_PopupNames::BUY_IN_POPUP + "/buyButton");
+    WaitForPanel(TRO_ScreenNames::GameplayScreen);
+    WaitForPanel(TRO_PopupNames::BuyInPopup);
+    Press(TRO_PopupNames::BuyInPopup + "/buyButton");
 }
 
 void TreskoPlayer::SetUpTables(const Json& settings)
@@ -93,12 +93,12 @@ Json TreskoPlayer::Table()
 
 TRO_GameplayScreenView& TreskoPlayer::Screen()
 {
-    return Find<TRO_GameplayScreenView>(TRO_ScreenNames::GAMEPLAY_SCREEN);
+    return Find<TRO_GameplayScreenView>(TRO_ScreenNames::GameplayScreen);
 }
 
 QStringList TreskoPlayer::OfferedBets()
 {
-    if (!Panels().contains(TRO_ScreenNames::GAMEPLAY_SCREEN))
+    if (!Panels().contains(TRO_ScreenNames::GameplayScreen))
         return {};
     const TRO_GameplayButtonsView* bar = Screen().Bar();
     QStringList bets;
@@ -111,13 +111,13 @@ QStringList TreskoPlayer::OfferedBets()
 
 bool TreskoPlayer::Act(const QString& bet)
 {
-    if (Panels().contains(TRO_PopupNames::BUY_IN_POPUP)) {
-        if (!Find<Button>(TRO_PopupNames::BUY_IN_POPUP + "/buyButton").IsInteractable())
+    if (Panels().contains(TRO_PopupNames::BuyInPopup)) {
+        if (!Find<Button>(TRO_PopupNames::BuyInPopup + "/buyButton").IsInteractable())
             return false;
-        Press(TRO_PopupNames::BUY_IN_POPUP + "/buyButton");
+        Press(TRO_PopupNames::BuyInPopup + "/buyButton");
         return true;
     }
-    if (!Panels().contains(TRO_ScreenNames::GAMEPLAY_SCREEN))
+    if (!Panels().contains(TRO_ScreenNames::GameplayScreen))
         return false;
     TRO_GameplayButtonsView* bar = Screen().Bar();
     Button* accept = bar->ButtonFor(TRO_BarButton::Accept);
@@ -141,7 +141,7 @@ bool TreskoPlayer::Act(const QString& bet)
 void TreskoPlayer::PlayToTheEnd(const QString& bet)
 {
     const auto isOver = [this] {
-        if (!Panels().contains(TRO_ScreenNames::GAMEPLAY_SCREEN))
+        if (!Panels().contains(TRO_ScreenNames::GameplayScreen))
             return true;
         for (QQuickItem* item : Flatten(&Screen()))
             if (qobject_cast<TRO_WinnerView*>(item))
@@ -153,7 +153,7 @@ void TreskoPlayer::PlayToTheEnd(const QString& bet)
             throw DriverError("The game does not end");
         WaitUntil(
             [&] {
-                return isOver() || !OfferedBets().isEmpty() || Panels().contains(TRO_PopupNames::BUY_IN_POPUP)
+                return isOver() || !OfferedBets().isEmpty() || Panels().contains(TRO_PopupNames::BuyInPopup)
                     || Screen().Bar()->CurrentButtons().contains(TRO_BarButton::Accept);
             },
             GamePatience);

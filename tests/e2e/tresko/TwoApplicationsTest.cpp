@@ -32,7 +32,7 @@ protected:
 
     bool IsAsked()
     {
-        return !OfferedBets().isEmpty() || Panels().contains(TRO_PopupNames::BUY_IN_POPUP)
+        return !OfferedBets().isEmpty() || Panels().contains(TRO_PopupNames::BuyInPopup)
             || Screen().Bar()->CurrentButtons().contains(TRO_BarButton::Accept);
     }
     bool IsOver() { return Shows(Translated("TRO_Gameplay_034")); }

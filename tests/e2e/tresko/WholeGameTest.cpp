@@ -1,4 +1,5 @@
 #include "core/extensions/MVK_StringExtensions.h"
+#include "driver/DriverError.h"
 #include "driver/Finder.h"
 #include "e2e/tresko/TreskoPlayer.h"
 #include "games/common/chat/ChatPopup.h"
@@ -21,7 +22,7 @@ TEST_F(TreskoGame, APvpGamePlaysToTheWinnersBannerWithTheTableAsTheSandboxHoldsI
     JoinTable("pvp-1");
     WaitUntil([this] { return !OfferedBets().isEmpty(); }, 120);
     ExpectTableAsSandbox();
-    Screenshot(TRO_ScreenNames::GAMEPLAY_SCREEN);
+    Screenshot(TRO_ScreenNames::GameplayScreen);
 
     // Chat travels as a message's place in the configured list and an emoji's number; the seat shows them, in the
     // player's language.
@@ -32,7 +33,7 @@ TEST_F(TreskoGame, APvpGamePlaysToTheWinnersBannerWithTheTableAsTheSandboxHoldsI
     Step(0.5);
     EXPECT_TRUE(Shows(Translated("QuickChat_002")));
     EXPECT_TRUE(Screen().GetPlayerView(opponent)->findChild<games::EmojiView*>()->IsPopping());
-    Screenshot(TRO_ScreenNames::GAMEPLAY_SCREEN + "-chat");
+    Screenshot(TRO_ScreenNames::GameplayScreen + "-chat");
 
     // The raise popup puts the open chat down at once, its buttons still usable (the chat covers the bar, so the raise
     // comes from the button's signal); a message picked in the popup goes out as its place in the list and shows on
@@ -41,7 +42,7 @@ TEST_F(TreskoGame, APvpGamePlaysToTheWinnersBannerWithTheTableAsTheSandboxHoldsI
     ASSERT_TRUE(chat);
     Press("emojiPopupButton");
     Step(0.5);
-    Screenshot(TRO_ScreenNames::GAMEPLAY_SCREEN + "-chatPopup");
+    Screenshot(TRO_ScreenNames::GameplayScreen + "-chatPopup");
     EXPECT_TRUE(chat->IsOpen());
     ASSERT_TRUE(OfferedBets().contains("raise"));
     Screen().Bar()->ButtonFor(TRO_BarButton::RaisePopup)->Clicked.Dispatch();
@@ -60,12 +61,11 @@ TEST_F(TreskoGame, APvpGamePlaysToTheWinnersBannerWithTheTableAsTheSandboxHoldsI
               Translated("QuickChat_001"));
     int turns = 0;
     const auto isOver = [this] {
-        return Table()["status"].AsText() == "gameEnd" || !Panels().contains(TRO_ScreenNames::GAMEPLAY_SCREEN);
+        return Table()["status"].AsText() == "gameEnd" || !Panels().contains(TRO_ScreenNames::GameplayScreen);
     };
     while (!isOver() && turns < 200) {
-        WaitUntil(
-            [&] { return isOver() || !OfferedBets().isEmpty() || Panels().contains(TRO_PopupNames::BUY_IN_POPUP); },
-            120);
+        WaitUntil([&] { return isOver() || !OfferedBets().isEmpty() || Panels().contains(TRO_PopupNames::BuyInPopup); },
+                  120);
         if (!OfferedBets().isEmpty())
             ExpectTableAsSandbox();
         if (Act(turns % 3 == 1 ? "raise" : "chaal"))
@@ -73,9 +73,46 @@ TEST_F(TreskoGame, APvpGamePlaysToTheWinnersBannerWithTheTableAsTheSandboxHoldsI
         Step();
     }
     WaitFor("TRO_WinnerView");
-    Screenshot(TRO_ScreenNames::GAMEPLAY_SCREEN + "-winner");
+    Screenshot(TRO_ScreenNames::GameplayScreen + "-winner");
     EXPECT_GT(turns, 0);
 }
+
+/// Leaving by choice asks for a review a second later, but only after a round that the player won.
+class TreskoLeave : public TreskoPlayer, public testing::WithParamInterface<bool> { };
+
+TEST_P(TreskoLeave, AsksForAReviewOnlyAfterARoundWon)
+{
+    const bool won = GetParam();
+    sandbox.SetConfig({{"reviews", Json{{"isEnabled", true}, {"frequency", 1}}}});
+    SetUpTables({{"seat", 1}, {"rounds", 3}, {"pace", 0.3}, {"botMoves", won ? Json::Array({"pack"}) : Json::Array()}});
+    JoinTable("pvp-1");
+    const auto round = [this] {
+        try {
+            return Table()["roundNo"].AsInt();
+        } catch (const DriverError&) {
+            return 0; // not seated yet
+        }
+    };
+    // The bot packs at its first turn; or the player packs at his.
+    while (round() < 2) {
+        WaitUntil([&] { return round() >= 2 || !OfferedBets().isEmpty(); }, 120);
+        if (!OfferedBets().isEmpty())
+            Act(won ? "chaal" : "pack");
+        Step();
+    }
+    Press("backButton");
+    WaitForPanel(TRO_PopupNames::ConfirmationPopup);
+    Press(TRO_PopupNames::ConfirmationPopup + "/yesButton");
+    WaitForPanel(TRO_ScreenNames::LobbyScreen);
+    EXPECT_EQ(sandbox.Count("Tresko leaveTable"), 1);
+    EXPECT_FALSE(Panels().contains(TRO_PopupNames::ConfirmationPopup));
+    Step(1.5);
+    EXPECT_EQ(Panels().contains(TRO_PopupNames::ConfirmationPopup), won);
+    EXPECT_FALSE(Shows("Confirmation_060"));
+}
+
+INSTANTIATE_TEST_SUITE_P(LastRound, TreskoLeave, testing::Bool(),
+                         [](const auto& info) { return info.param ? "Won" : "Lost"; });
 
 } // namespace
 } // namespace ostrel::test

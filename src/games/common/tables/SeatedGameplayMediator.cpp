@@ -35,6 +35,8 @@ void SeatedGameplayMediator::OnOwnPlayerLeft()
         OpenInactivityConfirmationPopup();
         return;
     }
+    if (!ReviewsAfterLeaving())
+        return;
     // The screen is gone by then, so the delayed request holds the signals, not the mediator.
     coroutineService->Game.Schedule(ReviewDelay, [signals = appSignals.Get(), popup = names.confirmationPopup] {
         signals->AskForReview.Dispatch(false, popup);

@@ -23,6 +23,8 @@ protected:
     virtual SeatedLeaveNames LeaveNames() const = 0;
     /// Asked once the player has said yes; returns whether "leaveTable" went out.
     virtual bool LeaveTable() = 0;
+    /// Whether a chosen leave asks for a review a second later; a game may ask only after a round won.
+    virtual bool ReviewsAfterLeaving() const { return true; }
 
     /// The question; its yes leaves.
     void AskToLeave();

@@ -17,7 +17,7 @@ TRO_BetView* TRO_BetView::SetPosition(QPointF startPosition)
 TRO_BetView* TRO_BetView::RollBetAmount(float betAmount, double rollTime, double delay)
 {
     rollBetAmountTweener.Kill(true);
-    const QString color = betAmount >= 0 ? TRO_CountColors::UP : TRO_CountColors::DOWN;
+    const QString color = betAmount >= 0 ? TRO_CountColors::Up : TRO_CountColors::Down;
     Label* text = betAmountText;
     text->SetText(Format("<color={0}>{1}</color>", color, ToCurrency(0.f)));
     rollBetAmountTweener =

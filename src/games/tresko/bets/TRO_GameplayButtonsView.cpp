@@ -69,7 +69,7 @@ void TRO_GameplayButtonsView::OfferTurn(const TRO_JoinTableResponseVo& table, st
         HideButtons();
         return;
     }
-    if (table.gameStatus == TRO_GameStatus::SIDESHOW)
+    if (table.gameStatus == TRO_GameStatus::Sideshow)
         return;
     SetRaisePopup(table);
     ShowButtons(table, timeout);

@@ -41,7 +41,7 @@ void TRO_BuyInPopupView::SetUp(TRO_BuyInRequestVo& request, const TRO_TableTypeV
 {
     range = BuyInRangeOf(request.walletBalance, request.currentAmount, table);
     request.walletBalance = QString::number(qint64(range.wallet));
-    walletBalanceText->SetText(ToCurrency(qint64(range.wallet)));
+    walletBalanceText->SetText(ToCurrency(double(qint64(range.wallet))));
     tableMinText->SetText(Format(TABLE_MINMAX_FORMAT, localizationService->LocalizeNumber(ToCurrency(range.minimum)),
                                  localizationService->GetText("TRO_BuyIn_006")));
     tableMaxText->SetText(Format(TABLE_MINMAX_FORMAT, localizationService->LocalizeNumber(ToCurrency(range.maximum)),
@@ -112,10 +112,10 @@ void TRO_BuyInPopupMediator::OnBuy()
     answer.tableType = TRO_BuyInTableTypeVo(gameModel->SelectedTable);
     answer.amount = view->BuyInAmount();
     if (gameModel->BuyInRequestVo.IsRebuying()) {
-        connection.Send(REBUY_RESPONSE, answer);
+        connection.Send(RebuyResponse, answer);
         return;
     }
-    connection.Send(BUY_IN_RESPONSE, answer);
+    connection.Send(BuyInResponse, answer);
     gameModel->IsBuyInResponseSent = true;
 }
 
@@ -127,7 +127,7 @@ void TRO_BuyInPopupMediator::OnClose(bool forced)
         return;
     }
     MVK_Debug::Log("<TRO_BuyInPopupMediator/OpenQuitConfirmationPopup>");
-    MVK_ConfirmationPopupVo dialog = games::LeaveQuestion(TRO_PanelConstants::TRO_PopupNames::CONFIRMATION_POPUP);
+    MVK_ConfirmationPopupVo dialog = games::LeaveQuestion(TRO_PanelConstants::TRO_PopupNames::ConfirmationPopup);
     dialog.OnYesButtonClicked = Guard(&TRO_BuyInPopupMediator::LeaveTable);
     dialog.OnNoButtonClicked = Guard([this] { view->SetButtonsInteractable(true); });
     panelSignals->OpenPanel.Dispatch(std::make_shared<MVK_ConfirmationPopupVo>(dialog));
@@ -141,7 +141,7 @@ void TRO_BuyInPopupMediator::LeaveTable()
         return;
     }
     ClosePanel();
-    panelSignals->OpenPanel.Dispatch(std::make_shared<MVK_ScreenVo>(TRO_PanelConstants::TRO_ScreenNames::LOBBY_SCREEN));
+    panelSignals->OpenPanel.Dispatch(std::make_shared<MVK_ScreenVo>(TRO_PanelConstants::TRO_ScreenNames::LobbyScreen));
 }
 
 } // namespace ostrel::tresko

@@ -10,8 +10,8 @@ namespace ostrel::tresko {
 
 namespace {
 
-constexpr double DECK_SCALE = 1.75;
-constexpr double WEAK_SCALE = 0.8;
+constexpr double DeckScale = 1.75;
+constexpr double WeakScale = 0.8;
 
 QString SuitLetter(TRO_Suit suit)
 {
@@ -35,7 +35,7 @@ void TRO_CardView::Initialize()
 
 void TRO_CardView::SetVisibility(bool isVisible)
 {
-    games::CardView::SetVisibility(isVisible, FLIP_TIME);
+    games::CardView::SetVisibility(isVisible, FlipTime);
 }
 
 void TRO_CardView::SetPack(bool packed)
@@ -74,7 +74,7 @@ Tween TRO_CardView::WeakCardSequence(double moveTime, bool shouldMove)
     Tween sequence = Tween::Sequence(this);
     if (shouldMove)
         sequence.Join(Tween::MoveAnchoredY(this, this, GetWeakCardYPosition(), moveTime));
-    sequence.Join(Tween::Scale(this, this, WEAK_SCALE, moveTime)).OnUpdate([this] { SetColor(false); });
+    sequence.Join(Tween::Scale(this, this, WeakScale, moveTime)).OnUpdate([this] { SetColor(false); });
     weakCardSequence = sequence;
     return sequence;
 }
@@ -84,7 +84,7 @@ Tween TRO_CardView::DealCard(QQuickItem* parent, double x, double y, double move
     return games::CardView::DealCard(parent, {x, y}, {1, 1}, moveTime, [this, siblingIndex, moveTime] {
         Transform::SetSiblingIndex(this, siblingIndex);
         if (moveTime > 0)
-            audioService->PlaySFX(TRO_AudioConstants::DEAL_CARDS);
+            audioService->PlaySFX(TRO_AudioConstants::DealCards);
     });
 }
 
@@ -104,7 +104,7 @@ void TRO_CardView::ResetCard(QQuickItem* parent)
     setVisible(false);
     if (parent)
         Transform::SetParent(this, parent, Transform::Keep::Local);
-    Transform::SetScale(this, DECK_SCALE);
+    Transform::SetScale(this, DeckScale);
     Transform::SetLocalPosition(this, {0, 0});
     HideCard();
 }

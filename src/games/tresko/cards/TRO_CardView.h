@@ -18,7 +18,7 @@ class TRO_CardView : public games::CardView {
 
 public:
     static constexpr double WEAK_CARD_Y_POS = 12.5;
-    static constexpr double FLIP_TIME = 0.4;
+    static constexpr double FlipTime = 0.4;
 
     using games::CardView::CardView;
 

@@ -59,16 +59,16 @@ TRO_RoundHistoryRowTexts RoundHistoryRowTexts(const TRO_RoundHistoryPlayerInfoVo
     return texts;
 }
 
-QString RoundNumberText(int roundNo)
+QString RoundNumberText(const QString& roundWord, int roundNo)
 {
-    return Format("Round: {0}", roundNo);
+    return Format("{0} {1}", roundWord, roundNo);
 }
 
 QString GetwinLossColor(float amount)
 {
     if (amount > 0)
-        return TRO_CountColors::UP;
-    return amount < 0 ? TRO_CountColors::DOWN : "white";
+        return TRO_CountColors::Up;
+    return amount < 0 ? TRO_CountColors::Down : "white";
 }
 
 } // namespace ostrel::tresko

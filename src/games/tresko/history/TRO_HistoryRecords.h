@@ -103,8 +103,8 @@ struct TRO_RoundHistoryRowTexts {
 };
 TRO_RoundHistoryRowTexts RoundHistoryRowTexts(const TRO_RoundHistoryPlayerInfoVo& player, bool isMe,
                                               const QString& youText);
-/// The round's heading: "Round: 3".
-QString RoundNumberText(int roundNo);
+/// The round's heading, "Round: 3" with `roundWord` in the player's language.
+QString RoundNumberText(const QString& roundWord, int roundNo);
 
 /// The table's green above 0 and red below, white for nothing won or lost.
 QString GetwinLossColor(float amount);

@@ -58,7 +58,7 @@ void TRO_RoundHistoryCellView::Initialize(const TRO_RoundHistoryCellVo& round, c
 {
     for (const Ref<TRO_RoundHistoryPlayerView>& row : playerViews)
         row->setVisible(false);
-    roundNumberText->SetText(RoundNumberText(round.roundNo));
+    roundNumberText->SetText(RoundNumberText(localizationService->GetText(games::RoundHistoryRoundKey), round.roundNo));
     roundDateTimeText->SetText(RoundTime(round.createdAt));
     if (!FitsRows(round.userInfo.size(), "TRO_RoundHistoryCellView"))
         return;

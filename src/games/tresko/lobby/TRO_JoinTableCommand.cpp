@@ -13,10 +13,10 @@ void TRO_JoinTableCommand::Execute()
 {
     JoinCommand::Execute();
     const auto table = MVK_SignalDataParser::Parse<TRO_TableTypeVo>(data, 0);
-    if (!CanPay(Widen(ToFloat(table.minJoinAmount)), TRO_PopupNames::LOW_BALANCE_POPUP) || !IsSignedIn())
+    if (!CanPay(Widen(ToFloat(table.minJoinAmount)), TRO_PopupNames::LowBalancePopup) || !IsSignedIn())
         return;
     gameModel->SelectedTable = table;
-    OpenScreen(TRO_ScreenNames::GAMEPLAY_SCREEN);
+    OpenScreen(TRO_ScreenNames::GameplayScreen);
 }
 
 } // namespace ostrel::tresko

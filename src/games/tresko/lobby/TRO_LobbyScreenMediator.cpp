@@ -14,7 +14,7 @@ QString TRO_LobbyScreenMediator::GameId() const
 
 QString TRO_LobbyScreenMediator::ConfirmationPopupName() const
 {
-    return TRO_PanelConstants::TRO_PopupNames::CONFIRMATION_POPUP;
+    return TRO_PanelConstants::TRO_PopupNames::ConfirmationPopup;
 }
 
 std::optional<TRO_ConfigResponseVo>& TRO_LobbyScreenMediator::StoredConfig()

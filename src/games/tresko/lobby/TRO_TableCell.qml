@@ -14,6 +14,7 @@ TRO_TableCellView {
     betAmountText: boot
     potLimitAmountText: limit
     numberOfOnlinePlayersText: online
+    onlineDot: dot
     joinButtonRect: joinArea
 
     TapArea {
@@ -66,7 +67,7 @@ TRO_TableCellView {
                         color: Theme.green
                         colorEnd: Qt.darker(Theme.green, 1.2)
                         lip: 8
-                        Label { id: join; anchors.centerIn: parent; bold: true; color: Theme.ground; fitted: true; width: parent.width - Theme.gap }
+                        Label { id: join; anchors.centerIn: parent; bold: true; color: Theme.ground; fitted: true; width: parent.width - Theme.gap; align: Qt.AlignCenter }
                     }
                     Row {
                         anchors.horizontalCenter: parent.horizontalCenter
@@ -75,7 +76,7 @@ TRO_TableCellView {
                         spacing: Theme.gapSmall
                         visible: online.visible
 
-                        Rectangle { width: 18; height: 18; radius: 9; anchors.verticalCenter: parent.verticalCenter; color: cell.hasOnlinePlayers ? Theme.success : Theme.textMuted }
+                        Surface { id: dot; width: 18; height: 18; radius: 9; anchors.verticalCenter: parent.verticalCenter }
                         Label { id: online; fontSize: Theme.fontSmall }
                     }
                 }

@@ -19,7 +19,7 @@ class TRO_HandRankingCellView : public MVK_EventView, public ListCell {
     SCENE_LIST(ostrel::tresko::TRO_CardView, lowestCards)
 
 public:
-    static constexpr double CELL_HEIGHT = 375;
+    static constexpr double CellHeight = 375;
 
     using MVK_EventView::MVK_EventView;
 

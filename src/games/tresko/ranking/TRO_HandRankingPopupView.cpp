@@ -22,7 +22,7 @@ void TRO_HandRankingPopupMediator::OnRegister()
 
 double TRO_HandRankingPopupMediator::GetCellViewSize(int)
 {
-    return TRO_HandRankingCellView::CELL_HEIGHT;
+    return TRO_HandRankingCellView::CellHeight;
 }
 
 ListCell* TRO_HandRankingPopupMediator::GetCellView(RecyclingList& list, int dataIndex)

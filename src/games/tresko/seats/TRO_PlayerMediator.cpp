@@ -16,7 +16,7 @@ void TRO_PlayerMediator::OnHudButtonClicked()
     const TRO_PlayerVo* player = view->PlayerVo();
     if (!player)
         return;
-    MVK_PlayeInfoPopupVo popup(TRO_PanelConstants::TRO_PopupNames::PLAYER_INFO_POPUP);
+    MVK_PlayeInfoPopupVo popup(TRO_PanelConstants::TRO_PopupNames::PlayerInfoPopup);
     popup.playerInfoVo = player->playerInfo;
     OpenPanel(popup);
 }

@@ -23,7 +23,7 @@ namespace ostrel::tresko {
 
 namespace {
 
-constexpr double COUNTDOWN_SOUND_SECONDS = 5;
+constexpr double CountdownSoundSeconds = 5;
 
 QString Colored(const QString& color, const QString& text)
 {
@@ -136,11 +136,11 @@ void TRO_PlayerView::UpdateInternal(double deltaTime)
         if (left <= 0)
             SetTurn({}, 0, false);
     }
-    if (turnTimeoutCountdown > COUNTDOWN_SOUND_SECONDS) {
+    if (turnTimeoutCountdown > CountdownSoundSeconds) {
         turnTimeoutCountdown -= deltaTime;
-        if (turnTimeoutCountdown <= COUNTDOWN_SOUND_SECONDS) {
-            audioService->PlaySFX(TRO_AudioConstants::TURN_TIMER_COUNTDOWN,
-                                  CountdownClipOffset(turnTimeoutCountdown, COUNTDOWN_SOUND_SECONDS));
+        if (turnTimeoutCountdown <= CountdownSoundSeconds) {
+            audioService->PlaySFX(TRO_AudioConstants::TurnTimerCountdown,
+                                  CountdownClipOffset(turnTimeoutCountdown, CountdownSoundSeconds));
             turnTimeoutCountdown = 0;
         }
     }
@@ -255,7 +255,7 @@ void TRO_PlayerView::SetSidepotAmount(float amount, double time, double delay)
         Tween::Sequence(this)
             .Join(move)
             .Join(Tween::Number(this, 0, amount, time, [show, color](double v) { show(color, v); }).SetDelay(delay))
-            .OnComplete([show, amount] { show(TRO_CountColors::STILL, amount); });
+            .OnComplete([show, amount] { show(TRO_CountColors::Still, amount); });
 }
 
 void TRO_PlayerView::SetMessageText(const QString& text)
@@ -310,7 +310,7 @@ void TRO_PlayerView::SetWinnerFrame(bool isWinner, bool isSideshow)
             SetFrame(TRO_SeatFrame::Active);
         return;
     }
-    audioService->PlaySFX(TRO_AudioConstants::SIDESHOW_ACCEPTED);
+    audioService->PlaySFX(TRO_AudioConstants::SideshowAccepted);
     SetFrame(TRO_SeatFrame::Winner);
     Tween sequence = Tween::Sequence(this).Join(Tween::Scale(this, this, 1.1, 0.5));
     if (!isSideshow) {

@@ -13,6 +13,9 @@ TRO_PlayerView {
     property point potAt: Qt.point(width / 2, height + 420)
     /// The hand's name beside the seat rather than below it, where the bar's amounts stand by the own seat.
     property bool handBeside: false
+    /// The last-action bubble above the cards (0), or beside the face on the right (1) or left (-1): a seat at the top
+    /// has the top bar above it, and the own seat's cards and bar fill the space around it.
+    property int bubbleSide: cardsHangDown ? 1 : 0
     readonly property color tone: [Theme.edge, Theme.info, Theme.highlight, Theme.gold][frame]
 
     width: 300
@@ -221,9 +224,10 @@ TRO_PlayerView {
 
             objectName: "bubble"
 
-            anchors.horizontalCenter: face.horizontalCenter
-            anchors.bottom: face.top
-            anchors.bottomMargin: Theme.gapSmall
+            x: seat.bubbleSide > 0 ? face.x + face.width + Theme.gapSmall
+                                   : seat.bubbleSide < 0 ? face.x - width - Theme.gapSmall : face.x + (face.width - width) / 2
+            y: seat.bubbleSide !== 0 ? face.y + (face.height - height) / 2 : cards.y - height - Theme.gapSmall
+            z: 2
             width: Math.max(action.implicitWidth, message.implicitWidth) + 2 * Theme.gapLarge
             height: 90
             radius: Theme.radius
@@ -232,7 +236,8 @@ TRO_PlayerView {
             edgeWidth: 4
             edgeColor: Theme.groundLight
             shadow: 18
-            transformOrigin: Item.Top
+            // Flipped about its middle, it stands where it is laid out.
+            transformOrigin: Item.Center
             scale: 0
 
             Item {

@@ -44,11 +44,11 @@ void TRO_SideshowView::OnSideshowStart(const TRO_SideshowStartResponseVo& start)
     if (!tableVo)
         return;
     gameplayButtonsView->SetButtonsInteractable(false);
-    tableVo->gameStatus = TRO_GameStatus::SIDESHOW;
+    tableVo->gameStatus = TRO_GameStatus::Sideshow;
     const double seconds = appModel->ServerTime.GetTimeSpan(start.timeout);
     MVK_Debug::LogFormat("<TRO_SideshowPopupMediator/OnSideshowStart> Sideshow Start Timeout: {0}", seconds);
     sideshowStartTimeout = std::max(seconds - 0.5, 0.0);
-    audioService->PlaySFX(TRO_AudioConstants::SIDESHOW_INITIATED,
+    audioService->PlaySFX(TRO_AudioConstants::SideshowInitiated,
                           CountdownClipOffset(sideshowStartTimeout, SIDESHOW_AUDIO_LENGTH));
     if (TRO_PlayerView* asker = SeatOf(start.startPlayerId))
         asker->SetTurn({}, 0, false);
@@ -92,14 +92,14 @@ void TRO_SideshowView::OnSideshowAccepted(const TRO_SideshowResultResponseVo& re
 {
     if (!tableVo)
         return;
-    tableVo->gameStatus = TRO_GameStatus::PLAYING;
+    tableVo->gameStatus = TRO_GameStatus::Playing;
     const double seconds = SecondsTo(result.timeout);
     const bool isOwn = tableVo->IsMe(result.startPlayerId) || tableVo->IsMe(result.receivePlayerId);
     MVK_Debug::LogFormat("<TRO_SideshowPopupMediator/OnSideshowAccepted> Sideshow {0} Timeout: {1}",
                          isOwn ? "Result" : "Accept", seconds);
     if (TRO_PlayerView* asked = SeatOf(result.receivePlayerId))
         asked->SetTurn({}, 0, false);
-    PlayOutcomeSound(TRO_AudioConstants::SIDESHOW_ACCEPTED, seconds);
+    PlayOutcomeSound(TRO_AudioConstants::SideshowAccepted, seconds);
     SetSideshow(result.startPlayerId, result.receivePlayerId, SideshowState::ACCEPT);
     if (result.info) {
         for (const TRO_SideshowPlayerInfoVo& entry : *result.info) {
@@ -126,13 +126,13 @@ void TRO_SideshowView::OnSideshowRejected(const TRO_SideshowRejectedResponseVo& 
 {
     if (!tableVo)
         return;
-    tableVo->gameStatus = TRO_GameStatus::PLAYING;
+    tableVo->gameStatus = TRO_GameStatus::Playing;
     if (TRO_PlayerView* asked = SeatOf(rejected.receivePlayerId))
         asked->SetTurn({}, 0, false);
     const double seconds = SecondsTo(rejected.timeout);
     MVK_Debug::LogFormat("<TRO_SideshowPopupMediator/OnSideshowPlayerRejected> Sideshow Rejected Timeout: {0}",
                          seconds);
-    PlayOutcomeSound(TRO_AudioConstants::SIDESHOW_REJECTED, seconds);
+    PlayOutcomeSound(TRO_AudioConstants::SideshowRejected, seconds);
     SetSideshow(rejected.startPlayerId, rejected.receivePlayerId, SideshowState::REJECT);
     reset = Schedule(seconds, [this] { ResetSideshow(); });
 }
@@ -140,9 +140,9 @@ void TRO_SideshowView::OnSideshowRejected(const TRO_SideshowRejectedResponseVo& 
 void TRO_SideshowView::OnPlayerPack(const QString& playerId)
 {
     Q_UNUSED(playerId);
-    if (!tableVo || tableVo->gameStatus != TRO_GameStatus::SIDESHOW || tableVo->currentTurn == receivePlayerId)
+    if (!tableVo || tableVo->gameStatus != TRO_GameStatus::Sideshow || tableVo->currentTurn == receivePlayerId)
         return;
-    tableVo->gameStatus = TRO_GameStatus::PLAYING;
+    tableVo->gameStatus = TRO_GameStatus::Playing;
     ResetSideshow();
 }
 

@@ -33,8 +33,8 @@ const QString StillProcessing = "Still processing your previous request";
 
 games::SeatedLeaveNames TRO_GameplayScreenMediator::LeaveNames() const
 {
-    return {.lobbyScreen = TRO_ScreenNames::LOBBY_SCREEN,
-            .confirmationPopup = TRO_PopupNames::CONFIRMATION_POPUP,
+    return {.lobbyScreen = TRO_ScreenNames::LobbyScreen,
+            .confirmationPopup = TRO_PopupNames::ConfirmationPopup,
             .inactivityMessage = "Confirmation_060"};
 }
 
@@ -58,13 +58,13 @@ void TRO_GameplayScreenMediator::OnRegister()
         const MVK_SocketVo envelope = *gameModel->ReconnectedTable;
         gameModel->ReconnectedTable.reset();
         const auto table = ReadEvent<TRO_JoinTableResponseVo>(envelope);
-        if (table && table->gameStatus == TRO_GameStatus::WAITING) {
+        if (table && table->gameStatus == TRO_GameStatus::Waiting) {
             if (const auto matching = ReadEvent<TRO_MatchingTimeoutVo>(envelope))
                 OnMatchingTimeout(*matching);
         } else if (table) {
             OnJoinedTable(envelope);
         } else {
-            OpenScreen(TRO_ScreenNames::LOBBY_SCREEN);
+            OpenScreen(TRO_ScreenNames::LobbyScreen);
         }
     }
 
@@ -82,7 +82,7 @@ void TRO_GameplayScreenMediator::OnRegister()
         chat->RemoveChat(remove);
     });
     Listen(view->OnSideshowAnswered,
-           [this](bool accepted) { connection.Send(Q::SIDESHOW_CHOICE, TRO_SideshowChoiceRequestVo(accepted)); });
+           [this](bool accepted) { connection.Send(Q::SideshowChoice, TRO_SideshowChoiceRequestVo(accepted)); });
     // The rebuy's quit is the player's own choice, as a leave after the question is.
     Listen(gameSignals->LeaveTable, [this] {
         if (LeaveTable())
@@ -90,26 +90,26 @@ void TRO_GameplayScreenMediator::OnRegister()
     });
     connection.ListenOwn(socketSignals->Exception, this, &TRO_GameplayScreenMediator::OnException);
 
-    On<TRO_BuyInRequestVo>(R::BUY_IN_REQUEST, &TRO_GameplayScreenMediator::OnBuyInRequest);
-    On<TRO_MatchingTimeoutVo>(R::MATCHING_TIMEOUT, &TRO_GameplayScreenMediator::OnMatchingTimeout);
-    On<TRO_PlayerVo>(R::PLAYER_JOINED, [this](const TRO_PlayerVo& player) { view->AddPlayer(player); });
+    On<TRO_BuyInRequestVo>(R::BuyInRequest, &TRO_GameplayScreenMediator::OnBuyInRequest);
+    On<TRO_MatchingTimeoutVo>(R::MatchingTimeout, &TRO_GameplayScreenMediator::OnMatchingTimeout);
+    On<TRO_PlayerVo>(R::PlayerJoined, [this](const TRO_PlayerVo& player) { view->AddPlayer(player); });
     // A whole table is read again from its envelope, which also carries a side show's or a round end's keys.
-    connection.Listen(R::JOIN_TABLE, this, &TRO_GameplayScreenMediator::OnJoinedTable);
-    connection.Listen(R::ROUND_STARTED, [this](const MVK_SocketVo& envelope) { OnJoinedTable(envelope); });
-    On<TRO_InitialBetResponseVo>(R::INITIAL_BET, [this](const auto& record) {
-        if (HasTable(R::INITIAL_BET))
+    connection.Listen(R::JoinTable, this, &TRO_GameplayScreenMediator::OnJoinedTable);
+    connection.Listen(R::RoundStarted, [this](const MVK_SocketVo& envelope) { OnJoinedTable(envelope); });
+    On<TRO_InitialBetResponseVo>(R::InitialBet, [this](const auto& record) {
+        if (HasTable(R::InitialBet))
             view->SetInitialBets(record);
     });
-    On<TRO_DealCardsResponseVo>(R::DEAL_CARDS, [this](const auto& record) {
-        if (HasTable(R::DEAL_CARDS))
+    On<TRO_DealCardsResponseVo>(R::DealCards, [this](const auto& record) {
+        if (HasTable(R::DealCards))
             view->DealCards(record);
     });
-    On<TRO_TurnTimeoutResponseVo>(R::TURN_TIMEOUT, [this](const auto& record) {
-        if (HasTable(R::TURN_TIMEOUT))
+    On<TRO_TurnTimeoutResponseVo>(R::TurnTimeout, [this](const auto& record) {
+        if (HasTable(R::TurnTimeout))
             view->SetTurn(record);
     });
-    On<TRO_PackResponseVo>(R::PACK, [this](const auto& record) {
-        if (!HasTable(R::PACK))
+    On<TRO_PackResponseVo>(R::Pack, [this](const auto& record) {
+        if (!HasTable(R::Pack))
             return;
         view->SetPack(record.playerId);
         view->SetLastAction(record.playerId, "TRO_GameplayButtons_001", false);
@@ -122,80 +122,80 @@ void TRO_GameplayScreenMediator::OnRegister()
             view->SetLastAction(record.playerId, action, false);
         });
     };
-    bet(R::RAISE, "TRO_GameplayButtons_006");
-    bet(R::CHAAL, "TRO_GameplayButtons_005");
-    On<TRO_SeeCardsResponseVo>(R::SEEN_CARDS, [this](const auto& record) {
-        if (HasTable(R::SEEN_CARDS))
+    bet(R::Raise, "TRO_GameplayButtons_006");
+    bet(R::Chaal, "TRO_GameplayButtons_005");
+    On<TRO_SeeCardsResponseVo>(R::SeenCards, [this](const auto& record) {
+        if (HasTable(R::SeenCards))
             view->SeeCards(record);
     });
-    On<TRO_SeenResponseVo>(R::SEE, [this](const auto& record) {
-        if (!HasTable(R::SEE))
+    On<TRO_SeenResponseVo>(R::See, [this](const auto& record) {
+        if (!HasTable(R::See))
             return;
         view->SetSeen(record.playerId);
         view->SetLastAction(record.playerId, "TRO_Gameplay_019", false);
     });
-    On<TRO_AllInResponseVo>(R::ALL_IN, [this](const auto& record) {
-        if (!HasTable(R::ALL_IN))
+    On<TRO_AllInResponseVo>(R::AllIn, [this](const auto& record) {
+        if (!HasTable(R::AllIn))
             return;
         view->SetAmounts(record.playerId, record.playerAmount, record.amount, record.potAmount, record.chaalAmount);
         view->SetAllIn(record);
         view->SetLastAction(record.playerId, "TRO_GameplayButtons_004", false);
     });
-    On<TRO_RevealCardsResponseVo>(R::REVEAL_CARDS, [this](const auto& record) {
-        if (HasTable(R::REVEAL_CARDS))
+    On<TRO_RevealCardsResponseVo>(R::RevealCards, [this](const auto& record) {
+        if (HasTable(R::RevealCards))
             view->RevealCards(record);
     });
-    On<MVK_MessageResponseVo>(R::DELIVER_MESSAGE, &TRO_GameplayScreenMediator::OnMessage);
-    On<MVK_EmojiResponseVo>(R::DELIVER_EMOJI, [this](const auto& record) {
-        if (HasTable(R::DELIVER_EMOJI) && games::DeliverEmoticon(*chatTable, record))
+    On<MVK_MessageResponseVo>(R::DeliverMessage, &TRO_GameplayScreenMediator::OnMessage);
+    On<MVK_EmojiResponseVo>(R::DeliverEmoji, [this](const auto& record) {
+        if (HasTable(R::DeliverEmoji) && games::DeliverEmoticon(*chatTable, record))
             audioService->PlaySFX("EmojiSFX");
     });
-    On<TRO_ShowdownResponseVo>(R::SHOWDOWN, [this](const auto& record) {
-        if (!HasTable(R::SHOWDOWN))
+    On<TRO_ShowdownResponseVo>(R::Showdown, [this](const auto& record) {
+        if (!HasTable(R::Showdown))
             return;
         view->SetLastAction(record.playerId, "TRO_GameplayButtons_003", false);
         view->SetSeeButton(false, true);
     });
-    On<TRO_SideshowStartResponseVo>(R::SIDESHOW_START, [this](const auto& record) {
-        if (HasTable(R::SIDESHOW_START))
+    On<TRO_SideshowStartResponseVo>(R::SideshowStart, [this](const auto& record) {
+        if (HasTable(R::SideshowStart))
             view->Sideshow()->OnSideshowStart(record);
     });
-    for (const QString& outcome : {R::SIDESHOW_ACCEPTED, R::SIDESHOW_RESULT}) {
+    for (const QString& outcome : {R::SideshowAccepted, R::SideshowResult}) {
         On<TRO_SideshowResultResponseVo>(outcome, [this, outcome](const auto& record) {
             if (HasTable(outcome))
                 view->Sideshow()->OnSideshowAccepted(record);
         });
     }
-    On<TRO_SideshowRejectedResponseVo>(R::SIDESHOW_REJECTED, [this](const auto& record) {
-        if (HasTable(R::SIDESHOW_REJECTED))
+    On<TRO_SideshowRejectedResponseVo>(R::SideshowRejected, [this](const auto& record) {
+        if (HasTable(R::SideshowRejected))
             view->Sideshow()->OnSideshowRejected(record);
     });
-    On<TRO_LeaveTableResponseVo>(R::LEAVE_TABLE, &TRO_GameplayScreenMediator::OnPlayerLeft);
-    On<TRO_RoundEndedResponseVo>(R::ROUND_ENDED, &TRO_GameplayScreenMediator::OnRoundEnded);
-    On<TRO_GameEndedResponseVo>(R::GAME_ENDED, [this](const auto& record) {
-        if (!HasTable(R::GAME_ENDED))
+    On<TRO_LeaveTableResponseVo>(R::LeaveTable, &TRO_GameplayScreenMediator::OnPlayerLeft);
+    On<TRO_RoundEndedResponseVo>(R::RoundEnded, &TRO_GameplayScreenMediator::OnRoundEnded);
+    On<TRO_GameEndedResponseVo>(R::GameEnded, [this](const auto& record) {
+        if (!HasTable(R::GameEnded))
             return;
         panelSignals->ClearLayer.Dispatch(MVK_PanelConstants::PopupLayer);
         panelSignals->ClearLayer.Dispatch(MVK_PanelConstants::DialogLayer);
         view->EndGame(record);
         ResetChatPopup(false);
     });
-    On<TRO_BuyInRequestVo>(R::REBUY_REQUEST, &TRO_GameplayScreenMediator::OnRebuyRequest);
-    On<TRO_RebuyResponseVo>(R::REBUY_RESPONSE, [this](const auto& record) {
-        if (HasTable(R::REBUY_RESPONSE))
+    On<TRO_BuyInRequestVo>(R::RebuyRequest, &TRO_GameplayScreenMediator::OnRebuyRequest);
+    On<TRO_RebuyResponseVo>(R::RebuyResponse, [this](const auto& record) {
+        if (HasTable(R::RebuyResponse))
             view->SetRebuy(record);
     });
-    On<MVK_SocketVo>(R::MAINTENANCE, [this](const MVK_SocketVo&) {
+    On<MVK_SocketVo>(R::Maintenance, [this](const MVK_SocketVo&) {
         // The lobby comes even when the table has gone by then.
         coroutineService->Game.Schedule(MaintenanceDelay, [signals = panelSignals.Get()] {
-            signals->OpenPanel.Dispatch(std::make_shared<MVK_ScreenVo>(TRO_ScreenNames::LOBBY_SCREEN));
+            signals->OpenPanel.Dispatch(std::make_shared<MVK_ScreenVo>(TRO_ScreenNames::LobbyScreen));
         });
     });
     gate->Listen(connection);
 
     if (!isReconnected) {
         gameModel->IsBuyInResponseSent = false;
-        connection.Send(Q::JOIN_TABLE, TRO_JoinTableRequestVo(gameModel->SelectedTable));
+        connection.Send(Q::JoinTable, TRO_JoinTableRequestVo(gameModel->SelectedTable));
     }
     isReconnected = false;
 }
@@ -203,7 +203,7 @@ void TRO_GameplayScreenMediator::OnRegister()
 void TRO_GameplayScreenMediator::OnButtonClicked(const QString& name)
 {
     audioService->PlaySFX("ButtonClick");
-    if (name == TRO_PopupNames::HAND_RANKING_POPUP) {
+    if (name == TRO_PopupNames::HandRankingPopup) {
         ResetChatPopup(true);
         OpenPopup(name);
     } else if (name == "leaveTable") {
@@ -217,18 +217,18 @@ void TRO_GameplayScreenMediator::OnButtonClicked(const QString& name)
 
 void TRO_GameplayScreenMediator::SendAction(const QString& action)
 {
-    if (action == Q::RAISE) {
+    if (action == Q::Raise) {
         view->HideRaisePopup();
         const QString amount = view->GetRaiseAmount();
         const TRO_PlayerVo* me = view->TableVo().GetMyPlayer();
         if (me && ToDouble(amount) < ToDouble(me->amount))
-            connection.Send(Q::RAISE, TRO_RaiseRequestVo(amount));
+            connection.Send(Q::Raise, TRO_RaiseRequestVo(amount));
         else
-            connection.Send(Q::ALL_IN, MVK_SocketVo());
+            connection.Send(Q::AllIn, MVK_SocketVo());
     } else {
         connection.Send(action, MVK_SocketVo());
     }
-    if (action == Q::SEE)
+    if (action == Q::See)
         view->SetSeeButton(true, false);
     else
         view->DisableTurn(true);
@@ -238,7 +238,7 @@ bool TRO_GameplayScreenMediator::LeaveTable()
 {
     if (!view->HasTable() || view->TableVo().players.size() <= 1)
         return false;
-    connection.Send(Q::LEAVE_TABLE, MVK_SocketVo());
+    connection.Send(Q::LeaveTable, MVK_SocketVo());
     return true;
 }
 
@@ -246,7 +246,7 @@ void TRO_GameplayScreenMediator::LeaveOrOpenLobby()
 {
     // Before any table the server holds nothing to leave, and the player would be stranded.
     if (!view->HasTable())
-        OpenScreen(TRO_ScreenNames::LOBBY_SCREEN);
+        OpenScreen(TRO_ScreenNames::LobbyScreen);
     else
         LeaveTable();
 }
@@ -260,17 +260,17 @@ void TRO_GameplayScreenMediator::OnJoinedTable(const MVK_SocketVo& envelope)
         LogError("OnJoinedTable", "The table {0} does not list the own player '{1}'.", table->tableId,
                  table->myPlayerId);
         if (!view->HasTable())
-            OpenScreen(TRO_ScreenNames::LOBBY_SCREEN);
+            OpenScreen(TRO_ScreenNames::LobbyScreen);
         return;
     }
     view->SetTable(*table);
-    if (table->gameStatus == TRO_GameStatus::SIDESHOW)
+    if (table->gameStatus == TRO_GameStatus::Sideshow)
         view->SetSideshow(envelope);
-    if (table->gameStatus == TRO_GameStatus::ROUND_ENDED) {
+    if (table->gameStatus == TRO_GameStatus::RoundEnded) {
         if (const auto ended = ReadEvent<TRO_RoundEndedResponseVo>(envelope))
             OnRoundEnded(*ended);
     }
-    if ((table->isReconnected || table->gameStatus == TRO_GameStatus::ROUND_ENDED) && table->IsAnyoneRebuying()) {
+    if ((table->isReconnected || table->gameStatus == TRO_GameStatus::RoundEnded) && table->IsAnyoneRebuying()) {
         TRO_BuyInRequestVo offer;
         offer.timeout = table->rebuyTimeout;
         const TRO_PlayerVo* me = table->GetMyPlayer();
@@ -289,7 +289,7 @@ void TRO_GameplayScreenMediator::OnJoinedTable(const MVK_SocketVo& envelope)
 
 void TRO_GameplayScreenMediator::OnRebuyRequest(const TRO_BuyInRequestVo& offer)
 {
-    if (!HasTable(R::REBUY_REQUEST))
+    if (!HasTable(R::RebuyRequest))
         return;
     if (view->Rebuy(offer))
         OnBuyInRequest(offer);
@@ -298,7 +298,7 @@ void TRO_GameplayScreenMediator::OnRebuyRequest(const TRO_BuyInRequestVo& offer)
 void TRO_GameplayScreenMediator::OnBuyInRequest(const TRO_BuyInRequestVo& offer)
 {
     if (!offer.IsRebuying() && gameModel->IsBuyInResponseSent) {
-        LogWarning("OnBuyInRequest", "Ignoring this as '{0}' is already sent.", Q::BUY_IN_RESPONSE);
+        LogWarning("OnBuyInRequest", "Ignoring this as '{0}' is already sent.", Q::BuyInResponse);
         return;
     }
     if (ToFloat(offer.walletBalance) < ToFloat(gameModel->SelectedTable.minJoinAmount)) {
@@ -309,12 +309,12 @@ void TRO_GameplayScreenMediator::OnBuyInRequest(const TRO_BuyInRequestVo& offer)
     panelSignals->ClearLayer.Dispatch(MVK_PanelConstants::DialogLayer);
     ResetChatPopup(true);
     gameModel->BuyInRequestVo = offer;
-    OpenPopup(TRO_PopupNames::BUY_IN_POPUP);
+    OpenPopup(TRO_PopupNames::BuyInPopup);
 }
 
 void TRO_GameplayScreenMediator::OpenInsufficientBalancePopup()
 {
-    MVK_ConfirmationPopupVo dialog(TRO_PopupNames::CONFIRMATION_POPUP);
+    MVK_ConfirmationPopupVo dialog(TRO_PopupNames::ConfirmationPopup);
     dialog.Heading = "Confirmation_061";
     dialog.Message = "Confirmation_062";
     dialog.YesButtonText = "Common_003";
@@ -329,7 +329,7 @@ void TRO_GameplayScreenMediator::OnMatchingTimeout(const TRO_MatchingTimeoutVo& 
 
 void TRO_GameplayScreenMediator::OnMessage(const MVK_MessageResponseVo& message)
 {
-    if (HasTable(R::DELIVER_MESSAGE) && games::DeliverQuickMessage(*chatTable, message))
+    if (HasTable(R::DeliverMessage) && games::DeliverQuickMessage(*chatTable, message))
         audioService->PlaySFX("MessageSFX");
 }
 
@@ -353,7 +353,7 @@ void TRO_GameplayScreenMediator::OnPlayerLeft(const TRO_LeaveTableResponseVo& le
 
 void TRO_GameplayScreenMediator::OnRoundEnded(const TRO_RoundEndedResponseVo& record)
 {
-    if (!HasTable(R::ROUND_ENDED))
+    if (!HasTable(R::RoundEnded))
         return;
     view->EndRound(record);
     isLastRoundWinner = !record.playersEndInfo.isEmpty() && record.winners.contains(view->TableVo().myPlayerId);
@@ -366,7 +366,7 @@ void TRO_GameplayScreenMediator::OnRoundEnded(const TRO_RoundEndedResponseVo& re
 void TRO_GameplayScreenMediator::OnException(const MVK_SocketVo& envelope)
 {
     const auto failure = ReadEvent<MVK_SocketExceptionResponseVo>(envelope);
-    if (failure && failure->message.contains(StillProcessing, Qt::CaseInsensitive) && failure->cause == Q::SEE)
+    if (failure && failure->message.contains(StillProcessing, Qt::CaseInsensitive) && failure->cause == Q::See)
         view->SetSeeButton(true, true);
 }
 

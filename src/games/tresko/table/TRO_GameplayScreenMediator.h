@@ -22,6 +22,7 @@ protected:
     void OnRegister() override;
     games::SeatedLeaveNames LeaveNames() const override;
     bool LeaveTable() override;
+    bool ReviewsAfterLeaving() const override { return isLastRoundWinner; }
 
 private:
     /// Each event is read as its record, and an unreadable one is logged and skipped.

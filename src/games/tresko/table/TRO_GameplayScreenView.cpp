@@ -19,14 +19,14 @@ using namespace TRO_PanelConstants;
 
 QString TRO_GameplayScreenView::MusicKey() const
 {
-    return TRO_AudioConstants::GAMEPLAY_BGM;
+    return TRO_AudioConstants::GameplayBgm;
 }
 
 void TRO_GameplayScreenView::OnEnable()
 {
     SeatedGameplayScreenView::OnEnable();
     Listen(BackButtonClickEvent, [this] { OnButtonClicked.Dispatch("leaveTable"); });
-    ListenToClick(handRankingButton->Clicked, [this] { OnButtonClicked.Dispatch(TRO_PopupNames::HAND_RANKING_POPUP); });
+    ListenToClick(handRankingButton->Clicked, [this] { OnButtonClicked.Dispatch(TRO_PopupNames::HandRankingPopup); });
     ListenToClick(seeButton->Clicked, [this] { OnButtonClicked.Dispatch("see"); });
     Listen(gameplayButtonsView->ActionClicked, [this](const QString& action) { OnButtonClicked.Dispatch(action); });
     Listen(sideshowView->Answered, [this](bool accepted) { OnSideshowAnswered.Dispatch(accepted); });
@@ -97,32 +97,32 @@ void TRO_GameplayScreenView::SetTable(const TRO_JoinTableResponseVo& record)
     ShowTableTexts();
 
     const QString status = tableVo.gameStatus;
-    if (status == TRO_GameStatus::WAITING)
+    if (status == TRO_GameStatus::Waiting)
         return;
-    if (status == TRO_GameStatus::ROUND_STARTED) {
+    if (status == TRO_GameStatus::RoundStarted) {
         const double seconds = SecondsTo(tableVo.timeout);
         MVK_Debug::LogFormat("<TRO_GameplayScreenView/SetTable> RoundStartTimeout: {0}", seconds);
         roundView->SetRoundStartTimeout(std::max(seconds, 0.0));
         return;
     }
-    if (status == TRO_GameStatus::INITIAL_BET) {
+    if (status == TRO_GameStatus::InitialBet) {
         TRO_InitialBetResponseVo boot;
         boot.status = status;
         boot.timeout = tableVo.timeout;
         SetInitialBets(boot);
         return;
     }
-    if (status == TRO_GameStatus::GAME_END)
+    if (status == TRO_GameStatus::GameEnd)
         return;
     // Any later phase: the cards lie where they were dealt, at once unless the deal is still running.
-    tableVo.gameStatus = TRO_GameStatus::DEAL_CARDS;
+    tableVo.gameStatus = TRO_GameStatus::DealCards;
     TRO_DealCardsResponseVo deal;
     if (const TRO_PlayerVo* me = tableVo.GetMyPlayer())
         deal.firstCard = me->firstCard;
-    if (status == TRO_GameStatus::DEAL_CARDS)
+    if (status == TRO_GameStatus::DealCards)
         deal.timeout = tableVo.timeout;
     DealCards(deal);
-    if (status == TRO_GameStatus::PLAYING || status == TRO_GameStatus::SIDESHOW) {
+    if (status == TRO_GameStatus::Playing || status == TRO_GameStatus::Sideshow) {
         if (tableVo.sideshowAccepted) {
             MVK_Debug::LogWarningFormat(
                 "<TRO_GameplayScreenView/SetTable> Ignoring 'turnTimeout' as 'sideshowAccepted' is {0}",
@@ -202,7 +202,7 @@ void TRO_GameplayScreenView::SetInitialBets(const TRO_InitialBetResponseVo& reco
     if (tableVo.IsGameOver())
         return;
     roundView->StartRound();
-    tableVo.gameStatus = TRO_GameStatus::INITIAL_BET;
+    tableVo.gameStatus = TRO_GameStatus::InitialBet;
     const double seconds = SecondsTo(record.timeout);
     MVK_Debug::LogFormat("<TRO_GameplayScreenView/SetInitialBets> InitialBetTimeout: {0}", seconds);
     const double step = std::max(seconds, 0.0) / 3;
@@ -224,7 +224,7 @@ void TRO_GameplayScreenView::SetInitialBets(const TRO_InitialBetResponseVo& reco
         seat->SetAmount(ToFloat(player.amount) - boot, step, 0);
         seat->BetAmount(boot, step, 0);
     }
-    audioService->PlaySFX(TRO_AudioConstants::BOOT_AMOUNT_COLLECTION);
+    audioService->PlaySFX(TRO_AudioConstants::BootAmountCollection);
     SetPotAmount(pot, step, 2 * step);
 }
 
@@ -244,7 +244,7 @@ void TRO_GameplayScreenView::StartDealingCards(double seconds)
     ResetCards();
     commonCardView->setVisible(true);
     if (seconds > 0)
-        audioService->PlaySFX(TRO_AudioConstants::DEAL_CARDS);
+        audioService->PlaySFX(TRO_AudioConstants::DealCards);
     dealCardsSequence = DealSequence(seconds, false).OnComplete([this] { OnCardsDealt(); });
     if (seconds <= 0)
         dealCardsSequence.Complete();
@@ -306,7 +306,7 @@ void TRO_GameplayScreenView::SetCommonCard(const QString& card)
         const bool passed = !card.isEmpty();
         commonCardDelay.Stop();
         if (passed)
-            commonCardDelay = Schedule(COMMON_CARD_DELAY, [this] { DealCommonCards(true); });
+            commonCardDelay = Schedule(CommonCardDelay, [this] { DealCommonCards(true); });
         else
             DealCommonCards(false);
     }
@@ -320,7 +320,7 @@ void TRO_GameplayScreenView::DealCommonCards(bool cardPassed)
     if (tableVo.hidden)
         return;
     dealCommonCardsSequence.Kill(true);
-    const double total = cardPassed ? COMMON_CARD_TIME * tableVo.GetParticipantPlayers().size() : 0;
+    const double total = cardPassed ? CommonCardTime * tableVo.GetParticipantPlayers().size() : 0;
     dealCommonCardsSequence = DealSequence(total, true);
     if (total <= 0)
         dealCommonCardsSequence.Complete();
@@ -332,8 +332,8 @@ void TRO_GameplayScreenView::SetTurn(const TRO_TurnTimeoutResponseVo& record)
         return;
     TRO_PlayerView* seat = GetPlayerView(record.playerId);
     if (seat && seat->GetPlayerId() == record.playerId)
-        seat->SetAmount(ToFloat(record.playerAmount), AMOUNT_TIME, 0);
-    SetPotAmount(ToFloat(record.potAmount), AMOUNT_TIME, POT_DELAY);
+        seat->SetAmount(ToFloat(record.playerAmount), AmountTime, 0);
+    SetPotAmount(ToFloat(record.potAmount), AmountTime, PotDelay);
     ApplyTurn(tableVo, record);
     const double seconds = SecondsTo(record.timeout);
     MVK_Debug::LogFormat("<TRO_GameplayScreenView/SetTurn> TurnTimeout: {0}", seconds);
@@ -380,11 +380,11 @@ void TRO_GameplayScreenView::SetAmounts(const QString& playerId, const QString& 
 {
     TRO_PlayerView* seat = GetPlayerView(playerId);
     if (seat && seat->GetPlayerId() == playerId) {
-        seat->SetAmount(ToFloat(playerAmount), AMOUNT_TIME, 0);
+        seat->SetAmount(ToFloat(playerAmount), AmountTime, 0);
         if (!betAmount.isEmpty())
-            seat->BetAmount(ToFloat(betAmount), AMOUNT_TIME, 0);
+            seat->BetAmount(ToFloat(betAmount), AmountTime, 0);
     }
-    SetPotAmount(ToFloat(potAmount), AMOUNT_TIME, POT_DELAY);
+    SetPotAmount(ToFloat(potAmount), AmountTime, PotDelay);
     ApplyBet(tableVo, playerId, playerAmount, betAmount, potAmount, chaalAmount);
 }
 
@@ -411,7 +411,7 @@ void TRO_GameplayScreenView::SetLastAction(const QString& playerId, const QStrin
     TRO_PlayerView* seat = GetPlayerView(playerId);
     if (!seat || seat->GetPlayerId() != playerId)
         return;
-    audioService->PlaySFX(isMessage ? "MessageSFX" : TRO_AudioConstants::LAST_ACTION);
+    audioService->PlaySFX(isMessage ? "MessageSFX" : TRO_AudioConstants::LastAction);
     seat->SetLastAction(action, isMessage);
 }
 
@@ -477,9 +477,9 @@ void TRO_GameplayScreenView::SetSideshow(const MVK_SocketVo& envelope)
 void TRO_GameplayScreenView::EndRound(const TRO_RoundEndedResponseVo& record)
 {
     RoundOver();
-    tableVo.gameStatus = TRO_GameStatus::ROUND_ENDED;
+    tableVo.gameStatus = TRO_GameStatus::RoundEnded;
     SetCommonCard(record.commonCard);
-    audioService->PlaySFX(TRO_AudioConstants::BOOT_AMOUNT_COLLECTION);
+    audioService->PlaySFX(TRO_AudioConstants::BootAmountCollection);
     SetPotAmount(0, 1, 0);
     for (const TRO_PlayerEndInfoVo& info : record.playersEndInfo) {
         TRO_PlayerView* seat = GetPlayerView(info.playerId);
@@ -500,7 +500,7 @@ void TRO_GameplayScreenView::EndRound(const TRO_RoundEndedResponseVo& record)
 
 void TRO_GameplayScreenView::EndGame(const TRO_GameEndedResponseVo& record)
 {
-    tableVo.gameStatus = TRO_GameStatus::GAME_END;
+    tableVo.gameStatus = TRO_GameStatus::GameEnd;
     GameOver();
     TRO_PlayerView* seat = GetPlayerView(record.winner);
     if (!seat || seat->GetPlayerId() != record.winner) {
@@ -514,7 +514,7 @@ bool TRO_GameplayScreenView::Rebuy(const TRO_BuyInRequestVo& offer)
 {
     if (!offer.playerId.isEmpty() && tableVo.IsMe(offer.playerId))
         return true;
-    if (tableVo.gameStatus == TRO_GameStatus::ROUND_ENDED) {
+    if (tableVo.gameStatus == TRO_GameStatus::RoundEnded) {
         const double seconds = SecondsTo(offer.timeout);
         MVK_Debug::LogFormat("<TRO_GameplayScreenView/Rebuy> RebuyTimeout: {0}", seconds);
         roundView->SetRebuyTimeout(std::max(seconds, 0.0));

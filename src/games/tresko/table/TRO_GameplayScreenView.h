@@ -46,12 +46,12 @@ class TRO_GameplayScreenView : public games::SeatedGameplayScreenView {
     Q_PROPERTY(bool hasTable READ HasTable NOTIFY seatsChanged)
 
 public:
-    static constexpr double AMOUNT_TIME = 0.75;
-    static constexpr double POT_DELAY = 1.5;
-    static constexpr double COMMON_CARD_DELAY = 0.5;
-    static constexpr double COMMON_CARD_TIME = 0.3;
+    static constexpr double AmountTime = 0.75;
+    static constexpr double PotDelay = 1.5;
+    static constexpr double CommonCardDelay = 0.5;
+    static constexpr double CommonCardTime = 0.3;
     /// The own turn ends on the screen this long before the server's deadline.
-    static constexpr double TURN_EARLY = 0.5;
+    static constexpr double TurnEarly = 0.5;
 
     /// A button's name: an action to send, or "leaveTable", or the hand-ranking popup's name.
     Signal<QString> OnButtonClicked;

@@ -30,15 +30,15 @@ void TRO_MatchingView::OnEnable()
 {
     MatchingOverlayView::OnEnable();
     ListenToClick(backButton->Clicked, &TRO_MatchingView::OnBackButtonClick);
-    connection.Listen(TRO_ResponseEndpoints::CHECK_IF_JOINED, this, &TRO_MatchingView::OnCheckIfJoined);
-    connection.Listen(TRO_ResponseEndpoints::LEAVE_WAITING_TABLE, this, &TRO_MatchingView::OnLeaveWaitingTable);
+    connection.Listen(TRO_ResponseEndpoints::CheckIfJoined, this, &TRO_MatchingView::OnCheckIfJoined);
+    connection.Listen(TRO_ResponseEndpoints::LeaveWaitingTable, this, &TRO_MatchingView::OnLeaveWaitingTable);
 }
 
 void TRO_MatchingView::OnDisable()
 {
     StopListening(backButton->Clicked);
-    connection.StopListening(TRO_ResponseEndpoints::CHECK_IF_JOINED);
-    connection.StopListening(TRO_ResponseEndpoints::LEAVE_WAITING_TABLE);
+    connection.StopListening(TRO_ResponseEndpoints::CheckIfJoined);
+    connection.StopListening(TRO_ResponseEndpoints::LeaveWaitingTable);
     MatchingOverlayView::OnDisable();
 }
 
@@ -63,7 +63,7 @@ void TRO_MatchingView::StopMatching()
 void TRO_MatchingView::OnMatchingTimedOut()
 {
     SetMatchingMessage(true, localizationService->GetText("TRO_Gameplay_018"));
-    connection.Send(TRO_RequestEndpoints::CHECK_IF_JOINED, MVK_SocketVo());
+    connection.Send(TRO_RequestEndpoints::CheckIfJoined, MVK_SocketVo());
 }
 
 void TRO_MatchingView::OnBackButtonClick()
@@ -71,7 +71,7 @@ void TRO_MatchingView::OnBackButtonClick()
     // Once seated, the back button leaves the table, which the table screen asks about.
     if (matched)
         return;
-    MVK_ConfirmationPopupVo dialog = games::LeaveQuestion(TRO_PopupNames::CONFIRMATION_POPUP);
+    MVK_ConfirmationPopupVo dialog = games::LeaveQuestion(TRO_PopupNames::ConfirmationPopup);
     dialog.OnYesButtonClicked = Guard(&TRO_MatchingView::LeaveWaitingTable);
     dialog.OnCreated = Guard([this](MVK_PanelView* popup) {
         quitConfirmationPopup = popup;
@@ -86,7 +86,7 @@ void TRO_MatchingView::LeaveWaitingTable()
     // Before the buy-in is answered the server holds nothing of the player.
     if (!gameModel->IsBuyInResponseSent)
         return OpenLobbyScreen();
-    connection.Send(TRO_RequestEndpoints::LEAVE_WAITING_TABLE, MVK_SocketVo());
+    connection.Send(TRO_RequestEndpoints::LeaveWaitingTable, MVK_SocketVo());
 }
 
 void TRO_MatchingView::OnCheckIfJoined(const MVK_SocketVo& event)
@@ -107,14 +107,14 @@ void TRO_MatchingView::OpenRetryConfirmationPopup()
 {
     MVK_Debug::Log("<TRO_MatchingView/OpenRetryConfirmationPopup>");
     CloseQuitConfirmationPopup();
-    MVK_ConfirmationPopupVo dialog(TRO_PopupNames::CONFIRMATION_POPUP);
+    MVK_ConfirmationPopupVo dialog(TRO_PopupNames::ConfirmationPopup);
     dialog.Heading = "Common_005";
     dialog.Message = "Confirmation_064";
     dialog.YesButtonText = "Common_014";
     dialog.NoButtonText = "Common_015";
     dialog.OnYesButtonClicked = Guard([this] {
         gameModel->IsBuyInResponseSent = false;
-        connection.Send(TRO_RequestEndpoints::JOIN_TABLE, TRO_JoinTableRequestVo(gameModel->SelectedTable));
+        connection.Send(TRO_RequestEndpoints::JoinTable, TRO_JoinTableRequestVo(gameModel->SelectedTable));
     });
     dialog.OnNoButtonClicked = Guard(&TRO_MatchingView::OpenLobbyScreen);
     panelSignals->OpenPanel.Dispatch(std::make_shared<MVK_ConfirmationPopupVo>(dialog));
@@ -123,7 +123,7 @@ void TRO_MatchingView::OpenRetryConfirmationPopup()
 void TRO_MatchingView::OpenLobbyScreen()
 {
     MVK_Debug::Log("<TRO_MatchingView/OpenLobbyScreen>");
-    panelSignals->OpenPanel.Dispatch(std::make_shared<MVK_ScreenVo>(TRO_ScreenNames::LOBBY_SCREEN));
+    panelSignals->OpenPanel.Dispatch(std::make_shared<MVK_ScreenVo>(TRO_ScreenNames::LobbyScreen));
 }
 
 void TRO_MatchingView::CloseQuitConfirmationPopup()
@@ -137,7 +137,7 @@ void TRO_RoundView::SetRoundStartTimeout(double timeout)
 {
     isRoundStart = true;
     RoundOverlayView::SetRoundStartTimeout(timeout);
-    audioService->PlaySFX(TRO_AudioConstants::ROUND_START, CountdownClipOffset(timeout, ROUND_START_SOUND_SECONDS));
+    audioService->PlaySFX(TRO_AudioConstants::RoundStart, CountdownClipOffset(timeout, RoundStartSoundSeconds));
 }
 
 void TRO_RoundView::SetRebuyTimeout(double timeout)

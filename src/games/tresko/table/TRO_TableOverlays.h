@@ -57,7 +57,7 @@ class TRO_RoundView : public games::RoundOverlayView {
     QML_ELEMENT
 
 public:
-    static constexpr double ROUND_START_SOUND_SECONDS = 5;
+    static constexpr double RoundStartSoundSeconds = 5;
 
     using games::RoundOverlayView::RoundOverlayView;
 

@@ -27,8 +27,8 @@ TEST(TreskoBundle, MountsWithItsChecksumAndHoldsEveryPanelAndEverySoundTheTableP
         clips.append(clip.name);
     }
     using namespace TRO_AudioConstants;
-    for (const QString& sound : {GAMEPLAY_BGM, ROUND_START, BOOT_AMOUNT_COLLECTION, DEAL_CARDS, LAST_ACTION,
-                                 TURN_TIMER_COUNTDOWN, SIDESHOW_INITIATED, SIDESHOW_ACCEPTED, SIDESHOW_REJECTED})
+    for (const QString& sound : {GameplayBgm, RoundStart, BootAmountCollection, DealCards, LastAction,
+                                 TurnTimerCountdown, SideshowInitiated, SideshowAccepted, SideshowRejected})
         EXPECT_TRUE(clips.contains(sound)) << qPrintable(sound);
 
     bundle->Unload();

@@ -126,7 +126,7 @@ TEST_F(TreskoPopups, BuyInTheRangeRunsFromTheTablesLeastToWhatTheWalletAndPotLim
     auto* popup = Open("1234.99", "200");
     Picture("QX_BuyInPopup");
     EXPECT_EQ(model->BuyInRequestVo.walletBalance, "1234") << "the wallet counts in whole rupees";
-    EXPECT_THAT(Text("wallet").toStdString(), HasSubstr("1234"));
+    EXPECT_THAT(Text("wallet").toStdString(), HasSubstr("1,234.00")) << "money is written one way";
     EXPECT_THAT(Text("least").toStdString(), HasSubstr("100"));
     EXPECT_THAT(Text("most").toStdString(), HasSubstr("800"));
     EXPECT_EQ(popup->BuyInAmount(), "100") << "the slider starts at the least";

@@ -84,7 +84,7 @@ TEST(TreskoRecords, HistoryAddressesEscapeTheTable)
     EXPECT_EQ(
         games::RoundHistoryAddress(TRO_BackendConstants::TRO_RequestEndpoints::ROUND_HISTORY, "A/B?x", MVK_MetaVo(5)),
         "/history/tresko/A%2FB%3Fx?skip=0&limit=5");
-    EXPECT_EQ(GetwinLossColor(-20), TRO_CountColors::DOWN);
+    EXPECT_EQ(GetwinLossColor(-20), TRO_CountColors::Down);
     EXPECT_EQ(GetwinLossColor(0), "white");
     TRO_RoundHistoryResponseVo page;
     page.AddData(FromJson<TRO_RoundHistoryResponseVo>(R"({"items": [{"roundNo": 2, "userInfo": [null,
@@ -111,12 +111,12 @@ TEST(TreskoHistory, RowsShowAmountsWithTheirColoursAndTheServersTextsAsWritten)
         "winLossAmount": "-20", "betAmount": "20", "playerAmount": "80", "status": "Packed",
         "playerCardsInfo": {"category": "Pair"}})");
     const TRO_RoundHistoryRowTexts texts = RoundHistoryRowTexts(lost, false, "You");
-    EXPECT_THAT(texts.winLossAmount.toStdString(), testing::HasSubstr(TRO_CountColors::DOWN.toStdString()));
+    EXPECT_THAT(texts.winLossAmount.toStdString(), testing::HasSubstr(TRO_CountColors::Down.toStdString()));
     EXPECT_THAT(texts.winAmount.toStdString(), testing::HasSubstr("0.00</color>"));
     EXPECT_EQ(texts.name, "Asha");
     EXPECT_FALSE(texts.isWinner);
     EXPECT_EQ(RoundHistoryRowTexts(lost, true, "You").name, "You");
-    EXPECT_EQ(RoundNumberText(3), "Round: 3");
+    EXPECT_EQ(RoundNumberText("Round:", 3), "Round: 3");
 }
 
 TEST(TreskoCards, CardTextsAndTheRankingList)

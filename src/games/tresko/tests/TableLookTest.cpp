@@ -62,7 +62,7 @@ TEST_F(TreskoLook, ABetChipCountsItsAmountUpWhereItStartsThenFliesAndIsGone)
     ASSERT_TRUE(amount);
     chip->SetPosition({300, 1400})->RollBetAmount(12.5f, 0.5, 0)->Move({600, 900}, 0.5, 0.5);
     Wait(0.25);
-    EXPECT_THAT(amount->Text().toStdString(), HasSubstr("<color=" + TRO_CountColors::UP.toStdString() + ">"));
+    EXPECT_THAT(amount->Text().toStdString(), HasSubstr("<color=" + TRO_CountColors::Up.toStdString() + ">"));
     Picture("BetChip");
     Wait(0.2);
     EXPECT_EQ(Transform::WorldPosition(chip), QPointF(300, 1400)) << "it flies once the count is done";
@@ -204,10 +204,14 @@ TEST_F(TreskoLook, ASeatCountsItsStackAndStakeThrowsItsChipAndDrainsItsRing)
     QStringList texts;
     for (const Label* label : seat->findChildren<Label*>())
         texts.append(label->Text());
-    EXPECT_THAT(texts.join('|').toStdString(), HasSubstr("<color=" + TRO_CountColors::DOWN.toStdString() + ">"))
+    EXPECT_THAT(texts.join('|').toStdString(), HasSubstr("<color=" + TRO_CountColors::Down.toStdString() + ">"))
         << "a stack that shrinks counts down";
     EXPECT_EQ(seat->findChildren<TRO_BetView*>().size(), 1);
-    EXPECT_EQ(Transform::Scale(seat->findChild<QQuickItem*>("bubble")), QPointF(1, -1));
+    auto* bubble = seat->findChild<QQuickItem*>("bubble");
+    EXPECT_EQ(Transform::Scale(bubble), QPointF(1, -1));
+    EXPECT_EQ(bubble->mapRectToScene(bubble->boundingRect()),
+              bubble->parentItem()->mapRectToScene(QRectF(bubble->position(), bubble->size())))
+        << "the flipped bubble is drawn where it is laid out, not a height above";
     Picture("Seat");
 
     EXPECT_EQ(table.players[1].amount, "450") << "the seat writes what it shows into the table's record";
@@ -437,8 +441,8 @@ TEST_F(TreskoLook, ALobbyCellShowsItsBuyInBootPotLimitAndWhoPlays)
         texts.append(label->PlainText());
     EXPECT_THAT(texts.join('|').toStdString(),
                 testing::AllOf(HasSubstr("250.00"), HasSubstr("2,500.00"), HasSubstr("46")));
-    EXPECT_TRUE(cells[0]->HasOnlinePlayers());
-    EXPECT_FALSE(cells[1]->HasOnlinePlayers());
+    EXPECT_EQ(cells[0]->OnlinePlayers(), 46);
+    EXPECT_EQ(cells[1]->OnlinePlayers(), 0);
     Picture("TableCells");
 }
 
@@ -499,7 +503,7 @@ TEST_F(TreskoLook, ARoundOfTheHistoryShowsEachPlayerWithTheBestHandsCardsBordere
 
     // A loss in red with nothing won; a name as written; a fourth card with no slot is left out.
     EXPECT_EQ(rows[1]->nameText->PlainText(), "<b>Ravi</b>");
-    EXPECT_THAT(rows[1]->winLossAmountText->Text().toStdString(), HasSubstr(TRO_CountColors::DOWN.toStdString()));
+    EXPECT_THAT(rows[1]->winLossAmountText->Text().toStdString(), HasSubstr(TRO_CountColors::Down.toStdString()));
     EXPECT_THAT(rows[1]->winAmountText->PlainText().toStdString(), HasSubstr("0.00"));
     EXPECT_FALSE(rows[1]->winTagObject->isVisible());
     EXPECT_FALSE(rows[1]->commonCard->IsWinner());

@@ -198,10 +198,10 @@ TEST(TreskoBar, ButtonsSpreadAcrossTheBarAndRaisesGoAsTheSliderReadsThem)
 
 TEST(TreskoTable, CountsAndClocks)
 {
-    EXPECT_EQ(CountColor(10, 10.005), TRO_CountColors::STILL);
-    EXPECT_EQ(CountColor(10, 12), TRO_CountColors::UP);
-    EXPECT_EQ(CountColor(10, 8), TRO_CountColors::DOWN);
-    EXPECT_EQ(CountColor(10, 8, false), TRO_CountColors::UP) << "a stake never counts down";
+    EXPECT_EQ(CountColor(10, 10.005), TRO_CountColors::Still);
+    EXPECT_EQ(CountColor(10, 12), TRO_CountColors::Up);
+    EXPECT_EQ(CountColor(10, 8), TRO_CountColors::Down);
+    EXPECT_EQ(CountColor(10, 8, false), TRO_CountColors::Up) << "a stake never counts down";
     EXPECT_EQ(TurnDisplaySeconds(0.3), 0);
     EXPECT_EQ(TurnDisplaySeconds(10), 9.5);
     EXPECT_DOUBLE_EQ(CountdownClipOffset(0.7, 1.5), 0.8);

@@ -19,7 +19,7 @@ void TRO_WinnerView::OnCreate()
     gameOverObject->setVisible(false);
     ListenToClick(homeButton->Clicked, [this] {
         panelSignals->OpenPanel.Dispatch(
-            std::make_shared<MVK_ScreenVo>(TRO_PanelConstants::TRO_ScreenNames::LOBBY_SCREEN));
+            std::make_shared<MVK_ScreenVo>(TRO_PanelConstants::TRO_ScreenNames::LobbyScreen));
     });
 }
 

@@ -128,12 +128,12 @@ bool TRO_JoinTableResponseVo::RemovePlayer(const QString& playerId)
 
 bool TRO_JoinTableResponseVo::IsPlaying() const
 {
-    return gameStatus == TRO_GameStatus::PLAYING || gameStatus == TRO_GameStatus::SIDESHOW;
+    return gameStatus == TRO_GameStatus::Playing || gameStatus == TRO_GameStatus::Sideshow;
 }
 
 bool TRO_JoinTableResponseVo::IsGameOver() const
 {
-    return gameStatus == TRO_GameStatus::ROUND_ENDED || gameStatus == TRO_GameStatus::GAME_END;
+    return gameStatus == TRO_GameStatus::RoundEnded || gameStatus == TRO_GameStatus::GameEnd;
 }
 
 bool TRO_JoinTableResponseVo::IsSeen() const

@@ -26,17 +26,17 @@ void TRO_ReconnectGameCommand::Execute()
         gameModel->ReconnectedTable = socketVo;
         panelSignals->ClearLayer.Dispatch(MVK_PanelConstants::PopupLayer);
         panelSignals->ClearLayer.Dispatch(MVK_PanelConstants::DialogLayer);
-        OpenScreen(TRO_ScreenNames::GAMEPLAY_SCREEN);
+        OpenScreen(TRO_ScreenNames::GameplayScreen);
         return;
     }
     Log("Execute", "IsPlaying: {0}", appModel->IsPlaying);
     if (appModel->IsPlaying) {
         panelSignals->ClearLayer.Dispatch(MVK_PanelConstants::PopupLayer);
-        MVK_ConfirmationPopupVo dialog(TRO_PopupNames::CONFIRMATION_POPUP);
+        MVK_ConfirmationPopupVo dialog(TRO_PopupNames::ConfirmationPopup);
         dialog.Heading = "Common_006";
         dialog.Message = "Confirmation_041";
         dialog.YesButtonText = "Common_003";
-        dialog.OnYesButtonClicked = Callback([this] { OpenScreen(TRO_ScreenNames::LOBBY_SCREEN); });
+        dialog.OnYesButtonClicked = Callback([this] { OpenScreen(TRO_ScreenNames::LobbyScreen); });
         OpenPanel(dialog);
     }
     gameModel->ReconnectedTable.reset();

@@ -102,8 +102,8 @@ bool IsRaiseAllIn(const QString& raiseAmount, const QString& stack)
 QString CountColor(double from, double to, bool canFall)
 {
     if (std::abs(to - from) < 0.01)
-        return TRO_CountColors::STILL;
-    return to > from || !canFall ? TRO_CountColors::UP : TRO_CountColors::DOWN;
+        return TRO_CountColors::Still;
+    return to > from || !canFall ? TRO_CountColors::Up : TRO_CountColors::Down;
 }
 
 double TurnDisplaySeconds(double secondsLeft)

@@ -47,9 +47,9 @@ bool IsRaiseAllIn(const QString& raiseAmount, const QString& stack);
 
 /// The colours in which amounts count: the table's green and red are the theme's readable shades of them.
 namespace TRO_CountColors {
-inline const QString STILL = "#F9E555";
-inline const QString UP = "#5BE88A";
-inline const QString DOWN = "#FF919B";
+inline const QString Still = "#F9E555";
+inline const QString Up = "#5BE88A";
+inline const QString Down = "#FF919B";
 } // namespace TRO_CountColors
 
 /// The colour of a count-up: still when the amount barely changes, else up or down. A stake never counts down.

@@ -29,7 +29,7 @@ QString AmountText(float amount)
 
 float ApplyInitialBet(TRO_JoinTableResponseVo& table)
 {
-    table.gameStatus = TRO_GameStatus::INITIAL_BET;
+    table.gameStatus = TRO_GameStatus::InitialBet;
     const float boot = ToFloat(table.chaalAmount);
     float pot = 0;
     for (TRO_PlayerVo& player : table.players) {
@@ -45,7 +45,7 @@ float ApplyInitialBet(TRO_JoinTableResponseVo& table)
 
 void ApplyDealCards(TRO_JoinTableResponseVo& table, const TRO_DealCardsResponseVo& deal)
 {
-    table.gameStatus = TRO_GameStatus::DEAL_CARDS;
+    table.gameStatus = TRO_GameStatus::DealCards;
     if (TRO_PlayerVo* me = table.GetMyPlayer())
         me->firstCard = deal.firstCard;
 }
@@ -145,7 +145,7 @@ void ApplyRevealCards(TRO_JoinTableResponseVo& table, const TRO_RevealCardsRespo
 
 void ApplyRoundEnded(TRO_JoinTableResponseVo& table, const TRO_RoundEndedResponseVo& end)
 {
-    table.gameStatus = TRO_GameStatus::ROUND_ENDED;
+    table.gameStatus = TRO_GameStatus::RoundEnded;
     table.currentTurn.clear();
     ApplyCommonCard(table, end.commonCard);
     table.potAmount = AmountText(0);
@@ -174,17 +174,17 @@ bool ApplyRebuy(TRO_JoinTableResponseVo& table, const TRO_RebuyResponseVo& rebuy
 
 void ApplySideshowStart(TRO_JoinTableResponseVo& table)
 {
-    table.gameStatus = TRO_GameStatus::SIDESHOW;
+    table.gameStatus = TRO_GameStatus::Sideshow;
 }
 
 void ApplySideshowOutcome(TRO_JoinTableResponseVo& table)
 {
-    table.gameStatus = TRO_GameStatus::PLAYING;
+    table.gameStatus = TRO_GameStatus::Playing;
 }
 
 bool EndsSideshow(const TRO_JoinTableResponseVo& table, const QString& receivePlayerId)
 {
-    return table.gameStatus == TRO_GameStatus::SIDESHOW && table.currentTurn != receivePlayerId;
+    return table.gameStatus == TRO_GameStatus::Sideshow && table.currentTurn != receivePlayerId;
 }
 
 void NormalizePlayer(TRO_PlayerVo& player)
@@ -202,7 +202,7 @@ bool ApplyTableEvent(TRO_JoinTableResponseVo& table, const QString& event, const
             change(*record);
         return record.has_value();
     };
-    if (event == JOIN_TABLE || event == ROUND_STARTED) {
+    if (event == JoinTable || event == RoundStarted) {
         return apply.operator()<TRO_JoinTableResponseVo>([&](const TRO_JoinTableResponseVo& whole) {
             table = whole;
             for (TRO_PlayerVo& player : table.players)
@@ -214,48 +214,48 @@ bool ApplyTableEvent(TRO_JoinTableResponseVo& table, const QString& event, const
         MVK_Debug::LogWarningFormat("<TRO_TableUpdates/ApplyTableEvent> Ignoring '{0}' before any table.", event);
         return false;
     }
-    if (event == PLAYER_JOINED)
+    if (event == PlayerJoined)
         return apply.operator()<TRO_PlayerVo>([&](const TRO_PlayerVo& player) { table.AddPlayer(player); });
-    if (event == LEAVE_TABLE)
+    if (event == LeaveTable)
         return apply.operator()<TRO_LeaveTableResponseVo>([&](const auto& left) { table.RemovePlayer(left.playerId); });
-    if (event == INITIAL_BET)
+    if (event == InitialBet)
         return apply.operator()<TRO_InitialBetResponseVo>([&](const auto&) { ApplyInitialBet(table); });
-    if (event == DEAL_CARDS)
+    if (event == DealCards)
         return apply.operator()<TRO_DealCardsResponseVo>([&](const auto& deal) { ApplyDealCards(table, deal); });
-    if (event == TURN_TIMEOUT)
+    if (event == TurnTimeout)
         return apply.operator()<TRO_TurnTimeoutResponseVo>([&](const auto& turn) { ApplyTurn(table, turn); });
     // A pack that ends a side show early is the side show's to judge, since only it knows who was asked.
-    if (event == PACK)
+    if (event == Pack)
         return apply.operator()<TRO_PackResponseVo>([&](const auto& pack) { ApplyPack(table, pack.playerId); });
-    if (event == CHAAL || event == RAISE) {
+    if (event == Chaal || event == Raise) {
         return apply.operator()<TRO_ChaalResponseVo>([&](const auto& bet) {
             ApplyBet(table, bet.playerId, bet.playerAmount, bet.amount, bet.potAmount, bet.chaalAmount);
         });
     }
-    if (event == ALL_IN)
+    if (event == AllIn)
         return apply.operator()<TRO_AllInResponseVo>([&](const auto& allIn) { ApplyAllIn(table, allIn); });
-    if (event == SEE)
+    if (event == See)
         return apply.operator()<TRO_SeenResponseVo>([&](const auto& seen) { ApplySeen(table, seen.playerId); });
-    if (event == SEEN_CARDS)
+    if (event == SeenCards)
         return apply.operator()<TRO_SeeCardsResponseVo>([&](const auto& cards) { ApplyOwnCards(table, cards); });
-    if (event == REVEAL_CARDS)
+    if (event == RevealCards)
         return apply.operator()<TRO_RevealCardsResponseVo>(
             [&](const auto& reveal) { ApplyRevealCards(table, reveal); });
-    if (event == SIDESHOW_START) {
+    if (event == SideshowStart) {
         ApplySideshowStart(table);
         return true;
     }
-    if (event == SIDESHOW_ACCEPTED || event == SIDESHOW_RESULT || event == SIDESHOW_REJECTED) {
+    if (event == SideshowAccepted || event == SideshowResult || event == SideshowRejected) {
         ApplySideshowOutcome(table);
         return true;
     }
-    if (event == ROUND_ENDED)
+    if (event == RoundEnded)
         return apply.operator()<TRO_RoundEndedResponseVo>([&](const auto& end) { ApplyRoundEnded(table, end); });
-    if (event == GAME_ENDED) {
-        table.gameStatus = TRO_GameStatus::GAME_END;
+    if (event == GameEnded) {
+        table.gameStatus = TRO_GameStatus::GameEnd;
         return true;
     }
-    if (event == REBUY_RESPONSE)
+    if (event == RebuyResponse)
         return apply.operator()<TRO_RebuyResponseVo>([&](const auto& rebuy) { ApplyRebuy(table, rebuy); });
     return false;
 }
