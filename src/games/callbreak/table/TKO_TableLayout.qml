@@ -209,18 +209,13 @@ Item {
             Repeater {
                 model: 3
 
-                Surface {
+                CardFace {
                     required property int index
 
                     x: -100 + index * 4
                     y: -139 - index * 4
                     width: 200
                     height: 278
-                    radius: 24
-                    color: "#3B2A8C"
-                    colorEnd: "#21165A"
-                    edgeColor: Theme.text
-                    edgeWidth: 5
                 }
             }
         }
