@@ -112,6 +112,12 @@ TEST_P(CallbreakSeatChat, EachSeatShowsItsMessageOnTheScreenAndItsEmojiAndOpensI
     Screenshot(screen + "-chat");
     EXPECT_FALSE(SeatOf("PL1").messageBubble->IsShowing());
     EXPECT_FALSE(SeatOf("PL1").emoticonsView->Emoji()->IsPopping()) << "only on the sender's seat";
+    // The own seat lies near the screen's edge too.
+    sandbox.Push("Callbreak", "deliverMessage", {{"tableId", Table()["tableId"]}, {"sender", "PL1"}, {"message", "3"}});
+    Step(0.5);
+    EXPECT_TRUE(SeatOf("PL1").messageBubble->IsShowing());
+    EXPECT_TRUE(IsOnTheScreen(SeatOf("PL1").messageBubble->messageTransform)) << "cut at the screen's edge";
+    Screenshot(screen + "-ownChat");
 
     // Another's badge opens that player's card.
     const QString name = Table()["names"]["PL3"].AsText();

@@ -95,6 +95,10 @@ Item {
         handCardEachCardSpreadDistance: table.landscape ? 96 : 8
         // Narrow enough that a full hand's outer cards stay on the screen.
         handCardSpreadRange: 420
+        // The seat lies near the left edge: the bubble stands to its right, beside the badge in portrait, where the
+        // left seat's name is above it.
+        bubbleShift: table.landscape ? 110 : 300
+        bubbleFoot: table.landscape ? 84 - Theme.gap : -90
     }
 
     TKO_PlayerSeat {
