@@ -5,8 +5,8 @@ import Ostrel.Games
 import Ostrel.Ui
 
 // The table in either orientation: the own seat at the bottom with its hand, the others to the right, at the top and
-// to the left, in the order of play; the trick in the middle.
-Item {
+// to the left, in the order of play; the trick in the middle. A dragged card is drawn above all of it.
+DragTable {
     id: table
 
     property bool landscape: false
