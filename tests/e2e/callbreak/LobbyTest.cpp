@@ -10,11 +10,6 @@ using namespace callbreak;
 using namespace TKO_PanelConstants;
 using CallbreakLobby = CallbreakPlayer;
 
-QString PartText(QQuickItem& cell, const char* part)
-{
-    return OwnText(cell.property(part).value<QQuickItem*>());
-}
-
 TEST_F(CallbreakLobby, ListsTheTableTypesWithTheServersCountsAndJoinsATappedOne)
 {
     sandbox.SetConfig({{"onlineUsersCount", Json{{"isUserCountEnabled", true}, {"totalUserCountOffset", -5}}}},

@@ -10,11 +10,6 @@ using namespace tresko;
 using namespace TRO_PanelConstants;
 using TreskoLobby = TreskoPlayer;
 
-QString PartText(QQuickItem& cell, const char* part)
-{
-    return OwnText(cell.property(part).value<QQuickItem*>());
-}
-
 TEST_F(TreskoLobby, ListsEveryTableTypeAndBuysInAtATappedOne)
 {
     sandbox.SetWallet({{"main", 400}, {"win", 0}});
