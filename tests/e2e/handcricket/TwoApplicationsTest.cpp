@@ -1,5 +1,6 @@
 #include "driver/TwoApplications.h"
 #include "e2e/handcricket/HandCricketPlayer.h"
+#include "games/handcricket/table/HC_GameplayScreenView.h"
 
 namespace ostrel::test {
 namespace {
@@ -83,6 +84,13 @@ TEST_F(HandCricketTwoApplications, APlayerRenumberedWhenTheFirstLeavesTheWaiting
     // The first player drops out of the waiting table: the player, second until then, is now the first.
     sandbox.Control("hcLeaveWaiting", Json{{"mobileNo", GuestNumber}});
     WaitUntil([&] { return guest.Run("isInLobby").AsBool(); });
+    // Before any ball could tell it otherwise: the player is the first now, on the own slot.
+    auto& screen = Find<HC_GameplayScreenView>(HC_ScreenNames::GAMEPLAY_SCREEN);
+    WaitUntil([&] { return screen.MyPlayerId() == u"PL1"; }, 5);
+    Step();
+    const auto& slots = screen.matchingView->matchingPlayers;
+    EXPECT_TRUE(slots[0]->PlayerObject->isVisible());
+    EXPECT_FALSE(slots[1]->PlayerObject->isVisible());
     guest.Run("join");
 
     PlayEachOther(guest);

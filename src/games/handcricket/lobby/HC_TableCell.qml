@@ -9,8 +9,7 @@ HC_TableCellView {
     tableButton: row
     numberOfOnlinePlayersText: online
     onlineDot: dot
-    // The count follows its caption, as on the home badge that shares the caption's text ("Players online:").
-    onlinePlayersFormat: "<color={0}></color> <color=#A5C6FF>{2} {1}</color>"
+    onlinePlayersFormat: "<color={0}></color> <color=#A5C6FF>{1} {2}</color>"
     freeGameAvailability: allowance
     joinButtonImage: join
     joinAmountText: fee

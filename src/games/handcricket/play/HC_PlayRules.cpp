@@ -18,11 +18,11 @@ QString RunsEventFor(const HC_InningStartResVo& innings, const QString& myPlayer
 
 QString OwnIdOf(const HC_InningStartResVo& innings, const QString& ownRole, const QString& known)
 {
-    const HC_PlayerRole role = RoleOf(ownRole);
-    const PlayerRoles* mine = innings.PlayerOf(known);
-    // An innings that does not list a known id is no better a witness than the join answer.
-    if (!known.isEmpty() && (!mine || RoleOf(mine->role) == role))
+    // A known id stands, even against the ball's role (a spoilt role reads as the bowler's) or an innings that does
+    // not list it (a spoilt innings): only a damaged join answer leaves it to the ball.
+    if (!known.isEmpty())
         return known;
+    const HC_PlayerRole role = RoleOf(ownRole);
     QString found;
     for (const PlayerRoles& player : innings.players) {
         if (RoleOf(player.role) != role)

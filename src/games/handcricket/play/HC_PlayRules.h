@@ -16,8 +16,8 @@ constexpr double DeadlineMargin = 0.5;
 /// "bat" or "bowl" for the local player's part in the innings; empty when the innings does not list the player.
 QString RunsEventFor(const HC_InningStartResVo& innings, const QString& myPlayerId);
 
-/// The id of the innings' player whose part is `ownRole`, the part that a "turnStart" names for its receiver, when
-/// `known` is empty or is listed with the other part; else `known`. Empty when no single player fits.
+/// `known`, or when it is empty, as after a damaged join answer, the id of the innings' player whose part is `ownRole`,
+/// the part that a "turnStart" names for its receiver. Empty when no single player fits.
 QString OwnIdOf(const HC_InningStartResVo& innings, const QString& ownRole, const QString& known);
 
 /// A ball's text in a seat's list: "W" for a wicket.

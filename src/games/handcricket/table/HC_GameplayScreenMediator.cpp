@@ -35,6 +35,8 @@ bool HC_GameplayScreenMediator::ReconnectGame()
     if (!answer)
         return true;
     const HC_ReplayPlan plan = ReplayPlanOf(*answer);
+    // The last table's id says nothing of this one's.
+    gameModel->MyPlayerId.clear();
     if (plan.join) {
         gameModel->MyPlayerId = answer->joinTableRes->myPlayerId;
         view->SetJoinTable(*answer->joinTableRes);
@@ -126,8 +128,7 @@ void HC_GameplayScreenMediator::AdoptOwnPart(const HC_TurnStartResVo& ball)
     const QString id = OwnIdOf(gameModel->CurrentTable, ball.playerRole, gameModel->MyPlayerId);
     if (id.isEmpty() || id == gameModel->MyPlayerId)
         return;
-    MVK_Debug::LogErrorFormat("<HC_GameplayScreenMediator/OnTurnStart> The player is '{0}', not '{1}'", id,
-                              gameModel->MyPlayerId);
+    MVK_Debug::LogErrorFormat("<HC_GameplayScreenMediator/OnTurnStart> No join answer named the player: '{0}'", id);
     gameModel->MyPlayerId = id;
     view->SetMyPlayerId(id);
 }
@@ -145,6 +146,12 @@ void HC_GameplayScreenMediator::OnLeaveTable(const MVK_SocketVo& event)
     // one way back to the lobby.
     if (!left || (!view->JoinTableVo() && !view->InningStartVo()))
         return;
+    // Until a ball names the own part, an unknown own id cannot tell the player's leave from the opponent's.
+    if (gameModel->MyPlayerId.isEmpty()) {
+        MVK_Debug::LogErrorFormat("<HC_GameplayScreenMediator/OnLeaveTable> '{0}' left, and the own id is unknown",
+                                  left->playerId);
+        return;
+    }
     if (left->playerId != view->MyPlayerId()) {
         view->RemovePlayer(left->playerId);
         return;

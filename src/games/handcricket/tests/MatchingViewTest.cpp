@@ -1,3 +1,4 @@
+#include "core/build/MVK_Constants.h"
 #include "core/profile/Avatars.h"
 #include "core/requests/MVK_DialogVo.h"
 #include "core/requests/MVK_PanelSignals.h"
@@ -52,8 +53,9 @@ protected:
 
 TEST_F(HcMatchingView, ShowsOnePrizeAndStartsEachInningsAtTheEndOfItsCountdown)
 {
-    EXPECT_EQ(matching->joinAmountText->Text(), model->SelectedTable.GetJoinAmount());
-    EXPECT_THAT(matching->winAmountText->Text().toStdString(), testing::EndsWith("18.00"));
+    const QString symbol = MVK_Constants::CURRENCY_SYMBOL();
+    EXPECT_EQ(matching->joinAmountText->Text(), symbol + " 0.00") << "a free table's fee";
+    EXPECT_EQ(matching->winAmountText->Text(), symbol + " 18.00");
     matching->SetMatchingTimeout(30);
     EXPECT_EQ(Shown(), "[HC_Gameplay_002]");
     Wait(30.1);

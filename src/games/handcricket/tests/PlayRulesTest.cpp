@@ -33,14 +33,14 @@ TEST(HcRuns, SendsThePickAsThePartOfTheOwnEntryWhateverItsPlace)
     EXPECT_EQ(pick.ToJson(), R"({"tableId":"T","runs":4,"turnNo":3})");
 }
 
-TEST(HcRuns, TakesTheOwnIdFromTheBallsPartWhenTheKnownOneDoesNotFit)
+TEST(HcRuns, TakesTheOwnIdFromTheBallsPartOnlyWhenNoneIsKnown)
 {
     const HC_InningStartResVo innings = InningsOf(R"({"players": [
         {"playerId": "PL2", "role": "bowler"}, {"playerId": "PL1", "role": "batsman"}]})");
     EXPECT_EQ(OwnIdOf(innings, "batsman", "PL1"), "PL1");
-    EXPECT_EQ(OwnIdOf(innings, "bowler", "PL1"), "PL2") << "a wrong id";
+    EXPECT_EQ(OwnIdOf(innings, "bowler", "PL1"), "PL1") << "a listed id, whatever the ball's role";
     EXPECT_EQ(OwnIdOf(innings, "bowler", ""), "PL2") << "a missing id";
-    EXPECT_EQ(OwnIdOf(innings, "bowler", "PL3"), "PL3") << "an innings that does not list it";
+    EXPECT_EQ(OwnIdOf(innings, "bowler", "PL3"), "PL3") << "an id that a spoilt innings does not list";
     const HC_InningStartResVo unclear = InningsOf(R"({"players": [
         {"playerId": "PL2", "role": "bowler"}, {"playerId": "PL1", "role": "bowler"}]})");
     EXPECT_EQ(OwnIdOf(unclear, "bowler", ""), "") << "two fit";

@@ -169,6 +169,21 @@ TEST_F(HcTableScreen, AStrayBallOfAnotherTableChangesNeitherTheScreenNorTheNextP
     EXPECT_EQ(Sent().last(), R"(bowl {"tableId":"T1","runs":1,"turnNo":2})");
 }
 
+TEST_F(HcTableScreen, WithoutAJoinAnswerTellsTheOwnLeaveOnlyOnceABallHasNamedTheOwnPart)
+{
+    Deliver("joinTableRes", R"({"myPlayerId": ["PL1"], "players": 5})");
+    Innings(1, "bowler");
+    Deliver("playerLeft", R"({"tableId": "T1", "playerId": "PL2"})");
+    Wait(0.05);
+    EXPECT_TRUE(panels.isEmpty()) << "the opponent's leave, or the player's own: no telling yet";
+
+    Ball(1, "bowler");
+    EXPECT_EQ(model->MyPlayerId, "PL1");
+    Deliver("playerLeft", R"({"tableId": "T1", "playerId": "PL1"})");
+    ASSERT_FALSE(panels.isEmpty());
+    EXPECT_EQ(panels.first()->Name, "HC_LobbyScreen_Bundle");
+}
+
 TEST_F(HcTableScreen, LeavesOnlyAStartedMatchThatListsBothPlayers)
 {
     Deliver("joinTableRes", R"({"myPlayerId": "PL1", "players": [{"playerId": "PL1"}]})");
