@@ -3,6 +3,7 @@
 #include "games/jinsor/protocol/JNS_SocketConstants.h"
 
 #include "games/jinsor/bets/JNS_AllBetsView.h"
+#include "games/jinsor/graph/JNS_GraphView.h"
 #include "games/jinsor/graph/JNS_TimerView.h"
 #include "games/jinsor/history/JNS_RoundHistoryView.h"
 
@@ -76,6 +77,23 @@ TEST_F(JinsorEdges, APlayingRecordWithoutTheOwnBetStillOpensCashOut)
     EXPECT_FALSE(Find<JNS_AllBetsView>("allBetsView").myBetCellView->isVisible());
     EXPECT_FALSE(IsShown("closeButton"));
     EXPECT_FALSE(IsShown("betButton"));
+}
+
+TEST_F(JinsorEdges, ACrashOutOfRangeEndsTheRoundWhereTheGraphWas)
+{
+    ScriptRounds({8, 8});
+    OpenGame();
+    WaitForNextRound();
+    Bet(20);
+    WaitForMultiplier(1.2);
+    const auto& graph = Find<JNS_GraphView>("graphView");
+    sandbox.Push("Jinsor", "crash", {{"value", 1e9}});
+    Step(0.3);
+    EXPECT_GE(graph.MultiplierValue, 1.2f);
+    EXPECT_LT(graph.MultiplierValue, 8);
+    EXPECT_TRUE(IsShown("closeButton"));
+    EXPECT_TRUE(IsShown("betButton"));
+    EXPECT_FALSE(IsShown("cashoutButton"));
 }
 
 TEST_F(JinsorEdges, ALinkIntoTheGameEndsItsReplayOnTheRoundScreen)

@@ -9,6 +9,9 @@ namespace {
 
 constexpr float ShortestStep = 0.05f;
 constexpr float LongestStep = 0.25f;
+/// Beyond this many columns of steps a jump is relabelled: a restore at a huge multiplier would otherwise build
+/// millions of steps. Jumps up to it run as steps, so their labels are the sums of tenths that a climb gives.
+constexpr int RebaseColumns = 100;
 
 } // namespace
 
@@ -45,8 +48,9 @@ QList<JNS_ScaleStep> JNS_Scale::Climb(float value, float difference, double with
 {
     QList<JNS_ScaleStep> steps;
     const double duration = StepDuration(difference);
-    // A column's worth at most, should sums of tenths stop growing.
-    while (steps.size() < scaleMultipliersValues.size() && value > highestScaleMultiplierValue) {
+    // Bounded, should sums of tenths stop growing.
+    const qsizetype most = RebaseColumns * scaleMultipliersValues.size();
+    while (steps.size() < most && value > highestScaleMultiplierValue) {
         highestScaleMultiplierValue = scaleMultipliersValues.last();
         const float next = highestScaleMultiplierValue + SCALE_MULTIPLIER_OFFSET;
         scaleMultipliersValues.removeFirst();
@@ -63,7 +67,7 @@ QList<JNS_ScaleStep> JNS_Scale::Climb(float value, float difference, double with
 bool JNS_Scale::NeedsRebase(float value) const
 {
     const auto labels = float(scaleMultipliersValues.size());
-    return labels > 0 && (value - highestScaleMultiplierValue) / SCALE_MULTIPLIER_OFFSET > labels;
+    return labels > 0 && (value - highestScaleMultiplierValue) / SCALE_MULTIPLIER_OFFSET > RebaseColumns * labels;
 }
 
 void JNS_Scale::Rebase(float value)

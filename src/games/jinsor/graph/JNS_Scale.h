@@ -36,7 +36,7 @@ public:
     /// that catch up with updates they had to wait for share `within` seconds, so that the scale does not fall
     /// further behind.
     QList<JNS_ScaleStep> Climb(float value, float difference, double within = std::numeric_limits<double>::infinity());
-    /// A jump beyond the whole column is not scrolled through: the labels start again just below the value.
+    /// A jump of very many columns is not scrolled through: the labels start again just below the value.
     bool NeedsRebase(float value) const;
     void Rebase(float value);
     /// The point of the flight curve that matches a multiplier: 0 at 1, about 1 at 1.8.

@@ -1,5 +1,6 @@
 #include "games/jinsor/history/JNS_RoundHistoryView.h"
 
+#include "core/logging/MVK_Debug.h"
 #include "core/services/MVK_IAudioService.h"
 #include "games/jinsor/history/JNS_RoundHistoryInfoPopupVo.h"
 #include "games/jinsor/model/JNS_GameSignals.h"
@@ -90,6 +91,9 @@ QColor JNS_RoundHistoryView::Evaluate(const QList<QColor>& stops, double share)
 void JNS_RoundHistoryView::OnSetData(const QList<JNS_RoundHistoryCellVo>& history)
 {
     const qsizetype shown = std::min<qsizetype>(history.size(), Cells);
+    if (history.size() > Cells)
+        MVK_Debug::LogWarningFormat("<JNS_RoundHistoryView/OnSetData> {0} rounds, the oldest {1} left out",
+                                    int(history.size()), int(history.size() - Cells));
     historyHeight = std::ceil(double(shown) / CellsInARow) * RowHeight + Margin;
     for (const auto& cell : cells)
         if (cell)

@@ -4,6 +4,8 @@
 
 #include <QUrl>
 
+#include <cmath>
+
 namespace ostrel {
 struct MVK_ServerTimeResponseVo;
 }
@@ -59,6 +61,11 @@ struct JNS_FlyResponseVo : MVK_SocketVo {
     static constexpr float MaxMultiplier = 1e6f;
 
     float value = 0;
+
+    static bool IsInRange(float multiplier)
+    {
+        return std::isfinite(multiplier) && multiplier >= 0 && multiplier <= MaxMultiplier;
+    }
 
     void Fields(JsonFields& f) override { f("value", value); }
 };

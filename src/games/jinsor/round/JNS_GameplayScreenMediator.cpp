@@ -11,10 +11,6 @@
 #include "games/jinsor/model/JNS_IGameModel.h"
 #include "games/jinsor/protocol/JNS_SocketConstants.h"
 
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
-
 namespace ostrel::jinsor {
 
 using namespace JNS_GameplayConstants;
@@ -61,27 +57,16 @@ void JNS_GameplayScreenMediator::OnPlayerBet(const MVK_SocketVo& event)
         view->OnBet(*bet, true);
 }
 
-namespace {
-
-/// The server's multiplier, when it is one that can be shown.
-std::optional<float> MultiplierOf(const MVK_SocketVo& event)
+void JNS_GameplayScreenMediator::OnFly(const MVK_SocketVo& event)
 {
     const auto fly = ReadEvent<JNS_FlyResponseVo>(event);
     if (!fly)
-        return std::nullopt;
-    if (!std::isfinite(fly->value) || fly->value < 0 || fly->value > JNS_FlyResponseVo::MaxMultiplier) {
-        MVK_Debug::LogErrorFormat("<JNS_GameplayScreenMediator/MultiplierOf> No multiplier: {0}", double(fly->value));
-        return std::nullopt;
+        return;
+    if (!JNS_FlyResponseVo::IsInRange(fly->value)) {
+        MVK_Debug::LogErrorFormat("<JNS_GameplayScreenMediator/OnFly> No multiplier: {0}", double(fly->value));
+        return;
     }
-    return fly->value;
-}
-
-} // namespace
-
-void JNS_GameplayScreenMediator::OnFly(const MVK_SocketVo& event)
-{
-    if (const auto value = MultiplierOf(event))
-        view->OnFly(*value);
+    view->OnFly(fly->value);
 }
 
 void JNS_GameplayScreenMediator::OnCashout(const MVK_SocketVo& event)
@@ -96,19 +81,14 @@ void JNS_GameplayScreenMediator::OnCashout(const MVK_SocketVo& event)
 
 void JNS_GameplayScreenMediator::OnCrash(const MVK_SocketVo& event)
 {
-    const auto crash = MultiplierOf(event);
+    const auto crash = ReadEvent<JNS_FlyResponseVo>(event);
     if (!crash)
         return;
     if (view->MyPlayerBetAmount > 0) {
         analyticsService->LogEvent("game_played");
         analyticsService->LogEvent("jinsor_played");
     }
-    view->OnCrash(*crash);
-#ifdef __GLIBC__
-    // The screen is watched round after round for an hour. Each round frees its rows, texts and events in small
-    // pieces, which the allocator keeps for itself unless asked; it takes under a millisecond.
-    malloc_trim(0);
-#endif
+    view->OnCrash(crash->value);
 }
 
 void JNS_GameplayScreenMediator::OnDisconnected(const MVK_SocketVo& event)

@@ -133,6 +133,11 @@ void JNS_GameplayScreenView::OnCrash(float value)
     SetPlayerState(JNS_PlayerStatus::GAME_END);
     timerView->StopTimer(false);
     footerView->SetFooter(false);
+    // A crash the graph cannot show still ends the round; the graph crashes where it was.
+    if (!JNS_FlyResponseVo::IsInRange(value)) {
+        MVK_Debug::LogErrorFormat("<JNS_GameplayScreenView/OnCrash> No multiplier: {0}", double(value));
+        value = graphView->MultiplierValue;
+    }
     graphView->ModifyScaleMultiplier(value, false);
 }
 

@@ -66,16 +66,33 @@ TEST_F(Scale, RunsAJumpAsStepsOfOneSequence)
     EXPECT_EQ(scale.Climb(2.5f, 0.05f).size(), 1);
 }
 
-TEST_F(Scale, StartsTheLabelsAgainBelowAJumpBeyondTheColumn)
+TEST_F(Scale, RunsTheJumpsOfARestoreAsStepsOfSummedTenths)
 {
-    EXPECT_FALSE(scale.NeedsRebase(2.9f));
-    ASSERT_TRUE(scale.NeedsRebase(50));
-    scale.Rebase(50);
-    EXPECT_LE(scale.Climb(50, 49).size(), 1);
-    EXPECT_LE(50, scale.Highest());
-    EXPECT_LT(scale.Values().first(), 50);
+    // From 1.2, as a round resumed at these multipliers would jump; 25 shows where relabelling would differ.
+    for (const auto& [value, steps, bottom, top] :
+         {std::tuple{3.5f, 17, "2.7", "3.7"}, {12.34f, 105, "11.5", "12.5"}, {25.0f, 231, "24.1", "25.1"}}) {
+        JNS_Scale jumped;
+        jumped.Initialize(JNS_Scale::LabelCount(500));
+        jumped.Climb(1.2f, 0.2f);
+        EXPECT_FALSE(jumped.NeedsRebase(value)) << value;
+        const QList<JNS_ScaleStep> climbed = jumped.Climb(value, value - 1.2f);
+        EXPECT_EQ(climbed.size(), steps) << value;
+        EXPECT_THAT(climbed, Each(Field(&JNS_ScaleStep::duration, 0.0))) << value;
+        EXPECT_EQ(Labels(jumped).first(), bottom) << value;
+        EXPECT_EQ(Labels(jumped).last(), top) << value;
+    }
+}
+
+TEST_F(Scale, StartsTheLabelsAgainBelowAJumpOfVeryManyColumns)
+{
+    EXPECT_FALSE(scale.NeedsRebase(50));
+    ASSERT_TRUE(scale.NeedsRebase(1e6f));
+    scale.Rebase(1e6f);
+    EXPECT_LE(scale.Climb(1e6f, 1e6f).size(), 1);
+    EXPECT_LE(1e6f, scale.Highest());
+    EXPECT_LT(scale.Values().first(), 1e6f);
     // Should the sums stop growing, a climb still ends.
-    EXPECT_EQ(scale.Climb(1e30f, 1e30f).size(), scale.Values().size());
+    EXPECT_LT(scale.Climb(1e30f, 1e30f).size(), 10'000);
 }
 
 TEST(ScaleStep, IsShorterForFasterClimbsAndJumpsAtOnceWhenFast)
