@@ -7,6 +7,8 @@ namespace {
 
 constexpr int Frames = 200;
 constexpr double UnitsPerFrame = 48;
+/// A page of history stays well under the largest answer that the client reads.
+constexpr int PageRows = 1'000;
 const QString Payouts = "/payment/payout/history";
 const QString Popup = "TransactionHistoryPopup";
 
@@ -19,15 +21,24 @@ protected:
         return Find<RecyclingList>(Popup + "/listScroller");
     }
 
-    /// Scrolls through the middle of a history of so many rows.
+    /// Scrolls through the middle of a history of so many rows, which comes in pages as the list reaches its end.
     void Measure(int count, const Json& row)
     {
-        const Json meta{{"totalCount", count}, {"skip", 0}, {"limit", count}};
-        const Json page{{"history", Json::Array(QList<Json>(count, row))}, {"meta", meta}};
-        sandbox.Intercept(Payouts, {.body = page, .times = 1});
+        // The newest rule answers first, so the last page goes in first.
+        for (int skip = (count - 1) / PageRows * PageRows; skip >= 0; skip -= PageRows) {
+            const Json meta{{"totalCount", count}, {"skip", skip}, {"limit", PageRows}};
+            const QList<Json> rows(std::min(PageRows, count - skip), row);
+            sandbox.Intercept(Payouts, {.body = Json{{"history", Json::Array(rows)}, {"meta", meta}}, .times = 1});
+        }
         RecyclingList& list = OpenHistory();
-        list.SetNormalizedScrollPosition(1);
-        ASSERT_EQ(list.ActiveCells().last()->DataIndex(), count - 1);
+        const auto lastShown = [&] {
+            return list.ActiveCells().isEmpty() ? -1 : list.ActiveCells().last()->DataIndex();
+        };
+        WaitUntil([&] {
+            list.SetNormalizedScrollPosition(1);
+            return lastShown() == count - 1;
+        });
+        ASSERT_EQ(lastShown(), count - 1);
 
         const double start = (list.ScrollSize() - Frames * UnitsPerFrame) / 2;
         for (int frame = 0; frame < Frames; ++frame) {

@@ -5,7 +5,6 @@ import Ostrel.Callbreak
 // The table's chat in Callbreak's colours, without a catcher, in a scope of its own that gives it Callbreak's table.
 // The buttons stand at `corner`; `emojiColumns` is four in portrait, five in landscape.
 TKO_ChatScope {
-    property alias corner: chat.corner
     property int emojiColumns: 4
 
     anchors.fill: parent

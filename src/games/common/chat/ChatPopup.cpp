@@ -25,6 +25,14 @@ void ChatPopupView::OnCreate()
         filler->SetFillAmount(0);
 }
 
+void ChatPopupView::SetCorner(QPointF point)
+{
+    if (point == corner)
+        return;
+    corner = point;
+    Q_EMIT CornerChanged();
+}
+
 void ChatPopupView::OnEnable()
 {
     MVK_ScrollView::OnEnable();

@@ -37,6 +37,8 @@ class ChatPopupView : public MVK_ScrollView {
     SCENE_VALUE(bool, ringByRemaining, false)
     /// The template sizes the list to whole rows, so that none is cut at rest.
     Q_PROPERTY(double rowHeight READ GetRowHeight CONSTANT)
+    /// The top right of the two chat buttons' row, in the table's coordinates.
+    Q_PROPERTY(QPointF corner READ Corner WRITE SetCorner NOTIFY CornerChanged)
 
 public:
     static constexpr double TWEEN_TIME = 0.3;
@@ -55,6 +57,8 @@ public:
     QString MyPlayerId;
 
     static double GetRowHeight() { return RowHeight; }
+    QPointF Corner() const { return corner; }
+    void SetCorner(QPointF point);
     const QString& CurrentTab() const { return currentTab; }
     bool IsMessageTab() const { return currentTab == MessageTab; }
     bool IsOpen() const { return isOpen; }
@@ -78,9 +82,13 @@ protected:
     void OnEnable() override;
     void OnUpdate(double deltaTime) override { UpdateInternal(deltaTime); }
 
+Q_SIGNALS:
+    void CornerChanged();
+
 private:
     void FillImage(Picture* image, double deltaTime);
 
+    QPointF corner;
     double chatTimeout = 5;
     QString currentTab;
     Tween popupSequence;

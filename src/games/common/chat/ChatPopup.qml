@@ -3,11 +3,11 @@ import Ostrel.Ui
 import Ostrel.Games
 
 // The chat of a card table. It fills the table, so that its catcher does; the two chat buttons stand at `corner`
-// (the top right of their row), and the popup slides up from below the table's bottom edge.
+// (the top right of their row; a game's scope may hand it on), and the popup slides up from below the table's bottom
+// edge.
 ChatPopupBase {
     id: chat
 
-    property point corner
     property color accent: Theme.accent
     property bool catcher: true
 

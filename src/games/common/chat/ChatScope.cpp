@@ -2,6 +2,7 @@
 
 #include "core/logging/MVK_Debug.h"
 #include "games/common/chat/ChatMediators.h"
+#include "games/common/chat/ChatPopup.h"
 #include "platform/injection/Context.h"
 
 namespace ostrel::games {
@@ -41,6 +42,29 @@ std::unique_ptr<Context> ChatScope::CreateContext(std::shared_ptr<Injector> pare
         MVK_Debug::LogWarning(QString("<ChatScope/CreateContext> The chat stays off: ") + unbound.what());
     }
     return std::make_unique<ChatContext>(std::move(parent), table);
+}
+
+void ChatScope::SetCorner(QPointF point)
+{
+    if (corner == point)
+        return;
+    corner = point;
+    for (QQuickItem* child : childItems())
+        HandOn(child);
+    Q_EMIT CornerChanged();
+}
+
+void ChatScope::itemChange(ItemChange change, const ItemChangeData& value)
+{
+    ContextView::itemChange(change, value);
+    if (change == ItemChildAddedChange)
+        HandOn(value.item);
+}
+
+void ChatScope::HandOn(QQuickItem* child) const
+{
+    if (auto* popup = qobject_cast<ChatPopupView*>(child); popup && corner)
+        popup->SetCorner(*corner);
 }
 
 } // namespace ostrel::games

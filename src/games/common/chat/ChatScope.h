@@ -20,18 +20,33 @@ class ChatTable;
 ///         games::ChatTable& Table(Injector& parent) override { return parent.Get<TKO_ChatTable>(); }
 ///     };
 ///
-///     TKO_ChatScope { anchors.fill: parent; ChatPopup { corner: ... } }
+///     TKO_ChatScope { anchors.fill: parent; ChatPopup { accent: ... } }      // and `corner: ...` where it is used
 class ChatScope : public ContextView {
     Q_OBJECT
     QML_ANONYMOUS
+    /// Handed to the popup inside, so that a game's template sets its buttons' place on the scope itself. A plain
+    /// property rather than an alias of the popup's: an alias of a point failed to carry it in the compiled templates.
+    Q_PROPERTY(QPointF corner READ Corner WRITE SetCorner NOTIFY CornerChanged)
 
 public:
     using ContextView::ContextView;
+
+    QPointF Corner() const { return corner.value_or(QPointF()); }
+    void SetCorner(QPointF point);
+
+Q_SIGNALS:
+    void CornerChanged();
 
 protected:
     virtual ChatTable& Table(Injector& parent) = 0;
 
     std::unique_ptr<Context> CreateContext(std::shared_ptr<Injector> parent) final;
+    void itemChange(ItemChange change, const ItemChangeData& value) override;
+
+private:
+    void HandOn(QQuickItem* child) const;
+
+    std::optional<QPointF> corner;
 };
 
 } // namespace ostrel::games

@@ -46,7 +46,7 @@ void SeatedGameplayMediator::OnOwnPlayerLeft()
 void SeatedGameplayMediator::OnGameOver(ChatTable& chat, const QString& game)
 {
     if (ChatPopupView* popup = chat.Popup())
-        popup->ResetChatPopup(false);
+        popup->CloseChatPopup(true);
     analyticsService->LogEvent("game_played");
     analyticsService->LogEvent(game + "_played");
 }

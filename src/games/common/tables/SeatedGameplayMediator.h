@@ -33,7 +33,8 @@ protected:
     /// The server's "playerLeft" for the player: the lobby, and then the review a second later after a chosen leave,
     /// else the popup of removal for inactivity.
     void OnOwnPlayerLeft();
-    /// The game's end: the chat rests, and the game counts as played (`game` names it in the analytics).
+    /// The game's end: the chat slides shut and rests, and the game counts as played (`game` names it in the
+    /// analytics).
     void OnGameOver(ChatTable& chat, const QString& game);
     /// The game is over but its result cannot be read; no leave would be answered any more, so only the lobby is left.
     void OpenGameOverPopup();

@@ -4,7 +4,7 @@
 
 namespace ostrel::games {
 
-void TournamentShareMediator::ShareScreen(const QString& link)
+void TournamentShareMediator::ShareScreen(const QString& link, bool staysOnUnknown)
 {
     ScreenshotShare share;
     share.request.title = "Ludo Tournament";
@@ -15,7 +15,10 @@ void TournamentShareMediator::ShareScreen(const QString& link)
         ClosePanel();
         return false;
     };
-    share.onFinished = Guard([this](ShareResult) { ClosePanel(); });
+    share.onFinished = Guard([this, staysOnUnknown](ShareResult result) {
+        if (result != ShareResult::Unknown || !staysOnUnknown)
+            ClosePanel();
+    });
     StartRoutine(ShareScreenshot(*device, share));
 }
 

@@ -4,8 +4,6 @@ import Ostrel.SnakesAndLadders
 
 // The table's chat in the game's colours, four emoji a row, in a scope of its own that gives it the game's table.
 SNL_ChatScope {
-    property alias corner: chat.corner
-
     anchors.fill: parent
 
     ChatPopup {

@@ -5,8 +5,6 @@ import Ostrel.Tresko
 // The table's chat in Tresko's colours, without a catcher, five rows of four emoji, in a scope of its own that gives
 // it Tresko's table. The buttons stand at `corner`.
 TRO_ChatScope {
-    property alias corner: chat.corner
-
     anchors.fill: parent
 
     ChatPopup {

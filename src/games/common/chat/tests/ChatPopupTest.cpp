@@ -311,7 +311,7 @@ TEST_F(ChatPopupTest, EachGamesScopeGivesItsPopupItsOwnTable)
         Item {
             anchors.fill: parent
             FirstScope { anchors.fill: parent; ChatPopup { objectName: "first"; corner: Qt.point(1040, 1600) } }
-            SecondScope { anchors.fill: parent; ChatPopup { objectName: "second"; corner: Qt.point(400, 1600) } }
+            SecondScope { anchors.fill: parent; corner: Qt.point(400, 1600); ChatPopup { objectName: "second" } }
         })");
     stage.Instantiate(QString("Scopes"), stage.Canvas());
     Wait(0.02);
@@ -319,6 +319,7 @@ TEST_F(ChatPopupTest, EachGamesScopeGivesItsPopupItsOwnTable)
          {std::pair<QString, FakeChatTable*>{"first", first.get()}, {"second", second.get()}}) {
         popup = Find<ChatPopupView>(name);
         EXPECT_EQ(game->Popup(), popup);
+        EXPECT_EQ(popup->Corner(), QPointF(name == "first" ? 1040 : 400, 1600)) << "set on the popup, or on its scope";
         Click(popup->messagePopupButton);
         Wait(0.4);
         Click(Rows()[0]->messageCellViews[0]->messageButton);
