@@ -15,7 +15,11 @@ void TournamentShareMediator::ShareScreen(const QString& link)
         ClosePanel();
         return false;
     };
-    share.onFinished = Guard([this](ShareResult) { ClosePanel(); });
+    // A sheet that cannot tell what came of it leaves the popup to the player.
+    share.onFinished = Guard([this](ShareResult result) {
+        if (result != ShareResult::Unknown)
+            ClosePanel();
+    });
     StartRoutine(ShareScreenshot(*device, share));
 }
 
