@@ -217,7 +217,7 @@ TEST_F(MegaTournamentGame, TheDarkBoardIsTheSettingThatLudoKeepsToo)
     Screenshot(Gameplay + "-settings");
     Press("modeToggle");
     EXPECT_TRUE(Find<games::BoardPicture>("boardImage").IsDark());
-    EXPECT_EQ(Get<PreferenceFile>().GetInt(games::GameplayPreferenceKeys::DARK_MODE), 1);
+    EXPECT_EQ(Get<PreferenceFile>().GetInt(games::GameplayPreferenceKeys::DarkMode), 1);
     Press("closeButton");
     Step(0.5);
     Screenshot(Gameplay + "-dark");

@@ -19,7 +19,7 @@ void TurnInputMediator::OnRegister()
     Listen(input->diceChooser->OnDiceOptionClick, &TurnInputMediator::SendMovePawnOnDiceSelected);
 
     Board().DiceValueContainer = input->diceChooser;
-    input->IsModeChanged(preferences->GetInt(GameplayPreferenceKeys::DARK_MODE) != 0);
+    input->IsModeChanged(preferences->GetInt(GameplayPreferenceKeys::DarkMode) != 0);
 }
 
 void TurnInputMediator::OnRemove()

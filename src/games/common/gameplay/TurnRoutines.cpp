@@ -10,7 +10,7 @@ namespace ostrel::games {
 Routine RollDice(BoardPlayer& player, int dice, double speed, bool isHeld, GameplayModel& gameplay,
                  MVK_IAudioService& audio)
 {
-    audio.PlaySFX(GameplaySounds::DICE_ROLL);
+    audio.PlaySFX(GameplaySounds::DiceRoll);
     if (isHeld)
         gameplay.AddRolledDice(dice);
     player.StopTimer();
@@ -44,9 +44,9 @@ Routine PawnMoves::Play(double speed)
         if (!kind)
             MVK_Debug::LogErrorFormat("<PawnMoves/Play> Cannot move {0} to '{1}'", move.pawn, move.position);
         else if (kind == MoveKind::KilledToBase || kind == MoveKind::KilledToStart)
-            RememberFirstSight(GameplayPreferenceKeys::PAWN_GOT_KILLED);
+            RememberFirstSight(GameplayPreferenceKeys::PawnGotKilled);
         else if (kind == MoveKind::ToFinalHome)
-            RememberFirstSight(GameplayPreferenceKeys::PAWN_REACHED_HOME);
+            RememberFirstSight(GameplayPreferenceKeys::PawnReachedHome);
         co_await animator.Move(move.pawn, move.position);
         if (kind == MoveKind::ToFinalHome && ReachedHome)
             ReachedHome(move);

@@ -12,7 +12,7 @@ inline const QString OPPONENT_TURN = "TurnChange";
 inline const QString PAWN_KILL = "KillingPawn";
 inline const QString PAWN_MOVEMENT = "PawnMovement";
 inline const QString PAWN_REACHED_HOME = "PawnReachHome";
-inline const QString& DICE_ROLL = games::GameplaySounds::DICE_ROLL;
+inline const QString& DICE_ROLL = games::GameplaySounds::DiceRoll;
 inline const QString TIMER_GOES_END = "Timer_Goes_End";
 inline const QString TIMER_SOUND = "Timer_Sound";
 inline const QString GAME_ENTRY = "ShortDong";
@@ -56,12 +56,12 @@ inline const QString Game = "Ludo";
 
 /// Keys of plain values in the device's preferences.
 namespace KDO_PreferenceKeys {
-inline const QString& IS_PLAYING = games::GameplayPreferenceKeys::IS_PLAYING;
-inline const QString& IS_MATCHING = games::GameplayPreferenceKeys::IS_MATCHING;
+inline const QString& IS_PLAYING = games::GameplayPreferenceKeys::IsPlaying;
+inline const QString& IS_MATCHING = games::GameplayPreferenceKeys::IsMatching;
 inline const QString PAWN_COLOR = "NormalLudoGotiColor"; ///< A text: the colour's number or name.
-inline const QString& DARK_MODE = games::GameplayPreferenceKeys::DARK_MODE;
-inline const QString& PAWN_GOT_KILLED = games::GameplayPreferenceKeys::PAWN_GOT_KILLED;
-inline const QString& PAWN_REACHED_HOME = games::GameplayPreferenceKeys::PAWN_REACHED_HOME;
+inline const QString& DARK_MODE = games::GameplayPreferenceKeys::DarkMode;
+inline const QString& PAWN_GOT_KILLED = games::GameplayPreferenceKeys::PawnGotKilled;
+inline const QString& PAWN_REACHED_HOME = games::GameplayPreferenceKeys::PawnReachedHome;
 } // namespace KDO_PreferenceKeys
 
 inline namespace KDO_PanelConstants {

@@ -31,7 +31,7 @@ void MT_GameplayScreenMediator::OnRegister()
         connection.StopListening(MT_ResponseEndpoints::NextRes);
     });
     connection.Listen(MT_ResponseEndpoints::MegaBonusEvent, this, &MT_GameplayScreenMediator::OnMegaBonusReceived);
-    const bool isDarkMode = preferences->GetInt(games::GameplayPreferenceKeys::DARK_MODE) != 0;
+    const bool isDarkMode = preferences->GetInt(games::GameplayPreferenceKeys::DarkMode) != 0;
     view->settings->ShowMode(isDarkMode);
     view->IsModeChanged(isDarkMode);
 }
@@ -50,7 +50,7 @@ void MT_GameplayScreenMediator::OnRemove()
 
 void MT_GameplayScreenMediator::OnModeClicked(bool isDarkMode)
 {
-    preferences->SetInt(games::GameplayPreferenceKeys::DARK_MODE, isDarkMode ? 1 : 0);
+    preferences->SetInt(games::GameplayPreferenceKeys::DarkMode, isDarkMode ? 1 : 0);
     gameSignals->SetGameMode.Dispatch(isDarkMode);
     view->IsModeChanged(isDarkMode);
 }

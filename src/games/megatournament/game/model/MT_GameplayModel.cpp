@@ -8,19 +8,19 @@ namespace Keys = games::GameplayPreferenceKeys;
 
 bool MT_GameplayModel::IsPlaying() const
 {
-    return games::ReadFlag(*preferences, Keys::IS_PLAYING);
+    return games::ReadFlag(*preferences, Keys::IsPlaying);
 }
 
 void MT_GameplayModel::SetIsPlaying(bool playing)
 {
-    games::WriteFlag(*preferences, Keys::IS_PLAYING, playing);
+    games::WriteFlag(*preferences, Keys::IsPlaying, playing);
 }
 
 void MT_GameplayModel::Clear(bool isOpeningGame)
 {
     SetIsPlaying(isOpeningGame);
     if (isOpeningGame) {
-        games::WriteFlag(*preferences, Keys::IS_MATCHING, false);
+        games::WriteFlag(*preferences, Keys::IsMatching, false);
         // A resumed entry keeps the answer for the table's sync.
         if (!isReconnected)
             gameReconnect.reset();
