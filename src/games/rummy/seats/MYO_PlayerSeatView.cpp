@@ -381,7 +381,8 @@ void MYO_PlayerSeatView::SetUIScore(int score)
         QStringLiteral("%1%2 %3")
             .arg(localizationService->GetText("MYO_GameResult_007"), localizationService->GetText("Symbol_011"))
             .arg(score);
-    localizationService->LocalizeText(scoreText, text, false);
+    if (scoreText->Text() != text || !scoreText->IsLocalized())
+        localizationService->LocalizeText(scoreText, text, false);
 }
 
 void MYO_PlayerSeatView::SetActiveScoreFrame(bool active)
