@@ -27,10 +27,8 @@ void MYO_CardView::Initialise(const QString& text)
 
 void MYO_CardView::InitialiseCard()
 {
-    if (!Vo)
-        face->Clear();
-    else
-        face->Show(MYO_GameExtensions::ToCardString(Vo->value), Vo->suit, Vo->isJokerCard());
+    // A deal makes a hand's cards face down in one frame and turns them up one by one: each lays out its face then.
+    faceOwed = true;
     RefreshCardView();
 }
 
@@ -70,11 +68,19 @@ void MYO_CardView::Reset()
     DisableInterable();
     SetVisibility(false, 0);
     face->Clear();
+    faceOwed = false;
     RefreshCardView();
 }
 
 void MYO_CardView::RefreshCardView()
 {
+    if (faceOwed && (IsCardVisible() || !Vo)) {
+        faceOwed = false;
+        if (!Vo)
+            face->Clear();
+        else
+            face->Show(MYO_GameExtensions::ToCardString(Vo->value), Vo->suit, Vo->isJokerCard());
+    }
     CardView::RefreshCardView();
     wildCardIcon->setVisible(IsWildCard());
 }

@@ -32,6 +32,7 @@ public:
     void Initialise(const MYO_Card& card);
     /// A card read from its text, face up, never dragged.
     void Initialise(const QString& text);
+    /// Chooses the face of `Vo`; a card face down takes it when it first turns up.
     void InitialiseCard();
     bool IsWildCard() const { return Vo && Vo->isWildCard; }
     void SetWildCard(bool isWildCard);
@@ -51,6 +52,9 @@ protected:
 
 private:
     Tween::Callback SoundFor(double moveTime, bool playSound = true);
+
+    /// The face shown is not yet that of `Vo`.
+    bool faceOwed = false;
 };
 
 } // namespace ostrel::rummy

@@ -117,7 +117,9 @@ void MYO_GroupCell::RefreshGroupInfo(bool minRequirementMet)
     groupCategoryImage->setVisible(isFree || !Vo->valid || minRequirementMet);
     const QString kind = localizationService->GetText(KindKey(Vo->groupState));
     const QString text = isFree ? kind : QStringLiteral("%1 (%2)").arg(kind).arg(Vo->score);
-    localizationService->LocalizeText(groupCategoryText, text, false);
+    // Every regrouping refreshes every group: a label that says the same is not laid out again.
+    if (groupCategoryText->Text() != text || !groupCategoryText->IsLocalized())
+        localizationService->LocalizeText(groupCategoryText, text, false);
     groupInfoContainer->setVisible(true);
 }
 

@@ -55,8 +55,10 @@ void MYO_PlayerSeatView::ResetSeat()
     Player.reset();
     if (seatReservedPanel)
         seatReservedPanel->setVisible(false);
-    SetName({});
-    SetAvatar({});
+    // The name and the picture stay behind the hidden plates: the next round most often seats the same player, whose
+    // picture would be read and whose name laid out again in the frame of its start.
+    if (nameFrame)
+        nameFrame->setVisible(false);
     SetDealer(false);
     SetActiveScoreFrame(false);
     StopTurn();
@@ -73,7 +75,7 @@ void MYO_PlayerSeatView::SetName(const QString& name)
 {
     if (nameFrame)
         nameFrame->setVisible(!name.isEmpty());
-    if (nameText)
+    if (nameText && nameText->PlainText() != name)
         nameText->SetPlainText(name);
 }
 
@@ -379,7 +381,8 @@ void MYO_PlayerSeatView::SetUIScore(int score)
         QStringLiteral("%1%2 %3")
             .arg(localizationService->GetText("MYO_GameResult_007"), localizationService->GetText("Symbol_011"))
             .arg(score);
-    localizationService->LocalizeText(scoreText, text, false);
+    if (scoreText->Text() != text || !scoreText->IsLocalized())
+        localizationService->LocalizeText(scoreText, text, false);
 }
 
 void MYO_PlayerSeatView::SetActiveScoreFrame(bool active)
