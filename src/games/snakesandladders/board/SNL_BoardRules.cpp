@@ -118,11 +118,10 @@ bool SNL_TileStack::Contains(const QString& pawnId) const
     return std::ranges::any_of(groups, [&](const Group& group) { return group.pawns.contains(pawnId); });
 }
 
-QList<SNL_PawnPlacement> SNL_TileStack::Layout(int tile) const
+QList<SNL_PawnPlacement> SNL_TileStack::Layout(int tile, const QList<PawnPosAndSize>& layouts) const
 {
-    static const QList<PawnPosAndSize> layouts = SinglePawnTileLayouts();
     const auto centre = TileCentre(tile);
-    if (groups.isEmpty() || !centre)
+    if (groups.isEmpty() || !centre || layouts.isEmpty())
         return {};
     if (groups.size() > layouts.size())
         MVK_Debug::LogErrorFormat("<SNL_TileView/SetPawnPosAndSizeOnSingleTile> {0} players on tile {1}", groups.size(),

@@ -83,7 +83,7 @@ public:
     bool Contains(const QString& pawnId) const;
     const QList<Group>& Groups() const { return groups; }
     /// The pawns' places on `tile`. Groups beyond the four layouts are logged and left where they are.
-    QList<SNL_PawnPlacement> Layout(int tile) const;
+    QList<SNL_PawnPlacement> Layout(int tile, const QList<PawnPosAndSize>& layouts) const;
 
 private:
     QList<Group> groups;

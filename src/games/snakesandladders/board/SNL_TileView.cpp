@@ -38,7 +38,7 @@ void SNL_TileView::SetPawnPosAndSizeOnSingleTile()
     // The stack's places are about the board's centre; the tile stands where the same arithmetic put it.
     const QPointF offset = GetTilePosition() - TileCentre(tileValue).value_or(QPointF());
     int order = 0;
-    for (const SNL_PawnPlacement& placement : stack.Layout(tileValue)) {
+    for (const SNL_PawnPlacement& placement : stack.Layout(tileValue, gameModel->PawnPosAndSizes())) {
         SNL_PawnView* pawn = pawns.value(placement.pawnId);
         if (!pawn)
             continue;

@@ -2,6 +2,7 @@
 
 #include "core/views/MVK_EventView.h"
 #include "games/snakesandladders/board/SNL_BoardRules.h"
+#include "games/snakesandladders/model/SNL_IGameModel.h"
 #include "ui/text/Label.h"
 
 namespace ostrel::snakesandladders {
@@ -28,6 +29,7 @@ public:
     const SNL_TileStack& Stack() const { return stack; }
 
 private:
+    Inject<SNL_IGameModel> gameModel{this};
     void SetPawnPosAndSizeOnSingleTile();
 
     int tileValue = 0;

@@ -2,9 +2,7 @@
 
 #include "core/logging/MVK_Debug.h"
 #include "core/model/MVK_IAppModel.h"
-#include "core/requests/MVK_DialogVo.h"
 #include "core/requests/MVK_PanelSignals.h"
-#include "core/services/MVK_IAnalyticsService.h"
 #include "core/services/MVK_IAudioService.h"
 #include "core/session/ChatRecords.h"
 #include "core/socket/ReadEvent.h"
@@ -162,12 +160,8 @@ void SNL_GameplayScreenMediator::OnGameEnded(const MVK_SocketVo& event)
     const auto result = Read<SNL_GameEndedResVo>(event);
     if (!result)
         return OpenGameOverPopup();
-    // The chat rests once the game is over.
-    if (games::ChatPopupView* chat = chatTable->Popup())
-        chat->ResetChatPopup(false);
+    OnGameOver(*chatTable, "snakesandladders");
     view->SetGameEnded(*result);
-    analyticsService->LogEvent("game_played");
-    analyticsService->LogEvent("snakesandladders_played");
 }
 
 void SNL_GameplayScreenMediator::OnMessageReceive(const MVK_SocketVo& event)
@@ -209,7 +203,9 @@ void SNL_GameplayScreenMediator::OnPawnTapped(const QString& pawnId)
 
 games::SeatedLeaveNames SNL_GameplayScreenMediator::LeaveNames() const
 {
-    return {SNL_ScreenNames::LOBBY_SCREEN, SNL_PopupNames::CONFIRMATION_POPUP};
+    return {.lobbyScreen = SNL_ScreenNames::LOBBY_SCREEN,
+            .confirmationPopup = SNL_PopupNames::CONFIRMATION_POPUP,
+            .gameOverMessage = "SNL_Result_504"};
 }
 
 bool SNL_GameplayScreenMediator::LeaveTable()
@@ -225,18 +221,6 @@ bool SNL_GameplayScreenMediator::LeaveTable()
         OnOwnPlayerLeft();
     });
     return true;
-}
-
-void SNL_GameplayScreenMediator::OpenGameOverPopup()
-{
-    // The game is over even when its result cannot be read, and no leave would be answered any more.
-    MVK_ConfirmationPopupVo dialog(SNL_PopupNames::CONFIRMATION_POPUP);
-    dialog.Heading = "Common_006";
-    dialog.Message = "SNL_Result_504";
-    dialog.YesButtonText = "Common_003";
-    dialog.OnYesButtonClicked = Guard([this] { OpenScreen(SNL_ScreenNames::LOBBY_SCREEN); });
-    panelSignals->ClearLayer.Dispatch(MVK_PanelConstants::DialogLayer);
-    OpenPanel(dialog);
 }
 
 } // namespace ostrel::snakesandladders

@@ -43,7 +43,6 @@ private:
     void OnMySkipClickEvent();
     void OnPawnTapped(const QString& pawnId);
     QString TableId() const;
-    void OpenGameOverPopup();
 
     Inject<SNL_IGameModel> gameModel{this};
     Inject<SNL_ChatTable> chatTable{this};

@@ -70,28 +70,29 @@ TEST(SnlTileStack, SharesOutSpotsByPlayerInTheOrderOfArrival)
     SNL_TileStack stack;
     stack.AddPawn("PW2-1");
     const QPointF centre = *TileCentre(5);
-    EXPECT_THAT(stack.Layout(5), ElementsAre(SNL_PawnPlacement{"PW2-1", centre, 75, ""}));
+    EXPECT_THAT(stack.Layout(5, SinglePawnTileLayouts()), ElementsAre(SNL_PawnPlacement{"PW2-1", centre, 75, ""}));
 
     stack.AddPawn("PW1-3");
-    EXPECT_THAT(stack.Layout(5),
+    EXPECT_THAT(stack.Layout(5, SinglePawnTileLayouts()),
                 ElementsAre(SNL_PawnPlacement{"PW2-1", centre + QPointF(-25, 0), 70, ""},
                             SNL_PawnPlacement{"PW1-3", centre + QPointF(25, 0), 70, ""}));
     stack.AddPawn("PW3-1");
     stack.AddPawn("PW4-2");
-    const QList<SNL_PawnPlacement> four = stack.Layout(5);
+    const QList<SNL_PawnPlacement> four = stack.Layout(5, SinglePawnTileLayouts());
     ASSERT_EQ(four.size(), 4);
     EXPECT_EQ(four[3], (SNL_PawnPlacement{"PW4-2", centre + QPointF(-25, -25), 50, ""}));
 
     stack.RemovePawn("PW2-1");
     stack.RemovePawn("PW9-9");
-    EXPECT_EQ(stack.Layout(5)[0], (SNL_PawnPlacement{"PW1-3", centre + QPointF(0, 25), 55, ""}));
+    EXPECT_EQ(stack.Layout(5, SinglePawnTileLayouts())[0],
+              (SNL_PawnPlacement{"PW1-3", centre + QPointF(0, 25), 55, ""}));
 }
 
 TEST(SnlTileStack, BadgesTheTopOfAStackWithTheCountBeneathIt)
 {
     const auto badges = [](const SNL_TileStack& stack, int tile) {
         QStringList shown;
-        for (const SNL_PawnPlacement& placement : stack.Layout(tile))
+        for (const SNL_PawnPlacement& placement : stack.Layout(tile, SinglePawnTileLayouts()))
             shown.append(placement.pawnId + placement.badge);
         return shown;
     };
@@ -112,7 +113,7 @@ TEST(SnlTileStack, LeavesAFifthPlayerWhereItIs)
     SNL_TileStack stack;
     for (const char* pawn : {"PW1-1", "PW2-1", "PW3-1", "PW4-1", "PW5-1"})
         stack.AddPawn(pawn);
-    EXPECT_EQ(stack.Layout(7).size(), 4);
+    EXPECT_EQ(stack.Layout(7, SinglePawnTileLayouts()).size(), 4);
 }
 
 } // namespace

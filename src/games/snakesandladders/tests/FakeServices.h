@@ -27,22 +27,22 @@ struct SnlServices {
         injector.Share<MVK_ILocalizationService>(texts);
         injector.Share<MVK_IAudioService>(audio);
         injector.Share<MVK_IAppModel>(app);
-        injector.Share<SNL_IGameModel>(model);
         injector.BindSingleton<SNL_ChatTable>().CrossContext();
         injector.BindSingleton<MVK_SocketSignals>().CrossContext();
         injector.BindSingleton<MVK_PanelSignals>().CrossContext();
         injector.BindSingleton<MVK_AppSignals>().CrossContext();
         sockets->connection.id = "SnakesAndLadders";
-        model->SelectedTable = {"snl-4-10", "10", 4, {"18", "27", "36"}, 0};
         // Bound with the view fixture, before the first view.
         gameSignals = &injector.Get<SNL_GameSignals>();
+        model = &injector.Get<SNL_IGameModel>();
+        model->SelectedTable = {"snl-4-10", "10", 4, {"18", "27", "36"}, 0};
     }
 
     std::shared_ptr<FakeSocketService> sockets = std::make_shared<FakeSocketService>();
     std::shared_ptr<FakeTexts> texts = std::make_shared<FakeTexts>();
     std::shared_ptr<FakeAudio> audio = std::make_shared<FakeAudio>();
     std::shared_ptr<FakeAppModel> app = std::make_shared<FakeAppModel>();
-    std::shared_ptr<SNL_IGameModel> model = std::make_shared<SNL_GameModel>();
+    SNL_IGameModel* model = nullptr;
     SNL_GameSignals* gameSignals = nullptr;
 };
 
