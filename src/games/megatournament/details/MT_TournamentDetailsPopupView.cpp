@@ -162,7 +162,7 @@ void MT_TournamentDetailsSharePopupMediator::OnRegister()
     MVK_EventMediator::OnRegister();
     const MT_TournamentItem item = tournamentModel->selectedTournament.value_or(MT_TournamentItem());
     view->OnFinishedTournamentDetailsShow(item);
-    ShareScreen(gameModel->Config ? gameModel->Config->shareOneLink : QString());
+    ShareScreen(gameModel->Config ? gameModel->Config->shareOneLink : QString(), true);
     // Back from the share sheet.
     Listen(appSignals->OnApplicationFocus, [this](bool hasFocus) {
         if (!hasFocus)
