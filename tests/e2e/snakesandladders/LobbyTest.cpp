@@ -10,11 +10,6 @@ using namespace snakesandladders;
 using namespace SNL_PanelConstants;
 using SnakesAndLaddersLobby = SnakesAndLaddersPlayer;
 
-QString PartText(QQuickItem& cell, const char* part)
-{
-    return OwnText(cell.property(part).value<QQuickItem*>());
-}
-
 TEST_F(SnakesAndLaddersLobby, ListsTheTableTypesWithTheirPrizesAndJoinsATappedOne)
 {
     OpenLobby();

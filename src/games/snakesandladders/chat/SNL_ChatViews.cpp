@@ -1,6 +1,7 @@
 #include "games/snakesandladders/chat/SNL_ChatViews.h"
 
 #include "core/socket/MVK_ISocketService.h"
+#include "games/snakesandladders/model/SNL_GameSignals.h"
 #include "games/snakesandladders/model/SNL_IGameModel.h"
 #include "games/snakesandladders/table/SNL_GameplayScreenView.h"
 
@@ -39,6 +40,16 @@ games::ChatSeat* SNL_ChatTable::Seat(const QString& sender)
 QStringList SNL_ChatTable::Messages() const
 {
     return gameModel->Config ? gameModel->Config->messages : QStringList();
+}
+
+Signal<>& SNL_ChatTable::MessageSent()
+{
+    return gameSignals->OnSendMessage;
+}
+
+Signal<>& SNL_ChatTable::EmojiSent()
+{
+    return gameSignals->OnSendEmoji;
 }
 
 } // namespace ostrel::snakesandladders

@@ -14,6 +14,7 @@ class MVK_ISocketService;
 namespace ostrel::snakesandladders {
 
 class SNL_GameplayScreenView;
+class SNL_GameSignals;
 class SNL_IGameModel;
 
 /// What chat asks of the Snakes and Ladders table: its requests carry no table, and its seats are the table screen's.
@@ -27,6 +28,8 @@ public:
     QString MyPlayerId() const override;
     games::ChatSeat* Seat(const QString& sender) override;
     QStringList Messages() const override;
+    Signal<>& MessageSent() override;
+    Signal<>& EmojiSent() override;
 
     /// The table screen whose seats show what arrives, while it is open.
     void SetScreen(SNL_GameplayScreenView* view);
@@ -34,6 +37,7 @@ public:
 private:
     Inject<MVK_ISocketService> socketService{this};
     Inject<SNL_IGameModel> gameModel{this};
+    Inject<SNL_GameSignals> gameSignals{this};
     QPointer<SNL_GameplayScreenView> screen;
 };
 

@@ -9,6 +9,7 @@ namespace ostrel::snakesandladders {
 class SNL_GameSignals {
 public:
     Signal<SNL_TableTypeVo> JoinTable;
+    /// A chat pick has gone out: the popup closes (`SNL_ChatTable` hands them to the chat).
     Signal<> OnSendMessage;
     Signal<> OnSendEmoji;
     /// Another waiting player left, and the rest were renumbered.

@@ -6,6 +6,7 @@
 #include "core/requests/MVK_PanelSignals.h"
 #include "core/services/MVK_IAudioService.h"
 #include "core/signals/MVK_AppSignals.h"
+#include "games/common/gameplay/ScreenAhead.h"
 #include "games/snakesandladders/model/SNL_Constants.h"
 #include "games/snakesandladders/results/SNL_ResultPopupVo.h"
 
@@ -29,6 +30,8 @@ void SNL_GameplayScreenView::OnCreate()
 {
     SeatedGameplayScreenView::OnCreate();
     SetTileValues();
+    // The result opens in the frame of the end; built while the game plays, it costs that frame nothing.
+    games::BuildAhead(SNL_PanelConstants::SNL_PopupNames::RESULT_POPUP);
 }
 
 void SNL_GameplayScreenView::SetTileValues()
