@@ -44,7 +44,9 @@ struct MVK_ConversionRateResponseVo {
     QString currencySymbol;
     float conversionRate = 0; ///< Money for one coin.
 
-    /// The price of `value` coins, bare ("1.2") and with its currency ("USD 1.2").
+    /// The price of `value` coins: bare ("1.2"), as the order carries it, and with its currency as every amount is
+    /// shown
+    /// ("USD 1.20").
     QString GetConvertedValue(const QString& value) const;
     QString GetConvertedCurrency(const QString& value) const;
 
