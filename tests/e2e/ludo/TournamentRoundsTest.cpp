@@ -433,6 +433,27 @@ TEST_F(TournamentRounds, AVerdictGivenUpIsAskedForAgainWhenTheRoundIsSettled)
     EXPECT_EQ(Text("winAmountText"), "₹ 18.00");
 }
 
+TEST_F(TournamentRounds, AWinnerOfTheFinalWithoutItsVerdictWaitsForItOnTheQualifiedScreen)
+{
+    Enter({{"rounds", 1}});
+    WaitForMatch();
+    sandbox.Intercept("tournamentFinished", {.drop = true});
+    sandbox.Intercept(CupPath("checkIfFinished"), {.status = 500, .times = 1});
+    FinishMatch(true);
+    WaitForPanel(Qualified);
+    EXPECT_EQ(Text("roundText"), RoundOf(1, 1));
+    EXPECT_TRUE(Shows("KDO_TournamentBingo_501"));
+    EXPECT_EQ(sandbox.Count(CupPath("rounds/2")), 0) << "there is no next round to ask for";
+    Screenshot(Qualified + "-final");
+
+    // The retry is left unanswered: the verdict is asked for once the round is settled.
+    WaitForPanel(Dialog);
+    WaitForPanel(Won, 300);
+    EXPECT_EQ(sandbox.Count(CupPath("checkIfFinished")), 2);
+    Step(2);
+    EXPECT_EQ(OwnPanels(), QStringList{Won}) << "the retry that it makes needless is gone";
+}
+
 TEST_F(TournamentRounds, IncompleteEventsAreIgnoredAndAnUnreadablePrizeCountsAsNone)
 {
     Enter({{"rounds", 1}});

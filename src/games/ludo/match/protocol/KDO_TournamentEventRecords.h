@@ -12,6 +12,8 @@ struct RoundInfo {
     int totalRounds = 0;
     int remainingUsers = 0;
 
+    /// Unknown while the total is.
+    bool IsLast() const { return totalRounds > 0 && roundNo >= totalRounds; }
     void Fields(JsonFields& f);
 };
 

@@ -2,6 +2,7 @@
 
 #include "core/extensions/MVK_StringExtensions.h"
 #include "core/model/MVK_IAppModel.h"
+#include "core/panels/MVK_IPanelModel.h"
 #include "core/requests/MVK_PanelSignals.h"
 #include "core/signals/MVK_SignalDataParser.h"
 #include "core/socket/MVK_ISocketService.h"
@@ -142,9 +143,10 @@ void KDO_AwaitTournamentVerdictCommand::Execute()
         return;
     // A round that is settled already is not asked for again: the popup would only come back.
     const double untilSettled = appModel->ServerTime.GetTimeSpan(tournament->roundInfo.endAt) + SettlingSeconds;
-    if (!(untilSettled > 0))
+    if (!(untilSettled > 0) || tournamentModel->verdictAwaited == tournament->tournamentId)
         return;
     awaitedId = tournament->tournamentId;
+    tournamentModel->verdictAwaited = awaitedId;
     Retain();
     MVK_Debug::LogFormat("<KDO_AwaitTournamentVerdictCommand/Execute> Asking again in {0} s", untilSettled);
     StartTimeout(untilSettled);
@@ -154,6 +156,8 @@ void KDO_AwaitTournamentVerdictCommand::Execute()
 
 void KDO_AwaitTournamentVerdictCommand::Release()
 {
+    if (tournamentModel->verdictAwaited == awaitedId)
+        tournamentModel->verdictAwaited.clear();
     socketService->Ludo().RemoveListener(TournamentFinished, this);
     MVK_TimeoutCommand::Release();
 }
@@ -177,7 +181,10 @@ void KDO_AwaitTournamentVerdictCommand::OnTournamentFinished(const MVK_SocketVo&
 
 bool KDO_AwaitTournamentVerdictCommand::IsStillAwaited() const
 {
-    return TournamentId() == awaitedId && !gameplayModel->IsPlaying() && !gameplayModel->IsMatching();
+    // Where the player was left without the verdict; elsewhere they have moved on, or have had it.
+    const QString& screen = panelModel->CurrentScreen;
+    return TournamentId() == awaitedId && !gameplayModel->IsPlaying() && !gameplayModel->IsMatching()
+        && (screen == KDO_ScreenNames::LOBBY_SCREEN || screen == KDO_ScreenNames::TOURNAMENT_BINGO_SCREEN);
 }
 
 } // namespace ostrel::ludo

@@ -24,6 +24,8 @@ public:
     QString selectedTounrnamentId;
     /// The match's scene while it is preloaded and held back.
     std::shared_ptr<SceneLoad> gameSceneLoadOperation;
+    /// The tournament whose verdict is to be asked for again when its round is settled, so that it is asked once.
+    QString verdictAwaited;
 
     /// The latest round that the player was called to in a tournament, whether they came or not.
     virtual std::optional<RoundInfo> CalledRound(const QString& tournamentId) const = 0;

@@ -9,10 +9,17 @@ namespace ostrel::ludo {
 void KDO_BingoScreenView::SetCardData(const KDO_TournamentDataVo& tournament)
 {
     MVK_Debug::Log("Set Card Data " + ToJson(tournament));
-    const int nextRound = std::min(tournament.roundInfo.roundNo, std::numeric_limits<int>::max() - 1) + 1;
-    banner->Show(tournament.tournamentName, "KDO_TournamentCard_006", nextRound, tournament.roundInfo.totalRounds);
-    localizationService->LocalizeText(
-        nextRoundText, Format("{0} {1}", nextRound, localizationService->GetText("KDO_TournamentBingo_003")), false);
+    const RoundInfo& round = tournament.roundInfo;
+    if (round.IsLast()) {
+        banner->Show(tournament.tournamentName, "KDO_TournamentCard_006", round.roundNo, round.totalRounds);
+        localizationService->LocalizeText(nextRoundText, "KDO_TournamentBingo_501");
+    } else {
+        const int nextRound = round.roundNo + 1;
+        banner->Show(tournament.tournamentName, "KDO_TournamentCard_006", nextRound, round.totalRounds);
+        localizationService->LocalizeText(
+            nextRoundText, Format("{0} {1}", nextRound, localizationService->GetText("KDO_TournamentBingo_003")),
+            false);
+    }
     totalPlayersText->SetText(ToText(tournament.noJoinedPlayers));
     totalPrizeText->SetText(games::AmountText(tournament.totalAmount));
 }
@@ -42,8 +49,14 @@ void KDO_BingoScreenMediator::OnRegister()
     Listen(gameSignals->ForceReconnectFailed, &KDO_BingoScreenMediator::OnHideLoader);
     ListenToFailure(KDO_BackendConstants::KDO_RequestEndpoints::GET_TOURNAMENT_ROUND,
                     [this] { view->loading->setVisible(false); });
-    gameSignals->GetTournamentRound.Dispatch(tournament->tournamentId, tournament->roundInfo.roundNo);
     view->SetCardData(*tournament);
+    // After the last round there is none to wait for: only the verdict, which has not come yet.
+    if (tournament->roundInfo.IsLast()) {
+        view->loading->setVisible(false);
+        view->SetPlayButtonActive(false);
+        return gameSignals->AwaitTournamentVerdict.Dispatch(tournament->roundInfo.roundNo, nullptr);
+    }
+    gameSignals->GetTournamentRound.Dispatch(tournament->tournamentId, tournament->roundInfo.roundNo);
 }
 
 void KDO_BingoScreenMediator::OnDataFetched(int status)
