@@ -19,7 +19,8 @@ constexpr qsizetype MaxTagLength = 2048;
 constexpr qsizetype MaxColumns = 8;
 // Qt's own blue cannot be read on a dark ground.
 const QString LinkColor = "#85E4FF";
-const QString ReadableRed = "#ff919b";
+// Named colours that the games' texts use, as pure ones cannot be read on a dark ground.
+const QHash<QString, QString> ReadableColors{{"red", "#ff919b"}, {"green", "#3fd862"}};
 const QString CoinUrl = "qrc:/platform/text/data/coin.svg";
 
 struct Style {
@@ -43,9 +44,8 @@ using Line = QList<Run>;
 
 std::optional<QString> CssColor(QString value)
 {
-    // The pure red cannot be read on a dark ground.
-    if (value.compare("red", Qt::CaseInsensitive) == 0)
-        return ReadableRed;
+    if (const auto readable = ReadableColors.constFind(value.toLower()); readable != ReadableColors.cend())
+        return *readable;
     // Our alpha comes last, Qt's first.
     if (value.startsWith(u'#') && value.size() == 9)
         value = u'#' + value.right(2) + value.mid(1, 6);

@@ -4,6 +4,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextTable>
+#include <cmath>
 #include <gmock/gmock.h>
 
 namespace ostrel {
@@ -29,6 +30,20 @@ TEST(Markup, TagsMayBeLeftOpenOrBadlyNested)
     EXPECT_NE(text.Format("D").font().pixelSize(), 32);
     EXPECT_TRUE(text.At("A").blockFormat().alignment() & Qt::AlignRight);
     EXPECT_FALSE(text.At("D").blockFormat().alignment() & Qt::AlignRight);
+}
+
+TEST(Markup, NamedColoursAreReadableOnTheGround)
+{
+    // WCAG's relative luminance; the lighter end of the ground is the harder one.
+    const auto luminance = [](const QColor& colour) {
+        const auto linear = [](double c) { return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+        return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) + 0.0722 * linear(colour.blueF());
+    };
+    const double ground = luminance(QColor("#2A1566"));
+    for (const QString name : {"red", "green", "Green"}) {
+        const QColor shown = Rendered("<color=" + name + ">x").Format("x").foreground().color();
+        EXPECT_GE((luminance(shown) + 0.05) / (ground + 0.05), 4.5) << qPrintable(name + " as " + shown.name());
+    }
 }
 
 TEST(Markup, AnythingElseIsShownAsWritten)
