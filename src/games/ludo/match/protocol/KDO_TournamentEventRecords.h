@@ -5,6 +5,9 @@
 
 namespace ostrel::ludo {
 
+/// The server settles a round a moment after its time is up.
+inline constexpr double RoundSettlingSeconds = 2;
+
 struct RoundInfo {
     QString startAt; ///< Server time, as is `endAt`.
     QString endAt;

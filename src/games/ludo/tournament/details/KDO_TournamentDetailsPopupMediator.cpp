@@ -23,8 +23,6 @@ using State = KDO_TournamentDetailsPopupView::State;
 using namespace KDO_BackendConstants::KDO_RequestEndpoints;
 
 constexpr double TickTime = 0.25;
-/// The server settles a round a moment after its time is up.
-constexpr double SettlingSeconds = 2;
 
 double SecondsBetween(const QDateTime& from, const QDateTime& to)
 {
@@ -174,7 +172,7 @@ Routine KDO_TournamentDetailsPopupMediator::RefreshAtEachRoundsEnd()
 int KDO_TournamentDetailsPopupMediator::EndedRound() const
 {
     const auto called = tournamentModel->CalledRound(tournamentItem.id);
-    if (!called || appModel->ServerTime.GetTimeSpan(called->endAt) > -SettlingSeconds)
+    if (!called || appModel->ServerTime.GetTimeSpan(called->endAt) > -RoundSettlingSeconds)
         return 0;
     return called->roundNo;
 }

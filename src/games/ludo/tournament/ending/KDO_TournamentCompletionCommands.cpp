@@ -14,8 +14,6 @@ namespace ostrel::ludo {
 namespace {
 using KDO_SocketConstants::KDO_ResponseEndpoints::TournamentFinished;
 constexpr double EventTimeLimit = 1;
-/// The server settles a round a moment after its time is up.
-constexpr double SettlingSeconds = 2;
 } // namespace
 
 template <class Base>
@@ -142,7 +140,7 @@ void KDO_AwaitTournamentVerdictCommand::Execute()
     if (!tournament)
         return;
     // A round that is settled already is not asked for again: the popup would only come back.
-    const double untilSettled = appModel->ServerTime.GetTimeSpan(tournament->roundInfo.endAt) + SettlingSeconds;
+    const double untilSettled = appModel->ServerTime.GetTimeSpan(tournament->roundInfo.endAt) + RoundSettlingSeconds;
     if (!(untilSettled > 0) || tournamentModel->verdictAwaited == tournament->tournamentId)
         return;
     awaitedId = tournament->tournamentId;
