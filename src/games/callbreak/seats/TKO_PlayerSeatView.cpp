@@ -63,6 +63,7 @@ void TKO_PlayerSeatView::ResetSeat()
     handCallTween.Kill();
     handCallAnimationPanel->setVisible(false);
     ResetCardCell();
+    trickCardCell->Reset(false);
 }
 
 void TKO_PlayerSeatView::SetHand(int hand, int totalHand)
@@ -283,9 +284,9 @@ Tween TKO_PlayerSeatView::ThrowCard(TKO_CardView* cardView, bool myPlayer, doubl
 
 void TKO_PlayerSeatView::ResetCardCell()
 {
+    // The hand's slots only: a hand laid out again mid-trick keeps the card this seat has played.
     for (const Ref<TKO_PlayerCardCell>& cell : cardCells)
         cell->Reset(false);
-    trickCardCell->Reset(false);
 }
 
 void TKO_PlayerSeatView::SetActiveLoader(bool active)
@@ -306,6 +307,7 @@ void TKO_PlayerSeatMediator::OnRegister()
         view->SetActiveHands(false);
         view->StopTurn();
         view->ResetCardCell();
+        view->trickCardCell->Reset(false);
     });
     Listen(gameSignals->OnRoundEnded, [this] {
         view->StopTurn();
