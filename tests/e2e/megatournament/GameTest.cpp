@@ -230,6 +230,9 @@ TEST_F(MegaTournamentGame, TheDarkBoardIsTheSettingThatLudoKeepsToo)
 
 TEST_F(MegaTournamentGame, ACutOrARestartAtAnyPointOfATurnResumesTheSandboxsGame)
 {
+    // Each cut spends the clock of the action it interrupts, and the restart comes with about a second of it left:
+    // on a loaded machine the restart takes a few frames more and the turn, and a life, ran out before the compare.
+    SetUpGames({{"turnSeconds", 120}});
     // Two sixes held, then a pawn out and the other six spent on it.
     ScriptDice({6, 6, 3, 6, 2, 4, 5, 1, 3});
     StartEntry();
