@@ -100,9 +100,11 @@ void MT_TournamentLeaderboardPopupView::SetStats(const MT_TournamentLeaderboardV
 {
     QQuickItem* parent = statsTransform->parentItem();
     const QPointF local = parent->mapFromScene(position);
-    statsTransform->setPosition(
-        {std::clamp(local.x() - statsTransform->width() / 2, 0.0, parent->width() - statsTransform->width()),
-         std::clamp(local.y(), 0.0, parent->height() - statsTransform->height())});
+    // Kept a step clear of the edges, where its shadow would be cut.
+    constexpr double margin = 24;
+    statsTransform->setPosition({std::clamp(local.x() - statsTransform->width() / 2, margin,
+                                            parent->width() - statsTransform->width() - margin),
+                                 std::clamp(local.y(), margin, parent->height() - statsTransform->height() - margin)});
     statsTransform->setVisible(true);
     statsAvatarImage->SetSource(row.GetAvatarSprite());
     statsRankValue->SetRank(row.rank);
