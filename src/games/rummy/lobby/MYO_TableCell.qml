@@ -7,6 +7,7 @@ MYO_TableCellView {
     numberOfOnlinePlayersText: online
     onlineDot: dot
     joinButtonImage: join
+    joinButtonRect: join
     entryFeeText: fee
     pointValueText: points
     numberOfPlayersText: seats
