@@ -1,9 +1,7 @@
 #include "games/rummy/lobby/MYO_TableCellView.h"
 
-#include "core/config/MVK_OnlineUsersCount.h"
 #include "core/extensions/MVK_CurrencyExtensions.h"
 #include "core/services/MVK_ILocalizationService.h"
-#include "platform/scene/Transform.h"
 #include "platform/text/Format.h"
 
 namespace ostrel::rummy {
@@ -16,10 +14,6 @@ MYO_TableCellView::MYO_TableCellView(QQuickItem* parent)
 
 void MYO_TableCellView::FillTable()
 {
-    // Without the online line the join button takes the middle of the cell.
-    const MVK_OnlineUsersCount* counts = OnlineUsersCount();
-    if (!counts || !counts->isUserCountEnabled)
-        Transform::SetAnchoredPosition(joinButtonRect, {Transform::AnchoredPosition(joinButtonRect).x(), 0});
     const MYO_TableTypeVo& table = TableTypeVo;
     const QString fee = localizationService->LocalizeNumber(ToCurrency(table.EntryFee()));
     localizationService->LocalizeText(entryFeeText, Format("{0}  {1}", localizationService->GetText("Lobby_005"), fee),

@@ -14,7 +14,6 @@ class MYO_TableCellView : public games::TableTypeCellView<MYO_TableTypeVo, MYO_I
     SCENE_REF(ostrel::Label, pointValueText)
     SCENE_REF(ostrel::Label, entryFeeText)
     SCENE_REF(ostrel::Label, numberOfPlayersText)
-    SCENE_REF(QQuickItem, joinButtonRect)
 
 public:
     inline static const QString ONLINE_PLAYERS_TEXT_FORMAT = "<color={0}></color> <color=#FFCB57>{1} {2}</color>";
