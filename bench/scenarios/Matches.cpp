@@ -151,10 +151,13 @@ protected:
         WaitUntil([this] { return !Panels().contains(handcricket::HC_PanelConstants::HC_PopupNames::RESULT_POPUP); });
     }
 };
-/// A match is a round at a two-seat table, won by a declaration after the first draw; the next starts at the table.
+
+/// A match is a round at a table of two with a bot: six turns each of drawing the closed deck and throwing, then a
+/// win by declaration. The next starts at the same table.
 class Rummy : public test::RummyPlayer {
 protected:
     static inline const std::string Game = "Rummy";
+    static constexpr int OwnTurns = 6;
 
     void Begin()
     {
@@ -168,7 +171,7 @@ protected:
                      {"turn", 40},
                      {"declare", 1},
                      {"result", 3}});
-        StackDeck(WinningDeck());
+        StackDeck(WinningDeck(OwnTurns));
         OpenLobby();
         PressTable("point-2-0.1");
         WaitForPanel(rummy::MYO_PanelConstants::MYO_ScreenNames::GAMEPLAY_SCREEN);
@@ -178,7 +181,7 @@ protected:
         auto& game = Get<rummy::MYO_GameSignals>();
         meter.Watch(game.OnTurnChanged, game.OnDrawCard, game.OnThrowCard, game.OnRoundStarted);
     }
-    void Play() { DeclareTheWinningHand(); }
+    void Play() { PlayTurnsAndDeclare(OwnTurns); }
     void AwaitResult()
     {
         WaitUntil([this] { return HasResult(); });

@@ -10,11 +10,6 @@ using namespace rummy;
 using namespace MYO_PanelConstants;
 using RummyLobby = RummyPlayer;
 
-QString PartText(QQuickItem& cell, const char* part)
-{
-    return OwnText(cell.property(part).value<QQuickItem*>());
-}
-
 TEST_F(RummyLobby, ListsEachTableTypeWithFeePointValueSeatsAndPlayersOnline)
 {
     sandbox.SetConfig({{"onlineUsersCount", Json{{"isUserCountEnabled", true}, {"totalUserCountOffset", 10}}}},
@@ -32,6 +27,10 @@ TEST_F(RummyLobby, ListsEachTableTypeWithFeePointValueSeatsAndPlayersOnline)
     sandbox.Push("Rummy", "userCount", {{"tableTypeId", "point-6-10"}, {"userCount", "41"}});
     Step(2.1);
     EXPECT_EQ(static_cast<games::TableCellView&>(TableCell("point-6-10")).OnlinePlayers(), 41);
+    // The count first, then its caption, shown in a cell that the list has recycled too.
+    QQuickItem* online = TableCell("point-6-10").property("numberOfOnlinePlayersText").value<QQuickItem*>();
+    EXPECT_EQ(OwnText(online), "41 " + Translated("Home_011"));
+    EXPECT_TRUE(online->isVisible());
     sandbox.Push("Rummy", "onlineUserCountRes", {{"count", 120}});
     EXPECT_EQ(Text("onlineCountText"), Translated("Home_011") + " 130");
     Screenshot(MYO_ScreenNames::LOBBY_SCREEN);

@@ -79,9 +79,28 @@ void RummyPlayer::StackDeck(const QStringList& cards)
     sandbox.Control("rummyDeck", {{"cards", Json::Array(items)}});
 }
 
-QStringList RummyPlayer::WinningDeck()
+namespace {
+
+/// Cards of no use to either hand, and not of the wild value: each seat draws and throws them in turn.
+const QStringList Fillers = {"1,C,3", "1,H,8", "1,D,2", "1,S,10", "1,C,6",  "2,H,12", "1,H,11",
+                             "2,S,4", "1,C,8", "2,D,7", "1,H,6",  "2,S,11", "1,D,7",  "2,C,9",
+                             "1,S,2", "2,D,9", "1,H,9", "2,S,6",  "1,C,5",  "2,H,3"};
+
+} // namespace
+
+QStringList RummyPlayer::FillerDraws(int turns)
 {
-    return {
+    QStringList draws;
+    for (int turn = 0; turn < turns; ++turn)
+        draws.append(Fillers.at(2 * turn));
+    return draws;
+}
+
+QStringList RummyPlayer::WinningDeck(int turnsBefore)
+{
+    if (2 * turnsBefore > Fillers.size())
+        throw DriverError("The winning deck has fillers for " + QString::number(Fillers.size() / 2) + " turns");
+    QStringList deck = {
         "1,S,13",
         // PL1: clubs, diamonds with a five too many, hearts and spades, all in sequence.
         "1,C,10",
@@ -113,8 +132,10 @@ QStringList RummyPlayer::WinningDeck()
         "2,H,9",
         // The open card, then the closed deck.
         "2,D,12",
-        "2,S,8",
     };
+    deck.append(Fillers.mid(0, 2 * turnsBefore));
+    deck.append("2,S,8");
+    return deck;
 }
 
 QStringList RummyPlayer::BotWinsDeck()
@@ -275,6 +296,32 @@ void RummyPlayer::DeclareTheWinningHand()
     WaitUntil([this] {
         return HasResult() || Get<MYO_IGameModel>().GameStatus == MYO_GameplayConstants::MYO_GameStatus::DECLARE_CARDS;
     });
+}
+
+void RummyPlayer::PlayTurnsAndDeclare(int turns)
+{
+    const auto turn = [this](MYO_TurnStatus status) {
+        const MYO_IGameModel& model = Get<MYO_IGameModel>();
+        return model.IsMyTurn() && model.TurnStatus() == status;
+    };
+    const QStringList draws = FillerDraws(turns);
+    WaitUntil([&] { return turn(MYO_TurnStatus::DRAW); }, RoundPatience);
+    MYO_GameplayScreenView& screen = Screen();
+    for (int played = 0; played < turns; ++played) {
+        WaitUntil([&] { return turn(MYO_TurnStatus::DRAW); }, RoundPatience);
+        Step(0.3);
+        Press(screen.CloseDeckCardCell()->mButton.Get());
+        WaitUntil([&] { return turn(MYO_TurnStatus::DISCARD); });
+        Step(0.5);
+        if (played % 2 == 0) {
+            DragCard(draws[played], screen.OpenDeckCardCell());
+        } else {
+            Select(draws[played]);
+            Press(screen.GamePlayInputView()->discardButtonRef.Get());
+        }
+        WaitUntil([&] { return !Get<MYO_IGameModel>().IsMyTurn(); });
+    }
+    DeclareTheWinningHand();
 }
 
 bool RummyPlayer::HasResult()

@@ -17,8 +17,10 @@ namespace ostrel::test {
 class RummyPlayer : public EndToEnd {
 public:
     /// A shoe for two seats in which PL1 declares validly by drawing the closed deck's 2,S,8 and putting 1,D,5 on
-    /// the finish slot.
-    static QStringList WinningDeck();
+    /// the finish slot. Before it each seat draws `turnsBefore` cards that fit nothing, the two in turn.
+    static QStringList WinningDeck(int turnsBefore = 0);
+    /// What PL1 draws in its turns before the winning one, in the order of `WinningDeck(turns)`.
+    static QStringList FillerDraws(int turns);
     /// The same shoe with the hands swapped: PL1 holds what a bot is dealt, and PL2 wins with `BotDeclares`.
     static QStringList BotWinsDeck();
     /// The bots' moves by which PL2 declares after its first draw.
@@ -59,6 +61,9 @@ protected:
     void PlayToTheResult();
     /// With `WinningDeck` on the table: waits for the own draw, then draws and declares, and waits for the answer.
     void DeclareTheWinningHand();
+    /// With `WinningDeck(turns)` on the table: plays each turn before the winning one, drawing the closed deck and
+    /// throwing what it gave, by drag and by button in turn, and then declares.
+    void PlayTurnsAndDeclare(int turns);
     bool HasResult();
 };
 

@@ -173,5 +173,40 @@ TEST_F(RummyTable, AReshuffledClosedDeckLeavesOneCardOnThePileAndGivesTheTurnBac
     EXPECT_FALSE(Shows(Translated("MYO_Dialog_505")));
 }
 
+TEST_F(RummyTable, TheGroupButtonMakesSixGroupsAtMostAndTheSeventhOnlySaysWhy)
+{
+    SetUpTwoSeats();
+    StackDeck(WinningDeck());
+    OpenLobby();
+    PressTable("point-2-0.1");
+    WaitForPanel(MYO_ScreenNames::GAMEPLAY_SCREEN);
+    WaitUntil([this] { return Model().IsMyTurn() && Model().TurnStatus() == MYO_TurnStatus::DRAW; }, 60);
+    Step(0.5);
+    // Dealt in four groups, by suit.
+    ASSERT_EQ(HandOnScreen().size(), 4);
+    for (const QString card : {"1,D,5", "1,S,7"}) {
+        const int sent = sandbox.Count("Rummy groupReq");
+        Select(card);
+        Press(Screen().GamePlayInputView()->groupButtonRef.Get());
+        WaitUntil([&] { return sandbox.Count("Rummy groupReq") > sent; });
+        Step(0.5);
+        EXPECT_EQ(HandOnScreen().last(), QStringList{card});
+    }
+    ASSERT_EQ(HandOfSandbox().size(), 6);
+
+    const int sent = sandbox.Count("Rummy groupReq");
+    Select("1,H,2");
+    Press(Screen().GamePlayInputView()->groupButtonRef.Get());
+    WaitForPanel(MYO_PopupNames::CONFIRMATION_POPUP);
+    EXPECT_TRUE(Shows(Translated("MYO_Gameplay_019")));
+    Screenshot(MYO_PopupNames::CONFIRMATION_POPUP + "-groups");
+    EXPECT_TRUE(Model().SelectedCards.isEmpty());
+    Press(MYO_PopupNames::CONFIRMATION_POPUP + "/yesButton");
+    WaitUntilGone(MYO_PopupNames::CONFIRMATION_POPUP);
+    Step(0.5);
+    EXPECT_EQ(sandbox.Count("Rummy groupReq"), sent);
+    EXPECT_EQ(HandOnScreen(), HandOfSandbox());
+}
+
 } // namespace
 } // namespace ostrel::test

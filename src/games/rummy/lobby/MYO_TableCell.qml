@@ -7,6 +7,7 @@ MYO_TableCellView {
     numberOfOnlinePlayersText: online
     onlineDot: dot
     joinButtonImage: join
+    joinButtonRect: join
     entryFeeText: fee
     pointValueText: points
     numberOfPlayersText: seats
@@ -55,7 +56,6 @@ MYO_TableCellView {
             x: 198
             y: 162
             spacing: 12
-            visible: online.visible
 
             Surface { id: dot; y: 12; width: 24; height: 24; radius: 12 }
             Caption { id: online; height: 48; width: 360; fitted: true }

@@ -6,6 +6,12 @@
 
 namespace ostrel::rummy {
 
+MYO_TableCellView::MYO_TableCellView(QQuickItem* parent)
+    : TableTypeCellView(parent)
+{
+    onlinePlayersFormat = ONLINE_PLAYERS_TEXT_FORMAT;
+}
+
 void MYO_TableCellView::FillTable()
 {
     const MYO_TableTypeVo& table = TableTypeVo;

@@ -16,7 +16,9 @@ class MYO_TableCellView : public games::TableTypeCellView<MYO_TableTypeVo, MYO_I
     SCENE_REF(ostrel::Label, numberOfPlayersText)
 
 public:
-    using TableTypeCellView::TableTypeCellView;
+    inline static const QString ONLINE_PLAYERS_TEXT_FORMAT = "<color={0}></color> <color=#FFCB57>{1} {2}</color>";
+
+    explicit MYO_TableCellView(QQuickItem* parent = nullptr);
 
 protected:
     void FillTable() override;

@@ -3,11 +3,14 @@
 #include "core/services/MVK_IAudioService.h"
 #include "core/services/MVK_ILocalizationService.h"
 #include "games/rummy/protocol/MYO_AssetConstants.h"
-#include "platform/routines/Clock.h"
-#include "platform/scene/Stage.h"
-#include "platform/scene/Transform.h"
 
 namespace ostrel::rummy {
+
+void MYO_GameplayScreenView::OnCreate()
+{
+    MVK_PanelView::OnCreate();
+    spares.SetHome(closedeckContainer);
+}
 
 void MYO_GameplayScreenView::OnEnable()
 {
@@ -58,57 +61,25 @@ void MYO_GameplayScreenView::DisableCardCells()
 
 namespace {
 
-/// Frames after one that asked for a card, a cell or a group, in which no spare is made.
-constexpr std::uint64_t BusyFrames = 2;
+constexpr auto CardTemplate = "MYO_Card";
+constexpr auto HandCellTemplate = "MYO_HandCardCell";
+constexpr auto GroupTemplate = "MYO_Group";
 
 } // namespace
 
-template <class View>
-View* MYO_GameplayScreenView::Spares<View>::Take()
-{
-    while (!views.isEmpty()) {
-        if (View* spare = views.takeLast(); spare && !spare->IsDestroyed())
-            return spare;
-    }
-    return nullptr;
-}
-
-template <class View>
-View* MYO_GameplayScreenView::Instantiate(Spares<View>& spares, const QString& name, QQuickItem* parent)
-{
-    busyFrame = Clock::Get().Frame();
-    SetUpdating(true);
-    View* spare = spares.Take();
-    if (!spare)
-        return Stage::Get().Instantiate<View>(name, parent);
-    if (parent != spare->parentItem())
-        Transform::SetParent(spare, parent, Transform::Keep::Local);
-    spare->setPosition({0, 0});
-    spare->setVisible(true);
-    return spare;
-}
-
-template <class View>
-void MYO_GameplayScreenView::MakeSpare(Spares<View>& spares, const QString& name)
-{
-    View* spare = Stage::Get().Instantiate<View>(name, closedeckContainer);
-    spare->setVisible(false);
-    spares.views.append(spare);
-}
-
 MYO_CardView* MYO_GameplayScreenView::InstantiateCard()
 {
-    return Instantiate(spareCards, "MYO_Card", closedeckContainer);
+    return spares.Take<MYO_CardView>(CardTemplate, closedeckContainer);
 }
 
 MYO_PlayerCardCell* MYO_GameplayScreenView::InstantiateHandCell(QQuickItem* row)
 {
-    return Instantiate(spareHandCells, "MYO_HandCardCell", row);
+    return spares.Take<MYO_PlayerCardCell>(HandCellTemplate, row);
 }
 
 MYO_GroupCell* MYO_GameplayScreenView::InstantiateGroup()
 {
-    MYO_GroupCell* group = Instantiate(spareGroups, "MYO_Group", closedeckContainer);
+    auto* group = spares.Take<MYO_GroupCell>(GroupTemplate, closedeckContainer);
     group->TakeCellsFrom([view = Weak<MYO_GameplayScreenView>(this)](QQuickItem* row) {
         return view ? view->InstantiateHandCell(row) : nullptr;
     });
@@ -117,25 +88,10 @@ MYO_GroupCell* MYO_GameplayScreenView::InstantiateGroup()
 
 void MYO_GameplayScreenView::PrepareSpares(int cards, int groups)
 {
-    spareCards.wanted = spareHandCells.wanted = cards;
-    spareGroups.wanted = groups;
-    busyFrame = Clock::Get().Frame();
-    SetUpdating(true);
-}
-
-void MYO_GameplayScreenView::OnUpdate(double)
-{
-    if (!spareCards.Short() && !spareHandCells.Short() && !spareGroups.Short())
-        return SetUpdating(false);
-    if (Clock::Get().Frame() - busyFrame <= BusyFrames)
-        return;
-    // One a frame, in the order that a deal takes them.
-    if (spareGroups.Short())
-        MakeSpare(spareGroups, "MYO_Group");
-    else if (spareCards.Short())
-        MakeSpare(spareCards, "MYO_Card");
-    else
-        MakeSpare(spareHandCells, "MYO_HandCardCell");
+    // In the order that a deal takes them.
+    spares.Keep(GroupTemplate, groups);
+    spares.Keep(CardTemplate, cards);
+    spares.Keep(HandCellTemplate, cards);
 }
 
 void MYO_GameplayScreenView::SetTableInfo(const QString& tableId, const QString& roundId, const QString& variation)

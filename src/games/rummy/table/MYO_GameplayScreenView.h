@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/panels/MVK_PanelView.h"
+#include "games/common/cards/CardTableSpares.h"
 #include "games/common/tablekit/frame/TableFrameView.h"
 #include "games/rummy/cards/MYO_CardCells.h"
 #include "games/rummy/input/MYO_GamePlayInputView.h"
@@ -74,9 +75,8 @@ public:
     MYO_PlayerCardCell* InstantiateHandCell(QQuickItem* row);
     /// A group that takes its cells from the spares: a spare one when there is one.
     MYO_GroupCell* InstantiateGroup();
-    /// Makes card views, hand cells and groups ahead, one a frame, until so many of each are spare, as a deal that
-    /// made them all in its first frame would halt the table for it. None is made in a frame that asked for one, or
-    /// in the next two, so that the frames of the table's events carry no more than their own work.
+    /// Makes card views, hand cells and groups ahead, in quiet frames, until so many of each are spare, as a deal
+    /// that made them all in its first frame would halt the table for it.
     void PrepareSpares(int cards, int groups);
     void SetTableInfo(const QString& tableId, const QString& roundId, const QString& variation);
     void SetPointVariationInfo(const QString& pointValue);
@@ -86,30 +86,12 @@ public:
     void SetActiveLoadingView(bool active, const QString& tableText);
 
 protected:
+    void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
-    void OnUpdate(double deltaTime) override;
 
 private:
-    template <class View>
-    struct Spares {
-        QList<Ref<View>> views;
-        int wanted = 0;
-
-        bool Short() const { return views.size() < wanted; }
-        View* Take();
-    };
-
-    /// Takes a spare, or makes one in place when there is none.
-    template <class View>
-    View* Instantiate(Spares<View>& spares, const QString& name, QQuickItem* parent);
-    template <class View>
-    void MakeSpare(Spares<View>& spares, const QString& name);
-
-    Spares<MYO_CardView> spareCards;
-    Spares<MYO_PlayerCardCell> spareHandCells;
-    Spares<MYO_GroupCell> spareGroups;
-    std::uint64_t busyFrame = 0;
+    games::CardTableSpares spares;
     const QList<Ref<MYO_PlayerSeatView>>* seatsInUse = &playerSeatsView;
 };
 
