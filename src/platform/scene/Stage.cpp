@@ -35,6 +35,9 @@ constexpr double FreeMillisecondsAFrame = 1;
 constexpr std::uint64_t FramesBeforeFreeing = 60;
 /// A view destroyed every frame would otherwise keep the allocator trimming without pause.
 constexpr double SecondsBetweenTrims = 1;
+/// What the allocator may keep freed beyond the least it kept since the last trim. A screen watched for an hour
+/// frees its texts, records and events in small pieces without ever freeing a root.
+constexpr std::size_t KeptBytesBeforeTrim = std::size_t(1) << 20;
 
 QQuickItem* AddLayer(QQuickItem* canvas)
 {
@@ -458,10 +461,15 @@ void Stage::Trim()
         Trimmed.Dispatch(trimming.get());
     }
     const double now = Clock::Get().RealTime();
-    if (!isTrimDue || now - lastTrim < SecondsBetweenTrims)
+    if (now - lastTrim < SecondsBetweenTrims)
+        return;
+    const std::size_t kept = mallinfo2().fordblks;
+    leastKept = std::min(leastKept, kept);
+    if (!isTrimDue && kept - leastKept < KeptBytesBeforeTrim)
         return;
     isTrimDue = false;
     lastTrim = now;
+    leastKept = kept;
     // It walks the whole heap under the allocator's lock, a millisecond or more: begun as a frame ends, it mostly runs
     // while this thread waits for the next frame.
     trimming = std::async(std::launch::async, [] {

@@ -4,6 +4,7 @@
 #include "platform/scene/Screen.h"
 
 #include <QMap>
+#include <cstdint>
 #include <future>
 
 class QQmlComponent;
@@ -38,8 +39,9 @@ public:
 
     Signal<QString> SceneLoaded;
     Signal<QString> SceneUnloaded;
-    /// When destroyed roots have been freed, the allocator gives back to the system what it kept of them, on a thread
-    /// of its own; this tells, a frame or so later, the milliseconds that took. Never heard where the allocator can't.
+    /// When destroyed roots have been freed, or much else has, the allocator gives back to the system what it kept of
+    /// them, on a thread of its own; this tells, a frame or so later, the milliseconds that took. Never heard where the
+    /// allocator can't.
     Signal<double> Trimmed;
 
     Templates& GetTemplates() { return *templates; }
@@ -119,6 +121,8 @@ private:
     QList<std::shared_ptr<SpareBuild>> spares;
     std::future<double> trimming;
     double lastTrim = -1e9;
+    /// The allocator's free bytes, the least since the last trim.
+    std::size_t leastKept = SIZE_MAX;
     bool isTrimDue = false;
     int quietFrames = 0;
     int building = 0;

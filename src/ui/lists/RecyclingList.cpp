@@ -29,6 +29,20 @@ void RecyclingList::ReloadData(bool snapToTop)
     ShowRowsInSight();
 }
 
+void RecyclingList::ReloadAppended()
+{
+    const int count = CountEntries();
+    if (!isLoaded || isArranging || pendingLoad.IsRunning() || count < std::ssize(spans))
+        return ReloadData();
+    double start = spans.empty() ? padding : spans.back().end + spacing;
+    for (int index = int(spans.size()); index < count; ++index) {
+        spans.push_back({start, start + std::max(delegate->GetCellViewSize(index), 0.0)});
+        start = spans.back().end + spacing;
+    }
+    SetContentLength(spans.empty() ? 0 : spans.back().end + padding);
+    ShowRowsInSight();
+}
+
 void RecyclingList::RefreshActiveCellViews()
 {
     for (ListCell* cell : ActiveCells())

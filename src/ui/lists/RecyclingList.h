@@ -49,6 +49,9 @@ public:
 
     /// Asks the delegate for everything again. The list keeps its position, as far as it still reaches.
     void ReloadData(bool snapToTop = false);
+    /// Asks the delegate only for the entries added at the end since the list last loaded: the rows in sight stay as
+    /// they are. A list that has lost entries, or has not loaded, is reloaded.
+    void ReloadAppended();
     void RefreshActiveCellViews();
     /// Destroys all rows; the list is empty until it is reloaded.
     void ClearAll();

@@ -4,6 +4,7 @@
 #include "games/jinsor/bets/JNS_AllBetsView.h"
 #include "games/jinsor/footer/JNS_FooterView.h"
 #include "games/jinsor/graph/JNS_GraphView.h"
+#include "games/jinsor/model/JNS_GameSignals.h"
 #include "ui/theme/Theme.h"
 
 namespace ostrel::test {
@@ -74,6 +75,54 @@ TEST_F(JinsorBets, EveryFrameOfAFlightShowsTheSandboxsRound)
     }
     EXPECT_TRUE(Shows(Rupees(500)));
     Screenshot(JNS_PanelConstants::JNS_ScreenNames::GAMEPLAY_SCREEN + "-allBets");
+}
+
+TEST_F(JinsorBets, TheNextRoundEmptiesTheListAndShowsItsBetsOnTheSameRows)
+{
+    ScriptRounds({1.3});
+    OpenGame();
+    auto& bets = Find<JNS_AllBetsView>("allBetsView");
+    const auto rows = [&] {
+        const auto found = bets.ListScroller->findChildren<JNS_AllBetsCellView*>();
+        return QSet<JNS_AllBetsCellView*>(found.begin(), found.end());
+    };
+    ScriptRounds({1.4}, BotsOfARound());
+    WaitForNextRound();
+    Bet(40);
+    WaitForPhase("crashed");
+    Step();
+    const auto built = rows();
+    ASSERT_FALSE(built.isEmpty());
+    const QList<QPointer<JNS_AllBetsCellView>> kept(built.begin(), built.end());
+
+    // Heard after the round screen has handled it.
+    Owner watcher;
+    int started = 0;
+    watcher.Listen(Get<JNS_GameSignals>().RoundStarted, [&](const MVK_SocketVo&) {
+        ++started;
+        EXPECT_TRUE(bets.Records().isEmpty());
+        EXPECT_TRUE(bets.ListScroller->ActiveCells().isEmpty());
+        EXPECT_FALSE(bets.myBetCellView->isVisible());
+        EXPECT_EQ(bets.GetTotalPlayerCount(), 0);
+    });
+    ScriptRounds({1.4}, BotsOfARound());
+    WaitForNextRound();
+    // With a bet again, so that the list has the same room as before.
+    Bet(40);
+    WaitForPhase("crashed");
+    EXPECT_EQ(started, 1);
+    Step();
+    EXPECT_EQ(bets.GetTotalPlayerCount(), 13);
+    EXPECT_FALSE(bets.ListScroller->ActiveCells().isEmpty());
+    EXPECT_EQ(rows(), built) << "a round builds no rows of its own";
+    EXPECT_TRUE(std::ranges::all_of(kept, [](const auto& row) { return !row.isNull(); }));
+    // Taken again, a row shows its new bet and none of the old one's colours.
+    for (ListCell* cell : bets.ListScroller->ActiveCells()) {
+        const auto* row = dynamic_cast<JNS_AllBetsCellView*>(cell);
+        EXPECT_EQ(row->highlightImage->property("tone").value<QColor>(),
+                  row->Record()->cashoutAmount > 0 ? JNS_AllBetsCellView::CashedOutTone
+                                                   : JNS_AllBetsCellView::CrashedTone);
+    }
 }
 
 TEST_F(JinsorBets, TheScaleKeepsUpWithAFastClimb)

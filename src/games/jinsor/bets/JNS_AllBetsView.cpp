@@ -11,8 +11,8 @@ void JNS_AllBetsView::OnStart()
 void JNS_AllBetsView::SetData(const JNS_PlayerBetResponseVo& record)
 {
     playerBetResponseVos.append(std::make_shared<JNS_PlayerBetResponseVo>(record));
-    RefreshActiveCellViews();
-    ReloadData(false);
+    // The reload fills every row in sight from its record; a refresh as well would fill them twice.
+    ListScroller->ReloadData(false);
     ListScroller->ShowStatus(true);
 }
 
@@ -20,8 +20,7 @@ void JNS_AllBetsView::SetData(const QList<JNS_PlayerBetResponseVo>& records)
 {
     for (const JNS_PlayerBetResponseVo& record : records)
         playerBetResponseVos.append(std::make_shared<JNS_PlayerBetResponseVo>(record));
-    RefreshActiveCellViews();
-    ReloadData(false);
+    ListScroller->ReloadData(false);
     ListScroller->ShowStatus(true);
 }
 
@@ -29,8 +28,11 @@ void JNS_AllBetsView::ResetData()
 {
     playerBetResponseVos.clear();
     isRoundEnded = false;
-    ListScroller->ClearAll();
-    ReloadData(true);
+    // The rows go back to the list as spares, with nothing on show: the next round's bets take them rather than
+    // build their own, round after round for as long as the screen is watched.
+    for (ListCell* cell : ListScroller->ActiveCells())
+        static_cast<JNS_AllBetsCellView*>(cell)->ResetBet();
+    ListScroller->ReloadData(true);
     ListScroller->ShowStatus(true);
     SetMyBet(std::nullopt);
 }

@@ -11,10 +11,6 @@
 #include "games/jinsor/model/JNS_IGameModel.h"
 #include "games/jinsor/protocol/JNS_SocketConstants.h"
 
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
-
 namespace ostrel::jinsor {
 
 using namespace JNS_GameplayConstants;
@@ -93,11 +89,6 @@ void JNS_GameplayScreenMediator::OnCrash(const MVK_SocketVo& event)
         analyticsService->LogEvent("jinsor_played");
     }
     view->OnCrash(crash->value);
-#ifdef __GLIBC__
-    // The screen is watched round after round for an hour. Each round frees its rows, texts and events in small
-    // pieces, which the allocator keeps for itself unless asked; it takes under a millisecond.
-    malloc_trim(0);
-#endif
 }
 
 void JNS_GameplayScreenMediator::OnDisconnected(const MVK_SocketVo& event)

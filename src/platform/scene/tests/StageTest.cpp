@@ -7,6 +7,8 @@
 #include <QElapsedTimer>
 #include <QThread>
 #include <gmock/gmock.h>
+#include <memory>
+#include <vector>
 
 namespace ostrel::stagetest {
 
@@ -280,6 +282,18 @@ TEST_F(StageTest, TheAllocatorIsTrimmedOnceAFreeingEndsAndAtMostOnceASecond)
     }
     step(120, 3);
     EXPECT_THAT(trims, testing::AllOf(testing::Ge(3), testing::Le(4)));
+
+    // Much freed outside the scene, in pieces between others that stay.
+    const int trimmed = trims;
+    std::vector<std::unique_ptr<char[]>> pieces(40'000);
+    for (auto& piece : pieces)
+        piece = std::make_unique<char[]>(256);
+    for (std::size_t index = 0; index < pieces.size(); ++index) {
+        if (index % 64 != 0)
+            pieces[index].reset();
+    }
+    step(120, trimmed + 1);
+    EXPECT_GE(trims, trimmed + 1);
 }
 #endif
 

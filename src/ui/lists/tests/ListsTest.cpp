@@ -180,6 +180,25 @@ TEST_F(ListsTest, ReloadingKeepsThePlaceAsFarAsTheListReaches)
     EXPECT_TRUE(list->findChildren<Row*>().isEmpty());
 }
 
+TEST_F(ListsTest, EntriesAddedAtTheEndAreAskedForAloneAndTheRowsInSightStay)
+{
+    ShowList(2);
+    const QList<ListCell*> before = list->ActiveCells();
+    const int filled = fills;
+    count = 9;
+    list->ReloadAppended();
+    EXPECT_THAT(Shown(), ElementsAre(0, 1, 2, 3));
+    EXPECT_EQ(fills, filled + 2);
+    EXPECT_EQ(list->ActiveCells().mid(0, 2), before);
+    list->SetScrollPosition(10000);
+    EXPECT_THAT(Shown(), ElementsAre(5, 6, 7, 8));
+
+    // Fewer than before: all are asked for again.
+    count = 3;
+    list->ReloadAppended();
+    EXPECT_THAT(Shown(), ElementsAre(0, 1, 2));
+}
+
 TEST_F(ListsTest, ARecycledRowsButtonReachesItsMediatorAndADragFromItScrolls)
 {
     ShowList(100);
