@@ -1,5 +1,8 @@
 #include "e2e/callbreak/CallbreakPlayer.h"
 #include "games/callbreak/cards/TKO_CardView.h"
+#include "platform/scene/Transform.h"
+
+#include <QLineF>
 
 namespace ostrel::test {
 namespace {
@@ -85,6 +88,21 @@ TEST_F(CallbreakTableEvents, ACardTheServerPlaysForALatePlayerReplacesTheShownOn
     ASSERT_NE(played, chosen);
     ExpectTheSandboxsTable();
     EXPECT_TRUE(ShownTable()["hand"].Dump().contains('"' + chosen + '"')) << "the thrown card went back to the hand";
+    // Laid out again for twelve: every card on its slot, the fan even about the upright.
+    const TKO_PlayerSeatView& seat = SeatOf(mine);
+    ASSERT_EQ(seat.CardCells.size(), 12);
+    for (const TKO_PlayerCardCell* cell : seat.CardCells) {
+        const TKO_CardView* held = cell->CardView();
+        ASSERT_TRUE(held);
+        EXPECT_LT(QLineF(Transform::WorldPosition(held), Transform::WorldPosition(cell)).length(), 1)
+            << held->CardText().toStdString();
+    }
+    EXPECT_NEAR(Transform::Rotation(seat.CardCells.first()), -Transform::Rotation(seat.CardCells.last()), 0.01);
+    const double step = Transform::Rotation(seat.CardCells[0]) - Transform::Rotation(seat.CardCells[1]);
+    for (int slot = 1; slot + 1 < seat.CardCells.size(); ++slot)
+        EXPECT_NEAR(Transform::Rotation(seat.CardCells[slot]) - Transform::Rotation(seat.CardCells[slot + 1]), step,
+                    0.01)
+            << "no gap and no overlap at " << slot;
     Screenshot(TKO_ScreenNames::GAMEPLAY_SCREEN_POTRAIT + "-serverPlayed");
     PlayToTheResult();
 }

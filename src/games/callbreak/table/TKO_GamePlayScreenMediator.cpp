@@ -272,6 +272,7 @@ void TKO_GamePlayScreenMediator::OnDealCards(const TKO_DealcardResVo& deal)
 {
     StopAutoThrow();
     gameSignals->OnDealCards.Dispatch();
+    scoreboardPopupTimer.Stop();
     panelSignals->ClearLayer.Dispatch(MVK_PanelConstants::PopupLayer);
     gameModel->UpdateStatus(deal.gameStatus);
     gameModel->AssignMyPlayerCards(deal.cards);
@@ -464,10 +465,14 @@ void TKO_GamePlayScreenMediator::OnGetScoreboard(const TKO_ScoreBoardResVo& scor
         if (TKO_PlayerSeatView* seat = SeatOf(line.playerId))
             seat->SetPoints(line.totalScore);
     }
-    const bool landscape = gameModel->IsLandscapeOn();
-    OpenPanel(TKO_ScoreboardPopVo(
-        ByOrientation(landscape, TKO_PopupNames::SCOREBOARD_POPUP_PORTRAIT, TKO_PopupNames::SCOREBOARD_POPUP_LANDSCAPE),
-        landscape));
+    // Opened in the next frame: a deal or the game's end that comes with it would close it unseen.
+    scoreboardPopupTimer.Stop();
+    scoreboardPopupTimer = Schedule(0, [this] {
+        const bool landscape = gameModel->IsLandscapeOn();
+        OpenPanel(TKO_ScoreboardPopVo(ByOrientation(landscape, TKO_PopupNames::SCOREBOARD_POPUP_PORTRAIT,
+                                                    TKO_PopupNames::SCOREBOARD_POPUP_LANDSCAPE),
+                                      landscape));
+    });
 }
 
 void TKO_GamePlayScreenMediator::OnGameEnded(const TKO_GameEndedResVo& ended)
@@ -478,6 +483,7 @@ void TKO_GamePlayScreenMediator::OnGameEnded(const TKO_GameEndedResVo& ended)
     resultTimer.Stop();
     StopAllTurns();
     gameModel->ResultDecalred = true;
+    scoreboardPopupTimer.Stop();
     panelSignals->ClearLayer.Dispatch(MVK_PanelConstants::PopupLayer);
     panelSignals->ClearLayer.Dispatch(MVK_PanelConstants::DialogLayer);
     for (const QString& id : ended.Winners())

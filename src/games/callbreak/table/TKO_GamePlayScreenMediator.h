@@ -83,6 +83,7 @@ private:
     RoutineHandle resultTimer;
     RoutineHandle autoThrowTimer;
     RoutineHandle scoreboardButtonTimer;
+    RoutineHandle scoreboardPopupTimer;
     Weak<MVK_PanelView> handSelectionPopView;
 };
 

@@ -8,6 +8,21 @@
 
 namespace ostrel::callbreak {
 
+namespace {
+
+const QString CardTemplate = "TKO_Card";
+/// A deal of four hands, and a trick.
+constexpr int SpareCards = 52 + 4;
+
+} // namespace
+
+void TKO_GamePlayScreenView::OnCreate()
+{
+    MVK_PanelView::OnCreate();
+    cards.SetHome(deckContainer);
+    cards.Keep(CardTemplate, SpareCards);
+}
+
 void TKO_GamePlayScreenView::OnEnable()
 {
     MVK_PanelView::OnEnable();
@@ -81,7 +96,7 @@ void TKO_GamePlayScreenView::ShowResult()
 
 TKO_CardView* TKO_GamePlayScreenView::InstantiateCard()
 {
-    return Stage::Get().Instantiate<TKO_CardView>("TKO_Card", deckContainer);
+    return cards.Take<TKO_CardView>(CardTemplate, deckContainer);
 }
 
 } // namespace ostrel::callbreak

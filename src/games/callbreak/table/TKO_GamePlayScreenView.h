@@ -2,6 +2,7 @@
 
 #include "core/panels/MVK_PanelView.h"
 #include "games/callbreak/seats/TKO_PlayerSeatView.h"
+#include "games/common/cards/CardTableSpares.h"
 
 namespace ostrel::callbreak {
 
@@ -45,8 +46,13 @@ public:
     TKO_CardView* InstantiateCard();
 
 protected:
+    void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
+
+private:
+    /// Made ahead in quiet frames, so that a deal's frame makes none.
+    games::CardTableSpares cards;
 };
 
 } // namespace ostrel::callbreak
