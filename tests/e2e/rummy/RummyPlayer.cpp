@@ -9,8 +9,6 @@
 #include "games/rummy/table/MYO_GameplayScreenView.h"
 
 #include <QLocale>
-#include <QQuickWindow>
-#include <QtTest/QTest>
 
 namespace ostrel::test {
 namespace {
@@ -180,18 +178,7 @@ void RummyPlayer::Select(const QString& card)
 
 void RummyPlayer::DragCard(const QString& card, QQuickItem* onto)
 {
-    QQuickItem* view = HandCell(card)->CardView();
-    const QPoint from = view->mapToScene(QPointF(25, view->height() / 2)).toPoint();
-    const QPoint to = onto->mapToScene(onto->boundingRect().center()).toPoint();
-    QQuickWindow* window = view->window();
-    QTest::mousePress(window, Qt::LeftButton, {}, from);
-    Step();
-    constexpr int Moves = 12;
-    for (int move = 1; move <= Moves; ++move) {
-        QTest::mouseMove(window, from + (to - from) * move / Moves);
-        Step();
-    }
-    QTest::mouseRelease(window, Qt::LeftButton, {}, to);
+    Drag(HandCell(card)->CardView(), onto);
     Step(0.3);
 }
 

@@ -55,7 +55,7 @@ protected:
     rummy::MYO_PlayerCardCell* HandCell(const QString& card);
     /// Selects exactly that card.
     void Select(const QString& card);
-    /// Takes the hand's card by its left strip, which the next card leaves in sight, and drops it on the item.
+    /// Takes the hand's card where the next card leaves it in sight, and drops it on the item.
     void DragCard(const QString& card, QQuickItem* onto);
     /// Plays until the result shows.
     void PlayToTheResult();
