@@ -442,6 +442,8 @@ TEST_F(TreskoLook, ALobbyCellShowsItsBuyInBootPotLimitAndWhoPlays)
     EXPECT_THAT(texts.join('|').toStdString(),
                 testing::AllOf(HasSubstr("250.00"), HasSubstr("2,500.00"), HasSubstr("46")));
     EXPECT_EQ(cells[0]->OnlinePlayers(), 46);
+    EXPECT_THAT(cells[0]->numberOfOnlinePlayersText->PlainText().toStdString(), testing::EndsWith("46 Online"))
+        << "the count before its caption";
     EXPECT_EQ(cells[1]->OnlinePlayers(), 0);
     Picture("TableCells");
 }
