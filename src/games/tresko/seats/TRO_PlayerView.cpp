@@ -40,6 +40,7 @@ void TRO_PlayerView::OnCreate()
             UpdateInternal(away);
     });
     SetUpdating(true);
+    BuildBet();
     SetPlayer(nullptr, {}, true);
 }
 
@@ -226,10 +227,20 @@ void TRO_PlayerView::BetAmount(float betAmount, double time, double delay)
 
 void TRO_PlayerView::MoveBet(float betAmount, QPointF start, QPointF end, double time, double delay)
 {
+    // The chip still flying lands at once, and the same chip is thrown again.
     if (betView)
         betView->Reset();
-    betView = Stage::Get().Instantiate<TRO_BetView>(betTemplate.Get(), betsParent);
+    else
+        BuildBet();
+    betView->setVisible(true);
     betView->SetPosition(start)->RollBetAmount(betAmount, time, delay)->Move(end, time, time + delay);
+}
+
+void TRO_PlayerView::BuildBet()
+{
+    // Built with the seat rather than with each bet: making a chip costs more than all else a bet's event does.
+    betView = Stage::Get().Instantiate<TRO_BetView>(betTemplate.Get(), betsParent);
+    betView->setVisible(false);
 }
 
 void TRO_PlayerView::SetSidepotAmount(float amount, double time, double delay)

@@ -219,7 +219,9 @@ TEST_F(TreskoLook, ASeatCountsItsStackAndStakeThrowsItsChipAndDrainsItsRing)
     Wait(6);
     EXPECT_FALSE(ring->isVisible()) << "the turn ends when the ring runs out";
     EXPECT_EQ(seat->Frame(), int(TRO_SeatFrame::Active));
-    EXPECT_TRUE(seat->findChildren<TRO_BetView*>().isEmpty()) << "the chip is gone once it reaches the pot";
+    const auto chips = seat->findChildren<TRO_BetView*>();
+    ASSERT_EQ(chips.size(), 1) << "the seat keeps its one chip for the next bet";
+    EXPECT_FALSE(chips[0]->isVisible()) << "the chip is gone once it reaches the pot";
 
     table.players.removeLast();
     seat->SetPack();
