@@ -187,6 +187,9 @@ void TRO_PlayerView::SetState(const QString& newState, bool enableBlindIcon)
     const TRO_PlayerVo* player = PlayerVo();
     SetStateInfo(player ? ToCurrency(ToFloat(player->lastBetAmount)) : QString());
     blindIcon->setVisible(enableBlindIcon);
+    // A blind opponent's cards lie grey, and light up once he has seen them.
+    for (TRO_CardView* card : std::as_const(cardViews))
+        card->SetColor(!enableBlindIcon);
 }
 
 void TRO_PlayerView::SetStateInfo(const QString& formattedBetAmount)

@@ -329,6 +329,27 @@ TEST_F(TreskoLook, TheOwnSeatIsDealtItsCardsSeesThemAndLaysOutTheBestThreeOnceTh
     Picture("SeatCards");
 }
 
+TEST_F(TreskoLook, AnOpponentsCardsLieGreyWhileHePlaysBlindAndLightUpWhenHeSees)
+{
+    auto* seat = Show<TRO_PlayerView>("TRO_Seat { x: 390; y: 300 }");
+    TRO_JoinTableResponseVo table = OwnTurn({{"PL1", false}, {"PL2", false}});
+    seat->SetPlayer(&table, "PL2", true);
+    table.players[1].firstCard = "9S";
+    for (int card = 0; card < 3; ++card)
+        seat->DealCard(card, 0, false);
+    seat->SetState("Blind", true);
+    seat->SetCards(true);
+    const auto bright = [&] {
+        QList<bool> lit;
+        for (const auto& card : seat->cardViews)
+            lit.append(card->IsBright());
+        return lit;
+    };
+    EXPECT_EQ(bright().mid(0, 3), QList<bool>({false, false, false}));
+    seat->SetSeen();
+    EXPECT_EQ(bright(), QList<bool>({true, true, true, true})) << "seen, though still face down";
+}
+
 TEST_F(TreskoLook, AnEmojiPopsOverTheSeatOneAtATimeInTwoSeconds)
 {
     auto* seat = Show<TRO_PlayerView>("TRO_Seat { x: 390; y: 620 }");
