@@ -126,6 +126,7 @@ TRO_GameplayScreenView {
         Item {
             id: deck
 
+            enabled: false
             x: screen.centre.x
             y: screen.centre.y + 50
             z: 3
