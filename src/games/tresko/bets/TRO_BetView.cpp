@@ -29,7 +29,7 @@ TRO_BetView* TRO_BetView::Move(QPointF endPosition, double moveTime, double dela
 {
     moveTweener.Kill(true);
     moveTweener =
-        Tween::Move(this, this, endPosition, moveTime).SetDelay(delay).OnComplete([this] { ostrel::Destroy(this); });
+        Tween::Move(this, this, endPosition, moveTime).SetDelay(delay).OnComplete([this] { setVisible(false); });
     return this;
 }
 

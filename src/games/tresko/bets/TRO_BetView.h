@@ -6,7 +6,8 @@
 
 namespace ostrel::tresko {
 
-/// The chip that a bet throws: its amount counts up where it starts, then it flies and is gone on arrival.
+/// The chip that a bet throws: its amount counts up where it starts, then it flies and hides on arrival, until its
+/// seat throws it again.
 class TRO_BetView : public MVK_EventView {
     Q_OBJECT
     QML_ELEMENT

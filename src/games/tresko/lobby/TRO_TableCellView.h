@@ -19,8 +19,7 @@ class TRO_TableCellView : public games::TableTypeCellView<TRO_TableTypeVo, TRO_I
 public:
     static constexpr double CellHeight = 256;
     inline static const QString AMOUNT_FORMAT = "{0}\n<color=#FFCB57><size=30>{1}</size></color>";
-    /// The shared words come first, as the home screen reads them: "Players online: 46".
-    inline static const QString ONLINE_PLAYERS_TEXT_FORMAT = "<color={0}></color> <color=#FFCB57>{2} {1}</color>";
+    inline static const QString ONLINE_PLAYERS_TEXT_FORMAT = "<color={0}></color> <color=#FFCB57>{1} {2}</color>";
 
     explicit TRO_TableCellView(QQuickItem* parent = nullptr);
 

@@ -40,6 +40,7 @@ void TRO_PlayerView::OnCreate()
             UpdateInternal(away);
     });
     SetUpdating(true);
+    BuildBet();
     SetPlayer(nullptr, {}, true);
 }
 
@@ -186,6 +187,9 @@ void TRO_PlayerView::SetState(const QString& newState, bool enableBlindIcon)
     const TRO_PlayerVo* player = PlayerVo();
     SetStateInfo(player ? ToCurrency(ToFloat(player->lastBetAmount)) : QString());
     blindIcon->setVisible(enableBlindIcon);
+    // A blind opponent's cards lie grey, and light up once he has seen them.
+    for (TRO_CardView* card : std::as_const(cardViews))
+        card->SetColor(!enableBlindIcon);
 }
 
 void TRO_PlayerView::SetStateInfo(const QString& formattedBetAmount)
@@ -226,10 +230,20 @@ void TRO_PlayerView::BetAmount(float betAmount, double time, double delay)
 
 void TRO_PlayerView::MoveBet(float betAmount, QPointF start, QPointF end, double time, double delay)
 {
+    // The chip still flying lands at once, and the same chip is thrown again.
     if (betView)
         betView->Reset();
-    betView = Stage::Get().Instantiate<TRO_BetView>(betTemplate.Get(), betsParent);
+    else
+        BuildBet();
+    betView->setVisible(true);
     betView->SetPosition(start)->RollBetAmount(betAmount, time, delay)->Move(end, time, time + delay);
+}
+
+void TRO_PlayerView::BuildBet()
+{
+    // Built with the seat rather than with each bet: making a chip costs more than all else a bet's event does.
+    betView = Stage::Get().Instantiate<TRO_BetView>(betTemplate.Get(), betsParent);
+    betView->setVisible(false);
 }
 
 void TRO_PlayerView::SetSidepotAmount(float amount, double time, double delay)

@@ -128,6 +128,7 @@ private:
     Tween PositionHiddenCards(double moveTime);
     void ShowPlayerInfo(const QString& formattedAmount);
     void MoveBet(float betAmount, QPointF start, QPointF end, double time, double delay);
+    void BuildBet();
     void StopAnimations();
 
     TRO_JoinTableResponseVo* table = nullptr;

@@ -184,6 +184,8 @@ TRO_PlayerView {
             height: 160
             visible: false
             z: 1
+            // Cards take no input: a press need not be offered to each.
+            enabled: false
 
             TRO_Card { id: first; anchors.centerIn: parent; visible: false; cardsHangDown: seat.cardsHangDown }
             TRO_Card { id: second; anchors.centerIn: parent; visible: false; cardsHangDown: seat.cardsHangDown }

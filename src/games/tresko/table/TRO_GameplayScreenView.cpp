@@ -25,6 +25,8 @@ QString TRO_GameplayScreenView::MusicKey() const
 void TRO_GameplayScreenView::OnEnable()
 {
     SeatedGameplayScreenView::OnEnable();
+    // The seats are built as the screen opens rather than in the frame of the first table.
+    SetPlayerViews();
     Listen(BackButtonClickEvent, [this] { OnButtonClicked.Dispatch("leaveTable"); });
     ListenToClick(handRankingButton->Clicked, [this] { OnButtonClicked.Dispatch(TRO_PopupNames::HandRankingPopup); });
     ListenToClick(seeButton->Clicked, [this] { OnButtonClicked.Dispatch("see"); });
@@ -60,7 +62,15 @@ void TRO_GameplayScreenView::SetHasTable(bool has)
 void TRO_GameplayScreenView::SetPlayerViews()
 {
     const bool isPvp = gameModel->SelectedTable.GetTableType() == TRO_TableType::PvP;
-    playerViews = isPvp ? pvpPlayerViews : multiplayerPlayerViews;
+    const QList<Ref<TRO_PlayerView>>& chosen = isPvp ? pvpPlayerViews : multiplayerPlayerViews;
+    if (playerViews == chosen)
+        return;
+    // Only the list in use is cleared from now on, so the one given up is cleared here.
+    for (const Ref<TRO_PlayerView>& seat : std::as_const(playerViews)) {
+        seat->ResetCards(cardContainer);
+        seat->SetPlayer(nullptr, {}, true);
+    }
+    playerViews = chosen;
     // The side show lifts seats of the list in use.
     sideshowView->players = playerViews;
     Q_EMIT seatsChanged();
@@ -583,9 +593,7 @@ void TRO_GameplayScreenView::Reset()
 {
     GameOver();
     ResetCards();
-    for (const Ref<TRO_PlayerView>& seat : std::as_const(multiplayerPlayerViews))
-        seat->SetPlayer(nullptr, {}, true);
-    for (const Ref<TRO_PlayerView>& seat : std::as_const(pvpPlayerViews))
+    for (const Ref<TRO_PlayerView>& seat : std::as_const(playerViews))
         seat->SetPlayer(nullptr, {}, true);
 }
 
@@ -596,9 +604,8 @@ void TRO_GameplayScreenView::ResetCards()
     commonCardView->SetWinner({}, true);
     commonCardView->SetCard({});
     commonCardView->SetVisibility(false);
-    for (const auto& seats : {multiplayerPlayerViews, pvpPlayerViews})
-        for (const Ref<TRO_PlayerView>& seat : seats)
-            seat->ResetCards(cardContainer);
+    for (const Ref<TRO_PlayerView>& seat : std::as_const(playerViews))
+        seat->ResetCards(cardContainer);
 }
 
 void TRO_GameplayScreenView::ResetDealCardsSequence()

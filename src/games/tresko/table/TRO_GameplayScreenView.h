@@ -42,6 +42,7 @@ class TRO_GameplayScreenView : public games::SeatedGameplayScreenView {
     SCENE_REF(ostrel::tresko::TRO_CardView, commonCardView)
     SCENE_LIST(ostrel::tresko::TRO_PlayerView, multiplayerPlayerViews)
     SCENE_LIST(ostrel::tresko::TRO_PlayerView, pvpPlayerViews)
+    Q_PROPERTY(bool seated READ IsSeated NOTIFY seatsChanged)
     Q_PROPERTY(bool multiplayer READ IsMultiplayer NOTIFY seatsChanged)
     Q_PROPERTY(bool hasTable READ HasTable NOTIFY seatsChanged)
 
@@ -61,6 +62,8 @@ public:
     using games::SeatedGameplayScreenView::SeatedGameplayScreenView;
 
     bool HasTable() const { return hasTable; }
+    /// No seat shows, nor is built, until the table type chooses its list.
+    bool IsSeated() const { return !playerViews.isEmpty(); }
     bool IsMultiplayer() const { return playerViews.isEmpty() || playerViews == multiplayerPlayerViews; }
     const TRO_JoinTableResponseVo& TableVo() const { return tableVo; }
     TRO_GameplayButtonsView* Bar() const { return gameplayButtonsView; }

@@ -219,7 +219,9 @@ TEST_F(TreskoLook, ASeatCountsItsStackAndStakeThrowsItsChipAndDrainsItsRing)
     Wait(6);
     EXPECT_FALSE(ring->isVisible()) << "the turn ends when the ring runs out";
     EXPECT_EQ(seat->Frame(), int(TRO_SeatFrame::Active));
-    EXPECT_TRUE(seat->findChildren<TRO_BetView*>().isEmpty()) << "the chip is gone once it reaches the pot";
+    const auto chips = seat->findChildren<TRO_BetView*>();
+    ASSERT_EQ(chips.size(), 1) << "the seat keeps its one chip for the next bet";
+    EXPECT_FALSE(chips[0]->isVisible()) << "the chip is gone once it reaches the pot";
 
     table.players.removeLast();
     seat->SetPack();
@@ -325,6 +327,27 @@ TEST_F(TreskoLook, TheOwnSeatIsDealtItsCardsSeesThemAndLaysOutTheBestThreeOnceTh
     EXPECT_EQ(xs, QList<double>({-30, 40, -100, 110})) << "the best three in a row and the weak card aside";
     EXPECT_FALSE(seat->cardViews[2]->IsBright());
     Picture("SeatCards");
+}
+
+TEST_F(TreskoLook, AnOpponentsCardsLieGreyWhileHePlaysBlindAndLightUpWhenHeSees)
+{
+    auto* seat = Show<TRO_PlayerView>("TRO_Seat { x: 390; y: 300 }");
+    TRO_JoinTableResponseVo table = OwnTurn({{"PL1", false}, {"PL2", false}});
+    seat->SetPlayer(&table, "PL2", true);
+    table.players[1].firstCard = "9S";
+    for (int card = 0; card < 3; ++card)
+        seat->DealCard(card, 0, false);
+    seat->SetState("Blind", true);
+    seat->SetCards(true);
+    const auto bright = [&] {
+        QList<bool> lit;
+        for (const auto& card : seat->cardViews)
+            lit.append(card->IsBright());
+        return lit;
+    };
+    EXPECT_EQ(bright().mid(0, 3), QList<bool>({false, false, false}));
+    seat->SetSeen();
+    EXPECT_EQ(bright(), QList<bool>({true, true, true, true})) << "seen, though still face down";
 }
 
 TEST_F(TreskoLook, AnEmojiPopsOverTheSeatOneAtATimeInTwoSeconds)
@@ -442,6 +465,8 @@ TEST_F(TreskoLook, ALobbyCellShowsItsBuyInBootPotLimitAndWhoPlays)
     EXPECT_THAT(texts.join('|').toStdString(),
                 testing::AllOf(HasSubstr("250.00"), HasSubstr("2,500.00"), HasSubstr("46")));
     EXPECT_EQ(cells[0]->OnlinePlayers(), 46);
+    EXPECT_THAT(cells[0]->numberOfOnlinePlayersText->PlainText().toStdString(), testing::EndsWith("46 Online"))
+        << "the count before its caption";
     EXPECT_EQ(cells[1]->OnlinePlayers(), 0);
     Picture("TableCells");
 }
