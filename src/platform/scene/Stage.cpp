@@ -14,6 +14,10 @@
 #include <QScopeGuard>
 #include <QScopedValueRollback>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace ostrel {
 namespace {
 
@@ -29,6 +33,8 @@ constexpr int QuietFramesBeforeSpares = 3;
 constexpr double FreeMillisecondsAFrame = 1;
 /// The longest that freeing waits for a quiet frame.
 constexpr std::uint64_t FramesBeforeFreeing = 60;
+/// A view destroyed every frame would otherwise keep the allocator trimming without pause.
+constexpr double SecondsBetweenTrims = 1;
 
 QQuickItem* AddLayer(QQuickItem* canvas)
 {
@@ -145,7 +151,10 @@ Stage::Stage()
     Listen(Clock::Get().FrameEnding, [this] {
         StartQueued();
         FreeDestroyed();
-        FreeRoots(false);
+        // Freed in small pieces, a scene's memory mostly stays with the allocator unless it is asked for it.
+        if (FreeRoots(false) && unfreed.isEmpty())
+            isTrimDue = true;
+        Trim();
         if (++quietFrames > QuietFramesBeforeSpares)
             BuildSpares();
     });
@@ -418,23 +427,50 @@ void Stage::FreeDestroyed()
     }
 }
 
-void Stage::FreeRoots(bool all)
+bool Stage::FreeRoots(bool all)
 {
     // Destroyed, a root is out of the scene and without life: only its memory is left.
     const bool hasBuilt = quietFrames == 0;
     QElapsedTimer spent;
     spent.start();
+    bool hasFreed = false;
     while (!unfreed.isEmpty()) {
         const bool isDue = Clock::Get().Frame() - unfreed.first().second >= FramesBeforeFreeing;
         const bool hasTime = !hasBuilt && spent.nsecsElapsed() < FreeMillisecondsAFrame * 1e6;
         if (!all && !isDue && !hasTime)
-            return;
+            break;
         const Destroyed entry = unfreed.takeFirst().first;
         delete entry.root;
         // One that had moved in from elsewhere does not go with the root.
         for (const auto& object : entry.objects)
             delete object;
+        hasFreed = true;
     }
+    return hasFreed;
+}
+
+void Stage::Trim()
+{
+#ifdef __GLIBC__
+    if (trimming.valid()) {
+        if (trimming.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+            return;
+        Trimmed.Dispatch(trimming.get());
+    }
+    const double now = Clock::Get().RealTime();
+    if (!isTrimDue || now - lastTrim < SecondsBetweenTrims)
+        return;
+    isTrimDue = false;
+    lastTrim = now;
+    // It walks the whole heap under the allocator's lock, a millisecond or more: begun as a frame ends, it mostly runs
+    // while this thread waits for the next frame.
+    trimming = std::async(std::launch::async, [] {
+        QElapsedTimer spent;
+        spent.start();
+        malloc_trim(0);
+        return double(spent.nsecsElapsed()) / 1e6;
+    });
+#endif
 }
 
 } // namespace ostrel

@@ -4,6 +4,7 @@
 #include "platform/scene/Screen.h"
 
 #include <QMap>
+#include <future>
 
 class QQmlComponent;
 
@@ -37,6 +38,9 @@ public:
 
     Signal<QString> SceneLoaded;
     Signal<QString> SceneUnloaded;
+    /// When destroyed roots have been freed, the allocator gives back to the system what it kept of them, on a thread
+    /// of its own; this tells, a frame or so later, the milliseconds that took. Never heard where the allocator can't.
+    Signal<double> Trimmed;
 
     Templates& GetTemplates() { return *templates; }
     /// The parent of the main scene's context: what the platform gives is bound here.
@@ -83,7 +87,9 @@ private:
     void RequestStarts();
     void StartQueued();
     void FreeDestroyed();
-    void FreeRoots(bool all);
+    /// Whether it freed any.
+    bool FreeRoots(bool all);
+    void Trim();
     QQuickItem* TakeSpare(QQmlComponent* component, QQuickItem* parent);
     void BuildSpares();
 
@@ -111,6 +117,9 @@ private:
     std::unique_ptr<SpareBuilder> spareBuilder;
     /// The most recently asked for last.
     QList<std::shared_ptr<SpareBuild>> spares;
+    std::future<double> trimming;
+    double lastTrim = -1e9;
+    bool isTrimDue = false;
     int quietFrames = 0;
     int building = 0;
     bool startsRequested = false;

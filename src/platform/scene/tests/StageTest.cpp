@@ -4,6 +4,8 @@
 #include "platform/scene/ContextView.h"
 #include "platform/scene/Templates.h"
 
+#include <QElapsedTimer>
+#include <QThread>
 #include <gmock/gmock.h>
 
 namespace ostrel::stagetest {
@@ -238,6 +240,48 @@ TEST_F(StageTest, ASceneKeepsTheSpareItAsksForAndIsFreedInAFrameThatBuildsNothin
     clock.Step();
     EXPECT_FALSE(inScene);
 }
+
+#ifdef __GLIBC__
+TEST_F(StageTest, TheAllocatorIsTrimmedOnceAFreeingEndsAndAtMostOnceASecond)
+{
+    Add("GameScene", R"(Root { Wired { id: self; objectName: "v"; needed: self; Probe { } Probe { } } })");
+    stage.LoadScene("Game");
+    Add("Made", "Probe { }");
+    QList<QPointer<Probe>> views;
+    for (int view = 0; view < 120; ++view)
+        views.append(stage.Instantiate<Probe>("Made", stage.Canvas()));
+    clock.Step();
+    int trims = 0;
+    stage.Listen(stage.Trimmed, [&trims](double milliseconds) {
+        ++trims;
+        EXPECT_GE(milliseconds, 0);
+    });
+    // The trim runs on a thread of its own, which a loaded machine may start late.
+    const auto step = [&](int frames, int until = -1) {
+        QElapsedTimer waited;
+        waited.start();
+        for (int frame = 0; frame < frames || (trims < until && waited.elapsed() < 10'000); ++frame) {
+            clock.Step();
+            QThread::msleep(1);
+        }
+    };
+
+    step(120);
+    EXPECT_EQ(trims, 0) << "nothing was freed";
+    stage.UnloadScene("Game");
+    step(120, 1);
+    EXPECT_EQ(trims, 1) << "the scene's objects are freed together";
+
+    // One destroyed in each frame for two seconds.
+    for (const auto& view : std::as_const(views)) {
+        Destroy(view.data());
+        clock.Step();
+        QThread::msleep(1);
+    }
+    step(120, 3);
+    EXPECT_THAT(trims, testing::AllOf(testing::Ge(3), testing::Le(4)));
+}
+#endif
 
 } // namespace ostrel::stagetest
 
