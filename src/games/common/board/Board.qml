@@ -38,10 +38,12 @@ BoardBase {
     BoardPicture { id: picture; anchors.fill: parent }
     Picture { anchors.centerIn: parent; width: 66; height: 66; source: Qt.resolvedUrl("art/crown.svg") }
 
+    // The cells and trails take no touch: a touch on the board need not visit each of them.
     Item {
         id: cells
 
         anchors.fill: parent
+        enabled: false
 
         BaseCell { id: base1; objectName: "B100" }
         BaseCell { id: base2; objectName: "B200" }
@@ -51,7 +53,7 @@ BoardBase {
 
     FinalHomeCell { id: finalHome; objectName: "Home"; anchors.centerIn: parent; width: 210; height: 210 }
 
-    Item { id: trail; anchors.fill: parent }
+    Item { id: trail; anchors.fill: parent; enabled: false }
 
     Picture {
         id: rays
