@@ -17,6 +17,7 @@ OSG_LowBalancePopupView {
     totalBalanceText: total.figure
     remainingFeeText: missing.figure
     unusableBonusText: bonus.figure
+    shortfallText: shortfall.figure
     closeButton: frame.closeButton
     addButton: add
 
@@ -35,6 +36,7 @@ OSG_LowBalancePopupView {
             FigureRow { id: fee; key: "LowBalance_502" }
             FigureRow { id: total; key: "LowBalance_503" }
             FigureRow { id: bonus; key: "LowBalance_506"; visible: bonus.figure.text !== "" }
+            FigureRow { id: shortfall; key: "LowBalance_507"; visible: shortfall.figure.text !== "" }
             Divider { }
             FigureRow { id: missing; key: "LowBalance_504"; figure.color: Theme.highlight }
         }

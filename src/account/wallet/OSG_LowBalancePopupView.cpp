@@ -21,7 +21,9 @@ void OSG_LowBalancePopupView::OnStart()
     ListenToClick(addButton->Clicked, AddButtonClicked);
 
     const MVK_WalletResponseVo& wallet = appModel->Profile.wallet;
-    const QString missing = ToCurrency(double(wallet.GetRemainingAmount(JoinFee())));
+    const int toAdd = wallet.GetRemainingAmount(JoinFee());
+    const double shortfall = double(ToHundredths(JoinFee()) - ToHundredths(wallet.Main() + wallet.Win())) / 100;
+    const QString missing = ToCurrency(double(toAdd));
     const QString message =
         Format("{0} <color=yellow>{1}</color> {2}", localizationService->GetText("Confirmation_065"),
                localizationService->LocalizeNumber(missing), localizationService->GetText("Confirmation_066"));
@@ -30,6 +32,8 @@ void OSG_LowBalancePopupView::OnStart()
     totalBalanceText->SetText(ToCurrency(wallet.Total()));
     remainingFeeText->SetText(missing);
     unusableBonusText->SetText(wallet.Bonus() > 0 ? "- " + ToCurrency(wallet.Bonus()) : QString());
+    // Deposits are whole rupees: the exact shortfall shows how the amount to add follows from the lines above.
+    shortfallText->SetText(shortfall > 0 && shortfall != toAdd ? ToCurrency(shortfall) : QString());
 }
 
 } // namespace ostrel::account

@@ -16,6 +16,8 @@ class OSG_LowBalancePopupView : public MVK_PanelView {
     SCENE_REF(Label, remainingFeeText)
     /// The bonus, taken off the balance, since a fee is paid from the main and win balances only.
     SCENE_REF(Label, unusableBonusText)
+    /// What is missing to the hundredth, shown where the amount to add is rounded up from it.
+    SCENE_REF(Label, shortfallText)
     SCENE_REF(Button, closeButton)
     SCENE_REF(Button, addButton)
 

@@ -201,6 +201,7 @@ TEST_F(Deposit, AFeeAboveTheBalanceLeadsToTheFormWithTheShortfall)
     // 10 less 51.75, of which the bonus pays nothing, rounded up to whole rupees.
     EXPECT_EQ(Text("totalBalanceText"), "₹ 51.75");
     EXPECT_EQ(Text("unusableBonusText"), "- ₹ 50.00");
+    EXPECT_EQ(Text("shortfallText"), "₹ 8.25");
     EXPECT_EQ(Text("remainingFeeText"), "₹ 9.00");
     Open("addButton", "DepositPopup");
     EXPECT_EQ(Find("amountInputField").property("text").toString(), "9");
