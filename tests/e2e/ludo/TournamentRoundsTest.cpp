@@ -454,6 +454,27 @@ TEST_F(TournamentRounds, AWinnerOfTheFinalWithoutItsVerdictWaitsForItOnTheQualif
     EXPECT_EQ(OwnPanels(), QStringList{Won}) << "the retry that it makes needless is gone";
 }
 
+TEST_F(TournamentRounds, AFinalStillUnfinishedOnceSettledLeadsToItsDetails)
+{
+    OpenTournaments();
+    JoinCup({{"rounds", 1}});
+    Press(Joined);
+    OpenCard("Test Cup");
+    FollowTheCall();
+    WaitForMatch();
+    sandbox.Intercept("tournamentFinished", {.drop = true});
+    sandbox.Intercept(CupPath("checkIfFinished"), {.patch = Json{{"finished", false}}});
+    FinishMatch(true);
+    WaitForPanel(Qualified);
+    EXPECT_TRUE(Shows("KDO_TournamentBingo_501"));
+
+    // Asked once more when the round is settled, the server still has no verdict: the details say where things stand.
+    WaitForPanel(Details, 300);
+    EXPECT_EQ(sandbox.Count(CupPath("checkIfFinished")), 2);
+    EXPECT_THAT(Panels(), testing::Contains(LOBBY_SCREEN));
+    EXPECT_THAT(Panels(), testing::Not(testing::Contains(Qualified)));
+}
+
 TEST_F(TournamentRounds, IncompleteEventsAreIgnoredAndAnUnreadablePrizeCountsAsNone)
 {
     Enter({{"rounds", 1}});

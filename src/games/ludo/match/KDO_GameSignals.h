@@ -127,8 +127,9 @@ public:
     /// The callback hears whether the whole tournament is over.
     Signal<int, std::function<void(bool)>> GetTournamentCompleteStatus;
     Signal<int, std::function<void(bool)>> GetTournamentCompleteStatusViaAPI;
-    /// The same values, once the player has given up asking: the verdict is asked for again when the round is settled.
-    Signal<int, std::function<void(bool)>> AwaitTournamentVerdict;
+    /// The round, once the player has given up asking or waits on the final's qualified screen (true): the verdict is
+    /// asked for again when the round is settled.
+    Signal<int, bool> AwaitTournamentVerdict;
     Signal<KDO_TournamentFinishedVo> OnTournamentFinish;
     Signal<QString> GetFinishedTournamentResult;
     Signal<> SetFinishedTournamentResult;

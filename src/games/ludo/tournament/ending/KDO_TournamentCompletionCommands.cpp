@@ -54,6 +54,30 @@ QString KDO_TournamentCompletionCommand<Base>::TournamentId() const
     return tournament ? tournament->tournamentId : QString();
 }
 
+template <class Base>
+void KDO_TournamentCompletionCommand<Base>::ShowInLobby()
+{
+    // Where the player finds this tournament among the joined ones, should its entry not be held.
+    this->gameModel->TableType = KDO_TableType::Tournament;
+    this->OpenScreen(KDO_ScreenNames::LOBBY_SCREEN);
+    const QString id = TournamentId();
+    const auto& selected = this->tournamentModel->selectedTournament;
+    const auto& listed = this->tournamentModel->TournamentLobbyResponseVo.items;
+    const auto item = std::ranges::find(listed, id, &TournamentItem::id);
+    if (item != listed.end())
+        this->tournamentModel->selectedTournament = *item;
+    if (selected && selected->id == id)
+        this->OpenPopup(KDO_PopupNames::TOURNAMENT_DETAILS_POPUP);
+}
+
+template <class Base>
+bool KDO_TournamentCompletionCommand<Base>::IsWaitingAfterTheFinal() const
+{
+    const auto& tournament = this->gameplayModel->CurrentTournamentData;
+    return tournament && tournament->roundInfo.IsLast()
+        && this->panelModel->CurrentScreen == KDO_ScreenNames::TOURNAMENT_BINGO_SCREEN;
+}
+
 template class KDO_TournamentCompletionCommand<MVK_TimeoutCommand>;
 template class KDO_TournamentCompletionCommand<MVK_RetryOrCancelCommand>;
 
@@ -104,7 +128,12 @@ void KDO_GetStatusViaAPI::OnSuccess(const MVK_BackendResponseVo& response)
     const auto outcome = response.GetData<KDO_TournamentFinishedVo>();
     if (!outcome)
         return OnUnreadableAnswer();
+    // Without a caller, it was asked again once the round was settled: a final that is not over by then leaves
+    // nothing to wait for on the qualified screen.
+    const bool isFinalUnsettled = !isCompleted && !outcome->finished && IsWaitingAfterTheFinal();
     Conclude(*outcome, {MVK_PanelConstants::PopupLayer, MVK_PanelConstants::DialogLayer});
+    if (isFinalUnsettled)
+        ShowInLobby();
     MVK_BackendCommand::OnSuccess(response);
 }
 
@@ -117,30 +146,24 @@ void KDO_GetStatusViaAPI::OnFailure(const MVK_BackendResponseVo& response, bool 
 
 void KDO_GetStatusViaAPI::OnCancel()
 {
-    // Where the player finds this tournament among the joined ones, should its entry not be held.
-    gameModel->TableType = KDO_TableType::Tournament;
-    OpenScreen(KDO_ScreenNames::LOBBY_SCREEN);
-    const QString id = TournamentId();
-    const auto& selected = tournamentModel->selectedTournament;
-    const auto& listed = tournamentModel->TournamentLobbyResponseVo.items;
-    const auto item = std::ranges::find(listed, id, &TournamentItem::id);
-    if (item != listed.end())
-        tournamentModel->selectedTournament = *item;
-    // Its details ask the server where the player stands, which the lost verdict could not say.
-    if (selected && selected->id == id)
-        OpenPopup(KDO_PopupNames::TOURNAMENT_DETAILS_POPUP);
-    gameSignals->AwaitTournamentVerdict.Dispatch(roundNumber, nullptr);
+    ShowInLobby();
+    gameSignals->AwaitTournamentVerdict.Dispatch(roundNumber, false);
     MVK_RetryOrCancelCommand::OnCancel();
 }
 
 void KDO_AwaitTournamentVerdictCommand::Execute()
 {
-    KDO_TournamentCompletionCommand::Execute();
+    MVK_TimeoutCommand::Execute();
+    roundNumber = MVK_SignalDataParser::Parse<int>(data, 0);
+    const bool isAfterTheFinal = MVK_SignalDataParser::Parse<bool>(data, 1);
     const auto& tournament = gameplayModel->CurrentTournamentData;
     if (!tournament)
         return;
-    // A round that is settled already is not asked for again: the popup would only come back.
-    const double untilSettled = appModel->ServerTime.GetTimeSpan(tournament->roundInfo.endAt) + RoundSettlingSeconds;
+    double untilSettled = appModel->ServerTime.GetTimeSpan(tournament->roundInfo.endAt) + RoundSettlingSeconds;
+    // Given up, the verdict of a round that is settled already is not asked for again: the popup would only come
+    // back. After the final, the answer that led to the qualified screen said "not yet": it is asked once more.
+    if (isAfterTheFinal)
+        untilSettled = std::max(untilSettled, RoundSettlingSeconds);
     if (!(untilSettled > 0) || tournamentModel->verdictAwaited == tournament->tournamentId)
         return;
     awaitedId = tournament->tournamentId;

@@ -18,9 +18,14 @@ protected:
     void Conclude(const KDO_TournamentFinishedVo& outcome, const QList<int>& layers);
     void Report(bool isOver);
     QString TournamentId() const;
+    /// Where the player finds the tournament and its details, which ask the server where the player stands.
+    void ShowInLobby();
+    /// Whether the player waits on the qualified screen after the tournament's final.
+    bool IsWaitingAfterTheFinal() const;
 
     int roundNumber = 0;
     std::function<void(bool)> isCompleted;
+    Inject<KDO_IGameModel> gameModel{this};
 };
 
 /// Waits a moment for "tournamentFinished", and then leaves the question to `KDO_GetStatusViaAPI`.
@@ -44,14 +49,11 @@ protected:
     /// Without the verdict no round can be counted on: the lobby opens on its tournaments, with this one's details
     /// over it when the client holds its entry, and the verdict is asked for again when the round is settled.
     void OnCancel() override;
-
-private:
-    Inject<KDO_IGameModel> gameModel{this};
 };
 
-/// Asks again for a verdict that the player gave up asking for, once the round's time is up and the server has
-/// settled it, unless "tournamentFinished" brings it first. It gives up when the player has moved on: another
-/// tournament, or a game that the verdict's screen would close.
+/// Asks again for a verdict that the player gave up asking for, or that the winner of the final waits for, once the
+/// round's time is up and the server has settled it, unless "tournamentFinished" brings it first. It gives up when the
+/// player has moved on: another tournament, or a game that the verdict's screen would close.
 class KDO_AwaitTournamentVerdictCommand : public KDO_TournamentCompletionCommand<MVK_TimeoutCommand> {
 public:
     void Execute() override;

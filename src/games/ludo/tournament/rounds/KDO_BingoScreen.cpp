@@ -54,7 +54,7 @@ void KDO_BingoScreenMediator::OnRegister()
     if (tournament->roundInfo.IsLast()) {
         view->loading->setVisible(false);
         view->SetPlayButtonActive(false);
-        return gameSignals->AwaitTournamentVerdict.Dispatch(tournament->roundInfo.roundNo, nullptr);
+        return gameSignals->AwaitTournamentVerdict.Dispatch(tournament->roundInfo.roundNo, true);
     }
     gameSignals->GetTournamentRound.Dispatch(tournament->tournamentId, tournament->roundInfo.roundNo);
 }
