@@ -160,6 +160,15 @@ struct EndToEnd::Parts {
         return Reach([&] { return Look().Shown(name.text); }, name, gesture);
     }
 
+    QPoint Reach(QQuickItem* item, std::source_location where, Gesture gesture)
+    {
+        const auto find = [this, item = QPointer(item)] {
+            Look();
+            return item && test::IsShown(item) ? Items{item} : Items();
+        };
+        return Reach(find, {item ? Describe(item) : "nothing", where}, gesture);
+    }
+
     QString Absence(const Name& name) { return Look().All(name.text).isEmpty() ? "is not on the screen" : "is hidden"; }
 
     Items Require(const Name& name)
@@ -376,11 +385,7 @@ void EndToEnd::Press(const Name& name)
 
 void EndToEnd::Press(QQuickItem* item, std::source_location where)
 {
-    const auto find = [this, item = QPointer(item)] {
-        parts->Look();
-        return item && test::IsShown(item) ? Items{item} : Items();
-    };
-    parts->Click(parts->Reach(find, {item ? Describe(item) : "nothing", where}, Gesture::Press));
+    parts->Click(parts->Reach(item, where, Gesture::Press));
 }
 
 void EndToEnd::TapAt(const QPointF& point)
@@ -427,6 +432,20 @@ void EndToEnd::Drag(const Name& name, const Name& onto)
     const QPoint from = parts->Reach(name, Gesture::Touch);
     const QQuickItem* target = parts->Require(onto).first();
     parts->Drag(from, target->mapToScene(target->boundingRect().center()).toPoint());
+}
+
+void EndToEnd::Drag(QQuickItem* item, const QPointF& distance, std::source_location where)
+{
+    const QPoint from = parts->Reach(item, where, Gesture::Touch);
+    parts->Drag(from, from + (distance * Stage::Get().Canvas()->scale()).toPoint());
+}
+
+void EndToEnd::Drag(QQuickItem* item, QQuickItem* onto, std::source_location where)
+{
+    const QPoint from = parts->Reach(item, where, Gesture::Touch);
+    if (!onto)
+        parts->Fail("Nothing to drag onto", where);
+    parts->Drag(from, onto->mapToScene(onto->boundingRect().center()).toPoint());
 }
 
 void EndToEnd::Scroll(const Name& name, int notches)

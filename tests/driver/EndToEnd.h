@@ -119,6 +119,9 @@ protected:
     /// By design units, with y down as on the screen; or onto something else.
     void Drag(const Name& name, const QPointF& distance);
     void Drag(const Name& name, const Name& onto);
+    /// Taken where it is uncovered, as a card that others overlap.
+    void Drag(QQuickItem* item, const QPointF& distance, std::source_location where = std::source_location::current());
+    void Drag(QQuickItem* item, QQuickItem* onto, std::source_location where = std::source_location::current());
     /// Turns the wheel over it: positive is towards the end.
     void Scroll(const Name& name, int notches);
     /// Brings it into sight, also in a row that its list has yet to make.
