@@ -1,6 +1,6 @@
 #include "games/common/tables/SeatedGameplayMediator.h"
 
-#include "core/requests/MVK_DialogVo.h"
+#include "core/requests/MVK_Dialogs.h"
 #include "core/requests/MVK_PanelSignals.h"
 #include "core/scheduling/MVK_ICoroutineService.h"
 #include "core/services/MVK_IAnalyticsService.h"
@@ -54,10 +54,7 @@ void SeatedGameplayMediator::OnGameOver(ChatTable& chat, const QString& game)
 void SeatedGameplayMediator::OpenGameOverPopup()
 {
     const SeatedLeaveNames names = LeaveNames();
-    MVK_ConfirmationPopupVo dialog(names.confirmationPopup);
-    dialog.Heading = "Common_006";
-    dialog.Message = names.gameOverMessage;
-    dialog.YesButtonText = "Common_003";
+    MVK_ConfirmationPopupVo dialog = Notice("Common_006", names.gameOverMessage, names.confirmationPopup);
     dialog.OnYesButtonClicked = Guard([this, lobby = names.lobbyScreen] { OpenScreen(lobby); });
     panelSignals->ClearLayer.Dispatch(MVK_PanelConstants::DialogLayer);
     OpenPanel(dialog);
@@ -66,11 +63,7 @@ void SeatedGameplayMediator::OpenGameOverPopup()
 void SeatedGameplayMediator::OpenInactivityConfirmationPopup()
 {
     const SeatedLeaveNames names = LeaveNames();
-    MVK_ConfirmationPopupVo dialog(names.confirmationPopup);
-    dialog.Heading = "Common_005";
-    dialog.Message = names.inactivityMessage;
-    dialog.YesButtonText = "Common_003";
-    OpenPanel(dialog);
+    OpenPanel(Notice("Common_005", names.inactivityMessage, names.confirmationPopup));
 }
 
 } // namespace ostrel::games

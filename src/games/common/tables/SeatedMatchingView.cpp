@@ -1,7 +1,7 @@
 #include "games/common/tables/SeatedMatchingView.h"
 
 #include "core/panels/MVK_PanelView.h"
-#include "core/requests/MVK_DialogVo.h"
+#include "core/requests/MVK_Dialogs.h"
 #include "core/requests/MVK_PanelSignals.h"
 #include "core/services/MVK_ILocalizationService.h"
 #include "core/signals/MVK_AppSignals.h"
@@ -175,9 +175,7 @@ void SeatedMatchingView::OnLeaveWaitingTable(const MVK_SocketVo& event)
 void SeatedMatchingView::OnMatchingTimeout()
 {
     CloseQuitConfirmationPopup();
-    MVK_ConfirmationPopupVo dialog(Names().confirmationPopup);
-    dialog.Heading = "Common_005";
-    dialog.Message = "Confirmation_064";
+    MVK_ConfirmationPopupVo dialog = Confirmation("Common_005", "Confirmation_064", Names().confirmationPopup);
     dialog.YesButtonText = "Common_014";
     dialog.NoButtonText = "Common_015";
     dialog.OnYesButtonClicked = Guard(&SeatedMatchingView::OnRetryButtonClicked);

@@ -2,7 +2,7 @@
 
 #include "core/commands/MVK_Command.h"
 #include "core/model/MVK_IAppModel.h"
-#include "core/requests/MVK_DialogVo.h"
+#include "core/requests/MVK_Dialogs.h"
 #include "core/requests/MVK_PanelSignals.h"
 #include "core/signals/MVK_SignalDataParser.h"
 #include "core/socket/ReadEvent.h"
@@ -62,10 +62,7 @@ protected:
 private:
     void OpenGameOverConfirmationPopup(const SeatedGameNames& names)
     {
-        MVK_ConfirmationPopupVo dialog(names.confirmationPopup);
-        dialog.Heading = "Common_006";
-        dialog.Message = "Confirmation_041";
-        dialog.YesButtonText = "Common_003";
+        MVK_ConfirmationPopupVo dialog = Notice("Common_006", "Confirmation_041", names.confirmationPopup);
         dialog.OnYesButtonClicked = Callback([this, lobby = names.lobbyScreen] { OpenScreen(lobby); });
         OpenPanel(dialog);
     }
