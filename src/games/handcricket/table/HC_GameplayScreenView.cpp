@@ -8,6 +8,7 @@
 #include "core/services/MVK_IAudioService.h"
 #include "core/services/MVK_ILocalizationService.h"
 #include "core/signals/MVK_AppSignals.h"
+#include "games/common/gameplay/ScreenAhead.h"
 #include "games/common/tables/SeatedTableRules.h"
 #include "games/handcricket/model/HC_Constants.h"
 #include "games/handcricket/play/HC_PlayRules.h"
@@ -27,6 +28,13 @@ const QString Tag = "HC_GameplayScreenMediator/GetPlayerNumber";
 QString HC_GameplayScreenView::MusicKey() const
 {
     return GAMEPLAY_BGM;
+}
+
+void HC_GameplayScreenView::OnCreate()
+{
+    SeatedGameplayScreenView::OnCreate();
+    // The result opens in the frame of the end; built while the game plays, it costs that frame nothing.
+    games::BuildAhead(HC_PanelConstants::HC_PopupNames::RESULT_POPUP);
 }
 
 void HC_GameplayScreenView::OnEnable()

@@ -70,6 +70,7 @@ public:
 
 protected:
     QString MusicKey() const override;
+    void OnCreate() override;
     void OnEnable() override;
 
 private:
