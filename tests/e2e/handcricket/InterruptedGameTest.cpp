@@ -52,11 +52,8 @@ TEST_P(HandCricketInterrupted, ShowsTheSandboxsTableWhenItComesBack)
     const Cut cut = GetParam();
     // A cut spends the clock of the wait, ball or toss that it interrupts, and a restart on a loaded machine takes
     // longer: the ball and the wait must outlast it, or the table moves on before it is compared.
-    SetUpTables({{"botsAfter", 1},
-                 {"pace", 0.5},
-                 {"batsFirst", "PL2"},
-                 {"turnSeconds", 120},
-                 {"matchingSeconds", 120}});
+    SetUpTables(
+        {{"botsAfter", 1}, {"pace", 0.5}, {"batsFirst", "PL2"}, {"turnSeconds", 120}, {"matchingSeconds", 120}});
     // The player bowls first and takes a wicket with the first ball: the wickets left are the batsman's, not the
     // player's own, when the table comes back in the first innings.
     sandbox.Control("hcPicks", {{"bots", Json::Array({1})}});
