@@ -177,6 +177,7 @@ void HC_GameplayScreenView::SetInningsStart(const HC_InningStartResVo& innings)
 {
     playableObject->setVisible(false);
     totalWicketCount = innings.totalWickets;
+    turnInPlay = 0;
     for (qsizetype i = 0; i < playersView.size(); ++i) {
         playersView[i]->ResetPlayer(int(i));
         playersView[i]->ClearOversScore();
@@ -281,6 +282,7 @@ void HC_GameplayScreenView::SetTurn(const HC_TurnStartResVo& ball)
                                   tableId, ball.tableId);
         return;
     }
+    turnInPlay = ball.turnNo;
     audioService->Vibrate();
     gameSignals->CompleteTweens.Dispatch();
     ShowOUTObject(false);
@@ -302,7 +304,9 @@ void HC_GameplayScreenView::SetTurnResult(const HC_TurnEndVo& ball)
                 ids.append(player.playerId);
         }
     }
-    runsPad->InteractableRunsButtons(false);
+    // A return replays the last ball that ended after the one in play, which must keep its runs.
+    if (ball.turnNo >= turnInPlay)
+        runsPad->InteractableRunsButtons(false);
     if (const auto left = WicketsAndBallsAfter(ball, totalWicketCount))
         SetWicketsAndBalls(QString::number(left->wicketsLeft), QString::number(left->ballsLeft));
     for (const HC_SeatBall& part : SeatBallsOf(ball, myPlayerId, ids)) {

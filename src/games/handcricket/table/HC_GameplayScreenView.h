@@ -91,6 +91,8 @@ private:
     QString myPlayerId = "PL2";
     int myPlayerNumber = 2;
     int totalWicketCount = 0;
+    /// The ball of the last "turnStart" of this innings.
+    int turnInPlay = 0;
     RoutineHandle enablingPlayers;
     Tween versus;
     Tween outBanner;
