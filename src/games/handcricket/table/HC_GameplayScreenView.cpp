@@ -336,8 +336,13 @@ void HC_GameplayScreenView::SetGameEnded(const HC_GameEndedResVo& result)
     runsPad->InteractableRunsButtons(false);
     if (games::ChatPopupView* chat = chatTable->Popup())
         chat->CloseChatPopup(true);
-    panelSignals->ClearLayer.Dispatch(MVK_PanelConstants::DialogLayer);
-    panelSignals->OpenPanel.Dispatch(std::make_shared<HC_ResultPopupVo>(result));
+    // The popup opens in the next frame, so that its start does not add to the work of the end's frame.
+    resultOpening.Stop();
+    resultOpening = WaitUntil([] { return true; },
+                              [this, result] {
+                                  panelSignals->ClearLayer.Dispatch(MVK_PanelConstants::DialogLayer);
+                                  panelSignals->OpenPanel.Dispatch(std::make_shared<HC_ResultPopupVo>(result));
+                              });
 }
 
 void HC_GameplayScreenView::RemovePlayer(const QString& playerId)

@@ -94,6 +94,7 @@ private:
     /// The ball of the last "turnStart" of this innings.
     int turnInPlay = 0;
     RoutineHandle enablingPlayers;
+    RoutineHandle resultOpening;
     Tween versus;
     Tween outBanner;
 };
