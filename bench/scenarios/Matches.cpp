@@ -1,3 +1,4 @@
+#include "core/requests/MVK_PanelSignals.h"
 #include "e2e/callbreak/CallbreakPlayer.h"
 #include "e2e/handcricket/HandCricketPlayer.h"
 #include "e2e/jinsor/JinsorPlayer.h"
@@ -141,7 +142,9 @@ protected:
     void WatchEvents(EventFrames& meter)
     {
         auto& game = Get<handcricket::HC_GameSignals>();
-        meter.Watch(game.CompleteTweens, game.ShowOut, game.ShowConfetti, game.OnInningsStartDone);
+        // The result popup opens a frame after the end arrives: that frame is measured too.
+        meter.Watch(game.CompleteTweens, game.ShowOut, game.ShowConfetti, game.OnInningsStartDone,
+                    Get<MVK_PanelSignals>().OpenPanel);
     }
     void Play() { PlayToTheResult(); }
     void AwaitResult() { }

@@ -1,7 +1,7 @@
 pragma Singleton
 import QtQuick
 
-// What Hand Cricket's screens have in common: its colours and the turn timer's gradient.
+// The colours that Hand Cricket's screens share: its accent and a lighter one, and the pitch's gradient.
 QtObject {
     readonly property color accent: "#2F6BD8"
     readonly property color light: "#A5C6FF"

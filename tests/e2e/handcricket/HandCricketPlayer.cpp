@@ -3,6 +3,7 @@
 #include "driver/DriverError.h"
 #include "driver/Finder.h"
 #include "driver/Pointer.h"
+#include "games/common/tables/SeatedResultPopupView.h"
 #include "games/handcricket/lobby/HC_TableCellView.h"
 #include "games/handcricket/play/HC_RunsPadView.h"
 #include "games/handcricket/table/HC_GameplayScreenView.h"
@@ -108,6 +109,22 @@ void HandCricketPlayer::PlayToTheResult(bool checkEachBall)
         Pick();
         Step();
     }
+    if (!checkEachBall)
+        return;
+    // The result's rows hold the innings' final scores, which no ball showed before the end.
+    const Json table = Table();
+    QStringList scores;
+    for (const auto& [id, score] : table["scores"].Members())
+        scores.append(QString::number(score["score"].AsInt()));
+    QStringList shown;
+    for (const auto& row :
+         std::as_const(Find<games::SeatedResultPopupView>(HC_PopupNames::RESULT_POPUP).resultPlayersData)) {
+        if (row->isVisible())
+            shown.append(row->TotalScore->PlainText());
+    }
+    scores.sort();
+    shown.sort();
+    EXPECT_EQ(shown, scores);
 }
 
 } // namespace ostrel::test

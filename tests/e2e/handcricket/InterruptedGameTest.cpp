@@ -50,7 +50,19 @@ struct HandCricketInterrupted : HandCricketPlayer, testing::WithParamInterface<C
 TEST_P(HandCricketInterrupted, ShowsTheSandboxsTableWhenItComesBack)
 {
     const Cut cut = GetParam();
-    SetUpTables({{"botsAfter", 1}, {"pace", 0.5}, {"batsFirst", "PL2"}});
+    // A cut spends the clock of the wait, ball or toss that it interrupts, and a restart on a loaded machine takes
+    // longer: the ball and the wait must outlast it, or the table moves on before it is compared.
+    // A cut in the toss or between the innings must also come back before the innings starts.
+    const bool isStarting = cut.phase == Phase::Toss || cut.phase == Phase::BetweenInnings;
+    const double tossSeconds = cut.phase == Phase::Toss ? 25 : 6;
+    const double startSeconds = cut.phase == Phase::BetweenInnings ? 25 : 3;
+    SetUpTables({{"botsAfter", 1},
+                 {"pace", 0.5},
+                 {"batsFirst", "PL2"},
+                 {"turnSeconds", 120},
+                 {"matchingSeconds", 120},
+                 {"tossSeconds", tossSeconds},
+                 {"startSeconds", startSeconds}});
     // The player bowls first and takes a wicket with the first ball: the wickets left are the batsman's, not the
     // player's own, when the table comes back in the first innings.
     sandbox.Control("hcPicks", {{"bots", Json::Array({1})}});
@@ -62,6 +74,9 @@ TEST_P(HandCricketInterrupted, ShowsTheSandboxsTableWhenItComesBack)
         const Json table = Table();
         ASSERT_NE(table["batting"].AsText(), table["mySeat"].AsText());
         ASSERT_EQ(table["scores"][table["batting"].AsText()]["wickets"].AsInt(), 1);
+    }
+    if (isStarting) {
+        ASSERT_EQ(Table()["status"].AsText(), "starting");
     }
 
     if (cut.restart) {
@@ -93,7 +108,15 @@ TEST_P(HandCricketInterrupted, ShowsTheSandboxsTableWhenItComesBack)
         break;
     default:
         WaitForPanel(HC_ScreenNames::GAMEPLAY_SCREEN);
-        WaitUntil([this] { return !PickableRuns().isEmpty(); }, 30);
+        if (isStarting) {
+            // The innings has not started yet: the first shows its toss again, the second its countdown.
+            ASSERT_EQ(Table()["status"].AsText(), "starting");
+            if (cut.phase == Phase::Toss)
+                WaitFor("HC_TossEventView", 10);
+            else
+                WaitUntil([this] { return bool(Shows(Translated("HC_Gameplay_005"))); }, 10);
+        }
+        WaitUntil([this] { return !PickableRuns().isEmpty(); }, 30 + tossSeconds + startSeconds);
         ExpectTheSandboxsTable();
         PlayToTheResult(true);
         EXPECT_EQ(Table()["status"].AsText(), "finished");

@@ -9,11 +9,6 @@ using namespace handcricket;
 using namespace HC_PanelConstants;
 using HandCricketLobby = HandCricketPlayer;
 
-QString PartText(QQuickItem& cell, const char* part)
-{
-    return OwnText(cell.property(part).value<QQuickItem*>());
-}
-
 TEST_F(HandCricketLobby, ListsTheTableTypesAndJoinsATappedOne)
 {
     OpenLobby();

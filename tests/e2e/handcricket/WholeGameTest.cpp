@@ -1,4 +1,6 @@
 #include "e2e/handcricket/HandCricketPlayer.h"
+#include "games/handcricket/seats/HC_PlayerView.h"
+#include "games/handcricket/table/HC_GameplayScreenView.h"
 
 namespace ostrel::test {
 namespace {
@@ -67,6 +69,59 @@ TEST_F(HandCricketGame, PlaysTwoInningsAsTheSandboxHasThemAndThenAgainByButtonAn
     // Nobody presses: the countdown plays again.
     WaitUntil([this] { return sandbox.Count("HandCricket joinTable") == 3; }, 60);
     EXPECT_EQ(sandbox.Last("HandCricket joinTable").body["tableTypeId"].AsText(), "hc-10");
+}
+
+TEST_F(HandCricketGame, EachBallShowsBothHandsItsTimerAnOutOrASixAndTheSecondInningsItsTarget)
+{
+    SetUpTables({{"botsAfter", 1}, {"batsFirst", "PL1"}, {"pace", 0.5}, {"turnSeconds", 20}, {"readSeconds", 2}});
+    // The bot bowls 1 against the player's six, then the player's own 2: a six, then an out.
+    sandbox.Control("hcPicks", {{"bots", Json::Array({1, 2})}});
+    OpenLobby();
+    PressTable("hc-10");
+    WaitUntil([this] { return !PickableRuns().isEmpty(); }, 30);
+    ASSERT_EQ(Table()["batting"].AsText(), Table()["mySeat"].AsText());
+    auto& screen = Find<HC_GameplayScreenView>(HC_ScreenNames::GAMEPLAY_SCREEN);
+    HC_PlayerView& mine = *screen.playersView[0];
+    HC_PlayerView& theirs = *screen.playersView[1];
+    const auto hand = [](HC_PlayerView& seat) { return seat.handImage->property("runs").toInt(); };
+
+    // The ball's clock starts near its full time and runs down while the ball is open.
+    const int firstSecond = Text("turnTimerText").toInt();
+    EXPECT_GE(firstSecond, 17);
+    EXPECT_LE(firstSecond, 20);
+    Step(2);
+    EXPECT_LT(Text("turnTimerText").toInt(), firstSecond);
+
+    ASSERT_TRUE(Pick(6));
+    WaitUntil([&] { return screen.confettiParticles->IsPlaying(); }, 10);
+    EXPECT_EQ(sandbox.Last("HandCricket bat").body["runs"].AsInt(), 6);
+    EXPECT_EQ(hand(mine), 6);
+    EXPECT_EQ(hand(theirs), 1);
+    EXPECT_FALSE(screen.outObject->isVisible());
+    EXPECT_EQ(mine.scoreText->PlainText(), "6-0");
+
+    WaitUntil([this] { return !PickableRuns().isEmpty(); }, 30);
+    EXPECT_EQ(hand(mine), 0) << "a new ball closes the hands";
+    ASSERT_TRUE(Pick(2));
+    WaitUntil([&] { return screen.outObject->isVisible(); }, 10);
+    EXPECT_EQ(hand(mine), 2);
+    EXPECT_EQ(hand(theirs), 2);
+    EXPECT_EQ(mine.scoreText->PlainText(), "6-1");
+    EXPECT_EQ(Text("wicketsLeftText"), QString::number(Table()["wickets"].AsInt() - 1));
+
+    // The rest of the first innings, up to the second's first ball.
+    while (Table()["innings"].AsInt() < 2 || PickableRuns().isEmpty()) {
+        WaitUntil([this] { return !PickableRuns().isEmpty(); }, 30);
+        if (Table()["innings"].AsInt() < 2)
+            Pick();
+        Step();
+    }
+    // The heading's text ends in a blank, before the number.
+    const QString target = Translated("HC_Gameplay_013") + " " + QString::number(Table()["target"].AsInt());
+    EXPECT_EQ(Text("targetScoreText"), target);
+    EXPECT_EQ(Text("inningsAndTargetScoreText"), target);
+    EXPECT_TRUE(screen.timerObject->isVisible());
+    EXPECT_EQ(Table()["target"].AsInt(), Table()["scores"][Table()["mySeat"].AsText()]["score"].AsInt() + 1);
 }
 
 TEST_F(HandCricketGame, TheBalanceAndTheGameHistoryShowTheResult)

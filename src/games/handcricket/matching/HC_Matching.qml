@@ -34,7 +34,8 @@ HC_MatchingView {
         Surface {
             anchors.fill: parent
             radius: Theme.radiusLarge
-            color: Theme.alpha(Theme.ground, 0.7)
+            // Opaque: the seats of the table lie beneath.
+            color: Theme.card
             edgeWidth: 3
             edgeColor: Theme.alpha("#A5C6FF", 0.5)
 
@@ -62,7 +63,7 @@ HC_MatchingView {
 
             anchors.fill: parent
 
-            Rectangle { anchors.fill: parent; color: Theme.alpha(Theme.ground, 0.82) }
+            Rectangle { anchors.fill: parent; color: Theme.alpha(Theme.ground, 0.9) }
 
             Surface {
                 anchors.horizontalCenter: parent.horizontalCenter

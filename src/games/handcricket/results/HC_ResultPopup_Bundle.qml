@@ -21,7 +21,8 @@ HC_ResultPopupView {
     width: 1080
     height: 1920
 
-    Rectangle { anchors.fill: parent; color: Theme.alpha(Theme.ground, 0.92) }
+    // The table's own texts must not show through the result's.
+    Rectangle { anchors.fill: parent; color: Theme.alpha(Theme.ground, 0.97) }
 
     Rectangle {
         id: winFrame

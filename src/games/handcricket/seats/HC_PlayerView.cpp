@@ -9,6 +9,7 @@ namespace ostrel::handcricket {
 
 namespace {
 
+/// The fist rises this far in each shake: below its rest it would sink behind the player's card.
 constexpr double ShakeHeight = 100;
 constexpr int ShakeLoops = 2;
 constexpr int HighestRuns = 6;
@@ -88,7 +89,7 @@ void HC_PlayerView::SetTurnResult(const PlayerTurnEnd& playerTurnEnd, int player
     const double restY = playerHandStartPos.y();
     const HC_BallCue cue = BallCueOf(playerRoleType, playerTurnEnd, isOut);
     handShakeSeq = Tween::Sequence(this)
-                       .Append(Tween::MoveLocalY(this, handImage, restY + ShakeHeight, HAND_SHAKE_DURATION))
+                       .Append(Tween::MoveLocalY(this, handImage, restY - ShakeHeight, HAND_SHAKE_DURATION))
                        .Append(Tween::MoveLocalY(this, handImage, restY, HAND_SHAKE_DURATION).OnComplete([this] {
                            PlaySound.Dispatch(HC_AudioConstants::HAND_SHAKE);
                        }))

@@ -8,6 +8,7 @@
 #include "core/services/MVK_IAudioService.h"
 #include "core/services/MVK_ILocalizationService.h"
 #include "core/signals/MVK_AppSignals.h"
+#include "games/common/gameplay/ScreenAhead.h"
 #include "games/common/tables/SeatedTableRules.h"
 #include "games/handcricket/model/HC_Constants.h"
 #include "games/handcricket/play/HC_PlayRules.h"
@@ -27,6 +28,13 @@ const QString Tag = "HC_GameplayScreenMediator/GetPlayerNumber";
 QString HC_GameplayScreenView::MusicKey() const
 {
     return GAMEPLAY_BGM;
+}
+
+void HC_GameplayScreenView::OnCreate()
+{
+    SeatedGameplayScreenView::OnCreate();
+    // The result opens in the frame of the end; built while the game plays, it costs that frame nothing.
+    games::BuildAhead(HC_PanelConstants::HC_PopupNames::RESULT_POPUP);
 }
 
 void HC_GameplayScreenView::OnEnable()
@@ -169,6 +177,7 @@ void HC_GameplayScreenView::SetInningsStart(const HC_InningStartResVo& innings)
 {
     playableObject->setVisible(false);
     totalWicketCount = innings.totalWickets;
+    turnInPlay = 0;
     for (qsizetype i = 0; i < playersView.size(); ++i) {
         playersView[i]->ResetPlayer(int(i));
         playersView[i]->ClearOversScore();
@@ -273,6 +282,7 @@ void HC_GameplayScreenView::SetTurn(const HC_TurnStartResVo& ball)
                                   tableId, ball.tableId);
         return;
     }
+    turnInPlay = ball.turnNo;
     audioService->Vibrate();
     gameSignals->CompleteTweens.Dispatch();
     ShowOUTObject(false);
@@ -294,7 +304,9 @@ void HC_GameplayScreenView::SetTurnResult(const HC_TurnEndVo& ball)
                 ids.append(player.playerId);
         }
     }
-    runsPad->InteractableRunsButtons(false);
+    // A return replays the last ball that ended after the one in play, which must keep its runs.
+    if (ball.turnNo >= turnInPlay)
+        runsPad->InteractableRunsButtons(false);
     if (const auto left = WicketsAndBallsAfter(ball, totalWicketCount))
         SetWicketsAndBalls(QString::number(left->wicketsLeft), QString::number(left->ballsLeft));
     for (const HC_SeatBall& part : SeatBallsOf(ball, myPlayerId, ids)) {
@@ -324,8 +336,13 @@ void HC_GameplayScreenView::SetGameEnded(const HC_GameEndedResVo& result)
     runsPad->InteractableRunsButtons(false);
     if (games::ChatPopupView* chat = chatTable->Popup())
         chat->CloseChatPopup(true);
-    panelSignals->ClearLayer.Dispatch(MVK_PanelConstants::DialogLayer);
-    panelSignals->OpenPanel.Dispatch(std::make_shared<HC_ResultPopupVo>(result));
+    // The popup opens in the next frame, so that its start does not add to the work of the end's frame.
+    resultOpening.Stop();
+    resultOpening = WaitUntil([] { return true; },
+                              [this, result] {
+                                  panelSignals->ClearLayer.Dispatch(MVK_PanelConstants::DialogLayer);
+                                  panelSignals->OpenPanel.Dispatch(std::make_shared<HC_ResultPopupVo>(result));
+                              });
 }
 
 void HC_GameplayScreenView::RemovePlayer(const QString& playerId)

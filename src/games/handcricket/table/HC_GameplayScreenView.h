@@ -70,6 +70,7 @@ public:
 
 protected:
     QString MusicKey() const override;
+    void OnCreate() override;
     void OnEnable() override;
 
 private:
@@ -90,7 +91,10 @@ private:
     QString myPlayerId = "PL2";
     int myPlayerNumber = 2;
     int totalWicketCount = 0;
+    /// The ball of the last "turnStart" of this innings.
+    int turnInPlay = 0;
     RoutineHandle enablingPlayers;
+    RoutineHandle resultOpening;
     Tween versus;
     Tween outBanner;
 };

@@ -13,7 +13,8 @@ HC_TossEventView {
     height: 900
     visible: false
 
-    Rectangle { anchors.fill: parent; color: Theme.alpha(Theme.ground, 0.75) }
+    // Dark enough that the versus mark beneath does not show around the coin.
+    Rectangle { anchors.fill: parent; color: Theme.alpha(Theme.ground, 0.9) }
 
     Label {
         anchors.horizontalCenter: parent.horizontalCenter
