@@ -42,6 +42,7 @@ Application::Application(Options options)
     device.Translate = [this](const QString& key) { return Get<MVK_ILocalizationService>().GetText(key); };
     InstallNativeModules();
     stage.Listen(stage.PauseChanged, &mixer, &AudioMixer::SetPaused);
+    WritePreferencesAfterFrames();
 
     Injector& injector = *stage.GetInjector();
     injector.Share<MVK_BuildConfig>(config);
@@ -72,6 +73,27 @@ void Application::Start()
 void Application::Quit()
 {
     stage.Quitting.Dispatch();
+}
+
+void Application::WritePreferencesAfterFrames()
+{
+    // A frame's changes go to disk once, after it and off this thread. They go at once while the program may be ended
+    // without a word: in the background, out of focus, or on its way out.
+    const auto writeAtOnce = [this] { preferences.SetDeferred(!isPaused && isFocused && !isQuitting); };
+    writeAtOnce();
+    stage.Listen(clock.FrameEnding, [this] { preferences.Save(); });
+    stage.Listen(stage.PauseChanged, [this, writeAtOnce](bool paused) {
+        isPaused = paused;
+        writeAtOnce();
+    });
+    stage.Listen(stage.FocusChanged, [this, writeAtOnce](bool focused) {
+        isFocused = focused;
+        writeAtOnce();
+    });
+    stage.Listen(stage.Quitting, [this, writeAtOnce] {
+        isQuitting = true;
+        writeAtOnce();
+    });
 }
 
 void Application::InstallNativeModules()

@@ -44,6 +44,7 @@ public:
 
 private:
     void InstallNativeModules();
+    void WritePreferencesAfterFrames();
     Injector& GetInjector();
 
     // Each may use those above it, to the last.
@@ -59,6 +60,9 @@ private:
     Stage stage;
     /// What answers behind the device's bridge.
     std::vector<std::unique_ptr<Owner>> nativeModules;
+    bool isPaused = false;
+    bool isFocused = true;
+    bool isQuitting = false;
 };
 
 } // namespace ostrel::app

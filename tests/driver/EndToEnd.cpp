@@ -14,6 +14,7 @@
 #include "platform/device/Device.h"
 #include "platform/scene/Stage.h"
 #include "platform/scene/Templates.h"
+#include "platform/storage/PreferenceFile.h"
 #include "platform/text/Markup.h"
 #include "support/FakeDevice.h"
 #include "ui/base/Control.h"
@@ -318,6 +319,8 @@ void EndToEnd::Kill()
 {
     parts->Running();
     sandbox.Drop();
+    // What the program saved is on disk a moment after it was handed over; a test's kill comes sooner.
+    Get<PreferenceFile>().Wait();
     parts->installation.WithoutTrace([this] { parts->run.reset(); });
 }
 

@@ -5,13 +5,110 @@
 #include "platform/storage/Files.h"
 
 #include <QJsonDocument>
+#include <condition_variable>
+#include <mutex>
+#include <optional>
+#include <thread>
 
 namespace ostrel {
+
+/// Writes the latest values it was handed, one whole file at a time; values handed while it writes replace each other.
+struct PreferenceFile::Writer {
+    explicit Writer(QString path)
+        : path(std::move(path))
+    {
+    }
+
+    ~Writer()
+    {
+        {
+            const std::scoped_lock lock(mutex);
+            isStopping = true;
+        }
+        changed.notify_one();
+        if (thread.joinable())
+            thread.join();
+    }
+
+    void Hand(QJsonObject values)
+    {
+        {
+            const std::scoped_lock lock(mutex);
+            pending = std::move(values);
+            if (!thread.joinable())
+                thread = std::thread([this] { Run(); });
+        }
+        changed.notify_one();
+    }
+
+    void Wait()
+    {
+        std::unique_lock lock(mutex);
+        idle.wait(lock, [this] { return !pending && !isWriting; });
+    }
+
+    /// The failure of the last write, once.
+    std::optional<QString> TakeFailure()
+    {
+        const std::scoped_lock lock(mutex);
+        return std::exchange(failure, std::nullopt);
+    }
+
+    bool HasFailed()
+    {
+        const std::scoped_lock lock(mutex);
+        return hasFailed;
+    }
+
+private:
+    void Run()
+    {
+        std::unique_lock lock(mutex);
+        while (true) {
+            changed.wait(lock, [this] { return pending || isStopping; });
+            if (!pending)
+                return;
+            const QJsonObject values = *std::exchange(pending, std::nullopt);
+            isWriting = true;
+            lock.unlock();
+            std::optional<QString> error;
+            try {
+                WriteFileAtomically(path, QJsonDocument(values).toJson(), FileAccess::OwnerOnly);
+            } catch (const FileError& fault) {
+                error = fault.what();
+            }
+            lock.lock();
+            isWriting = false;
+            hasFailed = error.has_value();
+            if (error)
+                failure = error;
+            idle.notify_all();
+        }
+    }
+
+    const QString path;
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::condition_variable idle;
+    std::optional<QJsonObject> pending;
+    std::optional<QString> failure;
+    bool hasFailed = false;
+    bool isWriting = false;
+    bool isStopping = false;
+    std::thread thread;
+};
 
 PreferenceFile::PreferenceFile(const DataFolder& folder)
     : path(folder.Path("preferences.json"))
     , values(QJsonDocument::fromJson(ReadFile(path).value_or("")).object())
+    , writer(std::make_unique<Writer>(path))
 {
+}
+
+PreferenceFile::~PreferenceFile()
+{
+    // The writer finishes what it holds before its thread ends.
+    Save();
 }
 
 QString PreferenceFile::GetString(const QString& key, const QString& defaultValue) const
@@ -44,19 +141,45 @@ void PreferenceFile::DeleteKey(const QString& key)
     Set(key, QJsonValue::Undefined);
 }
 
-/// When the disk fails, the value holds for this run and is written with the next one.
+void PreferenceFile::SetDeferred(bool deferred)
+{
+    isDeferred = deferred;
+    if (!deferred) {
+        Save();
+        Wait();
+    }
+}
+
+void PreferenceFile::Save()
+{
+    ReportFailure();
+    if (std::exchange(isChanged, false))
+        writer->Hand(values);
+}
+
+void PreferenceFile::Wait()
+{
+    writer->Wait();
+    ReportFailure();
+}
+
+/// When the disk fails, the value holds for this run and is written with the next change.
 void PreferenceFile::Set(const QString& key, const QJsonValue& value)
 {
-    if (isWritten && values.value(key) == value)
+    if (!writer->HasFailed() && values.value(key) == value)
         return;
     values.insert(key, value);
-    try {
-        WriteFileAtomically(path, QJsonDocument(values).toJson(), FileAccess::OwnerOnly);
-        isWritten = true;
-    } catch (const FileError& error) {
-        isWritten = false;
-        Log::Write(Log::Level::Error, QString("<PreferenceFile/Set> Exception: ") + error.what());
+    isChanged = true;
+    if (!isDeferred) {
+        Save();
+        Wait();
     }
+}
+
+void PreferenceFile::ReportFailure()
+{
+    if (const std::optional<QString> failure = writer->TakeFailure())
+        Log::Write(Log::Level::Error, "<PreferenceFile/Set> Exception: " + *failure);
 }
 
 } // namespace ostrel

@@ -4,6 +4,7 @@
 #include "core/signals/MVK_AppSignals.h"
 #include "platform/scene/Stage.h"
 #include "platform/signals/Owner.h"
+#include "platform/storage/PreferenceFile.h"
 
 namespace ostrel::test {
 namespace {
@@ -45,6 +46,17 @@ TEST_F(Lifecycle, SettingsAreSavedOnAPauseALossOfFocusAndAQuit)
         WaitForPanel("HomeScreen");
         EXPECT_EQ(Settings().selectedPawnId, pawn);
     }
+}
+
+TEST_F(Lifecycle, APreferenceChangedInAFrameOutlastsAKillAfterIt)
+{
+    StartSignedIn();
+    Get<PreferenceFile>().SetInt("changed", 1);
+    Step();
+    Kill();
+    Start();
+    WaitForPanel("HomeScreen");
+    EXPECT_EQ(Get<PreferenceFile>().GetInt("changed"), 1);
 }
 
 } // namespace

@@ -68,25 +68,38 @@ TEST_F(HandCricketTable, ShowsTheOpponentsChatAndSwitchesSoundAndVibration)
     });
 }
 
-TEST_F(HandCricketTable, AMatchThatEndedWhileTheApplicationWasGoneShowsItsResultOnce)
+/// The application killed and started again, or else its connection cut, while the match ends.
+struct HandCricketAway : HandCricketTable, testing::WithParamInterface<bool> { };
+
+TEST_P(HandCricketAway, AMatchThatEndedWhileThePlayerWasGoneShowsItsResultOnce)
 {
+    const bool restart = GetParam();
     SetUpTables({{"botsAfter", 1}, {"pace", 0.5}});
     OpenLobby();
     PressTable("hc-5");
     WaitUntil([this] { return !PickableRuns().isEmpty(); }, 30);
-    Kill();
+    if (restart)
+        Kill();
+    else
+        sandbox.Disconnect("HandCricket");
     sandbox.Control("hcFinish", {{"won", false}});
-    Start();
+    if (restart)
+        Start();
+    else
+        sandbox.Reconnect("HandCricket");
     WaitForPanel(HC_PopupNames::RESULT_POPUP);
     EXPECT_TRUE(Shows(Translated("HC_Result_502")));
 
-    // Playing again costs a fee, and the player has not been at the table since the start: it waits for a press.
+    // Playing again costs a fee, and the player did not see the match end: it waits for a press.
     Step(20);
     EXPECT_TRUE(Panels().contains(HC_PopupNames::RESULT_POPUP));
     EXPECT_EQ(sandbox.Count("HandCricket joinTable"), 1);
     Press(HC_PopupNames::RESULT_POPUP + "/playAgainButton");
     WaitUntil([this] { return sandbox.Count("HandCricket joinTable") == 2; }, 10);
 }
+
+INSTANTIATE_TEST_SUITE_P(Ways, HandCricketAway, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) { return info.param ? "Restarted" : "Cut"; });
 
 } // namespace
 } // namespace ostrel::test

@@ -159,12 +159,22 @@ TEST_F(SnakesAndLaddersTable, ShowsTheOpponentsChatAndSwitchesSoundAndVibration)
                           .theirProfileButton = theirs.card->profileButton.Get()});
 }
 
-TEST_F(SnakesAndLaddersTable, AGameThatEndedWhileTheApplicationWasGoneShowsItsResultAndWaitsForAPress)
+/// The application killed and started again, or else its connection cut, while the game ends.
+struct SnakesAndLaddersAway : SnakesAndLaddersTable, testing::WithParamInterface<bool> { };
+
+TEST_P(SnakesAndLaddersAway, AGameThatEndedWhileThePlayerWasGoneShowsItsResultAndWaitsForAPress)
 {
+    const bool restart = GetParam();
     SitDown();
-    Kill();
+    if (restart)
+        Kill();
+    else
+        sandbox.Disconnect("SnakesAndLadders");
     sandbox.Control("snlFinish", sandbox.Player());
-    Start();
+    if (restart)
+        Start();
+    else
+        sandbox.Reconnect("SnakesAndLadders");
     WaitForPanel(SNL_PopupNames::RESULT_POPUP);
     // Counting down would seat the player at a new paid table unasked.
     Step(20);
@@ -173,6 +183,9 @@ TEST_F(SnakesAndLaddersTable, AGameThatEndedWhileTheApplicationWasGoneShowsItsRe
     Press(SNL_PopupNames::RESULT_POPUP + "/playAgainButton");
     WaitUntil([this] { return sandbox.Count("SnakesAndLadders joinTable") == 2; });
 }
+
+INSTANTIATE_TEST_SUITE_P(Ways, SnakesAndLaddersAway, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) { return info.param ? "Restarted" : "Cut"; });
 
 TEST_F(SnakesAndLaddersTable, TheBalanceAndTheGameHistoryShowTheResult)
 {

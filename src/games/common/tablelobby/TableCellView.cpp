@@ -5,6 +5,7 @@
 #include "core/extensions/MVK_StringExtensions.h"
 #include "core/services/MVK_ILocalizationService.h"
 #include "games/common/tablelobby/TableLobbyRules.h"
+#include "platform/scene/Transform.h"
 #include "platform/text/Format.h"
 
 namespace ostrel::games {
@@ -41,8 +42,11 @@ void TableCellView::SetOnlineUserCount()
     numberOfOnlinePlayersText->setVisible(isShown);
     if (onlineDot)
         onlineDot->setVisible(isShown);
-    if (!isShown)
+    if (!isShown) {
+        if (joinButtonRect)
+            Transform::SetAnchoredPosition(joinButtonRect, {Transform::AnchoredPosition(joinButtonRect).x(), 0});
         return;
+    }
     onlinePlayers = WholeCount(UserCount()) + counts->GetTableUserCountOffset(TableTypeId());
     const QString text =
         OnlinePlayersText(onlinePlayersFormat, onlinePlayers, localizationService->GetText("Home_011"));

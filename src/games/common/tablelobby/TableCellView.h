@@ -21,6 +21,8 @@ class TableCellView : public MVK_CellView {
     SCENE_OPTIONAL(ostrel::games::FreeGameAvailability, freeGameAvailability)
     /// Dimmed while a used-up free table waits for midnight.
     SCENE_OPTIONAL(QQuickItem, joinButtonImage)
+    /// Centred on its anchor (y 0) when the online line is hidden.
+    SCENE_OPTIONAL(QQuickItem, joinButtonRect)
     /// Green while anyone plays there, else grey.
     SCENE_OPTIONAL(ostrel::Surface, onlineDot)
     /// {0} is "green" or "grey", {1} the count and {2} the caption.

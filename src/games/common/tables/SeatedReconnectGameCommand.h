@@ -21,7 +21,8 @@ struct SeatedGameNames {
 };
 
 /// Reopens the table of a game that still runs, for the table screen to replay; or, while a table is open, says that
-/// the game is over. `Model` has `SelectedTable` and `ReconnectedTable`; `Answer`, `isReconnected` and `tableType`.
+/// the game is over. `Model` has `SelectedTable`, `ReconnectedTable` and `TablesPlayed`; `Answer`, `isReconnected` and
+/// `tableType`.
 template <class Model, class Answer>
 class SeatedReconnectGameCommand : public MVK_Command {
 public:
@@ -36,6 +37,8 @@ public:
         if (answer && answer->isReconnected) {
             gameModel->SelectedTable = answer->tableType;
             gameModel->ReconnectedTable = envelope;
+            if (ReportsResult(*answer))
+                gameModel->TablesPlayed.Clear();
             panelSignals->ClearLayer.Dispatch(MVK_PanelConstants::PopupLayer);
             panelSignals->ClearLayer.Dispatch(MVK_PanelConstants::DialogLayer);
             OpenScreen(names.gameplayScreen);
@@ -52,6 +55,8 @@ public:
 
 protected:
     virtual SeatedGameNames Names() const = 0;
+    /// Whether the table screen will replay the game's end from this answer.
+    virtual bool ReportsResult(const Answer& answer) const = 0;
     virtual bool IsResultShown() const { return false; }
 
 private:

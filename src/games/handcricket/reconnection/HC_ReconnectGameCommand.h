@@ -4,6 +4,7 @@
 #include "games/common/tables/SeatedReconnectGameCommand.h"
 #include "games/handcricket/model/HC_Constants.h"
 #include "games/handcricket/model/HC_IGameModel.h"
+#include "games/handcricket/play/HC_PlayRules.h"
 
 namespace ostrel::handcricket {
 
@@ -16,6 +17,8 @@ protected:
         return {MVK_GameIDs::HAND_CRICKET, HC_ScreenNames::GAMEPLAY_SCREEN, HC_ScreenNames::LOBBY_SCREEN,
                 HC_PopupNames::CONFIRMATION_POPUP, "HC_ReconnectGameCommand"};
     }
+
+    bool ReportsResult(const HC_ReconnectGameResVo& answer) const override { return ReplayPlanOf(answer).end; }
 };
 
 } // namespace ostrel::handcricket

@@ -17,6 +17,7 @@ protected:
                 SNL_PopupNames::CONFIRMATION_POPUP, "SNL_ReconnectGameCommand"};
     }
 
+    bool ReportsResult(const SNL_ReconnectGameResVo& answer) const override { return ReplayPlanOf(answer).end; }
     bool IsResultShown() const override { return gameModel->IsResultShown; }
 
 private:

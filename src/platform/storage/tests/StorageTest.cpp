@@ -55,5 +55,31 @@ TEST_F(Storage, AValueThatCouldNotBeWrittenHoldsAndIsWrittenLater)
     EXPECT_EQ(PreferenceFile(folder).GetInt("n"), 4);
 }
 
+TEST_F(Storage, DeferredChangesWaitForASaveOrTheEnd)
+{
+    {
+        PreferenceFile preferences(folder);
+        preferences.SetDeferred(true);
+        preferences.SetInt("n", 1);
+        EXPECT_FALSE(QFile::exists(preferences.Path()));
+        preferences.Save();
+        preferences.Wait();
+        EXPECT_EQ(PreferenceFile(folder).GetInt("n"), 1);
+        preferences.SetInt("n", 2);
+        preferences.SetString("s", "a");
+        EXPECT_EQ(PreferenceFile(folder).GetInt("n"), 1);
+    }
+    PreferenceFile preferences(folder);
+    EXPECT_EQ(preferences.GetInt("n"), 2);
+    EXPECT_EQ(preferences.GetString("s"), "a");
+
+    preferences.SetDeferred(true);
+    preferences.SetInt("n", 3);
+    preferences.SetDeferred(false);
+    EXPECT_EQ(PreferenceFile(folder).GetInt("n"), 3);
+    preferences.SetInt("n", 4);
+    EXPECT_EQ(PreferenceFile(folder).GetInt("n"), 4);
+}
+
 } // namespace
 } // namespace ostrel::test
