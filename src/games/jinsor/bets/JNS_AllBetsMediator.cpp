@@ -2,7 +2,6 @@
 
 #include "core/socket/ReadEvent.h"
 #include "games/jinsor/model/JNS_GameSignals.h"
-#include "platform/scene/Stage.h"
 
 namespace ostrel::jinsor {
 
@@ -21,8 +20,6 @@ ListCell* JNS_AllBetsMediator::GetCellView(RecyclingList& list, int dataIndex)
 {
     auto* row = list.GetCellView<JNS_AllBetsCellView>();
     row->Initialize(view->Records().at(dataIndex), view->IsRoundEnded());
-    // The row that the next bet may need is built ahead, over quiet frames, rather than in the frame of that bet.
-    Stage::Get().BuildSpare(view->ListCellView());
     return row;
 }
 

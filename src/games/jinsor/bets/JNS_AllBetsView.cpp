@@ -9,7 +9,7 @@ void JNS_AllBetsView::OnStart()
     MVK_ScrollView::OnStart();
     dataArea = {ListScroller->position(), ListScroller->size()};
     // Ready for the first bet, which would otherwise build its row in the frame that it arrives.
-    Stage::Get().BuildSpare(ListCellView());
+    BuildNextRow();
 }
 
 void JNS_AllBetsView::SetData(const JNS_PlayerBetResponseVo& record)
@@ -19,6 +19,7 @@ void JNS_AllBetsView::SetData(const JNS_PlayerBetResponseVo& record)
     // filled.
     ListScroller->ReloadAppended();
     ListScroller->ShowStatus(true);
+    BuildNextRow();
 }
 
 void JNS_AllBetsView::SetData(const QList<JNS_PlayerBetResponseVo>& records)
@@ -27,6 +28,7 @@ void JNS_AllBetsView::SetData(const QList<JNS_PlayerBetResponseVo>& records)
         playerBetResponseVos.append(std::make_shared<JNS_PlayerBetResponseVo>(record));
     ListScroller->ReloadAppended();
     ListScroller->ShowStatus(true);
+    BuildNextRow();
 }
 
 void JNS_AllBetsView::ResetData()
@@ -67,6 +69,13 @@ void JNS_AllBetsView::ApplyCashout(const JNS_CashoutResponseVo& cashout)
             record->multiplierValue = cashout.multiplierValue;
         }
     }
+}
+
+void JNS_AllBetsView::BuildNextRow()
+{
+    // The row that the next bet may need is built ahead, over quiet frames, rather than in the frame of that bet.
+    // Asked once a bet, not at each fill, so that scrolling does not push out the spares that panels asked for.
+    Stage::Get().BuildSpare(ListCellView());
 }
 
 void JNS_AllBetsView::PlaceList(const QRectF& area)
