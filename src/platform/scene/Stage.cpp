@@ -38,6 +38,8 @@ constexpr double SecondsBetweenTrims = 1;
 /// What the allocator may keep freed beyond the least it kept since the last trim. A screen watched for an hour
 /// frees its texts, records and events in small pieces without ever freeing a root.
 constexpr std::size_t KeptBytesBeforeTrim = std::size_t(1) << 20;
+/// Reading the allocator's free bytes walks every arena under its lock, so it is not done every frame.
+constexpr double SecondsBetweenSamples = 0.25;
 
 QQuickItem* AddLayer(QQuickItem* canvas)
 {
@@ -463,6 +465,9 @@ void Stage::Trim()
     const double now = Clock::Get().RealTime();
     if (now - lastTrim < SecondsBetweenTrims)
         return;
+    if (!isTrimDue && now - lastSample < SecondsBetweenSamples)
+        return;
+    lastSample = now;
     const std::size_t kept = mallinfo2().fordblks;
     leastKept = std::min(leastKept, kept);
     if (!isTrimDue && kept - leastKept < KeptBytesBeforeTrim)

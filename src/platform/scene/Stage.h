@@ -121,6 +121,7 @@ private:
     QList<std::shared_ptr<SpareBuild>> spares;
     std::future<double> trimming;
     double lastTrim = -1e9;
+    double lastSample = -1e9;
     /// The allocator's free bytes, the least since the last trim.
     std::size_t leastKept = SIZE_MAX;
     bool isTrimDue = false;

@@ -109,6 +109,21 @@ TEST_F(JinsorBets, TheNextRoundEmptiesTheListAndShowsItsBetsOnTheSameRows)
     WaitForNextRound();
     // With a bet again, so that the list has the same room as before.
     Bet(40);
+    // Before the first cash-out, a reused row shows nothing of the last round's outcome.
+    WaitForPhase("flying");
+    int checked = 0;
+    for (Json round = Round(); round["phase"].AsText() == "flying" && round["multiplier"].AsDouble() < 1.2;
+         round = Round()) {
+        for (ListCell* cell : bets.ListScroller->ActiveCells()) {
+            const auto* row = dynamic_cast<JNS_AllBetsCellView*>(cell);
+            EXPECT_FALSE(row->highlightImage->isVisible()) << row->Record()->userId.toStdString();
+            EXPECT_FALSE(row->multiplierBadge->isVisible());
+            EXPECT_EQ(row->cashoutAmountText->Text(), "-");
+            ++checked;
+        }
+        Step(0.05);
+    }
+    EXPECT_GT(checked, 0);
     WaitForPhase("crashed");
     EXPECT_EQ(started, 1);
     Step();

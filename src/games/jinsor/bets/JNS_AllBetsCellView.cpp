@@ -17,6 +17,7 @@ void JNS_AllBetsCellView::Initialize(std::shared_ptr<JNS_PlayerBetResponseVo> re
 {
     playerBetResponseVo = std::move(record);
     isRoundEnded = roundEnded;
+    hasMyPlayerRequestedCashout = false;
     Initialize();
 }
 
@@ -54,8 +55,9 @@ void JNS_AllBetsCellView::Cashout(bool hasPlayerCashedOut)
     multiplierText->SetText(hasPlayerCashedOut ? ToText(double(playerBetResponseVo->multiplierValue), "N2") + "x"
                                                : QString());
     highlightImage->setVisible(hasPlayerCashedOut);
-    if (hasPlayerCashedOut)
-        SetHighlight(CashedOutTone);
+    if (!hasPlayerCashedOut)
+        return;
+    SetHighlight(CashedOutTone);
     // Fitted in the next frame, and only while the row shows: a row recycled out of sight is fitted when it returns.
     const auto fitBadge = Guard([this] {
         if (multiplierText && isVisible())

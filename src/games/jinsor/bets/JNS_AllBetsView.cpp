@@ -1,27 +1,34 @@
 #include "games/jinsor/bets/JNS_AllBetsView.h"
 
+#include "platform/scene/Stage.h"
+
 namespace ostrel::jinsor {
 
 void JNS_AllBetsView::OnStart()
 {
     MVK_ScrollView::OnStart();
     dataArea = {ListScroller->position(), ListScroller->size()};
+    // Ready for the first bet, which would otherwise build its row in the frame that it arrives.
+    BuildNextRow();
 }
 
 void JNS_AllBetsView::SetData(const JNS_PlayerBetResponseVo& record)
 {
     playerBetResponseVos.append(std::make_shared<JNS_PlayerBetResponseVo>(record));
-    // The reload fills every row in sight from its record; a refresh as well would fill them twice.
-    ListScroller->ReloadData(false);
+    // The rows in sight draw from the records as they change: only the new bet's row, if it comes into sight, is
+    // filled.
+    ListScroller->ReloadAppended();
     ListScroller->ShowStatus(true);
+    BuildNextRow();
 }
 
 void JNS_AllBetsView::SetData(const QList<JNS_PlayerBetResponseVo>& records)
 {
     for (const JNS_PlayerBetResponseVo& record : records)
         playerBetResponseVos.append(std::make_shared<JNS_PlayerBetResponseVo>(record));
-    ListScroller->ReloadData(false);
+    ListScroller->ReloadAppended();
     ListScroller->ShowStatus(true);
+    BuildNextRow();
 }
 
 void JNS_AllBetsView::ResetData()
@@ -62,6 +69,13 @@ void JNS_AllBetsView::ApplyCashout(const JNS_CashoutResponseVo& cashout)
             record->multiplierValue = cashout.multiplierValue;
         }
     }
+}
+
+void JNS_AllBetsView::BuildNextRow()
+{
+    // The row that the next bet may need is built ahead, over quiet frames, rather than in the frame of that bet.
+    // Asked once a bet, not at each fill, so that scrolling does not push out the spares that panels asked for.
+    Stage::Get().BuildSpare(ListCellView());
 }
 
 void JNS_AllBetsView::PlaceList(const QRectF& area)

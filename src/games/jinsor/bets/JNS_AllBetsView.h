@@ -33,6 +33,7 @@ protected:
 
 private:
     void PlaceList(const QRectF& area);
+    void BuildNextRow();
 
     QList<std::shared_ptr<JNS_PlayerBetResponseVo>> playerBetResponseVos;
     std::shared_ptr<JNS_PlayerBetResponseVo> myBet;
