@@ -78,8 +78,10 @@ struct SnakesAndLaddersInterrupted : SnakesAndLaddersPlayer, testing::WithParamI
 TEST_P(SnakesAndLaddersInterrupted, ShowsTheSandboxsBoardWhenItComesBack)
 {
     const Cut cut = GetParam();
+    // A cut spends the clock of the turn it interrupts; a slow restart on a loaded machine must not outlast it.
     SetUpTables({{"botsAfter", 1},
                  {"startSeconds", cut.moment == Moment::Started ? 5 : 1},
+                 {"turnSeconds", 120},
                  {"gameSeconds", 40},
                  {"pace", 0.4}});
     OpenLobby();
