@@ -17,6 +17,8 @@ struct Cut {
 };
 
 struct SnakesAndLaddersInterrupted : SnakesAndLaddersPlayer, testing::WithParamInterface<Cut> {
+    static constexpr int MostOwnTurns = 20;
+
     bool IsMyTurn()
     {
         const Json table = Table();
@@ -63,11 +65,19 @@ struct SnakesAndLaddersInterrupted : SnakesAndLaddersPlayer, testing::WithParamI
             PlayTurn();
             Step(0.3);
             break;
-        case Moment::OthersTurn:
+        case Moment::OthersTurn: {
+            // The own turn is played out, as a six rolls again and a pawn may wait for its tap.
+            const auto othersMove = [this] { return !IsMyTurn() && Table()["action"].AsText() == "movePawn"; };
             WaitUntil([this] { return CanRoll(); }, 30);
-            PlayTurn();
-            WaitUntil([this] { return !IsMyTurn() && Table()["action"].AsText() == "movePawn"; }, 30);
-            break;
+            for (int turns = 0; turns < MostOwnTurns; ++turns) {
+                WaitUntil([&] { return othersMove() || CanRoll() || !MovablePawns().isEmpty(); }, 30);
+                if (othersMove())
+                    return;
+                PlayTurn();
+                Step();
+            }
+            throw DriverError("Nobody else gets a turn");
+        }
         case Moment::End:
             PlayToTheResult();
             break;
@@ -78,8 +88,10 @@ struct SnakesAndLaddersInterrupted : SnakesAndLaddersPlayer, testing::WithParamI
 TEST_P(SnakesAndLaddersInterrupted, ShowsTheSandboxsBoardWhenItComesBack)
 {
     const Cut cut = GetParam();
+    // A cut spends the clock of the turn it interrupts; a slow restart on a loaded machine must not outlast it.
     SetUpTables({{"botsAfter", 1},
                  {"startSeconds", cut.moment == Moment::Started ? 5 : 1},
+                 {"turnSeconds", 120},
                  {"gameSeconds", 40},
                  {"pace", 0.4}});
     OpenLobby();

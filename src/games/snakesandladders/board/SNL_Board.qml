@@ -13,6 +13,8 @@ SNL_BoardView {
     ladderParent: ladders
     width: 1000
     height: 1000
+    // Nothing on the board takes a touch, so a touch need not visit its hundreds of items.
+    enabled: false
 
     Surface {
         anchors.fill: parent

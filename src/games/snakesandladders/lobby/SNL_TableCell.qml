@@ -17,6 +17,7 @@ SNL_TableCellView {
     onlinePlayersFormat: "<color={0}></color> <color=#85E4FF>{1} {2}</color>"
     freeGameAvailability: allowance
     joinButtonImage: join
+    joinButtonRect: joinArea
     width: 1032
     height: 256
 
@@ -66,7 +67,7 @@ SNL_TableCellView {
         Column {
             x: 246
             y: 24
-            width: join.x - x - Theme.gap
+            width: joinArea.x - x - Theme.gapSmall
             spacing: 3
 
             Caption { height: 45; key: "Lobby_003" }
@@ -97,22 +98,31 @@ SNL_TableCellView {
             }
         }
 
-        Surface {
-            id: join
+        // The join button with the day's free games under it.
+        Item {
+            id: joinArea
 
-            x: parent.width - width - 27
+            x: parent.width - width - 9
             y: freeGames.text === "" ? 60 : 39
-            width: 300
-            height: 114
-            radius: Theme.radiusSmall + 6
-            color: Theme.green
-            glossy: true
-            edgeWidth: 3
-            lip: 8
+            width: join.width + 36
+            height: freeGames.text === "" ? join.height : freeGames.y + freeGames.height
 
-            Label { id: fee; x: 18; width: 264; height: 106; align: Qt.AlignCenter; bold: true; fitted: true; color: Theme.inkOn(Theme.green) }
+            Surface {
+                id: join
+
+                x: 18
+                width: 300
+                height: 114
+                radius: Theme.radiusSmall + 6
+                color: Theme.green
+                glossy: true
+                edgeWidth: 3
+                lip: 8
+
+                Label { id: fee; x: 18; width: 264; height: 106; align: Qt.AlignCenter; bold: true; fitted: true; color: Theme.inkOn(Theme.green) }
+            }
+
+            Caption { id: freeGames; y: 123; width: parent.width; height: 48; align: Qt.AlignCenter; fitted: true; color: Theme.text }
         }
-
-        Caption { id: freeGames; x: join.x - 18; y: 162; width: join.width + 36; height: 48; align: Qt.AlignCenter; fitted: true; color: Theme.text }
     }
 }

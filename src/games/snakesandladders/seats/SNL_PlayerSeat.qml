@@ -75,14 +75,17 @@ SNL_PlayerView {
             PawnBase { id: base3 }
         }
 
-        // Over the avatar, which lies at the card's outer edge.
+        // Over the avatar, which lies at the card's outer edge; the pop grows to its size and no further.
         EmojiPop {
             id: emoticons
 
-            x: seat.mirrored ? seatCard.width - width : 0
+            x: (seat.mirrored ? seatCard.width - 120 : 0) + (120 - width) / 2
             y: seatCard.y + (seatCard.height - height) / 2
             // Above the pawns, whose order on a tile sets theirs.
             z: 20
+            width: 180
+            height: 180
+            popScale: 1
             growTime: 1
             stayTime: 0.5
             shrinkTime: 0.5

@@ -47,6 +47,8 @@ void SNL_PlayerView::SetPlayerInfo(const std::optional<SNL_PlayerVo>& player, in
 
 void SNL_PlayerView::SetPlayerPawnColor(games::PawnColor color)
 {
+    if (std::exchange(shownColor, color) == color)
+        return;
     card->SetColor(games::SeatColorOf(color));
     for (const Ref<SNL_PawnView>& pawn : std::as_const(pawns))
         pawn->SetPawnColor(color);

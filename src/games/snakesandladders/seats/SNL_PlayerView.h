@@ -93,6 +93,8 @@ private:
     QString playerId;
     std::optional<SNL_PlayerVo> playerVo;
     QList<int> occurredDiceValue;
+    /// What the seat's card, pawns and bases show, so that the same colour again costs nothing.
+    std::optional<games::PawnColor> shownColor;
     SNL_MovePawnResVo movePawnResVo;
     SNL_DiceRoll roll;
     games::TurnRing ring;

@@ -1,19 +1,20 @@
 #include "games/snakesandladders/seats/SNL_SeatRules.h"
 
+#include "games/common/tablekit/frame/Seating.h"
+
 namespace ostrel::snakesandladders {
 
 std::optional<int> SeatIndexOf(int playerNumber, int myPlayerNumber, int numberOfPlayersAtStart, int seats)
 {
     constexpr int Across = 2;
-    if (playerNumber < 1 || playerNumber > seats || myPlayerNumber < 1 || myPlayerNumber > seats)
+    const std::optional<int> seat = games::RelativeSeat(myPlayerNumber - 1, playerNumber - 1, seats);
+    if (!seat)
         return std::nullopt;
+    // At a table that started with two, the opponent faces the player, unless numbered three above.
     const int d = playerNumber - myPlayerNumber;
-    const bool isTwoPlayerTable = numberOfPlayersAtStart == 2;
-    if (d < 0)
-        return isTwoPlayerTable ? Across : d + seats;
-    if (d == 1 && isTwoPlayerTable)
+    if (numberOfPlayersAtStart == 2 && (d < 0 || d == 1))
         return Across;
-    return d;
+    return seat;
 }
 
 int ColorOfSeat(int seat, int chosenColor, int seats)

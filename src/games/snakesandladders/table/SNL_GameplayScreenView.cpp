@@ -82,6 +82,8 @@ void SNL_GameplayScreenView::SetJoinTable(const SNL_JoinTableResVo& join)
     myPlayerNumber = games::PlayerNumberOf(myPlayerId, Tag);
     EnablePlayers(join.players);
     SetMatchingTime(join.matchingTimeout, false);
+    // The colours follow the seats alone: set while the table fills, the start finds them in place.
+    SetPlayerColor();
     if (join.myPlayerId.isEmpty())
         MVK_Debug::LogError("<SNL_GameplayScreenView/SetJoinTable> joinTableResVo.myPlayerId is null.");
 }
@@ -161,7 +163,7 @@ void SNL_GameplayScreenView::SetStartGame(const SNL_StartGameResVo& start)
         InitializePlayers(player);
     SetPlayerColor();
     roomCodeText->SetPlainText(start.tableId);
-    winAmountText->SetText(ToCurrency(start.winAmount));
+    winAmountText->SetPlainText(ToCurrency(start.winAmount));
     SetMatchingTime(start.startGameTimeOut, true);
     gameDurationTimer = appModel->ServerTime.GetTimeSpan(start.gameDurationTimeout);
     startGameDuration = true;

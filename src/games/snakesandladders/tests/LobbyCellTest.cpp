@@ -2,6 +2,7 @@
 #include "games/snakesandladders/lobby/SNL_TableCellView.h"
 #include "games/snakesandladders/tests/FakeServices.h"
 #include "games/snakesandladders/tests/SnlViewFixture.h"
+#include "platform/scene/Transform.h"
 
 #include "support/Printers.h"
 
@@ -49,6 +50,9 @@ TEST_F(SnlLobbyCell, ShowsThePrizeRangeThePlayersAndWhoIsOnline)
     services.model->Config->onlineUsersCount.isUserCountEnabled = false;
     four->RefreshCellView();
     EXPECT_FALSE(four->numberOfOnlinePlayersText->isVisible());
+    const double x = Transform::AnchoredPosition(free->joinButtonRect).x();
+    EXPECT_EQ(Transform::AnchoredPosition(four->joinButtonRect), QPointF(x, 0)) << "its x kept, the join button at y 0";
+    EXPECT_NE(Transform::AnchoredPosition(free->joinButtonRect).y(), 0) << "with the line shown it stays where it is";
 }
 
 } // namespace

@@ -293,7 +293,7 @@ TEST_F(SnlTableMediator, PopsAnEmojiOnTheSendersSeatAndStartsANewOneAfresh)
     Connection().Deliver("deliverEmoji", R"({"sender": "PL1", "emojiIndex": 9})");
     EXPECT_EQ(emoji->emojiImage->Source(), games::Emoticons::Picture(9));
     Wait(1);
-    EXPECT_DOUBLE_EQ(Transform::Scale(emoji).x(), 1.5) << "grown in a second, to the shared pop's size";
+    EXPECT_DOUBLE_EQ(Transform::Scale(emoji).x(), 1) << "grown in a second, to its own size";
     Picture("SNL_Emoji");
     Connection().Deliver("deliverEmoji", R"({"sender": "PL1", "emojiIndex": 12})");
     EXPECT_EQ(Transform::Scale(emoji).x(), 0) << "the new one starts from nothing";
