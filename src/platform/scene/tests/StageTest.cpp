@@ -283,7 +283,9 @@ TEST_F(StageTest, TheAllocatorIsTrimmedOnceAFreeingEndsAndAtMostOnceASecond)
     step(120, 3);
     EXPECT_THAT(trims, testing::AllOf(testing::Ge(3), testing::Le(4)));
 
-    // Much freed outside the scene, in pieces between others that stay.
+#ifndef __SANITIZE_ADDRESS__
+    // Much freed outside the scene, in pieces between others that stay. The sanitizer's allocator keeps its own heap,
+    // which the allocator's free-byte count does not see.
     const int trimmed = trims;
     std::vector<std::unique_ptr<char[]>> pieces(40'000);
     for (auto& piece : pieces)
@@ -294,6 +296,7 @@ TEST_F(StageTest, TheAllocatorIsTrimmedOnceAFreeingEndsAndAtMostOnceASecond)
     }
     step(120, trimmed + 1);
     EXPECT_GE(trims, trimmed + 1);
+#endif
 }
 #endif
 
