@@ -242,15 +242,15 @@ protected:
     }
 };
 
-/// A timed game of four at a paid table, every own turn played; the next begins from the result's button. Two
-/// minutes give it a few hundred event frames, so that its 99th percentile is not merely its start or its end.
+/// A timed game of four at a paid table, every own turn played; the next begins from the result's button. 80 s
+/// give it some two hundred event frames, so that its 99th percentile is not merely its start or its end.
 class SnakesAndLadders : public test::SnakesAndLaddersPlayer {
 protected:
     static inline const std::string Game = "SnakesAndLadders";
 
     void Begin()
     {
-        SetUpTables({{"botsAfter", 1}, {"pace", 0.3}, {"startSeconds", 1}, {"gameSeconds", 120}});
+        SetUpTables({{"botsAfter", 1}, {"pace", 0.3}, {"startSeconds", 1}, {"gameSeconds", 80}});
         OpenLobby();
         PressTable("snl-4-10");
         WaitForPanel(snakesandladders::SNL_PanelConstants::SNL_ScreenNames::GAMEPLAY_SCREEN);
