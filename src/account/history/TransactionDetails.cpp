@@ -1,5 +1,6 @@
 #include "account/history/TransactionDetails.h"
 
+#include "account/orders/StatusName.h"
 #include "core/extensions/MVK_CurrencyExtensions.h"
 #include "core/extensions/MVK_DateTimeExtensions.h"
 #include "core/extensions/MVK_StringExtensions.h"
@@ -82,7 +83,7 @@ QString TransactionDetails::GetFormattedMessage(const Texts& texts) const
         Line(texts, "TransactionHistory_508", Escape(row.orderId)),
         Line(texts, "TransactionHistory_509", ToLocalDateTime(row.createdAt, ",  ")),
         Line(texts, "TransactionHistory_510", Capitalized(row.game)),
-        Line(texts, "TransactionHistory_511", Capitalized(row.status)),
+        Line(texts, "TransactionHistory_511", row.status.isEmpty() ? QString() : StatusName(texts, row.status)),
         Line(texts, "TransactionHistory_506", GetAmount()),
         GetSettlement(texts),
         Line(texts, "TransactionHistory_516", Escape(row.payoutType.isEmpty() ? row.paymentMethod : row.payoutType)),

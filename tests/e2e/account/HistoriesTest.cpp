@@ -124,6 +124,7 @@ TEST_F(Histories, DetailsNameTheTaxOfAWithdrawal)
         for (const auto& [english, hindi] : {std::pair{"Order Id", "ऑर्डर आईडी"},
                                              {"Date & Time", "तारीख़ और समय"},
                                              {"Status", "स्थिति"},
+                                             {"Success", "सफल"},
                                              {"Settled Amount", "सेटल हुई रकम"},
                                              {"Amount", "रकम"},
                                              {"Mode", "माध्यम"},
