@@ -90,7 +90,7 @@ void OSG_DepositFormMediator::SetCouponByCode(const MVK_BackendResponseVo& respo
     const auto coupon = response.GetData<MVK_CouponsCellResponseVo>();
     if (!coupon || popup->IsClosing())
         return;
-    auto offer = CouponDetails(*coupon);
+    auto offer = CouponDetails(*localizationService, *coupon);
     offer.YesButtonText = "Common_017";
     offer.NoButtonText = "Common_004";
     offer.OnYesButtonClicked = Guard([this, coupon] { Form().ApplyCoupon(coupon); });

@@ -4,6 +4,7 @@
 #include "core/extensions/MVK_CurrencyExtensions.h"
 #include "core/extensions/MVK_DateTimeExtensions.h"
 #include "core/extensions/MVK_StringExtensions.h"
+#include "core/payments/CouponRecords.h"
 #include "core/services/MVK_ILocalizationService.h"
 #include "platform/text/Format.h"
 #include "platform/text/Markup.h"
@@ -47,16 +48,6 @@ QString Reward(const Texts& texts, const char* label, const QString& amount)
     return IsPositive(amount)
         ? Line(texts, label, Format("{0} ({1})", Money(amount), Escape(texts.GetText("TransactionHistory_520"))))
         : QString();
-}
-
-/// The wallets the player knows by name are named in the player's language; another as the server writes it.
-QString WalletName(const Texts& texts, const QString& wallet)
-{
-    if (wallet == u"main")
-        return Escape(texts.GetText("TransactionHistory_527"));
-    if (wallet == u"bonus")
-        return Escape(texts.GetText("TransactionHistory_528"));
-    return Format(Escape(texts.GetText("TransactionHistory_529")), Capitalized(wallet));
 }
 
 } // namespace
