@@ -105,7 +105,7 @@ void OSG_DepositFormMediator::Pay(bool isPayingViaUPI)
     if (!PassesIdentityGate(amount, identityLimit, "Confirmation_117", "Confirmation_118"))
         return;
     if (amount <= 0 || amount < Form().CouponMinAmount())
-        return OpenPanel(TextNotice("Confirmation_076", "Please enter a valid amount to deposit."));
+        return OpenPanel(Notice("Confirmation_076", "Deposit_516"));
 
     const MVK_DepositOrderRequestVo order(ToText(amount), Form().CouponCode(), isPayingViaUPI);
     Close();
