@@ -5,6 +5,7 @@
 #include "core/model/MVK_IAppModel.h"
 #include "core/payments/DepositRecords.h"
 #include "core/requests/MVK_Dialogs.h"
+#include "core/services/MVK_ILocalizationService.h"
 #include "core/signals/MVK_AppSignals.h"
 #include "platform/text/Markup.h"
 
@@ -12,9 +13,6 @@ namespace ostrel::account {
 
 namespace {
 
-const QString InvalidCodeMessage =
-    "Coupon code <color=#E0AD4E>{0}</color> is invalid.\n\n<color=red>*</color>The code must be a combination of "
-    "<color=#E0AD4E>numbers</color> and <color=#E0AD4E>alphabets</color>.";
 constexpr double CouponWidth = 800;
 
 } // namespace
@@ -82,7 +80,8 @@ void OSG_DepositFormMediator::LookUpCode(const QString& typed)
     if (IsValidCouponCode(code))
         appSignals->GetCouponByCode.Dispatch(code, Form().Amount());
     else
-        OpenPanel(TextNotice("Confirmation_047", Format(InvalidCodeMessage, Markup::Escape(code))));
+        OpenPanel(
+            TextNotice("Confirmation_047", Format(localizationService->GetText("Deposit_517"), Markup::Escape(code))));
 }
 
 void OSG_DepositFormMediator::SetCouponByCode(const MVK_BackendResponseVo& response)
