@@ -1,5 +1,6 @@
 #include "e2e/callbreak/CallbreakPlayer.h"
 #include "games/callbreak/cards/TKO_CardView.h"
+#include "games/callbreak/model/TKO_IGameModel.h"
 #include "platform/scene/Transform.h"
 
 #include <QLineF>
@@ -56,6 +57,47 @@ TEST_F(CallbreakTableEvents, AfterEveryEventOfASeededGameTheScreenShowsTheSandbo
     EXPECT_EQ(events.count("handEnded"), 26);
     EXPECT_EQ(events.count("gameEnded"), 1);
     EXPECT_GT(checks, 26 * 4);
+}
+
+TEST_F(CallbreakTableEvents, AnotherTablesEventsChangeNothingAndAreLoggedByTheirHandler)
+{
+    SetUpTables({{"botsAfter", 30}});
+    OpenLobby();
+    PressTable("callbreak-10");
+    WaitUntil([this] { return Get<TKO_IGameModel>().CurrentTable(); });
+    const QString mine = Get<TKO_IGameModel>().MyPlayerID;
+    const Json shown = ShownTable();
+    const QString table = Table()["tableId"].AsText();
+    const QString other = "OTHER";
+    struct Case {
+        QString event;
+        Json payload;
+        QString logged;
+    };
+    const QList<Case> cases{
+        {"handBidTurn",
+         {{"playerId", mine}, {"gameStatus", "handBid"}, {"timeout", "2099-01-01T00:00:00.000Z"}},
+         "<TKO_GamePlayScreenMediator/OnHandBidTurn> Table is mismatch :: Details current table id " + table
+             + " Event table id " + other},
+        {"dealCards",
+         {{"cards", Json::Array({"S,14", "H,2"})}, {"gameStatus", "dealCards"}},
+         "<TKO_GamePlayScreenMediator/OnDealCards> Current table id " + table
+             + " is different with OnDealCardssocket event table id " + other},
+        {"roundEnded",
+         {{"roundNo", 0}},
+         "<TKO_GamePlayScreenMediator/OnRoundEnded> Current table id " + table
+             + " is different with RoundEnded socket event table id " + other},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.event.toStdString());
+        Json payload = each.payload;
+        payload.Set("tableId", other);
+        sandbox.Push("Callbreak", each.event, payload);
+        Step(1);
+        EXPECT_FALSE(IsBidAsked());
+        EXPECT_EQ(ShownTable(), shown);
+        EXPECT_TRUE(Log().filter(each.logged).size() == 1) << each.logged.toStdString();
+    }
 }
 
 TEST_F(CallbreakTableEvents, ACardTheServerPlaysForALatePlayerReplacesTheShownOne)

@@ -1,17 +1,14 @@
 #include "core/services/MVK_IAudioService.h"
 #include "driver/Finder.h"
-#include "driver/Pointer.h"
 #include "e2e/callbreak/CallbreakPlayer.h"
 #include "games/callbreak/cards/TKO_CardView.h"
 #include "games/common/chat/ChatPopup.h"
 #include "platform/audio/AudioMixer.h"
-#include "platform/scene/Stage.h"
 #include "platform/signals/Owner.h"
 #include "support/FakeDevice.h"
 
 #include <QQuickWindow>
 #include <QTemporaryDir>
-#include <QtTest/QTest>
 
 namespace ostrel::test {
 namespace {
@@ -60,25 +57,6 @@ struct CallbreakSeats : CallbreakPlayer {
         SitDown({{"roundStart", 1}, {"deal", 1}, {"turn", 8}, {"collect", 0.5}});
         PlayToTheResult();
         Step(1);
-    }
-
-    /// With real pointer events, from where the card lies uncovered; by design units, y down.
-    void DragCard(QQuickItem* card, QPointF distance)
-    {
-        QQuickWindow* window = card->window();
-        const Aim aim = AimAt(card, Gesture::Touch);
-        ASSERT_TRUE(aim.obstacle.isEmpty()) << aim.obstacle.toStdString();
-        const QPoint from = aim.point;
-        const QPoint to = from + (distance * Stage::Get().Canvas()->scale()).toPoint();
-        QTest::mousePress(window, Qt::LeftButton, {}, from);
-        Step();
-        constexpr int Moves = 12;
-        for (int move = 1; move <= Moves; ++move) {
-            QTest::mouseMove(window, from + (to - from) * move / Moves);
-            Step();
-        }
-        QTest::mouseRelease(window, Qt::LeftButton, {}, to);
-        Step(0.5);
     }
 
     /// Whether the whole of it lies inside the window.
@@ -162,11 +140,12 @@ TEST_F(CallbreakSeats, ALitCardDraggedFarEnoughUpIsPlayedAndAShortDragSlidesBack
     auto* card = qobject_cast<TKO_CardView*>(PlayableCards().last());
     ASSERT_TRUE(card);
     const QPointF rest = card->mapToScene(QPointF());
-    DragCard(card, QPointF(0, -100));
+    Drag(card, QPointF(0, -100));
+    Step(0.5);
     EXPECT_EQ(sandbox.Count("Callbreak throwCard"), 0);
     EXPECT_EQ(card->mapToScene(QPointF()), rest) << "back in its place";
     const QString text = card->CardText();
-    DragCard(card, QPointF(0, -450));
+    Drag(card, QPointF(0, -450));
     WaitUntil([this] { return sandbox.Count("Callbreak throwCard") == 1; });
     EXPECT_EQ(sandbox.Last("Callbreak throwCard").body["card"].AsText(), text);
 }

@@ -35,6 +35,7 @@ TEST_P(CallbreakGame, PlaysAWholeGameToTheResultAndThenAgain)
     WaitUntil([&] { return IsShown("TKO_RoundView/roundText"); });
     EXPECT_EQ(Text("TKO_RoundView/roundText"),
               Translated("TKO_Scoreboard_004") + " 1 " + Translated("TKO_Gameplay_010") + " \n2 " + seconds);
+    WaitUntil([&] { return Text("TKO_RoundView/roundText").endsWith("\n1 " + Translated("TKO_Gameplay_503")); });
     Screenshot(screen + "-roundStart");
 
     WaitUntil([this] { return IsBidAsked(); }, 60);

@@ -144,7 +144,8 @@ void TKO_PlayerSeatView::AdvanceTimer(double deltaTime)
         return;
     turnTimeout -= deltaTime;
     if (playQuickThreshold > 0 && turnTimeout < playQuickThreshold) {
-        if (const int second = CountdownSecond(turnTimeout); second >= 1) {
+        const int second = CountdownSecond(turnTimeout);
+        if (second >= 1 && (!MayCountDown || MayCountDown())) {
             playQuickThreshold = 0;
             CountdownCue.Dispatch(second);
         }
@@ -321,6 +322,8 @@ void TKO_PlayerSeatMediator::OnRegister()
     Listen(appSignals->UpdateInternal, [this](double seconds) { view->AdvanceTimer(seconds); });
     Listen(view->TimerRanOut, [this] { gameSignals->OnTurnInputTimeEnd.Dispatch(); });
     Listen(view->CountdownCue, &TKO_PlayerSeatMediator::OnCountdownCue);
+    // The model outlives the seat, and this mediator may not.
+    view->MayCountDown = [model = gameModel.Get()] { return !model->GameStatus().isEmpty(); };
     Listen(view->OnHudButtonClicked, [this] {
         MVK_PlayeInfoPopupVo request(TKO_PanelConstants::TKO_PopupNames::PLAYER_INFO_POPUP);
         request.playerInfoVo = view->PlayerInfoVo;
@@ -345,8 +348,6 @@ void TKO_PlayerSeatMediator::OnThrowCard(const QString& playerId, TKO_CardView* 
 void TKO_PlayerSeatMediator::OnCountdownCue(int second)
 {
     const QString status = gameModel->GameStatus();
-    if (status.isEmpty())
-        return;
     MVK_Debug::LogFormat("TKO_AudioConstants.TURN_TIMER_COUNTDOWN{0}", second);
     // Once the own bid is in, its turn runs on in silence.
     if (status == TKO_GameplayConstants::TKO_GameStatus::HAND_BID && handBidClosed)

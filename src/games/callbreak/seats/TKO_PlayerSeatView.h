@@ -12,6 +12,8 @@
 #include "games/common/chat/Emoticons.h"
 #include "ui/buttons/Button.h"
 
+#include <functional>
+
 namespace ostrel::callbreak {
 
 /// One player's place at the table: who sits there, the dealer mark, tricks against the bid, points, the bid's bubble,
@@ -57,6 +59,8 @@ public:
     Signal<> TimerRanOut;
     /// The own turn's countdown sound may start now, this many whole seconds before its end.
     Signal<int> CountdownCue;
+    /// Whether the game has a status; until it has, the cue waits for a later frame.
+    std::function<bool()> MayCountDown;
 
     double HandCard_CardSpreadRange = 480;
     double HandCard_EachCardSpreadDistance = 8;

@@ -13,6 +13,7 @@
 #include "games/callbreak/rules/TKO_TableRules.h"
 #include "games/callbreak/scoreboard/TKO_ScoreboardPopupView.h"
 #include "games/common/chat/ChatPopup.h"
+#include "games/common/gameplay/ScreenAhead.h"
 #include "games/common/lobby/LeaveQuestion.h"
 #include "platform/scene/Stage.h"
 #include "platform/scene/Transform.h"
@@ -54,18 +55,18 @@ void TKO_GamePlayScreenMediator::OnRegister()
     });
     namespace R = TKO_SocketConstants::TKO_ResponseEndpoints;
     using M = TKO_GamePlayScreenMediator;
-    gate->Bind(this, R::PLAYER_JOINED, Check::Table, &M::OnNewPlayerJoined);
-    gate->Bind(this, R::LEAVE_TABLE, Check::Table, &M::OnPlayerLeave);
-    gate->Bind(this, R::LEFTTABLE_RES, Check::Table, &M::OnPlayerLeave);
-    gate->Bind(this, R::ROUND_STARTED, Check::Table, &M::OnRoundStarted);
-    gate->Bind(this, R::ROUND_ENDED, Check::Table, &M::OnRoundEnded);
+    BindOwnTable(R::PLAYER_JOINED, "OnNewPlayerJoined", &M::OnNewPlayerJoined);
+    BindOwnTable(R::LEAVE_TABLE, "OnPlayerLeave", &M::OnPlayerLeave);
+    BindOwnTable(R::LEFTTABLE_RES, "OnPlayerLeave", &M::OnPlayerLeave);
+    BindOwnTable(R::ROUND_STARTED, "OnRoundStarted", &M::OnRoundStarted);
+    BindOwnTable(R::ROUND_ENDED, "OnRoundEnded", &M::OnRoundEnded);
     gate->On<MVK_SocketVo>(R::MATCHING_TIMEOUT, Check::None, [this](const MVK_SocketVo&) { OnMatchingTimeout(); });
-    gate->Bind(this, R::DEAL_CARDS, Check::Table, &M::OnDealCards);
-    gate->Bind(this, R::HAND_BID_TURN, Check::Table, &M::OnHandBidTurn);
-    gate->Bind(this, R::HAND_BID_RES, Check::Table, &M::OnHandBidReponse);
-    gate->Bind(this, R::PLAYER_TURN_RES, Check::Table, &M::OnNextTurn);
-    gate->Bind(this, R::THROW_CARD_RES, Check::Table, &M::OnThrowCard);
-    gate->Bind(this, R::HAND_ENDED, Check::Table, &M::OnHandCompleted);
+    BindOwnTable(R::DEAL_CARDS, "OnDealCards", &M::OnDealCards);
+    BindOwnTable(R::HAND_BID_TURN, "OnHandBidTurn", &M::OnHandBidTurn);
+    BindOwnTable(R::HAND_BID_RES, "OnHandBidReponse", &M::OnHandBidReponse);
+    BindOwnTable(R::PLAYER_TURN_RES, "OnNextTurn", &M::OnNextTurn);
+    BindOwnTable(R::THROW_CARD_RES, "OnThrowCard", &M::OnThrowCard);
+    BindOwnTable(R::HAND_ENDED, "OnHandCompleted", &M::OnHandCompleted);
     gate->Bind(this, R::SCOREBOARD_RES, Check::None, &M::OnGetScoreboard);
     gate->Bind(this, R::GAME_ENDED, Check::None, &M::OnGameEnded);
     gate->Bind(this, R::DELIVER_MESSAGE, Check::None, &M::OnMessageReceive);
@@ -73,6 +74,8 @@ void TKO_GamePlayScreenMediator::OnRegister()
     gate->Listen(connection);
 
     Listen(socketSignals->ForceLogout, [this] { gameSignals->CloseGame.Dispatch(); });
+    // The own bid opens in the frame of its turn; a popup built while the table waits costs that frame nothing.
+    games::BuildAhead(BidPopupName());
     Listen(gameSignals->OnHidbidClosed, [this] { handSelectionPopView = nullptr; });
     // A card played by the player's own hand, not by the last card's playing itself.
     Listen(gameSignals->ThrowCard, [this](QQuickItem* cardRect, const QString& card) {
@@ -89,6 +92,20 @@ void TKO_GamePlayScreenMediator::OnRemove()
     CloseHandBidPopup();
     gameSignals->GameplayScreenRemoved.Dispatch();
     MVK_EventMediator::OnRemove();
+}
+
+bool TKO_GamePlayScreenMediator::IsOwnTable(const QString& tag, const QString& tableId) const
+{
+    if (tag != u"OnRoundEnded" && tag != u"OnDealCards")
+        return gameModel->IsCurrentTable(tableId, tag);
+    const TKO_TableVo* table = gameModel->CurrentTable();
+    if (table && table->tableId == tableId)
+        return true;
+    // These two have words of their own.
+    const QString event = tag == u"OnRoundEnded" ? "RoundEnded socket event" : "OnDealCardssocket event";
+    MVK_Debug::LogError("<TKO_GamePlayScreenMediator/" + tag + "> Current table id " + (table ? table->tableId : "")
+                        + " is different with " + event + " table id " + tableId);
+    return false;
 }
 
 bool TKO_GamePlayScreenMediator::IsMe(const QString& playerId) const
@@ -131,6 +148,9 @@ void TKO_GamePlayScreenMediator::MapSeats()
     for (const TKO_TablePlayerVo& player : table->players)
         ids.append(player.playerId);
     const QStringList order = TKO_TableRules::SeatOrder(ids, table->myPlayerId, int(view->playerSeatsView.size()));
+    if (ids.size() > order.size())
+        MVK_Debug::LogError(
+            "<TKO_GamePlayScreenMediator/MapSeats> Seats lenth is less than to Current Table player count");
     for (int place = 0; place < order.size(); ++place) {
         if (const TKO_TablePlayerVo* player = order[place].isEmpty() ? nullptr : table->GetPlayer(order[place]))
             tableModel->MapPlayerSeat(*player, view->playerSeatsView[place]);
@@ -194,6 +214,8 @@ void TKO_GamePlayScreenMediator::OnRoundStarted(const TKO_TableVo& table)
     gameSignals->OnRoundStarted.Dispatch();
     view->SetActiveWinamountObject(true);
     UpdateDealer();
+    // The last round's popup was this round's spare.
+    games::BuildAhead(BidPopupName());
 }
 
 void TKO_GamePlayScreenMediator::UpdateDealer()
@@ -234,12 +256,17 @@ void TKO_GamePlayScreenMediator::OnHandBidTurn(const TKO_HandBidTurnResVo& turn)
     gameSignals->OnGameEventReceived.Dispatch();
 }
 
+const QString& TKO_GamePlayScreenMediator::BidPopupName() const
+{
+    return ByOrientation(gameModel->IsLandscapeOn(), TKO_PopupNames::HAND_BID_SELECTION_POPUP_POTRAIT,
+                         TKO_PopupNames::HAND_BID_SELECTION_POPUP_LANDSCAPE);
+}
+
 void TKO_GamePlayScreenMediator::OpenHandBidPopup()
 {
     panelSignals->ClearLayer.Dispatch(MVK_PanelConstants::PopupLayer);
     audioService->Vibrate();
-    MVK_PopupVo popup(ByOrientation(gameModel->IsLandscapeOn(), TKO_PopupNames::HAND_BID_SELECTION_POPUP_POTRAIT,
-                                    TKO_PopupNames::HAND_BID_SELECTION_POPUP_LANDSCAPE));
+    MVK_PopupVo popup(BidPopupName());
     popup.OnCreated = Guard([this](MVK_PanelView* popupView) {
         handSelectionPopView = popupView;
         if (!gameModel->IsMyTurn() || gameModel->GameStatus() != TKO_GameStatus::HAND_BID)
@@ -356,16 +383,22 @@ void TKO_GamePlayScreenMediator::ThrowCard(QQuickItem* cardRect, const QString& 
         return;
     const TKO_ThrowCardReqVo request(card);
     TKO_PlayerSeatView* seat = SeatOf(gameModel->CurrentTurnId);
-    if (seat) {
-        gameModel->ThrowCard.index = seat->GetCardCellIndex(card);
-        seat->DeactiveCards(gameModel->ThrowCard.index);
+    const int index = seat ? seat->GetCardCellIndex(card) : -1;
+    gameModel->ThrowCard.index = index;
+    if (index >= 0) {
+        seat->DeactiveCards(index);
         seat->StopTurn();
         DiscardCard(seat->PlayerId(), card, ThrowTime, cardRect);
     } else {
-        MVK_Debug::LogError("<TKO_GamePlayScreenMediator/ThrowCard> The player has no seat");
+        // Not shown, but still sent: the server's answer puts the card on the trick, and no card stays playable
+        // meanwhile.
+        MVK_Debug::LogError(seat ? "<TKO_GamePlayScreenMediator/ThrowCard> " + card + " is not in the hand"
+                                 : QString("<TKO_GamePlayScreenMediator/ThrowCard> The player has no seat"));
+        if (TKO_PlayerSeatView* own = SeatOf(gameModel->MyPlayerID))
+            own->DeactiveCards(-1);
     }
     gameModel->ThrowCard.throwCard = TKO_CardVo::Parse(card);
-    gameModel->ThrowCard.initialised = true;
+    gameModel->ThrowCard.initialised = index >= 0;
     connection.Send(TKO_RequestEndpoints::THROW_CARD, request);
 }
 

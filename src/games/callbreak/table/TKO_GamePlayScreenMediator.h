@@ -37,6 +37,7 @@ private:
 
     // Bidding
     void OnHandBidTurn(const TKO_HandBidTurnResVo& turn);
+    const QString& BidPopupName() const;
     void OpenHandBidPopup();
     void OnHandBidReponse(const TKO_HandBidCallResVo& bid);
     void CloseHandBidPopup();
@@ -64,6 +65,18 @@ private:
     void ReconnectGame();
     void SyncTable(const TKO_ReconnectionResVo& reconnection);
     void ShowScores();
+
+    /// Taken only when it is the current table's; another's is logged in this screen's own words.
+    template <class Record>
+    void BindOwnTable(const QString& event, const QString& tag,
+                      void (TKO_GamePlayScreenMediator::*handler)(const Record&))
+    {
+        gate->On<Record>(event, games::TableEventGate::Check::None, [this, tag, handler](const Record& record) {
+            if (IsOwnTable(tag, record.tableId))
+                (this->*handler)(record);
+        });
+    }
+    bool IsOwnTable(const QString& tag, const QString& tableId) const;
 
     void StopAllTurns();
     TKO_PlayerSeatView* SeatOf(const QString& playerId) const { return tableModel->Seat(playerId); }

@@ -37,9 +37,9 @@ void TKO_RoundView::SetRoundStartTimeout(int roundNo, double seconds)
 
 QString TKO_RoundView::RoundMessage(const QString& shown) const
 {
-    return TKO_TableRules::RoundMessage(localizationService->GetText("TKO_Scoreboard_004"), round,
-                                        localizationService->GetText("TKO_Gameplay_010"), shown,
-                                        localizationService->GetText("TKO_Gameplay_005"));
+    return TKO_TableRules::RoundMessage(
+        localizationService->GetText("TKO_Scoreboard_004"), round, localizationService->GetText("TKO_Gameplay_010"),
+        shown, localizationService->GetText(shown == u"1" ? "TKO_Gameplay_503" : "TKO_Gameplay_005"));
 }
 
 void TKO_RoundMediator::OnRegister()

@@ -116,7 +116,8 @@ DragTable {
 
         x: (table.width - width) / 2
         y: table.landscape ? 96 : 200
-        trickAt: Qt.point(table.centre.x - x, table.centre.y - (table.landscape ? 110 : 170) - y)
+        // Low enough in landscape that the card leaves the badge's trick counter in sight.
+        trickAt: Qt.point(table.centre.x - x, table.centre.y - (table.landscape ? 70 : 170) - y)
         // No room above the badge: the bubble stands beside it, clear of the header and of the side seats' bubbles.
         bubbleShift: table.landscape ? -300 : 300
         bubbleFoot: table.landscape ? -165 : -90

@@ -69,9 +69,16 @@ TEST_F(CallbreakSeat, RunsTheOwnTurnASecondShortAndCuesTheCountdownOnce)
     EXPECT_THAT(seat->TurnTimeLeft(), DoubleNear(19, 0.05));
     seat->AdvanceTimer(13.9);
     EXPECT_TRUE(cues.isEmpty());
+    // With no game status yet the cue is not spent, and comes at a later second.
+    bool status = false;
+    seat->MayCountDown = [&status] { return status; };
     seat->AdvanceTimer(0.3);
     seat->AdvanceTimer(0.5);
-    EXPECT_EQ(cues, QList<int>{5});
+    EXPECT_TRUE(cues.isEmpty());
+    status = true;
+    seat->AdvanceTimer(0.1);
+    seat->AdvanceTimer(1);
+    EXPECT_EQ(cues, QList<int>{4});
 
     // Time away that empties the ring ends the turn at once.
     seat->AdvanceTimer(30);
