@@ -143,6 +143,8 @@ void HandCricketPlayer::PlayToTheResult(bool checkEachBall)
         }
         if (checkEachBall && !hasResult())
             ExpectTheSandboxsTable();
+        // A player presses a moment after the ball opens, not in the frame that opens it.
+        Step();
         Pick();
         Step();
     }
