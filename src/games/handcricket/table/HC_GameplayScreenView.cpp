@@ -11,6 +11,7 @@
 #include "games/common/gameplay/ScreenAhead.h"
 #include "games/common/tables/SeatedTableRules.h"
 #include "games/handcricket/model/HC_Constants.h"
+#include "games/handcricket/play/HC_Frames.h"
 #include "games/handcricket/play/HC_PlayRules.h"
 #include "games/handcricket/results/HC_ResultPopupVo.h"
 #include "platform/scene/Transform.h"
@@ -126,7 +127,7 @@ void HC_GameplayScreenView::InitializePlayersOnJoin(const QList<HC_PlayerVo>& pl
 {
     // A frame later, when the slots have been laid out.
     enablingPlayers.Stop();
-    enablingPlayers = InTheNextFrame([this, players] {
+    enablingPlayers = InTheNextFrame(*this, [this, players] {
         const QList<Ref<games::MatchingPlayers>>& slots = matchingView->matchingPlayers;
         if (slots.size() < 2)
             return;
@@ -338,16 +339,10 @@ void HC_GameplayScreenView::SetGameEnded(const HC_GameEndedResVo& result)
         chat->CloseChatPopup(true);
     // The popup opens in the next frame, so that its start does not add to the work of the end's frame.
     resultOpening.Stop();
-    resultOpening = InTheNextFrame([this, result] {
+    resultOpening = InTheNextFrame(*this, [this, result] {
         panelSignals->ClearLayer.Dispatch(MVK_PanelConstants::DialogLayer);
         panelSignals->OpenPanel.Dispatch(std::make_shared<HC_ResultPopupVo>(result));
     });
-}
-
-RoutineHandle HC_GameplayScreenView::InTheNextFrame(std::function<void()> action)
-{
-    // An event is taken ahead of its frame's step, in which a wait for a later frame already ends: skip that step.
-    return WaitUntil([steps = 0]() mutable { return ++steps > 1; }, std::move(action));
 }
 
 void HC_GameplayScreenView::RemovePlayer(const QString& playerId)

@@ -82,7 +82,6 @@ private:
     void ResetPlayers();
     void OnShowConfetti();
     void OnTossDone() { playableObject->setVisible(true); }
-    RoutineHandle InTheNextFrame(std::function<void()> action);
 
     Inject<HC_IGameModel> gameModel{this};
     Inject<HC_GameSignals> gameSignals{this};
