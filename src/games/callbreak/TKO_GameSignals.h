@@ -25,6 +25,8 @@ public:
     Signal<TKO_TableTypeVo> JoinTable;
     /// What the gameplay screen sends when it is not resuming a game.
     Signal<TKO_JoinTableReqVo> JoinTableReq;
+    /// The gameplay screen is gone, however it went: what waited on it ends.
+    Signal<> GameplayScreenRemoved;
     /// An accepted join, a round's start and a reconnection.
     Signal<> OnJoinedTable;
     Signal<MVK_SocketVo> OnNewPlayerJoined;

@@ -1,5 +1,7 @@
 #include "e2e/callbreak/CallbreakPlayer.h"
 
+#include "games/callbreak/model/TKO_IGameModel.h"
+
 namespace ostrel::test {
 namespace {
 
@@ -35,6 +37,27 @@ TEST_F(CallbreakRefusals, ARefusedJoinIsSentAgainAndTheServersExceptionSaysOops)
     WaitUntilGone(Screen);
     Step(2);
     EXPECT_EQ(sandbox.Count("Callbreak joinTable"), 4);
+}
+
+TEST_F(CallbreakRefusals, AJoinStillRefusedWhenTheScreenGoesIsNotSentAgain)
+{
+    // Refused every time, slowly enough to count.
+    SetUpTables({{"refuseJoins", 1000}, {"botsAfter", 30}});
+    sandbox.Intercept("Callbreak joinTableRes", {.delay = 0.2});
+    OpenLobby();
+    PressTable("callbreak-10");
+    WaitForPanel(Screen);
+    WaitUntil([this] { return sandbox.Count("Callbreak joinTable") >= 3; });
+    sandbox.Push("Callbreak", "forceLogout", {{"cause", "Signed in elsewhere"}});
+    WaitUntilGone(Screen);
+    Step(1);
+    const int sent = sandbox.Count("Callbreak joinTable");
+    SetUpTables({{"refuseJoins", 0}});
+    sandbox.Restore("Callbreak joinTableRes");
+    Step(3);
+    EXPECT_EQ(sandbox.Count("Callbreak joinTable"), sent) << "the join ends with its screen";
+    EXPECT_FALSE(Get<TKO_IGameModel>().CurrentTable()) << "a late acceptance seats no one";
+    EXPECT_FALSE(Panels().contains(Screen));
 }
 
 TEST_F(CallbreakRefusals, ARefusedLeaveKeepsThePlayerAtTheTable)

@@ -44,8 +44,9 @@ void TKO_JoinTableReqCommand::Execute()
 {
     MVK_Command::Execute();
     request = MVK_SignalDataParser::Parse<TKO_JoinTableReqVo>(data, 0);
-    PanelName = GameplayScreen(gameModel->IsLandscapeOn());
     Retain();
+    // A screen replaced by another, as at a forced log-out, closes no panel.
+    Listen(gameSignals->GameplayScreenRemoved, &TKO_JoinTableReqCommand::Release);
     connection.Listen(TKO_ResponseEndpoints::JOIN_TABLE, this, &TKO_JoinTableReqCommand::OnResposne);
     connection.ListenOwn(socketSignals->Exception, this, &TKO_JoinTableReqCommand::OnJoinTableExpection);
     Send();
@@ -53,6 +54,8 @@ void TKO_JoinTableReqCommand::Execute()
 
 void TKO_JoinTableReqCommand::Release()
 {
+    if (IsRetained())
+        StopListening(gameSignals->GameplayScreenRemoved, &TKO_JoinTableReqCommand::Release);
     connection.StopListening(TKO_ResponseEndpoints::JOIN_TABLE);
     connection.StopListening(socketSignals->Exception);
     MVK_Command::Release();

@@ -87,6 +87,7 @@ void TKO_GamePlayScreenMediator::OnRegister()
 void TKO_GamePlayScreenMediator::OnRemove()
 {
     CloseHandBidPopup();
+    gameSignals->GameplayScreenRemoved.Dispatch();
     MVK_EventMediator::OnRemove();
 }
 
