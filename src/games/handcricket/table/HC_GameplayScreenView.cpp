@@ -34,8 +34,8 @@ QString HC_GameplayScreenView::MusicKey() const
 void HC_GameplayScreenView::OnCreate()
 {
     SeatedGameplayScreenView::OnCreate();
-    // The result opens in the frame of the end; built while the game plays, it costs that frame nothing.
-    games::BuildAhead(HC_PanelConstants::HC_PopupNames::RESULT_POPUP);
+    // Built while the game plays, the result costs the frame that opens it nothing; a game left early gives it up.
+    games::BuildAhead(HC_PanelConstants::HC_PopupNames::RESULT_POPUP, this);
 }
 
 void HC_GameplayScreenView::OnEnable()
