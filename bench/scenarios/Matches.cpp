@@ -134,7 +134,12 @@ protected:
 
     void Begin()
     {
-        SetUpTables({{"botsAfter", 1}, {"pace", 0.3}, {"tossSeconds", 2}, {"startSeconds", 1}, {"readSeconds", 1}});
+        SetUpTables({{"botsAfter", 1},
+                     {"pace", 0.3},
+                     {"tossSeconds", 2},
+                     {"startSeconds", 1},
+                     {"readSeconds", 1},
+                     {"breakSeconds", 1}});
         OpenLobby();
         PressTable("hc-10");
         WaitForPanel(handcricket::HC_PanelConstants::HC_ScreenNames::GAMEPLAY_SCREEN);
