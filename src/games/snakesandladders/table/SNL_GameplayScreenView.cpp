@@ -31,7 +31,7 @@ void SNL_GameplayScreenView::OnCreate()
     SeatedGameplayScreenView::OnCreate();
     SetTileValues();
     // The result opens in the frame of the end; built while the game plays, it costs that frame nothing.
-    games::BuildAhead(SNL_PanelConstants::SNL_PopupNames::RESULT_POPUP);
+    games::BuildAhead(SNL_PanelConstants::SNL_PopupNames::RESULT_POPUP, this);
 }
 
 void SNL_GameplayScreenView::SetTileValues()
