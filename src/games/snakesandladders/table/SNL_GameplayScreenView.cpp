@@ -307,9 +307,12 @@ void SNL_GameplayScreenView::SetGameEnded(const SNL_GameEndedResVo& result)
 {
     for (const Ref<SNL_PlayerView>& seat : std::as_const(playersView))
         seat->ResetPlayer();
-    panelSignals->ClearLayer.Dispatch(MVK_PanelConstants::DialogLayer);
-    auto popup = std::make_shared<SNL_ResultPopupVo>(result);
-    panelSignals->OpenPanel.Dispatch(popup);
+    // The popup opens in the next frame, so that its start does not add to the work of the end's frame.
+    resultOpening.Stop();
+    resultOpening = Schedule(0, [this, result] {
+        panelSignals->ClearLayer.Dispatch(MVK_PanelConstants::DialogLayer);
+        panelSignals->OpenPanel.Dispatch(std::make_shared<SNL_ResultPopupVo>(result));
+    });
 }
 
 void SNL_GameplayScreenView::RemovePlayer(const QString& playerId)
