@@ -41,7 +41,7 @@ TRO_PlayerView {
     betAnchor: betPoint
     potAnchor: potPoint
     betTemplate: Component { TRO_BetChip {} }
-    // The table puts the banner over the whole screen by naming its own layer here.
+    // The table lays the banner on its felt by naming its own layer here.
     winnerBannerParent: bannerLayer
     winnerTemplate: Component { TRO_WinnerBanner {} }
     cardArea: cards
