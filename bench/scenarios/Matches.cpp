@@ -222,7 +222,8 @@ protected:
 };
 
 /// An entry of a tournament with room for every match, the first card of the lobby; each plays again from its
-/// game-over.
+/// game-over. A budget of 48 moves gives some two hundred event frames, every one of them an own action, so that its
+/// 99th percentile is not merely its slowest frame.
 class MegaTournament : public test::MegaGame {
 protected:
     static inline const std::string Game = "MegaTournament";
@@ -230,7 +231,7 @@ protected:
     void Begin()
     {
         sandbox.Control("megaTournament", {{"name", "Bench Mega"}, {"perPlayer", AllMatches + 2}, {"age", 400000}});
-        SetUpGames({{"totalMoves", 16}});
+        SetUpGames({{"totalMoves", 48}});
         StartEntry("Bench Mega");
     }
     void WatchEvents(EventFrames& meter)
