@@ -93,8 +93,10 @@ function(ostrel_tests target)
     target_link_libraries(${target} PRIVATE ${arg_DEPENDS} ostrel_test_support)
     target_precompile_headers(${target} REUSE_FROM ostrel_test_pch)
     _ostrel_rescan_on_new_files(${target} ${arg_SOURCES})
+    # A whole game played against the sandbox takes several minutes on a machine busy with the other tests; the
+    # limit is there to end a hang.
     gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
-        PROPERTIES LABELS ${arg_LABEL} TIMEOUT 600)
+        PROPERTIES LABELS ${arg_LABEL} TIMEOUT 1200)
 endfunction()
 
 # AUTOMOC only watches the files that it saw on its last run, so it would miss a class in a new one. Without its

@@ -5,6 +5,8 @@
 #include "core/build/MVK_Constants.h"
 #include "core/logging/MVK_Debug.h"
 #include "core/services/MVK_ILocalizationService.h"
+#include "platform/device/CallLog.h"
+#include "platform/device/OutsideServices.h"
 #include "platform/injection/Context.h"
 #include "ui/theme/Theme.h"
 
@@ -43,6 +45,7 @@ Application::Application(Options options)
     InstallNativeModules();
     stage.Listen(stage.PauseChanged, &mixer, &AudioMixer::SetPaused);
     WritePreferencesAfterFrames();
+    FlushCallLogWhenLeft();
 
     Injector& injector = *stage.GetInjector();
     injector.Share<MVK_BuildConfig>(config);
@@ -94,6 +97,24 @@ void Application::WritePreferencesAfterFrames()
         isQuitting = true;
         writeAtOnce();
     });
+}
+
+void Application::FlushCallLogWhenLeft()
+{
+    // Its writer is a moment behind; in the background, out of focus or on its way out the program may be ended first.
+    const auto flush = [this] {
+        if (const auto& log = device.Outside().log)
+            log->Flush();
+    };
+    stage.Listen(stage.PauseChanged, [flush](bool paused) {
+        if (paused)
+            flush();
+    });
+    stage.Listen(stage.FocusChanged, [flush](bool focused) {
+        if (!focused)
+            flush();
+    });
+    stage.Listen(stage.Quitting, flush);
 }
 
 void Application::InstallNativeModules()

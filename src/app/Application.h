@@ -45,6 +45,7 @@ public:
 private:
     void InstallNativeModules();
     void WritePreferencesAfterFrames();
+    void FlushCallLogWhenLeft();
     Injector& GetInjector();
 
     // Each may use those above it, to the last.

@@ -12,6 +12,7 @@ const SETTINGS = {
   matching: seconds,
   roundStart: seconds,
   deal: seconds,
+  dealShown: optional(nullable(number)),
   turn: seconds,
   declare: seconds,
   result: seconds,

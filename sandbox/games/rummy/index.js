@@ -23,6 +23,8 @@ class Host {
     matching: 30,
     roundStart: 8,
     deal: 4,
+    /** The deadline the deal is shown to, when a test wants it past the first turn; none is the deal's own. */
+    dealShown: null,
     turn: 15,
     declare: 30,
     result: 12,

@@ -190,6 +190,9 @@ describe('over the wire', () => {
     assert.equal(me.last('declareRes').valid, false);
     const mine = me.last('roundEnded').players.find(({ playerId }) => playerId === 'PL1');
     assert.deepEqual([mine.status, mine.score], ['drop', '80']);
+    const { items } = await me.rest('GET', `/history/rummy/${me.last('roundEnded').tableId}?skip=0&limit=5`);
+    const held = items[0].userInfo.find(({ username }) => username === me.player.profile.username).handCards;
+    assert.deepEqual(held.flatMap(({ cards }) => cards).sort(), [card, ...rest].sort(), 'the declared card stays held');
   });
 
   test('a turn that runs out passes before the draw and drops after it', async () => {

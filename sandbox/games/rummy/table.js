@@ -212,6 +212,9 @@ export class Table {
       timeout: this.timeout,
     });
     if (!isValid) {
+      // The card goes back to the hand it was declared from, so that the round's record shows all of it.
+      if (seat.groups.length === 0) seat.groups.push([]);
+      seat.groups.at(-1).push(card);
       Object.assign(seat, { status: 'drop', score: MOST_POINTS });
       this.#tell(this.present, 'declareRes', answer);
       this.#nextTurn();
@@ -290,7 +293,8 @@ export class Table {
     this.closed = shoe;
     this.dealer = this.#firstDealer();
     this.status = 'dealCards';
-    this.timeout = this.clock.iso(this.#host.durations.deal);
+    const { deal, dealShown } = this.#host.durations;
+    this.timeout = this.clock.iso(dealShown ?? deal);
     this.#tell(this.present, 'dealCards', (receiver) => ({
       tableId: this.id,
       gameStatus: this.status,

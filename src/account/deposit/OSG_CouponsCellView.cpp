@@ -2,6 +2,7 @@
 
 #include "core/requests/MVK_Dialogs.h"
 #include "core/requests/MVK_PanelSignals.h"
+#include "core/services/MVK_ILocalizationService.h"
 #include "core/signals/MVK_AppSignals.h"
 #include "platform/text/Markup.h"
 
@@ -27,10 +28,10 @@ QColor GroundOf(const MVK_CouponsCellResponseVo& coupon)
 
 } // namespace
 
-MVK_ConfirmationPopupVo CouponDetails(const MVK_CouponsCellResponseVo& coupon)
+MVK_ConfirmationPopupVo CouponDetails(const MVK_ILocalizationService& texts, const MVK_CouponsCellResponseVo& coupon)
 {
-    auto dialog = TextNotice(Markup::Escape(coupon.promoCode), coupon.GetCouponInfoText());
-    dialog.Footer = coupon.GetFooterMessage(ValidInks.text, ValidInks.highlight);
+    auto dialog = TextNotice(Markup::Escape(coupon.promoCode), coupon.GetCouponInfoText(texts));
+    dialog.Footer = coupon.GetFooterMessage(texts, ValidInks.text, ValidInks.highlight);
     return dialog;
 }
 
@@ -59,8 +60,8 @@ void OSG_CouponsCellView::RefreshCellView()
     const QString tint = "<color=" + inks.text + ">";
     couponCodeText->SetText(tint + Markup::Escape(coupon.promoCode));
     nameText->SetText(tint + coupon.GetNameText());
-    infoText->SetText(tint + coupon.GetCouponText(amount, isApplied, inks.highlight));
-    notesText->SetText(coupon.GetFooterMessage(inks.text, inks.highlight));
+    infoText->SetText(tint + coupon.GetCouponText(*localizationService, amount, isApplied, inks.highlight));
+    notesText->SetText(coupon.GetFooterMessage(*localizationService, inks.text, inks.highlight));
     applyButton->SetInteractable(isValid);
     viewMoreText->setVisible(isValid);
 }
@@ -69,7 +70,8 @@ void OSG_CouponsCellView::OnApplyClicked()
 {
     const MVK_CouponsCellResponseVo& coupon = CouponsCellVo.couponsCellResponseVo;
     if (CouponsCellVo.isAppliedCoupon)
-        panelSignals->OpenPanel.Dispatch(std::make_shared<MVK_ConfirmationPopupVo>(CouponDetails(coupon)));
+        panelSignals->OpenPanel.Dispatch(
+            std::make_shared<MVK_ConfirmationPopupVo>(CouponDetails(*localizationService, coupon)));
     else
         appSignals->GetCouponByCode.Dispatch(coupon.promoCode, CouponsCellVo.currentAmount);
 }

@@ -19,7 +19,7 @@ struct OSG_CouponsCellVo {
 };
 
 /// The dialog with a coupon's terms and an okay button.
-MVK_ConfirmationPopupVo CouponDetails(const MVK_CouponsCellResponseVo& coupon);
+MVK_ConfirmationPopupVo CouponDetails(const MVK_ILocalizationService& texts, const MVK_CouponsCellResponseVo& coupon);
 
 class OSG_CouponsCellView : public MVK_CellView {
     Q_OBJECT

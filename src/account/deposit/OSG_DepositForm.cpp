@@ -102,7 +102,7 @@ void OSG_DepositForm::OnAmountEdited()
 
     if (Amount() < CouponMinAmount()) {
         ApplyCoupon(std::nullopt);
-        device->ShowToast("Coupon invalid for current amount!");
+        device->ShowToast(localizationService->GetText("Deposit_515"));
     }
 }
 

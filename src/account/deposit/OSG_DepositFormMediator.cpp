@@ -5,6 +5,7 @@
 #include "core/model/MVK_IAppModel.h"
 #include "core/payments/DepositRecords.h"
 #include "core/requests/MVK_Dialogs.h"
+#include "core/services/MVK_ILocalizationService.h"
 #include "core/signals/MVK_AppSignals.h"
 #include "platform/text/Markup.h"
 
@@ -12,9 +13,6 @@ namespace ostrel::account {
 
 namespace {
 
-const QString InvalidCodeMessage =
-    "Coupon code <color=#E0AD4E>{0}</color> is invalid.\n\n<color=red>*</color>The code must be a combination of "
-    "<color=#E0AD4E>numbers</color> and <color=#E0AD4E>alphabets</color>.";
 constexpr double CouponWidth = 800;
 
 } // namespace
@@ -82,7 +80,8 @@ void OSG_DepositFormMediator::LookUpCode(const QString& typed)
     if (IsValidCouponCode(code))
         appSignals->GetCouponByCode.Dispatch(code, Form().Amount());
     else
-        OpenPanel(TextNotice("Confirmation_047", Format(InvalidCodeMessage, Markup::Escape(code))));
+        OpenPanel(
+            TextNotice("Confirmation_047", Format(localizationService->GetText("Deposit_517"), Markup::Escape(code))));
 }
 
 void OSG_DepositFormMediator::SetCouponByCode(const MVK_BackendResponseVo& response)
@@ -90,7 +89,7 @@ void OSG_DepositFormMediator::SetCouponByCode(const MVK_BackendResponseVo& respo
     const auto coupon = response.GetData<MVK_CouponsCellResponseVo>();
     if (!coupon || popup->IsClosing())
         return;
-    auto offer = CouponDetails(*coupon);
+    auto offer = CouponDetails(*localizationService, *coupon);
     offer.YesButtonText = "Common_017";
     offer.NoButtonText = "Common_004";
     offer.OnYesButtonClicked = Guard([this, coupon] { Form().ApplyCoupon(coupon); });
@@ -105,7 +104,7 @@ void OSG_DepositFormMediator::Pay(bool isPayingViaUPI)
     if (!PassesIdentityGate(amount, identityLimit, "Confirmation_117", "Confirmation_118"))
         return;
     if (amount <= 0 || amount < Form().CouponMinAmount())
-        return OpenPanel(TextNotice("Confirmation_076", "Please enter a valid amount to deposit."));
+        return OpenPanel(Notice("Confirmation_076", "Deposit_516"));
 
     const MVK_DepositOrderRequestVo order(ToText(amount), Form().CouponCode(), isPayingViaUPI);
     Close();

@@ -3,6 +3,7 @@
 #include "core/build/MVK_Constants.h"
 #include "core/requests/MVK_DialogVo.h"
 #include "core/requests/MVK_Dialogs.h"
+#include "core/services/MVK_ILocalizationService.h"
 #include "core/signals/MVK_AppSignals.h"
 #include "platform/device/Device.h"
 
@@ -44,7 +45,7 @@ QStringList OSG_TransactionHistoryPopupMediator::TabLinks() const
 
 void OSG_TransactionHistoryPopupMediator::OpenConfirmationPopup(const TransactionDetails& details)
 {
-    auto dialog = Notice(details.GetHeading(), details.GetFormattedMessage());
+    auto dialog = Notice(details.GetHeading(), details.GetFormattedMessage(*localizationService));
     dialog.Footer = details.GetFooterMessage();
     dialog.ShouldLocalizeMessage = false;
     dialog.TextAlignment = Qt::AlignLeft;
@@ -65,7 +66,7 @@ void OSG_TransactionHistoryPopupMediator::OnDownloadInvoiceClick(const MVK_Trans
     }
     awaitedInvoices.insert(row.orderId);
     appSignals->GetInvoice.Dispatch(MVK_GenerateInvoiceVo(row.orderId, false));
-    device->ShowToast("Downloading Invoice");
+    device->ShowToast(localizationService->GetText("TransactionHistory_532"));
 }
 
 void OSG_TransactionHistoryPopupMediator::SetInvoiceData(const QString& orderId, const QString& address)

@@ -1,8 +1,11 @@
 #include "account/history/TransactionDetails.h"
 
+#include "account/orders/StatusName.h"
 #include "core/extensions/MVK_CurrencyExtensions.h"
 #include "core/extensions/MVK_DateTimeExtensions.h"
 #include "core/extensions/MVK_StringExtensions.h"
+#include "core/payments/CouponRecords.h"
+#include "core/services/MVK_ILocalizationService.h"
 #include "platform/text/Format.h"
 #include "platform/text/Markup.h"
 #include "ui/theme/Theme.h"
@@ -13,13 +16,15 @@ namespace {
 
 using Tab = MVK_TransactionHistoryType;
 using Markup::Escape;
+using Texts = MVK_ILocalizationService;
 
 constexpr int TournamentNameLength = 20;
 
-/// The label ends in the tabs that line its colon up. There is no line without a value.
-QString Line(const QString& label, const QString& markup)
+/// The label is a key. The tabs make columns, so the colons line up whatever the label's length in either language.
+/// There is no line without a value.
+QString Line(const Texts& texts, const char* label, const QString& markup)
 {
-    return markup.isEmpty() ? QString() : Format("\t{0}:\t{1}\n", label, markup);
+    return markup.isEmpty() ? QString() : Format("\t{0}\t:\t{1}\n", Escape(texts.GetText(label)), markup);
 }
 
 QString Capitalized(const QString& text)
@@ -38,9 +43,11 @@ bool IsPositive(const QString& amount)
     return !amount.isEmpty() && ToFloat(amount) > 0;
 }
 
-QString Reward(const QString& label, const QString& amount)
+QString Reward(const Texts& texts, const char* label, const QString& amount)
 {
-    return IsPositive(amount) ? Line(label, Money(amount) + " (Main wallet)") : QString();
+    return IsPositive(amount)
+        ? Line(texts, label, Format("{0} ({1})", Money(amount), Escape(texts.GetText("TransactionHistory_520"))))
+        : QString();
 }
 
 } // namespace
@@ -61,20 +68,20 @@ QString TransactionDetails::GetAmount() const
     return amount(Theme::Text, "");
 }
 
-QString TransactionDetails::GetFormattedMessage() const
+QString TransactionDetails::GetFormattedMessage(const Texts& texts) const
 {
     const QStringList parts{
-        Line("Order Id\t\t", Escape(row.orderId)),
-        Line("Date & Time\t", ToLocalDateTime(row.createdAt, ",  ")),
-        Line("Game\t\t\t", Capitalized(row.game)),
-        Line("Status\t\t", Capitalized(row.status)),
-        Line("Amount\t\t", GetAmount()),
-        GetSettlement(),
-        Line("Mode\t\t\t", Escape(row.payoutType.isEmpty() ? row.paymentMethod : row.payoutType)),
-        GetRecordsType(),
-        GetAccountVerificationCharges(),
-        GetTDSDetails(),
-        GetCouponDetails(),
+        Line(texts, "TransactionHistory_508", Escape(row.orderId)),
+        Line(texts, "TransactionHistory_509", ToLocalDateTime(row.createdAt, ",  ")),
+        Line(texts, "TransactionHistory_510", Capitalized(row.game)),
+        Line(texts, "TransactionHistory_511", row.status.isEmpty() ? QString() : StatusName(texts, row.status)),
+        Line(texts, "TransactionHistory_506", GetAmount()),
+        GetSettlement(texts),
+        Line(texts, "TransactionHistory_516", Escape(row.payoutType.isEmpty() ? row.paymentMethod : row.payoutType)),
+        GetRecordsType(texts),
+        GetAccountVerificationCharges(texts),
+        GetTDSDetails(texts),
+        GetCouponDetails(texts),
     };
     // The last line's break would leave an empty line.
     return parts.join(QString()).chopped(1);
@@ -107,50 +114,57 @@ bool TransactionDetails::IsTaxedWithdrawal() const
     return tab == Tab::Withdrawals && row.taxDeduction.isTdsDeducted;
 }
 
-QString TransactionDetails::GetSettlement() const
+QString TransactionDetails::GetSettlement(const Texts& texts) const
 {
     if (row.status != u"success")
         return {};
-    return Line("Settled Amount\t", row.settledAmount.isEmpty() ? QString() : Money(row.settledAmount))
-        + Reward("TDS Reward\t", row.tdsReward) + Reward("GST Reward\t", row.gstReward)
-        + Reward("Conv. Reward\t", row.conversionReward);
+    return Line(texts, "TransactionHistory_512", row.settledAmount.isEmpty() ? QString() : Money(row.settledAmount))
+        + Reward(texts, "TransactionHistory_513", row.tdsReward)
+        + Reward(texts, "TransactionHistory_514", row.gstReward)
+        + Reward(texts, "TransactionHistory_515", row.conversionReward);
 }
 
-QString TransactionDetails::GetRecordsType() const
+QString TransactionDetails::GetRecordsType(const Texts& texts) const
 {
-    const QString label = "Type\t\t\t";
+    const char* label = "TransactionHistory_517";
+    const auto value = [&texts](const char* key) { return Escape(texts.GetText(key)); };
     if (row.type == u"signupBonus")
-        return Line(label, "Sign-up Bonus");
+        return Line(texts, label, value("TransactionHistory_518"));
     if (row.type == u"adminRefund")
-        return Line(label, "Refund");
+        return Line(texts, label, value("TransactionHistory_519"));
     if (row.type != u"ludoTournamentRefund")
         return {};
-    return Line(label, "Ludo Tournament") + Line("ID\t\t\t", Escape(row.tournamentId))
-        + Line("Name\t\t\t", Escape(GetEllipsizedSubstring(row.tournamentName, TournamentNameLength)));
+    return Line(texts, label, value("TransactionHistory_521"))
+        + Line(texts, "TransactionHistory_522", Escape(row.tournamentId))
+        + Line(texts, "TransactionHistory_523",
+               Escape(GetEllipsizedSubstring(row.tournamentName, TournamentNameLength)));
 }
 
-QString TransactionDetails::GetAccountVerificationCharges() const
+QString TransactionDetails::GetAccountVerificationCharges(const Texts& texts) const
 {
     if (!IsPositive(row.accountVerificationCharges) || HasStatusInAnyCase("ManualReview"))
         return {};
-    return Line("<size=26>Verification Charges</size>\t", Money(row.accountVerificationCharges));
+    // The longest label, set smaller so that its column stays as narrow as the others.
+    return Format("\t<size=26>{0}</size>\t:\t{1}\n", Escape(texts.GetText("TransactionHistory_524")),
+                  Money(row.accountVerificationCharges));
 }
 
-QString TransactionDetails::GetTDSDetails() const
+QString TransactionDetails::GetTDSDetails(const Texts& texts) const
 {
     if (!IsTaxedWithdrawal() || !HasStatusInAnyCase("success"))
         return {};
-    return Line("TDS\t\t\t", ToCurrency(ToDouble(row.taxDeduction.tdsAmount)))
-        + Line("TDS FY\t\t", Escape(row.taxDeduction.financialYear));
+    return Line(texts, "TransactionHistory_525", ToCurrency(ToDouble(row.taxDeduction.tdsAmount)))
+        + Line(texts, "TransactionHistory_526", Escape(row.taxDeduction.financialYear));
 }
 
-QString TransactionDetails::GetCouponDetails() const
+QString TransactionDetails::GetCouponDetails(const Texts& texts) const
 {
     const auto& coupon = row.couponDetails;
     if (tab != Tab::Deposits || !coupon)
         return {};
-    return Line("Coupon Code\t", Escape(coupon->promoCode))
-        + Line("Coupon Reward\t", Format("{0} ({1} Wallet)", Money(coupon->bonusAmount), Capitalized(coupon->wallet)));
+    return Line(texts, "TransactionHistory_530", Escape(coupon->promoCode))
+        + Line(texts, "TransactionHistory_531",
+               Format("{0} ({1})", Money(coupon->bonusAmount), WalletName(texts, coupon->wallet)));
 }
 
 } // namespace ostrel::account

@@ -2,6 +2,10 @@
 
 #include "core/history/TransactionHistoryRecords.h"
 
+namespace ostrel {
+class MVK_ILocalizationService;
+}
+
 namespace ostrel::account {
 
 /// What is said about one row of a tab of the transaction history.
@@ -11,8 +15,8 @@ struct TransactionDetails {
 
     /// Markup, coloured and signed by the status.
     QString GetAmount() const;
-    /// Markup: a line for each fact that the row has.
-    QString GetFormattedMessage() const;
+    /// Markup: a line for each fact that the row has, labelled in the player's language.
+    QString GetFormattedMessage(const MVK_ILocalizationService& texts) const;
     /// Keys; the footer may be empty.
     QString GetHeading() const;
     QString GetFooterMessage() const;
@@ -22,11 +26,11 @@ private:
     bool IsConversionMode() const { return row.mode == u"convert"; }
     bool HasStatusInAnyCase(const char* status) const;
     bool IsTaxedWithdrawal() const;
-    QString GetSettlement() const;
-    QString GetRecordsType() const;
-    QString GetAccountVerificationCharges() const;
-    QString GetTDSDetails() const;
-    QString GetCouponDetails() const;
+    QString GetSettlement(const MVK_ILocalizationService& texts) const;
+    QString GetRecordsType(const MVK_ILocalizationService& texts) const;
+    QString GetAccountVerificationCharges(const MVK_ILocalizationService& texts) const;
+    QString GetTDSDetails(const MVK_ILocalizationService& texts) const;
+    QString GetCouponDetails(const MVK_ILocalizationService& texts) const;
 };
 
 } // namespace ostrel::account

@@ -44,23 +44,22 @@ void OSG_KYCUploadPopupMediator::SetTitle()
 
 void OSG_KYCUploadPopupMediator::PickImage()
 {
-    AskForPicture("PickImage", &Device::PickImage, Permission::ReadStorage,
-                  "Grant storage permission to upload files.");
+    AskForPicture("PickImage", &Device::PickImage, Permission::ReadStorage, "KYCUpload_506");
 }
 
 void OSG_KYCUploadPopupMediator::TakeImage()
 {
-    AskForPicture("TakeImage", &Device::TakePicture, Permission::Camera, "Grant camera permission to take photos.");
+    AskForPicture("TakeImage", &Device::TakePicture, Permission::Camera, "KYCUpload_507");
 }
 
 void OSG_KYCUploadPopupMediator::AskForPicture(const char* operation, bool (Device::*ask)(PathCallback),
-                                               const QString& permission, const QString& refusal)
+                                               const QString& permission, const QString& refusalKey)
 {
     try {
         if (std::invoke(ask, *device, Guard(&OSG_KYCUploadPopupMediator::OnFileSelected)))
             return;
         LogWarning(operation, "'{0}' permission is not authorised by the user.", permission);
-        device->ShowToast(refusal);
+        device->ShowToast(localizationService->GetText(refusalKey));
     } catch (const std::runtime_error& failure) {
         LogError(operation, "Exception: {0}", failure.what());
         SelectImage({});

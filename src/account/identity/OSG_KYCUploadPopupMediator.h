@@ -21,7 +21,7 @@ private:
     void PickImage();
     void TakeImage();
     void AskForPicture(const char* operation, bool (Device::*ask)(PathCallback), const QString& permission,
-                       const QString& refusal);
+                       const QString& refusalKey);
     void OnFileSelected(const QString& path);
     void SelectImage(const QImage& picture);
     void Upload();

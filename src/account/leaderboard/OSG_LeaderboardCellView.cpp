@@ -3,6 +3,7 @@
 #include "core/extensions/MVK_CurrencyExtensions.h"
 #include "core/extensions/MVK_StringExtensions.h"
 #include "core/model/MVK_IAppModel.h"
+#include "core/services/MVK_ILocalizationService.h"
 #include "platform/text/Format.h"
 
 namespace ostrel::account {
@@ -31,7 +32,7 @@ void ShowFlag(Icon& flag, const MVK_IAppModel& appModel, const QString& dialingC
 
 void OSG_LeaderboardCellView::Initialize(const Standing& standing)
 {
-    rankDataText->SetText(Format("Rank - {0}", standing.rank));
+    rankDataText->SetText(Format(localizationService->GetText("Leaderboard_509"), standing.rank));
     nameDataText->SetPlainText(standing.name);
     countDataText->SetText(QString::number(standing.count));
     amountDataText->SetText(standing.AmountText());

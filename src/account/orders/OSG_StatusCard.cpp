@@ -1,5 +1,6 @@
 #include "account/orders/OSG_StatusCard.h"
 
+#include "account/orders/StatusName.h"
 #include "core/extensions/MVK_CurrencyExtensions.h"
 #include "core/extensions/MVK_StringExtensions.h"
 #include "core/services/MVK_ILocalizationService.h"
@@ -66,7 +67,7 @@ void OSG_StatusCard::ShowDetails(const QString& status, const QString& newOrderI
     if (!amount.isEmpty())
         lines.append(line("Status_503", ToCurrency(ToDouble(amount))));
     if (!status.isEmpty())
-        lines.append(line("Status_504", Markup::Escape(status.left(1).toUpper() + status.mid(1))));
+        lines.append(line("Status_504", StatusName(*localizationService, status)));
     if (!orderId.isEmpty())
         lines.append(line("Status_505", Markup::Escape(orderId)));
     detailsText->SetText(lines.join(u'\n'));

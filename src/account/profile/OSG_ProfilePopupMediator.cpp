@@ -81,7 +81,7 @@ void OSG_ProfilePopupMediator::ListenForSettings()
 void OSG_ProfilePopupMediator::OnKycClick()
 {
     if (appModel->Profile.isKycVerified)
-        device->ShowToast("KYC Completed");
+        device->ShowToast(localizationService->GetText("Profile_508"));
     else
         OpenPopup(MVK_PopupNames::KYC_POPUP);
 }

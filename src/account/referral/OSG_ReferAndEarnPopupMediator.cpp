@@ -42,7 +42,7 @@ void OSG_ReferAndEarnPopupMediator::OnReferralCodeButtonClick()
 {
     const QString code = view->referralCodeText->PlainText();
     device->CopyToClipboard(code);
-    device->ShowToast(Format("Code Copied: {0}", code));
+    device->ShowToast(Format(localizationService->GetText("ReferAndEarn_513"), code));
 }
 
 void OSG_ReferAndEarnPopupMediator::OnInviteButtonClick()

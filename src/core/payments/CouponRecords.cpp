@@ -4,6 +4,7 @@
 #include "core/extensions/MVK_CurrencyExtensions.h"
 #include "core/extensions/MVK_DateTimeExtensions.h"
 #include "core/extensions/MVK_StringExtensions.h"
+#include "core/services/MVK_ILocalizationService.h"
 #include "platform/text/Format.h"
 #include "platform/text/Markup.h"
 
@@ -30,45 +31,59 @@ QString CashbackText(const Coupon& coupon, double deposit, bool isCapped)
     return ToCurrency(isCapped ? std::min(share, ToDouble(coupon.maxAmount)) : share);
 }
 
-QString WalletName(const Coupon& coupon)
+QString Text(const MVK_ILocalizationService& texts, const char* key)
 {
-    return Markup::Escape(coupon.wallet.left(1).toUpper() + coupon.wallet.mid(1) + " Wallet").trimmed();
+    return Markup::Escape(texts.GetText(key));
 }
 
 } // namespace
+
+QString WalletName(const MVK_ILocalizationService& texts, const QString& wallet)
+{
+    if (wallet == u"main")
+        return Text(texts, "Coupon_506");
+    if (wallet == u"bonus")
+        return Text(texts, "Coupon_507");
+    const QString name = wallet.left(1).toUpper() + wallet.mid(1);
+    return Format(Text(texts, "Coupon_508"), Markup::Escape(name)).trimmed();
+}
 
 QString MVK_CouponsCellResponseVo::GetNameText() const
 {
     return WithCurrencySymbol(name);
 }
 
-QString MVK_CouponsCellResponseVo::GetCouponText(int currentAmount, bool isAppliedCoupon,
-                                                 const QString& highlightColor) const
+QString MVK_CouponsCellResponseVo::GetCouponText(const MVK_ILocalizationService& texts, int currentAmount,
+                                                 bool isAppliedCoupon, const QString& highlightColor) const
 {
     const int deposit = isAppliedCoupon ? currentAmount : ToInt(minAmount);
-    return Format("{5}Deposit  :  <color={0}>{2}</color>\n"
-                  "{6}Cashback  :  <color={0}>{3}</color> ({4})\n"
-                  "Expires on  :  <color={0}>{1}</color>",
+    return Format("{5}  :  <color={0}>{2}</color>\n"
+                  "{6}  :  <color={0}>{3}</color> ({4})\n"
+                  "{7}  :  <color={0}>{1}</color>",
                   highlightColor, ToLocalDateTime(expireAt, " "), ToCurrency(double(deposit)),
-                  CashbackText(*this, deposit, true), WalletName(*this), isAppliedCoupon ? "" : "Minimum ",
-                  isAppliedCoupon ? "" : "Maximum ");
+                  CashbackText(*this, deposit, true), WalletName(texts, wallet),
+                  Text(texts, isAppliedCoupon ? "Coupon_501" : "Coupon_502"),
+                  Text(texts, isAppliedCoupon ? "Coupon_503" : "Coupon_504"), Text(texts, "Coupon_505"));
 }
 
-QString MVK_CouponsCellResponseVo::GetCouponInfoText() const
+QString MVK_CouponsCellResponseVo::GetCouponInfoText(const MVK_ILocalizationService& texts) const
 {
     const double cap = ParseDouble(maxAmount).value_or(0);
     return Format("<align=left><size=32><color=#FCEE22>{0}</color>\n\n{1}\n\n"
-                  "    Minimum Deposit\t\t:\t<color=#FCEE22>{3}</color>\n"
-                  "    Maximum Cashback\t\t:\t<color=#FCEE22>{4}</color> ({5})\n"
-                  "    Expires on\t\t\t:\t<color=#FCEE22>{2}</color></align></size>",
+                  "    {6}\t\t:\t<color=#FCEE22>{3}</color>\n"
+                  "    {7}\t\t:\t<color=#FCEE22>{4}</color> ({5})\n"
+                  "    {8}\t\t\t:\t<color=#FCEE22>{2}</color></align></size>",
                   GetNameText(), WithCurrencySymbol(description), ToLocalDateTime(expireAt, " "),
-                  ToCurrency(ToDouble(minAmount)), CashbackText(*this, cap, false), WalletName(*this));
+                  ToCurrency(ToDouble(minAmount)), CashbackText(*this, cap, false), WalletName(texts, wallet),
+                  Text(texts, "Coupon_502"), Text(texts, "Coupon_504"), Text(texts, "Coupon_505"));
 }
 
-QString MVK_CouponsCellResponseVo::GetFooterMessage(const QString& textColor, const QString& highlightColor) const
+QString MVK_CouponsCellResponseVo::GetFooterMessage(const MVK_ILocalizationService& texts, const QString& textColor,
+                                                    const QString& highlightColor) const
 {
-    const QString condition = isOnlyForFirstDeposit ? "only on first deposit" : Format("{0}</color> time(s).", limit);
-    return Format("<color={0}>*This coupon is applicable <color={1}>{2}", textColor, highlightColor, condition);
+    // The sentence is the text's: in Hindi the highlighted words stand in its middle.
+    const QString sentence = texts.GetText(isOnlyForFirstDeposit ? "Coupon_509" : "Coupon_510");
+    return Format("<color={0}>" + sentence, textColor, highlightColor, limit);
 }
 
 void MVK_CouponsCellResponseVo::Fields(JsonFields& f)

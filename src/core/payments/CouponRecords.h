@@ -5,6 +5,11 @@
 
 namespace ostrel {
 
+class MVK_ILocalizationService;
+
+/// The wallet that a reward goes to, by the server's name of it: markup, in the player's language.
+QString WalletName(const MVK_ILocalizationService& texts, const QString& wallet);
+
 /// One coupon. Its texts are markup, with everything from the server escaped.
 struct MVK_CouponsCellResponseVo : MVK_BackendResponseVo {
     int limit = 0; ///< Uses for each player.
@@ -26,9 +31,11 @@ struct MVK_CouponsCellResponseVo : MVK_BackendResponseVo {
     /// `name`, with a coin for each "₹" in global mode.
     QString GetNameText() const;
     /// The card: the cashback for `currentAmount` once the coupon is applied, else for the smallest deposit.
-    QString GetCouponText(int currentAmount, bool isAppliedCoupon, const QString& highlightColor) const;
-    QString GetCouponInfoText() const;
-    QString GetFooterMessage(const QString& textColor, const QString& highlightColor) const;
+    QString GetCouponText(const MVK_ILocalizationService& texts, int currentAmount, bool isAppliedCoupon,
+                          const QString& highlightColor) const;
+    QString GetCouponInfoText(const MVK_ILocalizationService& texts) const;
+    QString GetFooterMessage(const MVK_ILocalizationService& texts, const QString& textColor,
+                             const QString& highlightColor) const;
 
     void Fields(JsonFields& f) override;
 };

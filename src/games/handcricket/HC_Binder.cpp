@@ -48,8 +48,8 @@ void HC_Binder::OnStart()
 {
     MVK_Binder::OnStart();
     using namespace HC_SocketConstants;
-    for (const QString& event : {QString("onlineUserCountRes"), HC_RequestEndpoints::GET_USER_COUNT,
-                                 HC_ResponseEndpoints::GET_USER_COUNT, HC_ResponseEndpoints::TABLE_USER_COUNT})
+    for (const QString& event : {QString("onlineUserCountRes"), HC_RequestEndpoints::GetUserCount,
+                                 HC_ResponseEndpoints::GetUserCount, HC_ResponseEndpoints::TableUserCount})
         connection.Socket().IgnoreLogs(event);
 }
 

@@ -14,11 +14,13 @@ namespace ostrel {
 
 namespace {
 
-constexpr char16_t OPEN = u'0';
-constexpr char16_t CLOSE = u'1';
-constexpr char16_t PING = u'2';
-constexpr char16_t PONG = u'3';
-constexpr char16_t MESSAGE = u'4';
+namespace Packet {
+constexpr char16_t Open = u'0';
+constexpr char16_t Close = u'1';
+constexpr char16_t Ping = u'2';
+constexpr char16_t Pong = u'3';
+constexpr char16_t Message = u'4';
+} // namespace Packet
 
 constexpr std::chrono::milliseconds GoodbyeLimit{2000};
 constexpr qint64 MaxSilenceMs = 600'000;
@@ -43,7 +45,7 @@ QUrl HandshakeUrl(const QString& address)
 void Transmit(QWebSocket& socket, NetworkTraffic& traffic, const QString& message)
 {
     ++traffic.framesSent;
-    socket.sendTextMessage(QChar(MESSAGE) + message);
+    socket.sendTextMessage(QChar(Packet::Message) + message);
     socket.flush();
 }
 
@@ -122,20 +124,20 @@ void EngineIoConnection::OnFrame(const QString& frame)
         return;
     const char16_t type = frame.front().unicode();
     if (!isOpen)
-        return type == OPEN ? OnHandshake(frame.mid(1)) : Lose("The server does not speak Engine.IO");
+        return type == Packet::Open ? OnHandshake(frame.mid(1)) : Lose("The server does not speak Engine.IO");
 
     // Cheaper than restarting the timer with every frame.
     sinceHeard.start();
-    if (type == PING) {
-        socket->sendTextMessage(QChar(PONG) + frame.mid(1));
-    } else if (type == CLOSE) {
+    if (type == Packet::Ping) {
+        socket->sendTextMessage(QChar(Packet::Pong) + frame.mid(1));
+    } else if (type == Packet::Close) {
         Lose("The server closed the connection");
-    } else if (type == MESSAGE && frame.size() > MaxMessageLength) {
+    } else if (type == Packet::Message && frame.size() > MaxMessageLength) {
         Log::Write(Log::Level::Warning,
                    QString("<EngineIoConnection/OnFrame> Dropped a message of %1 characters, "
                            "which cannot be read")
                        .arg(frame.size()));
-    } else if (type == MESSAGE) {
+    } else if (type == Packet::Message) {
         ++traffic.framesReceived;
         const auto received = handlers.received;
         received(QStringView(frame).mid(1));

@@ -84,6 +84,11 @@ public:
     }
 
     const QPointer<QQmlComponent> component;
+    /// The one that asked for it last; when it goes untaken, so does the copy.
+    QPointer<QObject> owner;
+    bool isOwned = false;
+
+    bool IsOrphaned() const { return isOwned && !owner; }
 
 protected:
     void setInitialState(QObject* object) override
@@ -156,6 +161,8 @@ Stage::Stage()
     Listen(Clock::Get().FrameEnding, [this] {
         StartQueued();
         FreeDestroyed();
+        // A copy built from a game's templates would outlive the game and its texts.
+        spares.removeIf([](const auto& spare) { return spare->IsOrphaned(); });
         // Freed in small pieces, a scene's memory mostly stays with the allocator unless it is asked for it.
         if (FreeRoots(false) && unfreed.isEmpty())
             isTrimDue = true;
@@ -259,7 +266,7 @@ void Stage::Destroy(QQuickItem* item)
     }
 }
 
-void Stage::BuildSpare(QQmlComponent* component, bool besideScene)
+void Stage::BuildSpare(QQmlComponent* component, bool besideScene, QObject* owner)
 {
     // A scene beside the main one, a game's, wants the memory more; the main scene's panels wait until it is gone.
     if (!spareBuilder || !component || !component->isReady() || (!scenes.isEmpty() && !besideScene))
@@ -267,10 +274,14 @@ void Stage::BuildSpare(QQmlComponent* component, bool besideScene)
     const auto it =
         std::ranges::find_if(spares, [component](const auto& spare) { return spare->component == component; });
     if (it != spares.end()) {
+        (*it)->owner = owner;
+        (*it)->isOwned = owner;
         spares.move(it - spares.begin(), spares.size() - 1);
         return;
     }
     auto spare = std::make_shared<SpareBuild>(component, spareParent.get());
+    spare->owner = owner;
+    spare->isOwned = owner;
     QQmlContext* context = component->creationContext();
     const auto lent = spareBuilder->Lend();
     component->create(*spare, context ? context : component->engine()->rootContext());

@@ -65,8 +65,9 @@ public:
     /// Builds a fresh copy of the template, a little at the end of each frame, for its next Instantiate to take
     /// instead of building one then. The copy is out of the scene and has no life until it is taken. The last few
     /// templates asked for keep theirs, and none is kept while another scene is loaded beside the main one, unless
-    /// `besideScene` asks for it: that is for a panel that the scene opens as it ends, and goes with the scene.
-    void BuildSpare(QQmlComponent* component, bool besideScene = false);
+    /// `besideScene` asks for it: that is for a panel that the scene opens as it ends, and goes with the scene. With an
+    /// `owner`, the copy also goes, untaken, once the last owner to ask for it is gone.
+    void BuildSpare(QQmlComponent* component, bool besideScene = false, QObject* owner = nullptr);
 
     /// The scene "X" is the template "XScene". The main one is created at once and fills the canvas.
     void LoadMainScene(const QString& name);

@@ -6,6 +6,7 @@
 #include "core/payments/CouponRecords.h"
 #include "core/requests/MVK_Dialogs.h"
 #include "core/services/MVK_IAnalyticsService.h"
+#include "core/services/MVK_ILocalizationService.h"
 #include "core/services/MVK_IPaymentService.h"
 #include "core/signals/MVK_AppSignals.h"
 #include "core/signals/MVK_SignalDataParser.h"
@@ -25,29 +26,28 @@ const QString Success = "success";
 const QString Failed = "failed";
 
 /// The dialog for a refused coupon or a fault of the server; nothing for any other failure.
-std::optional<MVK_ConfirmationPopupVo> CouponRefusalNotice(const MVK_BackendResponseVo& response, const QString& code)
+std::optional<MVK_ConfirmationPopupVo> CouponRefusalNotice(const MVK_ILocalizationService& texts,
+                                                           const MVK_BackendResponseVo& response, const QString& code)
 {
     const auto refusal = response.GetData<MVK_BackendErrorResponseVo>();
     if (!refusal)
         return std::nullopt;
 
-    const auto notice = [&](const QString& heading, const QString& message) {
-        return TextNotice(heading, Format(message, Markup::Escape(code)));
+    const auto notice = [&](const QString& heading, const char* message) {
+        return TextNotice(heading, Format(texts.GetText(message), Markup::Escape(code)));
     };
     if (refusal->IsCouponInvalid())
-        return notice("Confirmation_067", "Coupon code <color=#FCEE22>{0}</color> not found.");
+        return notice("Confirmation_067", "Coupon_511");
     if (refusal->IsCouponForFirstDeposit())
-        return notice("Confirmation_070", "Coupon code <color=#FCEE22>{0}</color> can only be used for first deposit.");
+        return notice("Confirmation_070", "Coupon_512");
     if (refusal->IsCouponExpired())
-        return notice("Confirmation_068", "Coupon code <color=#FCEE22>{0}</color> has expired.");
+        return notice("Confirmation_068", "Coupon_513");
     if (refusal->IsCouponAlreadyUsed())
-        return notice("Confirmation_069", "You have already used the coupon code <color=#FCEE22>{0}</color>.");
+        return notice("Confirmation_069", "Coupon_514");
     if (refusal->IsCouponNotApplicableForUser())
-        return notice("Confirmation_070", "Coupon code <color=#FCEE22>{0}</color> is not applicable for you.");
-    if (refusal->IsInternalServerError()) {
-        return TextNotice("Common_005",
-                          "Sorry, something went wrong while connecting to server. Please try again after some time.");
-    }
+        return notice("Confirmation_070", "Coupon_515");
+    if (refusal->IsInternalServerError())
+        return TextNotice("Common_005", Markup::Escape(texts.GetText("Coupon_516")));
     return std::nullopt;
 }
 
@@ -103,7 +103,7 @@ void MVK_GetDepositOrderCommand::OnFailure(const MVK_BackendResponseVo& response
 {
     auto notice = RefusalOf(response).IsFailureDueToUnsupportedGateway()
         ? Notice("Confirmation_121", "Confirmation_052")
-        : CouponRefusalNotice(response, depositOrderRequestVo.promoCode);
+        : CouponRefusalNotice(*localizationService, response, depositOrderRequestVo.promoCode);
     if (notice) {
         notice->OnYesButtonClicked = Callback(&MVK_GetDepositOrderCommand::OnCancel);
         OpenPanel(*notice);
@@ -239,15 +239,14 @@ void MVK_GetCouponByCodeCommand::OnSuccess(const MVK_BackendResponseVo& response
 
 void MVK_GetCouponByCodeCommand::OnFailure(const MVK_BackendResponseVo& response, bool, bool showQuitOnRetry)
 {
-    if (const auto notice = CouponRefusalNotice(response, couponCode))
+    if (const auto notice = CouponRefusalNotice(*localizationService, response, couponCode))
         OpenPanel(*notice);
     MVK_BackendCommand::OnFailure(response, false, showQuitOnRetry);
 }
 
 void MVK_GetCouponByCodeCommand::OpenCouponInvalidConfirmationPopup(const QString& promoCode)
 {
-    const QString message = "The coupon code <color=#FCEE22>{0}</color> is only valid for deposits of more than "
-                            "<color=#FCEE22>{1}</color>.";
+    const QString message = localizationService->GetText("Coupon_517");
     OpenPanel(
         TextNotice("Confirmation_070", Format(message, Markup::Escape(promoCode), ToCurrency(double(minAmount)))));
 }

@@ -17,7 +17,7 @@ namespace {
 using Words = QList<std::pair<QString, QString>>;
 
 const QString LudoTitle = "Game_001";
-const Words TITLES = {{MVK_GameIDs::MEGA_LUDO, "Game_006"},
+const Words Titles = {{MVK_GameIDs::MEGA_LUDO, "Game_006"},
                       {MVK_GameIDs::LUDO, LudoTitle},
                       {MVK_GameIDs::TRESKO, "Game_002"},
                       {MVK_GameIDs::CALLBREAK, "Game_003"},
@@ -62,7 +62,7 @@ void OSG_NotificationPopupMediator::OnNotificationRecieved(const MVK_SocketVo& s
 
 void OSG_NotificationPopupMediator::LocalizeTexts()
 {
-    const QString titleKey = KeyOf(deeplink, TITLES);
+    const QString titleKey = KeyOf(deeplink, Titles);
     const QString modeKey = titleKey == LudoTitle ? KeyOf(deeplink, LudoModes) : QString();
     QString message = localizationService->LocalizeNumber(ToCurrency(ToDouble(deeplink.section(u'=', -1))));
     if (!modeKey.isEmpty())

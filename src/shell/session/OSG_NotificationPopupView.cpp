@@ -13,7 +13,7 @@ namespace {
 
 constexpr double ANIMATION_TIME = 0.35;
 constexpr double StayTime = 3;
-constexpr double DIMMING = 0.65;
+constexpr double Dimming = 0.65;
 
 } // namespace
 
@@ -66,7 +66,7 @@ Routine OSG_NotificationPopupView::Present()
 {
     toastObject->setVisible(true);
     SetUpdating(true);
-    co_await Slide(showReferenceRect, DIMMING);
+    co_await Slide(showReferenceRect, Dimming);
 
     MakeButtonsInteractable(true);
     const double hideAt = Clock::Get().Time() + StayTime;

@@ -63,6 +63,34 @@ TEST_F(ControlLook, ALabelKnowsItsSizeAsSoonAsItsTextIsSet)
     }
 }
 
+TEST_F(ControlLook, AnEqualTextLeavesTheLabelAlone)
+{
+    Show(R"(Label { objectName: "label"; key: "A" })");
+    auto* label = Find<Label>("label");
+    QQuickItem* glyphs = Glyphs(label);
+    int changes = 0;
+    QObject::connect(label, &Label::textChanged, [&] { ++changes; });
+
+    // What the glyphs show is overwritten behind the label's back: only a text that differs puts it right.
+    for (const QString markup : {"<color=yellow>₹ 5.00</color>", "plain"}) {
+        label->SetText(markup);
+        const QString shown = glyphs->property("text").toString();
+        glyphs->setProperty("text", "untouched");
+        label->SetText(markup);
+        EXPECT_EQ(glyphs->property("text").toString(), "untouched") << markup.toStdString();
+        label->SetText(markup + "!");
+        EXPECT_NE(glyphs->property("text").toString(), "untouched") << markup.toStdString();
+        EXPECT_NE(glyphs->property("text").toString(), shown) << markup.toStdString();
+    }
+    EXPECT_EQ(changes, 4);
+
+    // Code's text replaces the key, also when it equals what was bound before.
+    label->SetKey("A");
+    label->SetText("plain!");
+    EXPECT_EQ(label->Text(), "plain!");
+    EXPECT_TRUE(label->Key().isEmpty());
+}
+
 TEST_F(ControlLook, OnlyALinkTakesAPressFromWhatHoldsTheLabel)
 {
     Show(R"(TapArea { objectName: "row"; width: 900; Label { objectName: "label" } })");

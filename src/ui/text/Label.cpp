@@ -34,6 +34,9 @@ double NaturalWidth(const QQuickItem& glyphs, bool styled)
 
 void Label::SetText(const QString& markup)
 {
+    // Count-ups hand the same text on many frames: it is translated and laid out once.
+    if (key.isEmpty() && markup == ownText)
+        return;
     ownText = markup;
     if (key.isEmpty())
         Refresh();
@@ -48,6 +51,8 @@ void Label::SetPlainText(const QString& plain)
 
 void Label::SetBoundText(const QString& markup)
 {
+    if (markup == ownText)
+        return;
     ownText = markup;
     Refresh();
 }

@@ -16,6 +16,7 @@ const QString Payouts = "/payment/payout/history";
 
 class Histories : public EndToEnd {
 protected:
+    static bool InHindi() { return qEnvironmentVariable("OSTREL_TEST_LANGUAGE") == u"hi"; }
     void SetUp() override { sandbox.Control("sampleHistories"); }
 
     void Follow(const QString& path, const QString& panel)
@@ -115,10 +116,26 @@ TEST_F(Histories, DetailsNameTheTaxOfAWithdrawal)
     WaitForPanel("ConfirmationPopup");
     Screenshot("TransactionHistoryPopup-details");
     const QString message = Text("messageText").simplified();
-    EXPECT_THAT(message.toStdString(), HasSubstr("Order Id : <b>7 Date"));
-    EXPECT_EQ(message.mid(message.indexOf("Status")),
-              "Status : Success Amount : - ₹ 900.00 Settled Amount : ₹ 870.00 Mode : UPI Verification Charges : ₹ 2.00 "
-              "TDS : ₹ 30.00 TDS FY : 2024-25");
+    // The labels are in the player's language.
+    QString head = "Order Id : <b>7 Date & Time : ";
+    QString tail = "Status : Success Amount : - ₹ 900.00 Settled Amount : ₹ 870.00 Mode : UPI Verification Charges : "
+                   "₹ 2.00 TDS : ₹ 30.00 TDS FY : 2024-25";
+    if (InHindi()) {
+        for (const auto& [english, hindi] : {std::pair{"Order Id", "ऑर्डर आईडी"},
+                                             {"Date & Time", "तारीख़ और समय"},
+                                             {"Status", "स्थिति"},
+                                             {"Success", "सफल"},
+                                             {"Settled Amount", "सेटल हुई रकम"},
+                                             {"Amount", "रकम"},
+                                             {"Mode", "माध्यम"},
+                                             {"Verification Charges", "सत्यापन शुल्क"},
+                                             {"TDS FY", "TDS वित्त वर्ष"}}) {
+            head.replace(english, hindi);
+            tail.replace(english, hindi);
+        }
+    }
+    EXPECT_TRUE(message.startsWith(head)) << message.toStdString();
+    EXPECT_TRUE(message.endsWith(tail)) << message.toStdString();
     EXPECT_TRUE(IsShown("BankTransfer_007"));
     EXPECT_FALSE(IsShown("Common_026"));
 }
@@ -147,7 +164,7 @@ TEST_F(Histories, TheLeaderboardPagesAndShowsOnlyThePeriodsOwnRow)
         {"rank": 2, "username": "Dev", "winAmount": "20"}], "meta": {"totalCount": 2, "skip": 0, "limit": 20}})");
     Follow("Leaderboard/Weekly", "LeaderboardPopup");
     Screenshot("LeaderboardPopup");
-    EXPECT_EQ(Text("myPlayerCell/rankDataText"), "Rank - 45");
+    EXPECT_EQ(Text("myPlayerCell/rankDataText"), InHindi() ? "रैंक - 45" : "Rank - 45");
     EXPECT_EQ(ScrollToEnd(), 45);
     EXPECT_EQ(Pages(board, "week"), ThreePages);
 

@@ -48,7 +48,7 @@ protected:
                 data.isSoundOn,
                 data.isVibrationOn,
                 data.isLandscape,
-                preferences.GetInt(ludo::KDO_PreferenceKeys::DARK_MODE),
+                preferences.GetInt(ludo::KDO_PreferenceKeys::DarkMode),
                 data.DepositOrderIds()};
     }
     /// Kills it at once, and starts it again to the screen that `isBack` waits for.

@@ -20,7 +20,7 @@ TEST_F(LudoLobby, FiltersTheTablesAndKeepsTheChosenPawn)
     Get<MVK_IAppModel>().PersistentData.selectedPawnId = 7;
     OpenLobby();
     WaitFor("KDO_LobbyTableCellView");
-    EXPECT_EQ(Get<PreferenceFile>().GetString(KDO_PreferenceKeys::PAWN_COLOR), "0");
+    EXPECT_EQ(Get<PreferenceFile>().GetString(KDO_PreferenceKeys::PawnColor), "0");
     sandbox.Push("Ludo", "onlineUserCountRes", {{"count", 120}});
     EXPECT_EQ(Text("onlineCountText"), Translated("Home_011") + " 500");
     Screenshot(KDO_ScreenNames::LOBBY_SCREEN);
@@ -35,7 +35,7 @@ TEST_F(LudoLobby, FiltersTheTablesAndKeepsTheChosenPawn)
     Step(0.5);
     Screenshot(KDO_PopupNames::PAWN_SELECTION_POPUP);
     Press("okayButton");
-    EXPECT_EQ(Get<PreferenceFile>().GetString(KDO_PreferenceKeys::PAWN_COLOR), "2");
+    EXPECT_EQ(Get<PreferenceFile>().GetString(KDO_PreferenceKeys::PawnColor), "2");
 
     // The server tells the count only now and then: a lobby that opens again keeps the last one.
     Press("KDO_FooterView/homeButton");

@@ -77,11 +77,17 @@ TEST_F(LudoResult, AScreenThatIsOpenedOverItselfKeepsTheNewResult)
 TEST_F(LudoResult, TheHistoryShowsTheServersTextsAsWritten)
 {
     const Json game{{"tableId", "<b>T1"}, {"gameType", "quick<i>"}, {"joinFee", "0"}, {"roomSize", 2}};
-    sandbox.Intercept("GET /history/*", {.patch = Json{{"history", Json::Array({game})}}});
+    const Json known{{"tableId", "T2"}, {"gameType", "furious4"}, {"joinFee", "5"}, {"roomSize", 4}};
+    sandbox.Intercept("GET /history/*", {.patch = Json{{"history", Json::Array({game, known})}}});
     StartSignedIn();
     OpenLink("osg://Account/GameHistory");
     WaitFor("KDO_GameHistoryCellView");
-    EXPECT_TRUE(Text("tableIdText").startsWith("<b>T1\nQuick<i> (2 "));
+    const QStringList tables = Texts("tableIdText");
+    ASSERT_EQ(tables.size(), 2);
+    EXPECT_TRUE(tables[0].startsWith("<b>T1\nQuick<i> (2 "));
+    // A mode that the game knows is named in the player's language.
+    const bool inHindi = qEnvironmentVariable("OSTREL_TEST_LANGUAGE") == u"hi";
+    EXPECT_TRUE(tables[1].startsWith(inHindi ? "T2\nफ़्यूरियस4 (4 " : "T2\nFurious4 (4 ")) << tables[1].toStdString();
     EXPECT_EQ(Text("entryAmountText"), Translated("Lobby_505"));
     Step(1);
     Screenshot("GameHistoryPopup-ludo");

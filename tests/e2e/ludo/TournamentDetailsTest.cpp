@@ -82,7 +82,8 @@ TEST_F(TournamentDetails, AFullTournamentIsRefused)
     EXPECT_EQ(Text(Details + "/playersCountText"), "4/4");
     Press("joinButton");
     WaitForPanel(Dialog);
-    EXPECT_EQ(Text("messageText"), "This tournament is full. Please join another tournament.");
+    // The server's words, then ours in the player's language.
+    EXPECT_EQ(Text("messageText"), "This tournament is full. " + Translated("KDO_TournamentDetails_505"));
     Answer("yesButton");
     WaitUntilGone(Details);
     EXPECT_EQ(OwnPanels(), QStringList{Lobby});

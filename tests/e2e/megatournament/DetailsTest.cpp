@@ -88,9 +88,9 @@ TEST_F(MegaTournamentDetails, ALinkOpensTheDetailsOrSaysThatRegistrationIsClosed
 
     OpenLink("osg://ZizeDureVuzavorive/tournamentId=M1007");
     WaitForPanel(Dialog);
-    EXPECT_TRUE(Shows("Registration for this tournament is closed. Please register for another tournament."));
+    EXPECT_TRUE(Shows(Translated("MT_Error_007")));
     Screenshot("MT_TournamentClosedAlert");
-    Press("OK");
+    Press("Common_003");
     WaitUntilGone(Dialog);
 
     const int asked = sandbox.Count("/ludo/mega-tournament/*");

@@ -37,7 +37,7 @@ TEST_F(MegaTournamentLobby, ListsTwoSectionsPagesFiltersAndRefreshesByPull)
     EXPECT_EQ(Text("titleText"), "Daily Dhamaka");
     EXPECT_EQ(Text("prizePoolText"), "₹ 2,501");
     EXPECT_EQ(Text("playersCountText"), "120/1,000");
-    EXPECT_EQ(Text("maxEntriesText"), "3/Player");
+    EXPECT_EQ(Text("maxEntriesText"), "3" + Translated("MT_TOURNAMENT_CARD_011"));
     EXPECT_EQ(Text("buttonText"), Translated("MT_TOURNAMENT_CARD_005") + " ₹ 5");
     EXPECT_EQ(Text("timerHeadingText"), Translated("MT_TOURNAMENT_CARD_003"));
     EXPECT_EQ(Text("endTimeText"), "05h 59m");

@@ -21,8 +21,8 @@ protected:
     /// `SetUpGames({{"totalMoves", 6}, {"turnSeconds", 2}})`, for the games that start after it.
     void SetUpGames(const Json& rules) { sandbox.Control("megaSetup", rules); }
     void ScriptDice(const QList<int>& dice);
-    /// The true state of the player's game.
-    Json Game() { return sandbox.Control("megaGame"); }
+    /// The true state of this application's player's game.
+    Json Game() { return sandbox.Control("megaGame", sandbox.Player()); }
 
     // What the player does
     /// From the lobby, or from the start of the application: buys an entry and waits for its first turn.

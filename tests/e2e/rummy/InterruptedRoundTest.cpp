@@ -56,6 +56,88 @@ TEST_F(RummyInterrupted, AKillMidRoundResumesTheHandAsGroupedAndLeavingGoesBackT
     EXPECT_EQ(sandbox.Count("Rummy leaveTable"), 1);
 }
 
+TEST_F(RummyInterrupted, ACutAtAnyPointOfTheOwnTurnGivesTheTurnBackWithTheHandTheSandboxHolds)
+{
+    // Slow bots, so that the turn read on screen is the sandbox's when they are compared.
+    SetUpTwoSeats({{"pace", 2}, {"turn", 90}});
+    OpenLobby();
+    PressTable("point-2-0.1");
+    WaitForPanel(MYO_ScreenNames::GAMEPLAY_SCREEN);
+    const auto reopened = [this] { return Log().filter("<MYO_ReconnectGameCommand/Execute>").size(); };
+    const auto turn = [this](MYO_TurnStatus status) { return Model().IsMyTurn() && Model().TurnStatus() == status; };
+    enum class Cut { InTheDrawPart, WhileTheDrawAwaitsItsAnswer, WhileTheDiscardAwaitsItsAnswer };
+    for (const Cut cut : {Cut::InTheDrawPart, Cut::WhileTheDrawAwaitsItsAnswer, Cut::WhileTheDiscardAwaitsItsAnswer}) {
+        SCOPED_TRACE(static_cast<int>(cut));
+        WaitUntil([&] { return turn(MYO_TurnStatus::DRAW); }, 60);
+        Step(0.5);
+        if (cut != Cut::InTheDrawPart) {
+            ASSERT_TRUE(Act());
+        }
+        if (cut == Cut::WhileTheDiscardAwaitsItsAnswer) {
+            WaitUntil([&] { return turn(MYO_TurnStatus::DISCARD); });
+            Step(0.5);
+            ASSERT_TRUE(Act());
+        }
+        // Whether or not the request got through, the table that comes back is the sandbox's.
+        const qsizetype before = reopened();
+        sandbox.Drop("Rummy");
+        WaitUntil([&] { return reopened() > before; }, 30);
+        Step(1);
+        EXPECT_EQ(HandOnScreen(), HandOfSandbox());
+        EXPECT_EQ(Model().CurrentTurnId, Table()["turn"].AsText());
+        // The turn plays on from where the sandbox has it.
+        while (Model().IsMyTurn()) {
+            const bool drawing = Model().TurnStatus() == MYO_TurnStatus::DRAW;
+            ASSERT_TRUE(Act());
+            WaitUntil([&] { return drawing ? turn(MYO_TurnStatus::DISCARD) : !Model().IsMyTurn(); });
+            Step(0.5);
+        }
+        Step(0.5);
+        EXPECT_EQ(HandOnScreen(), HandOfSandbox());
+    }
+}
+
+TEST_F(RummyInterrupted, ATurnResumedInItsDiscardPartStillCountsItsBonusTime)
+{
+    SetUpTwoSeats({{"turn", 3}});
+    OpenLobby();
+    PressTable("point-2-0.1");
+    WaitForPanel(MYO_ScreenNames::GAMEPLAY_SCREEN);
+    WaitUntil([this] { return Model().IsMyTurn() && Model().TurnStatus() == MYO_TurnStatus::DRAW; }, 60);
+    ASSERT_TRUE(Act());
+    WaitUntil([this] { return Model().TurnStatus() == MYO_TurnStatus::DISCARD; });
+    const auto reopened = [this] { return Log().filter("<MYO_ReconnectGameCommand/Execute>").size(); };
+    const qsizetype before = reopened();
+    sandbox.Drop("Rummy");
+    WaitUntil([&] { return reopened() > before && Model().TurnStatus() == MYO_TurnStatus::DISCARD; }, 30);
+    // The deadline ends with the bonus: its own few seconds run out first, and the bonus time is said.
+    WaitUntil([this] { return Shows(Translated("MYO_Dialog_503")); }, 10);
+    EXPECT_EQ(Model().TurnStatus(), MYO_TurnStatus::DISCARD);
+    ASSERT_TRUE(Act());
+    WaitUntil([this] { return sandbox.Count("Rummy discardReq") == 1; });
+    WaitUntil([this] { return Table()["turn"].AsText() == "PL2"; });
+}
+
+TEST_F(RummyInterrupted, AFirstTurnThatComesWhileTheCardsAreDealtLaysTheTableOutAtOnce)
+{
+    SetUpTwoSeats({{"deal", 0.5}, {"dealShown", 6}});
+    OpenLobby();
+    PressTable("point-2-0.1");
+    WaitForPanel(MYO_ScreenNames::GAMEPLAY_SCREEN);
+    WaitUntil([this] { return Model().GameStatus == "dealCards"; }, 30);
+    WaitUntil([this] { return Model().IsMyTurn() && Model().TurnStatus() == MYO_TurnStatus::DRAW; }, 10);
+    Step(0.5);
+    EXPECT_EQ(HandOnScreen(), HandOfSandbox());
+    ASSERT_TRUE(Act());
+    WaitUntil([this] { return Model().TurnStatus() == MYO_TurnStatus::DISCARD; });
+    Step(0.5);
+    EXPECT_EQ(HandOnScreen(), HandOfSandbox());
+    ASSERT_TRUE(Act());
+    WaitUntil([this] { return Table()["turn"].AsText() == "PL2"; });
+    Step(0.5);
+    EXPECT_EQ(HandOnScreen(), HandOfSandbox());
+}
+
 TEST_F(RummyInterrupted, ACutWhileOthersDeclareResumesTheDeclaringTableAndTheFinishStillCounts)
 {
     SetUpTwoSeats({{"declare", 40}, {"result", 8}});
@@ -107,6 +189,22 @@ TEST_F(RummyInterrupted, MaintenanceClosesTheTableOnceTheResultHasCountedDownAnd
     WaitUntil([this] { return Get<MYO_IGameModel>().CurrentTable.has_value(); });
     sandbox.Push("Rummy", "forceLogout", {{"cause", "Signed in elsewhere"}});
     WaitUntil([this] { return !Panels().contains(MYO_ScreenNames::GAMEPLAY_SCREEN); });
+}
+
+TEST_F(RummyInterrupted, MaintenanceInTheRoundAfterAResultClosesTheTableAtOnce)
+{
+    SetUpTwoSeats({{"declare", 2}, {"result", 10}});
+    StackDeck(WinningDeck());
+    OpenLobby();
+    PressTable("point-2-0.1");
+    WaitForPanel(MYO_ScreenNames::GAMEPLAY_SCREEN);
+    DeclareTheWinningHand();
+    WaitUntil([this] { return Table()["round"].AsInt() == 2 && Model().IsMyTurn(); }, 60);
+    // The last round's result counts down no more: nothing is left to wait for.
+    sandbox.Control("rummyMaintenance", {{"status", true}});
+    Step(1);
+    EXPECT_TRUE(Panels().contains(MYO_ScreenNames::LOBBY_SCREEN));
+    sandbox.Control("rummyMaintenance", {{"status", false}});
 }
 
 } // namespace

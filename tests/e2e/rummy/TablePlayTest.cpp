@@ -1,8 +1,10 @@
 #include "e2e/rummy/RummyPlayer.h"
 #include "games/rummy/cards/MYO_CardCells.h"
+#include "games/rummy/cards/MYO_GroupCell.h"
 #include "games/rummy/model/MYO_IGameModel.h"
 #include "games/rummy/seats/MYO_TableModel.h"
 #include "games/rummy/table/MYO_GameplayScreenView.h"
+#include "platform/scene/Transform.h"
 
 namespace ostrel::test {
 namespace {
@@ -49,6 +51,46 @@ TEST_F(RummyTable, SeatsSixFromTheOwnNumberAndADropCostsTheRound)
     Step(1);
     EXPECT_EQ(Table()["scores"]["PL3"].AsInt(), 20);
     Screenshot(MYO_PopupNames::RESULT_POPUP + "-dropped");
+}
+
+TEST_F(RummyTable, ACardDraggedOverTheNextOfItsGroupSwapsPlacesOnScreenAndSendsNothing)
+{
+    SetUpTwoSeats();
+    OpenLobby();
+    PressTable("point-2-0.1");
+    WaitForPanel(MYO_ScreenNames::GAMEPLAY_SCREEN);
+    WaitUntil([this] { return Model().IsMyTurn() && Model().TurnStatus() == MYO_TurnStatus::DRAW; }, 60);
+    Step(0.5);
+    MYO_PlayerSeatView* seat = Get<MYO_ITableModel>().GetMyPlayerSeat();
+    ASSERT_TRUE(seat && !seat->GroupCells.isEmpty());
+    const MYO_GroupCell* group = seat->GroupCells.first();
+    const auto shown = [group] {
+        QStringList cards;
+        for (const QQuickItem* child : group->layoutGroup->childItems())
+            if (const auto* cell = qobject_cast<const MYO_PlayerCardCell*>(child); cell && cell->CardView())
+                cards.append(cell->CardView()->Vo->ToString());
+        return cards;
+    };
+    const QStringList before = shown();
+    ASSERT_GE(before.size(), 3);
+    const int groupings = sandbox.Count("Rummy groupReq");
+    const QList<QStringList> sent = HandOfSandbox();
+
+    // Dragged by the step between two cells, the card lies over its neighbour and the two trade places.
+    const QPointF step = Transform::WorldPosition(HandCell(before[1])) - Transform::WorldPosition(HandCell(before[0]));
+    Drag(HandCell(before[0])->CardView(), step);
+    Step(1);
+    QStringList swapped = before;
+    swapped.swapItemsAt(0, 1);
+    EXPECT_EQ(shown(), swapped);
+    // A move inside a group is the screen's alone: the groups as sent stand.
+    EXPECT_EQ(sandbox.Count("Rummy groupReq"), groupings);
+    EXPECT_EQ(HandOfSandbox(), sent);
+    EXPECT_EQ(HandOnScreen(), sent);
+    ASSERT_TRUE(Act());
+    WaitUntil([this] { return Model().TurnStatus() == MYO_TurnStatus::DISCARD; });
+    Step(0.5);
+    EXPECT_EQ(HandOnScreen(), HandOfSandbox());
 }
 
 TEST_F(RummyTable, AWrongDeclarationDropsTheDeclarerWithEightyPoints)

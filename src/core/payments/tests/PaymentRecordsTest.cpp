@@ -3,6 +3,12 @@
 #include "core/payments/DepositRecords.h"
 #include "core/payments/PayoutRecords.h"
 #include "platform/text/Markup.h"
+#include "support/Paths.h"
+#include "support/SilentServices.h"
+
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 
 #include <gmock/gmock.h>
 
@@ -11,6 +17,20 @@ namespace {
 
 using PaymentRecords = test::RunningBuild;
 using testing::HasSubstr;
+
+/// The application's own texts, in English.
+const test::SilentTexts& English()
+{
+    static const test::SilentTexts texts([](const QString& key) {
+        static const QJsonObject table = [] {
+            QFile file(test::SourcePath("src/core/texts/texts.json"));
+            file.open(QIODevice::ReadOnly);
+            return QJsonDocument::fromJson(file.readAll()).object();
+        }();
+        return table[key]["en"].toString(key);
+    });
+    return texts;
+}
 
 MVK_CouponsCellResponseVo PercentCoupon()
 {
@@ -23,17 +43,19 @@ MVK_CouponsCellResponseVo PercentCoupon()
 TEST_F(PaymentRecords, ACouponShowsItsCashback)
 {
     auto coupon = PercentCoupon();
-    EXPECT_EQ(coupon.GetCouponText(999, false, "red").toStdString(),
+    EXPECT_EQ(coupon.GetCouponText(English(), 999, false, "red").toStdString(),
               "Minimum Deposit  :  <color=red>₹ 100.00</color>\n"
               "Maximum Cashback  :  <color=red>₹ 15.00</color> (Bonus Wallet)\n"
               "Expires on  :  <color=red>02/01/2030 03:04 PM</color>");
-    EXPECT_THAT(coupon.GetCouponText(1000, true, "red").toStdString(), HasSubstr("\nCashback  :  <color=red>₹ 50.00<"));
-    EXPECT_THAT(coupon.GetCouponInfoText().toStdString(), HasSubstr(">₹ 7.50<"));
-    EXPECT_EQ(coupon.GetFooterMessage("a", "b"), "<color=a>*This coupon is applicable <color=b>2</color> time(s).");
-    EXPECT_THAT(coupon.GetCouponInfoText().toStdString(), HasSubstr(">₹ 100.00<"));
+    EXPECT_THAT(coupon.GetCouponText(English(), 1000, true, "red").toStdString(),
+                HasSubstr("\nCashback  :  <color=red>₹ 50.00<"));
+    EXPECT_THAT(coupon.GetCouponInfoText(English()).toStdString(), HasSubstr(">₹ 7.50<"));
+    EXPECT_EQ(coupon.GetFooterMessage(English(), "a", "b"),
+              "<color=a>*This coupon is applicable <color=b>2</color> time(s).");
+    EXPECT_THAT(coupon.GetCouponInfoText(English()).toStdString(), HasSubstr(">₹ 100.00<"));
     coupon.bonusType = "rupees";
     coupon.bonusAmount = "1500";
-    EXPECT_THAT(coupon.GetCouponText(1000, true, "red").toStdString(), HasSubstr(">₹ 1,500.00<"));
+    EXPECT_THAT(coupon.GetCouponText(English(), 1000, true, "red").toStdString(), HasSubstr(">₹ 1,500.00<"));
 }
 
 TEST_F(PaymentRecords, ACouponsOwnTextsAreNeverMarkupButItsRupeesBecomeCoins)
@@ -43,10 +65,10 @@ TEST_F(PaymentRecords, ACouponsOwnTextsAreNeverMarkupButItsRupeesBecomeCoins)
     coupon.name = "₹50 <b>off";
     coupon.description = "<size=900>{0}";
     coupon.wallet = "";
-    const QString text = coupon.GetCouponInfoText();
+    const QString text = coupon.GetCouponInfoText(English());
     EXPECT_THAT(text.toStdString(), HasSubstr("<sprite=0> 50"));
     EXPECT_THAT(Markup::ToPlainText(text).toStdString(), HasSubstr("50 <b>off\n\n<size=900>{0}"));
-    EXPECT_EQ(coupon.GetCouponInfoText(), text);
+    EXPECT_EQ(coupon.GetCouponInfoText(English()), text);
 }
 
 TEST_F(PaymentRecords, CouponPagesAreFilteredAndSortedEachByItself)

@@ -151,8 +151,12 @@ void CardCell::Reset(bool clearPrevious)
         cardView = nullptr;
         initialized = false;
     }
-    for (CardView* card : cards)
-        Destroy(card);
+    for (CardView* card : cards) {
+        if (giveBack)
+            giveBack(card);
+        else
+            Destroy(card);
+    }
 }
 
 QList<CardView*> CardCell::CardsUnder() const

@@ -5,6 +5,8 @@
 #include "games/common/drag/CardDrag.h"
 #include "platform/tween/Tween.h"
 
+#include <functional>
+
 namespace ostrel::games {
 
 /// One card on a table: its face, its turn between face and back, and its moves from place to place. A game's card
@@ -80,9 +82,13 @@ public:
     void SetPosition();
     /// With `clearPrevious`, keeps only its newest card; otherwise forgets its card and destroys every card under it.
     virtual void Reset(bool clearPrevious);
+    /// Where the cards that `Reset` lets go of go instead of being destroyed, such as a table's spares; it takes them
+    /// from under the cell.
+    void GiveCardsBackTo(std::function<void(CardView*)> giveBack) { this->giveBack = std::move(giveBack); }
 
 private:
     QList<CardView*> CardsUnder() const;
+    std::function<void(CardView*)> giveBack;
 
     Ref<CardView> cardView;
     bool initialized = false;

@@ -5,11 +5,11 @@
 
 namespace ostrel::games {
 
-void BuildAhead(const QString& panel)
+void BuildAhead(const QString& panel, QObject* owner)
 {
     Stage& stage = Stage::Get();
     if (stage.GetTemplates().Contains(panel))
-        stage.BuildSpare(&stage.GetTemplates().Get(panel), true);
+        stage.BuildSpare(&stage.GetTemplates().Get(panel), true, owner);
 }
 
 } // namespace ostrel::games

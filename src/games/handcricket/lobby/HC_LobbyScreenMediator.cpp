@@ -18,7 +18,7 @@ void HC_LobbyScreenMediator::OnRegister()
 #if !OSTREL_PRODUCTION
     // A developer's hook that nothing answers; a release build has none.
     developerKeys = std::make_unique<HC_DeveloperKeys>(
-        Guard([this] { connection.Send(HC_SocketConstants::HC_RequestEndpoints::FLUSH_REDIS, MVK_SocketVo()); }));
+        Guard([this] { connection.Send(HC_SocketConstants::HC_RequestEndpoints::FlushRedis, MVK_SocketVo()); }));
 #endif
 }
 

@@ -8,38 +8,38 @@ namespace HC_SocketConstants {
 
 /// The events that the client sends.
 namespace HC_RequestEndpoints {
-inline const QString GET_USER_COUNT = "getUserCount";
-inline const QString JOIN_TABLE = "joinTable";
-inline const QString LEAVE_WAITING_TABLE = "leaveWaitingTable";
-inline const QString BAT = "bat";
-inline const QString BOWL = "bowl";
-inline const QString LEAVE_TABLE = "leaveTable";
-inline const QString SEND_MESSAGE = "sendMessage";
-inline const QString SEND_EMOJI = "sendEmoji";
-inline const QString FLUSH_REDIS = "flushRedis";
-inline const QString FORCE_RECONNECT = "forceReconnect";
-inline const QString CHECK_IF_JOINED = "checkIfJoined";
-inline const QString SKIP_TURN = "skipTurn";
+inline const QString GetUserCount = "getUserCount";
+inline const QString JoinTable = "joinTable";
+inline const QString LeaveWaitingTable = "leaveWaitingTable";
+inline const QString Bat = "bat";
+inline const QString Bowl = "bowl";
+inline const QString LeaveTable = "leaveTable";
+inline const QString SendMessage = "sendMessage";
+inline const QString SendEmoji = "sendEmoji";
+inline const QString FlushRedis = "flushRedis";
+inline const QString ForceReconnect = "forceReconnect";
+inline const QString CheckIfJoined = "checkIfJoined";
+inline const QString SkipTurn = "skipTurn";
 } // namespace HC_RequestEndpoints
 
 /// The events that the client hears.
 namespace HC_ResponseEndpoints {
-inline const QString GET_USER_COUNT = "allUserCount";
-inline const QString TABLE_USER_COUNT = "userCount";
-inline const QString JOIN_TABLE = "joinTableRes";
-inline const QString PLAYER_JOINED = "playerJoined";
-inline const QString LEAVE_WAITING_TABLE = "leaveWaitingTableRes";
-inline const QString MATCHING_TIMEOUT = "matchingTimeout";
-inline const QString INNING_STARTED = "inningStarted";
-inline const QString TURN_START = "turnStart";
-inline const QString TURN_END = "turnEnd";
-inline const QString LEAVE_TABLE = "playerLeft";
-inline const QString GAME_ENDED = "gameEnd";
-inline const QString DELIVER_MESSAGE = "deliverMessage";
-inline const QString DELIVER_EMOJI = "deliverEmoji";
-inline const QString CHECK_IF_JOINED = "checkIfJoinedRes";
-inline const QString TURN_SKIPPED = "turnSkipped";
-inline const QString MAINTENANCE = "maintenance";
+inline const QString GetUserCount = "allUserCount";
+inline const QString TableUserCount = "userCount";
+inline const QString JoinTable = "joinTableRes";
+inline const QString PlayerJoined = "playerJoined";
+inline const QString LeaveWaitingTable = "leaveWaitingTableRes";
+inline const QString MatchingTimeout = "matchingTimeout";
+inline const QString InningStarted = "inningStarted";
+inline const QString TurnStart = "turnStart";
+inline const QString TurnEnd = "turnEnd";
+inline const QString LeaveTable = "playerLeft";
+inline const QString GameEnded = "gameEnd";
+inline const QString DeliverMessage = "deliverMessage";
+inline const QString DeliverEmoji = "deliverEmoji";
+inline const QString CheckIfJoined = "checkIfJoinedRes";
+inline const QString TurnSkipped = "turnSkipped";
+inline const QString Maintenance = "maintenance";
 } // namespace HC_ResponseEndpoints
 
 } // namespace HC_SocketConstants

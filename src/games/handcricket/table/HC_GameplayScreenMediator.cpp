@@ -60,16 +60,16 @@ void HC_GameplayScreenMediator::AddListeners()
 {
     Listen(view->BackButtonClickEvent, &HC_GameplayScreenMediator::AskToLeave);
     Listen(view->RunsButtonClickEvent, &HC_GameplayScreenMediator::OnRunsButtonClick);
-    using namespace HC_ResponseEndpoints;
-    connection.Listen(JOIN_TABLE, this, &HC_GameplayScreenMediator::OnJoinTable);
-    connection.Listen(PLAYER_JOINED, this, &HC_GameplayScreenMediator::OnPlayerJoined);
-    connection.Listen(INNING_STARTED, this, &HC_GameplayScreenMediator::OnInningStart);
-    connection.Listen(TURN_START, this, &HC_GameplayScreenMediator::OnTurnStart);
-    connection.Listen(TURN_END, this, &HC_GameplayScreenMediator::OnTurnEnd);
-    connection.Listen(LEAVE_TABLE, this, &HC_GameplayScreenMediator::OnLeaveTable);
-    connection.Listen(GAME_ENDED, this, &HC_GameplayScreenMediator::OnGameEnded);
-    connection.Listen(DELIVER_MESSAGE, this, &HC_GameplayScreenMediator::OnMessageReceive);
-    connection.Listen(DELIVER_EMOJI, this, &HC_GameplayScreenMediator::OnEmojiReceive);
+    namespace Heard = HC_ResponseEndpoints;
+    connection.Listen(Heard::JoinTable, this, &HC_GameplayScreenMediator::OnJoinTable);
+    connection.Listen(Heard::PlayerJoined, this, &HC_GameplayScreenMediator::OnPlayerJoined);
+    connection.Listen(Heard::InningStarted, this, &HC_GameplayScreenMediator::OnInningStart);
+    connection.Listen(Heard::TurnStart, this, &HC_GameplayScreenMediator::OnTurnStart);
+    connection.Listen(Heard::TurnEnd, this, &HC_GameplayScreenMediator::OnTurnEnd);
+    connection.Listen(Heard::LeaveTable, this, &HC_GameplayScreenMediator::OnLeaveTable);
+    connection.Listen(Heard::GameEnded, this, &HC_GameplayScreenMediator::OnGameEnded);
+    connection.Listen(Heard::DeliverMessage, this, &HC_GameplayScreenMediator::OnMessageReceive);
+    connection.Listen(Heard::DeliverEmoji, this, &HC_GameplayScreenMediator::OnEmojiReceive);
 }
 
 void HC_GameplayScreenMediator::CheckForReconnection()
@@ -77,7 +77,7 @@ void HC_GameplayScreenMediator::CheckForReconnection()
     if (!isReconnected) {
         // The last table's id says nothing of this one's.
         gameModel->MyPlayerId.clear();
-        connection.Send(HC_RequestEndpoints::JOIN_TABLE, HC_JoinTableReqVo(gameModel->SelectedTable.tableTypeId));
+        connection.Send(HC_RequestEndpoints::JoinTable, HC_JoinTableReqVo(gameModel->SelectedTable.tableTypeId));
     }
     isReconnected = false;
 }
@@ -211,7 +211,7 @@ bool HC_GameplayScreenMediator::LeaveTable()
     const auto& innings = view->InningStartVo();
     if (!join || join->players.size() < 2 || !innings)
         return false;
-    connection.Send(HC_RequestEndpoints::LEAVE_TABLE, HC_TableIdReqVo(innings->tableId));
+    connection.Send(HC_RequestEndpoints::LeaveTable, HC_TableIdReqVo(innings->tableId));
     return true;
 }
 

@@ -61,14 +61,14 @@ void KDO_GameplayScreenMediator::ShowTable()
 
 void KDO_GameplayScreenMediator::ShowSettings()
 {
-    const bool isDarkMode = preferences->GetInt(KDO_PreferenceKeys::DARK_MODE) != 0;
+    const bool isDarkMode = preferences->GetInt(KDO_PreferenceKeys::DarkMode) != 0;
     view->settings->ShowMode(isDarkMode);
     view->IsModeChanged(isDarkMode);
 }
 
 void KDO_GameplayScreenMediator::OnModeClicked(bool isDarkMode)
 {
-    preferences->SetInt(KDO_PreferenceKeys::DARK_MODE, isDarkMode ? 1 : 0);
+    preferences->SetInt(KDO_PreferenceKeys::DarkMode, isDarkMode ? 1 : 0);
     gameSignals->SetGameMode.Dispatch(isDarkMode);
     view->IsModeChanged(isDarkMode);
 }

@@ -94,7 +94,7 @@ void KDO_LobbyScreenView::SetSelectedPawnImage()
         MVK_Debug::LogErrorFormat("<KDO_LobbyScreenView/SetSelectedPawnImage> There is no pawn colour {0}", stored);
     const int color = isKnown ? stored : 0;
     selectedPawnImage->SetSource(QUrl(pawnSprites.value(color)));
-    preferences->SetString(KDO_PreferenceKeys::PAWN_COLOR, QString::number(color));
+    preferences->SetString(KDO_PreferenceKeys::PawnColor, QString::number(color));
 }
 
 } // namespace ostrel::ludo

@@ -56,12 +56,12 @@ inline const QString Game = "Ludo";
 
 /// Keys of plain values in the device's preferences.
 namespace KDO_PreferenceKeys {
-inline const QString& IS_PLAYING = games::GameplayPreferenceKeys::IsPlaying;
-inline const QString& IS_MATCHING = games::GameplayPreferenceKeys::IsMatching;
-inline const QString PAWN_COLOR = "NormalLudoGotiColor"; ///< A text: the colour's number or name.
-inline const QString& DARK_MODE = games::GameplayPreferenceKeys::DarkMode;
-inline const QString& PAWN_GOT_KILLED = games::GameplayPreferenceKeys::PawnGotKilled;
-inline const QString& PAWN_REACHED_HOME = games::GameplayPreferenceKeys::PawnReachedHome;
+inline const QString& IsPlaying = games::GameplayPreferenceKeys::IsPlaying;
+inline const QString& IsMatching = games::GameplayPreferenceKeys::IsMatching;
+inline const QString PawnColor = "NormalLudoGotiColor"; ///< A text: the colour's number or name.
+inline const QString& DarkMode = games::GameplayPreferenceKeys::DarkMode;
+inline const QString& PawnGotKilled = games::GameplayPreferenceKeys::PawnGotKilled;
+inline const QString& PawnReachedHome = games::GameplayPreferenceKeys::PawnReachedHome;
 } // namespace KDO_PreferenceKeys
 
 inline namespace KDO_PanelConstants {

@@ -21,9 +21,12 @@ QString Amount(MVK_ILocalizationService& texts, const QString& winAmount, bool h
     return hideAmount ? texts.GetText("MT_TournamentLeaderboard_014") : ToCurrency(winAmount);
 }
 
-QString Suffix(int rank)
+/// The key of the ordinal's ending: the top cards show the first three ranks.
+QString SuffixKey(int rank)
 {
-    return rank == 1 ? "st" : rank == 2 ? "nd" : "rd";
+    return rank == 1 ? "MT_TournamentLeaderboard_021"
+        : rank == 2  ? "MT_TournamentLeaderboard_022"
+                     : "MT_TournamentLeaderboard_023";
 }
 
 } // namespace
@@ -56,9 +59,9 @@ void MT_TournamentLeadboardWinnersComponenet::SetData(const MT_TournamentLeaderb
     setVisible(true);
     avatar->SetSource(row.GetAvatarSprite());
     userNameText->SetText(Markup::Escape(row.username));
-    rankTet->SetText(Format("{0}<size=30>{1}</size>", row.rank, Suffix(row.rank)));
+    rankTet->SetText(Format("{0}<size=30>{1}</size>", row.rank, texts.GetText(SuffixKey(row.rank))));
     texts.LocalizeText(winningText, Amount(texts, row.winAmount, isActive), false);
-    scoreText->SetText(Format("{0} Pts", row.score));
+    scoreText->SetText(Format(texts.GetText("MT_TournamentLeaderboard_024"), row.score));
 }
 
 void MT_TournamentLeaderboardPopupView::OnCreate()

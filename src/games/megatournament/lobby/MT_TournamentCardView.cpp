@@ -41,7 +41,8 @@ void MT_TournamentCardView::SetCardData()
     const MT_TournamentItem& item = tournamentItem;
     TitleText->SetText(Markup::Escape(item.name));
     PlayersCountText->SetText(ToText(item.enteredUserCount, "N0") + "/" + ToText(item.maxTotalEntries, "N0"));
-    MaxEntriesText->SetText(ToText(item.maxEntriesPerUser, "N0") + "/Player");
+    MaxEntriesText->SetText(ToText(item.maxEntriesPerUser, "N0")
+                            + localizationService->GetText("MT_TOURNAMENT_CARD_011"));
     PrizePoolText->SetText(localizationService->LocalizeNumber(ToCurrency(ToText(item.PrizePool(), "N0"))));
     SetButtonText(item.isTournamentActive());
     SetColor(item.PrizePool());

@@ -108,9 +108,8 @@ void MT_TournamentDeeplinkResolverCommand::OnFailure(const MVK_BackendResponseVo
 
 void MT_TournamentDeeplinkResolverCommand::OpenClosedAlert()
 {
-    auto dialog =
-        Confirmation("Alert!", "Registration for this tournament is closed. Please register for another tournament.");
-    dialog.YesButtonText = "OK";
+    auto dialog = Confirmation("MT_Error_006", "MT_Error_007");
+    dialog.YesButtonText = "Common_003";
     dialog.IsCancelable = true;
     OpenPanel(std::move(dialog));
 }

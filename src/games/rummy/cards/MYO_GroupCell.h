@@ -2,6 +2,7 @@
 
 #include "core/views/MVK_EventView.h"
 #include "games/rummy/cards/MYO_GroupCardVo.h"
+#include "games/rummy/cards/MYO_IGroupCell.h"
 #include "platform/tween/Tween.h"
 #include "ui/lists/GlidingRow.h"
 #include "ui/pictures/Picture.h"
@@ -19,7 +20,7 @@ class MYO_IGameModel;
 class MYO_PlayerCardCell;
 
 /// One group of the player's hand: its cards side by side and a label with its kind and the points that count.
-class MYO_GroupCell : public MVK_EventView {
+class MYO_GroupCell : public MVK_EventView, public MYO_IGroupCell {
     Q_OBJECT
     QML_ELEMENT
     SCENE_REF(QQmlComponent, cardCellTemplate)
@@ -41,13 +42,13 @@ public:
     QString Id() const { return Vo ? Vo->Id : ""; }
     bool IsGroupChanged = false;
 
-    void SetGroup(MYO_GroupCardVo* vo);
+    void SetGroup(MYO_GroupCardVo* vo) override;
     /// Where its new cells come from, such as the table's spares; without it, or when it gives none, its own template.
     void TakeCellsFrom(std::function<MYO_PlayerCardCell*(QQuickItem* row)> source) { cellSource = std::move(source); }
-    MYO_PlayerCardCell* AddCardCell(MYO_CardView* cardView, bool setParant);
-    void AddCardCell(MYO_PlayerCardCell* cardCell);
-    bool RemoveCardCell(MYO_PlayerCardCell* cardCell);
-    const QList<Ref<MYO_PlayerCardCell>>& GetCardCells() const { return cardCells; }
+    MYO_PlayerCardCell* AddCardCell(MYO_CardView* cardView, bool setParant) override;
+    void AddCardCell(MYO_PlayerCardCell* cardCell) override;
+    bool RemoveCardCell(MYO_PlayerCardCell* cardCell) override;
+    const QList<Ref<MYO_PlayerCardCell>>& GetCardCells() const override { return cardCells; }
     void SetDefaultLayoutSetting() { layoutGroup->SetSpacing(defaultLayoutSpacing); }
     void SetLayoutSetting() { layoutGroup->SetSpacing(layoutSpacing); }
     void SetGroupSequenceValidation();

@@ -4,6 +4,7 @@
 #include "core/model/MVK_IAppModel.h"
 #include "core/requests/MVK_DialogVo.h"
 #include "core/requests/MVK_PanelSignals.h"
+#include "core/scheduling/MVK_ICoroutineService.h"
 #include "core/signals/MVK_SignalDataParser.h"
 #include "core/socket/ReadEvent.h"
 #include "core/socket/SessionRecords.h"
@@ -111,6 +112,8 @@ void MYO_ReconnectGameCommand::Execute()
 void MYO_CloseGameCommand::Execute()
 {
     MVK_Command::Execute();
+    // Nothing the table started may run on into the lobby or the next table.
+    coroutineService->Game.StopAllRoutines();
     panelSignals->SetLandscape.Dispatch(false);
     panelSignals->ClearLayer.Dispatch(MVK_PanelConstants::PopupLayer);
     OpenScreen(MYO_ScreenNames::LOBBY_SCREEN);

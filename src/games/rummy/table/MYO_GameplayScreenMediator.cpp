@@ -380,6 +380,7 @@ void MYO_GameplayScreenMediator::OnRoundStarted(const MYO_TableVo& table)
     if (MVK_PanelView* result = resultPopup.Get())
         panelSignals->ClosePanel.Dispatch(result);
     resultPopup = nullptr;
+    resultWaitingTime = 0;
     panelSignals->ClearLayer.Dispatch(MVK_PanelConstants::PopupLayer);
     view->NewGame();
     view->PrepareSpares(DealtCards, DealtGroups);
@@ -430,7 +431,7 @@ void MYO_GameplayScreenMediator::SyncTable()
         gameSignals->OnTurnChanged.Dispatch();
         DealingCards(0);
         if (MYO_PlayerSeatView* seat = table.currentTurn.isEmpty() ? nullptr : SeatOf(table.currentTurn))
-            seat->StartTurn(table.timeout, status == MYO_GameStatus::DRAW_CARD, IsMe(table.currentTurn), false);
+            seat->StartTurn(table.timeout, true, IsMe(table.currentTurn), false);
         if (IsMe(table.currentTurn))
             OpenTurnInput(status, table.timeout);
     } else if (status == MYO_GameStatus::DECLARE_CARDS) {
@@ -1041,6 +1042,7 @@ void MYO_GameplayScreenMediator::ShowResultScreen()
         if (MVK_PanelView* popup = resultPopup.Get())
             panelSignals->ClosePanel.Dispatch(popup);
         resultPopup = nullptr;
+        resultWaitingTime = 0;
         return;
     }
     if (!resultPopup) {
@@ -1132,7 +1134,10 @@ void MYO_GameplayScreenMediator::OnMaintenance(const MYO_MaintenanceResVo& maint
     if (!maintenance.status)
         return;
     maintenanceTimer.Stop();
-    maintenanceTimer = Schedule(resultWaitingTime, [this] { gameSignals->CloseGame.Dispatch(); });
+    // What is left of the shown result's countdown, not its length when it was shown.
+    const double wait =
+        resultWaitingTime > 0 && gameModel->ResultVo ? std::max(SecondsTo(gameModel->ResultVo->timeout), 0.0) : 0.0;
+    maintenanceTimer = Schedule(wait, [this] { gameSignals->CloseGame.Dispatch(); });
 }
 
 void MYO_GameplayScreenMediator::OnMessageReceive(const MVK_MessageResponseVo& message)

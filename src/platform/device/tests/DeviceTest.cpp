@@ -9,8 +9,13 @@
 #include <QCoreApplication>
 #include <QTcpServer>
 #include <QtCore/qtestsupport_core.h>
+#include <fcntl.h>
 #include <future>
 #include <gmock/gmock.h>
+#include <numeric>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 
 namespace ostrel {
 namespace {
@@ -108,6 +113,58 @@ TEST_F(DeviceTest, CallLogIsBoundedPrivateAndMasked)
     EXPECT_THAT(log.Lines(), testing::Contains("push 99"));
     EXPECT_EQ(log.Lines().last(), R"(crash a\n{"otp":"***"})");
     EXPECT_FALSE(QFile::permissions(path) & (QFile::ReadGroup | QFile::ReadOther));
+}
+
+TEST_F(DeviceTest, CallLogWritesOffTheCallersThreadInOrder)
+{
+    // A pipe that nobody reads stands for a disk that hangs: the writer waits on it, the callers do not.
+    const QString path = folder.filePath("calls.log");
+    ASSERT_EQ(mkfifo(path.toLocal8Bit(), 0600), 0);
+    {
+        CallLog log(path);
+        std::vector<std::thread> callers;
+        for (const char* service : {"usage", "crash"}) {
+            callers.emplace_back([&log, service] {
+                for (int call = 0; call < 50; ++call)
+                    log.Write(service, QString::number(call));
+            });
+        }
+        for (std::thread& caller : callers)
+            caller.join();
+
+        const int pipe = open(path.toLocal8Bit(), O_RDONLY | O_NONBLOCK);
+        ASSERT_GE(pipe, 0);
+        QByteArray read;
+        const bool isRead = QTest::qWaitFor([&] {
+            char bytes[4096];
+            for (ssize_t size; (size = ::read(pipe, bytes, sizeof bytes)) > 0;)
+                read.append(bytes, size);
+            return read.count('\n') == 100;
+        });
+        close(pipe);
+        ASSERT_TRUE(isRead) << read.data();
+        QList<int> expected(50);
+        std::iota(expected.begin(), expected.end(), 0);
+        for (const QByteArray service : {"usage", "crash"}) {
+            QList<int> calls;
+            for (const QByteArray& line : read.split('\n')) {
+                if (line.startsWith(service + ' '))
+                    calls += line.mid(service.size() + 1).toInt();
+            }
+            EXPECT_EQ(calls, expected) << service.data();
+        }
+    }
+
+    // What waits when the log ends is written first.
+    const QString file = folder.filePath("other.log");
+    {
+        CallLog log(file);
+        for (int call = 0; call < 200; ++call)
+            log.Write("usage", QString::number(call));
+    }
+    const QStringList lines = CallLog(file).Lines();
+    ASSERT_EQ(lines.size(), 200);
+    EXPECT_EQ(lines.last(), "usage 199");
 }
 
 TEST_F(DeviceTest, ASecondStartHandsItsLinkToTheFirst)

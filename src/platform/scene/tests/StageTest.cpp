@@ -207,6 +207,35 @@ TEST_F(StageTest, ASpareIsBuiltOverFramesAndComesToLifeOnlyWhenTaken)
               "b.create, b.enable, v.register, v.create, v.enable, b.create, b.enable, v.register, v.create, v.enable");
 }
 
+TEST_F(StageTest, ASpareGoesUntakenWithTheLastOwnerThatAskedForIt)
+{
+    Add("Panel", R"(Built { objectName: "b" })");
+    QQmlComponent* panel = &stage.GetTemplates().Get("Panel");
+    const auto buildAhead = [&](QObject* owner) {
+        stage.BuildSpare(panel, true, owner);
+        for (int frame = 0; frame < 10; ++frame)
+            clock.Step();
+    };
+    Built::count = 0;
+
+    // A later screen that asks for the same panel keeps the copy when the earlier one goes.
+    auto first = std::make_unique<QObject>();
+    auto second = std::make_unique<QObject>();
+    buildAhead(first.get());
+    buildAhead(second.get());
+    first.reset();
+    clock.Step();
+    stage.Instantiate(panel, stage.Canvas());
+    EXPECT_EQ(Built::count, 1);
+
+    buildAhead(second.get());
+    EXPECT_EQ(Built::count, 2);
+    second.reset();
+    clock.Step();
+    stage.Instantiate(panel, stage.Canvas());
+    EXPECT_EQ(Built::count, 3) << "the copy of a screen that went was given up";
+}
+
 TEST_F(StageTest, ASceneKeepsTheSpareItAsksForAndIsFreedInAFrameThatBuildsNothing)
 {
     Add("GameScene", R"(Root { Wired { id: self; objectName: "v"; needed: self } })");

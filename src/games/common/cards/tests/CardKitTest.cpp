@@ -201,8 +201,17 @@ TEST_F(CardKit, AFlipTurnsEdgeOnHalfWayAndCellsKeepOrDropTheirCards)
     other->Reset(true);
     clock.Advance(0);
     EXPECT_THAT(other->findChildren<CardView*>(Qt::FindDirectChildrenOnly).size(), 1);
+    // With somewhere to give them back to, the cards it lets go of are kept for another use.
+    QList<CardView*> given;
+    other->GiveCardsBackTo([&](CardView* view) {
+        given.append(view);
+        Transform::SetParent(view, home);
+    });
     other->Reset(false);
+    clock.Advance(0);
     EXPECT_FALSE(other->IsInitialized());
+    EXPECT_THAT(given, testing::ElementsAre(card));
+    EXPECT_FALSE(card->IsDestroyed());
 }
 
 TEST_F(CardKit, ADealOrThrowTakesTheCardIntoItsCellUprightAndSaysWhenItLeaves)

@@ -19,22 +19,22 @@ void KDO_GameplayModel::PostConstruct()
 
 bool KDO_GameplayModel::IsPlaying() const
 {
-    return games::ReadFlag(*preferences, KDO_PreferenceKeys::IS_PLAYING);
+    return games::ReadFlag(*preferences, KDO_PreferenceKeys::IsPlaying);
 }
 
 void KDO_GameplayModel::SetIsPlaying(bool playing)
 {
-    games::WriteFlag(*preferences, KDO_PreferenceKeys::IS_PLAYING, playing);
+    games::WriteFlag(*preferences, KDO_PreferenceKeys::IsPlaying, playing);
 }
 
 bool KDO_GameplayModel::IsMatching() const
 {
-    return games::ReadFlag(*preferences, KDO_PreferenceKeys::IS_MATCHING);
+    return games::ReadFlag(*preferences, KDO_PreferenceKeys::IsMatching);
 }
 
 void KDO_GameplayModel::SetIsMatching(bool matching)
 {
-    games::WriteFlag(*preferences, KDO_PreferenceKeys::IS_MATCHING, matching);
+    games::WriteFlag(*preferences, KDO_PreferenceKeys::IsMatching, matching);
 }
 
 KDO_PlayerColors KDO_GameplayModel::PlayerColor()
@@ -42,7 +42,7 @@ KDO_PlayerColors KDO_GameplayModel::PlayerColor()
     if (CurrentTournamentData && !CurrentTournamentData->tournamentId.isEmpty()) {
         playerColor = SavedTournamentColor(CurrentTournamentData->tournamentId).value_or(playerColor);
     } else {
-        const QString chosen = preferences->GetString(KDO_PreferenceKeys::PAWN_COLOR);
+        const QString chosen = preferences->GetString(KDO_PreferenceKeys::PawnColor);
         playerColor = ParsePlayerColor(chosen).value_or(KDO_PlayerColors::Blue);
     }
     return playerColor;

@@ -212,8 +212,9 @@ void KDO_TournamentDetailsPopupMediator::OnJoined(const MVK_BackendResponseVo& r
     if (response.IsBadRequest()) {
         if (const auto refusal = response.GetData<MVK_BackendErrorResponseVo>()) {
             SetOrdering(false);
-            const auto notice =
-                TextNotice("Confirmation_089", Markup::Escape(refusal->message) + " Please join another tournament.");
+            const auto notice = TextNotice(
+                "Confirmation_089",
+                Markup::Escape(refusal->message + " " + localizationService->GetText("KDO_TournamentDetails_505")));
             if (refusal->IsUnableToJoinTournament())
                 return LeaveWith(notice);
             // A join whose answer was lost, and was sent again, is refused although the player is in: the status

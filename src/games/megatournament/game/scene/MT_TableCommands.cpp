@@ -166,8 +166,16 @@ void MT_SyncTableCommand::Sync()
     if (MT_PlayerSeat* seat = MT_PlayerSeat::Of(boardModel->FindPlayer(gameplayModel->MyPlayerId())))
         seat->SetScore(ToDouble(reply.score), 0, 0, 0);
     for (const PawnDetails& pawn : reply.tableInfo->pawnPositions) {
-        if (!boardModel->PlacePawn(pawn.pawn, pawn.position))
+        const MT_Pawn* moving = boardModel->FindPawn(pawn.pawn);
+        const QString from = moving ? moving->CurrentCellId() : QString();
+        MVK_Debug::LogFormat(
+            "MovePawnAtPath path count {0}   {1}",
+            games::BoardRules::GetPath(games::BoardRules::OwnerOf(pawn.pawn), from, pawn.position).size(), pawn.pawn);
+        if (!boardModel->PlacePawn(pawn.pawn, pawn.position)) {
             LogError("Sync", "Cannot place '{0}' on '{1}'", pawn.pawn, pawn.position);
+            continue;
+        }
+        MVK_Debug::LogFormat("After repositioning - currentCell {0} & targetCell is {1}", from, pawn.position);
     }
     SyncTurn(reply);
     gameSignals->OnSyncTable.Dispatch();
@@ -182,6 +190,13 @@ void MT_SyncTableCommand::SyncTurn(const MT_TournamentGameReconnectResVo& reply)
     if (!me) {
         LogError("SyncTurn", "The player '{0}' has no place on the board", gameplayModel->MyPlayerId());
         return;
+    }
+    MVK_Debug::LogFormat("boardModel.Players count{0} {1}", boardModel->Players().size(), gameplayModel->TurnOf());
+    // The row of the turn before goes, even when the answer brings no dice to replace it.
+    if (MT_Player* previous = boardModel->FindPlayer(gameplayModel->TurnOf())) {
+        previous->OffOccuredDice();
+        if (previous != me)
+            previous->EndTurn();
     }
     me->EnableTurnEffect();
     me->StartTimer(appModel->ServerTime.GetTimeSpan(reply.timeout));
@@ -198,7 +213,8 @@ void MT_SyncTableCommand::SyncTurn(const MT_TournamentGameReconnectResVo& reply)
     }
     if (reply.dices)
         me->UpdateDice(*reply.dices);
-    me->EnableAndDiableDice(true);
+    // A turn that waits for neither a roll nor a move shows no die.
+    me->EnableAndDiableDice(state != MT_GameState::waiting);
     if (state == MT_GameState::movePawn) {
         me->DisableTurnEffect();
         if (reply.canMovePawns)
