@@ -1,3 +1,4 @@
+#include "driver/Finder.h"
 #include "e2e/callbreak/CallbreakPlayer.h"
 #include "games/callbreak/cards/TKO_CardView.h"
 #include "games/callbreak/model/TKO_IGameModel.h"
@@ -57,6 +58,59 @@ TEST_F(CallbreakTableEvents, AfterEveryEventOfASeededGameTheScreenShowsTheSandbo
     EXPECT_EQ(events.count("handEnded"), 26);
     EXPECT_EQ(events.count("gameEnded"), 1);
     EXPECT_GT(checks, 26 * 4);
+}
+
+TEST_F(CallbreakTableEvents, TheSecondRoundIsDealtWithTheFirstRoundsCardsLookingNew)
+{
+    SetUpTables(
+        {{"seat", "PL3"},
+         {"dealer", "PL1"},
+         {"rounds", 2},
+         {"pace", 0.1},
+         {"botsAfter", 1},
+         {"timings", Json{{"roundStart", 1}, {"deal", 1}, {"turn", 8}, {"collect", 0.5}, {"betweenRounds", 1}}}});
+    OpenLobby();
+    PressTable("callbreak-10");
+    WaitForPanel(TKO_ScreenNames::GAMEPLAY_SCREEN_POTRAIT);
+    // Each view is marked the first time it is seen, so a new one at a freed address still counts as new.
+    int built = 0;
+    const auto cards = [&] {
+        QList<TKO_CardView*> all;
+        for (QQuickItem* item : Flatten(&Find(Name("TKO_GamePlayScreenView")), false))
+            if (auto* card = qobject_cast<TKO_CardView*>(item); card && !card->IsDestroyed()) {
+                if (!card->property("seen").isValid())
+                    card->setProperty("seen", ++built);
+                all.append(card);
+            }
+        return all;
+    };
+    // Seen after each trick, before its cards are collected.
+    for (int tricks = -1; !(sandbox.Sent("Callbreak dealCards").size() >= 2 && IsBidAsked()); Step()) {
+        if (const int now = int(sandbox.Sent("Callbreak handEnded").size()); now != tricks) {
+            tricks = now;
+            cards();
+        }
+        Act();
+    }
+    ExpectTheSandboxsTable();
+    // A deal of four hands and a trick were built ahead; the second deal built none.
+    const QList<TKO_CardView*> now = cards();
+    EXPECT_LE(built, 52 + 4);
+    const QString mine = Get<TKO_IGameModel>().MyPlayerID;
+    int inHand = 0;
+    for (TKO_CardView* card : now) {
+        if (!card->isVisible())
+            continue;
+        SCOPED_TRACE(card->CardText().toStdString());
+        EXPECT_EQ(Transform::Scale(card), QPointF(1, 1));
+        EXPECT_EQ(card->rotation(), 0);
+        EXPECT_EQ(Transform::Flip(card->face), QPointF(0, 0));
+        EXPECT_EQ(card->opacity(), 1);
+        EXPECT_FALSE(card->IsHighlighted());
+        EXPECT_EQ(card->IsCardVisible(), card->PlayerId == mine);
+        inHand += card->PlayerId == mine;
+    }
+    EXPECT_EQ(inHand, 13);
 }
 
 TEST_F(CallbreakTableEvents, AnotherTablesEventsChangeNothingAndAreLoggedByTheirHandler)

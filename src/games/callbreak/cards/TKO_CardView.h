@@ -54,6 +54,8 @@ public:
     Tween Throw(QQuickItem* parent, QPointF endPosition, QPointF endScale, double moveTime, bool handWon);
     Tween ThrowWithPosition(QQuickItem* target, double moveTime, bool handWon);
     void Reset();
+    /// Ends its moves where they are and sets it upright and blank, as a new card, for the table's spares.
+    void MakeSpare();
 
 protected:
     void RefreshCardView() override;
