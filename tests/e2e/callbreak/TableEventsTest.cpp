@@ -92,6 +92,8 @@ TEST_F(CallbreakTableEvents, TheSecondRoundIsDealtWithTheFirstRoundsCardsLooking
         }
         Act();
     }
+    // The deal's last moves end before the cards are looked at.
+    Step(1);
     ExpectTheSandboxsTable();
     // A deal of four hands and a trick were built ahead; the second deal built none.
     const QList<TKO_CardView*> now = cards();
