@@ -134,7 +134,12 @@ protected:
 
     void Begin()
     {
-        SetUpTables({{"botsAfter", 1}, {"pace", 0.3}, {"tossSeconds", 2}, {"startSeconds", 1}, {"readSeconds", 1}});
+        SetUpTables({{"botsAfter", 1},
+                     {"pace", 0.3},
+                     {"tossSeconds", 2},
+                     {"startSeconds", 1},
+                     {"readSeconds", 1},
+                     {"breakSeconds", 1}});
         OpenLobby();
         PressTable("hc-10");
         WaitForPanel(handcricket::HC_PanelConstants::HC_ScreenNames::GAMEPLAY_SCREEN);
@@ -217,7 +222,8 @@ protected:
 };
 
 /// An entry of a tournament with room for every match, the first card of the lobby; each plays again from its
-/// game-over.
+/// game-over. A budget of 48 moves gives some two hundred event frames, every one of them an own action, so that its
+/// 99th percentile is not merely its slowest frame.
 class MegaTournament : public test::MegaGame {
 protected:
     static inline const std::string Game = "MegaTournament";
@@ -225,7 +231,7 @@ protected:
     void Begin()
     {
         sandbox.Control("megaTournament", {{"name", "Bench Mega"}, {"perPlayer", AllMatches + 2}, {"age", 400000}});
-        SetUpGames({{"totalMoves", 16}});
+        SetUpGames({{"totalMoves", 48}});
         StartEntry("Bench Mega");
     }
     void WatchEvents(EventFrames& meter)

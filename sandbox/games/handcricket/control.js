@@ -11,6 +11,7 @@ const SETTINGS = {
   tossSeconds: seconds,
   startSeconds: seconds,
   readSeconds: seconds,
+  breakSeconds: seconds,
   batsFirst: optional(nullable(oneOf('PL1', 'PL2'))),
   seats: optional(oneOf(2, 3)),
 };
@@ -51,6 +52,7 @@ export function addControl({ control, players }, { settings, scriptedPicks, tabl
     wickets: table.current.totalWickets,
     ball: table.ball?.number ?? 0,
     balls: table.current.balls,
+    over: table.current.isOver,
     target: table.current.target,
     scores: Object.fromEntries(table.seats.map((seat) => [seat.id, table.battingOf(seat)])),
     limits: Object.fromEntries(table.seats.map((seat) => [seat.id, table.limitsOf(seat)])),

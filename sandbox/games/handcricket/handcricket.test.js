@@ -69,7 +69,7 @@ describe('over the wire', () => {
   });
 
   async function sitDown(tableTypeId = 'hc-10', batsFirst = 'PL1') {
-    run('hcSetup', { batsFirst, botsAfter: 1, tossSeconds: 1, startSeconds: 1 });
+    run('hcSetup', { batsFirst, botsAfter: 1, tossSeconds: 1, startSeconds: 1, breakSeconds: 2 });
     await me.send('joinTable', { tableTypeId });
     advance(3);
     return run('hcTable').tableId;

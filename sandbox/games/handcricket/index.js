@@ -20,6 +20,7 @@ const DEFAULT_SETTINGS = {
   tossSeconds: 6,
   startSeconds: 3,
   readSeconds: 2,
+  breakSeconds: 3,
   batsFirst: undefined,
   seats: 2,
 };

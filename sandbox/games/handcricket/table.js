@@ -200,7 +200,8 @@ export class Table {
 
     const absent = this.present.find((seat) => !ball.picks.has(seat.id) && ++seat.misses >= MISSES_ALLOWED);
     if (absent) return this.leave(absent);
-    this.#after(this.#settings.readSeconds, () => {
+    // The innings' last ball stays a little longer, for its score to be read before the next innings resets it.
+    this.#after(current.isOver ? this.#settings.breakSeconds : this.#settings.readSeconds, () => {
       if (!current.isOver) return this.#startBall(ball.number + 1);
       if (this.innings.length === 2) return this.finish(winnersOf(...this.innings).map((id) => this.seat(id)));
       const [batting, bowling] = [this.seat(current.bowling), this.seat(current.batting)];

@@ -113,7 +113,8 @@ void OpenHandCricket(Sandbox& sandbox)
                      {"turnSeconds", 4},
                      {"tossSeconds", 3},
                      {"startSeconds", 1},
-                     {"readSeconds", 1}});
+                     {"readSeconds", 1},
+                     {"breakSeconds", 1}});
 }
 
 const QString SnlLobby = snakesandladders::SNL_PanelConstants::SNL_ScreenNames::LOBBY_SCREEN;

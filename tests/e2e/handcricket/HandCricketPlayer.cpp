@@ -6,6 +6,7 @@
 #include "games/common/tables/SeatedResultPopupView.h"
 #include "games/handcricket/lobby/HC_TableCellView.h"
 #include "games/handcricket/play/HC_RunsPadView.h"
+#include "games/handcricket/seats/HC_PlayerView.h"
 #include "games/handcricket/table/HC_GameplayScreenView.h"
 
 namespace ostrel::test {
@@ -62,32 +63,30 @@ bool HandCricketPlayer::Pick(int runs)
     return true;
 }
 
-void HandCricketPlayer::ExpectTheSandboxsTable()
+void HandCricketPlayer::ExpectTheSandboxsTable(bool withLimits)
 {
     const Json table = Table();
     auto& screen = Find<HC_GameplayScreenView>(HC_ScreenNames::GAMEPLAY_SCREEN);
     const QString mine = table["mySeat"].AsText();
     const QString batting = table["batting"].AsText();
+    QStringList balls;
+    for (const Json& ball : table["balls"].Items())
+        balls.append(ball.AsText() == "-1" ? "W" : ball.AsText());
     for (const Ref<HC_PlayerView>& seat : std::as_const(screen.playersView)) {
         const QString id = seat->PlayerId();
         const Json score = table["scores"][id];
         EXPECT_EQ(seat->scoreText->PlainText(), score["score"].AsText() + "-" + score["wickets"].AsText())
             << id.toStdString();
+        // Both seats list the innings' balls.
+        EXPECT_EQ(ShownBalls(*seat), balls) << id.toStdString();
         if (id != batting)
             continue;
-        QStringList balls;
-        for (const Json& ball : table["balls"].Items())
-            balls.append(ball.AsText() == "-1" ? "W" : ball.AsText());
-        QStringList shown;
-        for (const Ref<Label>& ball : std::as_const(seat->oversText)) {
-            if (!ball->PlainText().isEmpty())
-                shown.append(ball->PlainText());
-        }
-        EXPECT_EQ(shown, balls) << id.toStdString();
         EXPECT_EQ(screen.ballsLeftText->PlainText(), QString::number(6 - balls.size()));
         EXPECT_EQ(screen.wicketsLeftText->PlainText(),
                   QString::number(table["wickets"].AsInt() - score["wickets"].AsInt()));
     }
+    if (!withLimits)
+        return;
     QStringList limits;
     for (const Ref<Label>& limit : std::as_const(screen.runsPad->runsLimitText))
         limits.append(limit->PlainText());
@@ -97,21 +96,62 @@ void HandCricketPlayer::ExpectTheSandboxsTable()
     EXPECT_EQ(limits, expected);
 }
 
+QStringList HandCricketPlayer::ShownBalls(HC_PlayerView& seat)
+{
+    QStringList shown;
+    for (const Ref<Label>& ball : std::as_const(seat.oversText)) {
+        if (!ball->PlainText().isEmpty())
+            shown.append(ball->PlainText());
+    }
+    return shown;
+}
+
+void HandCricketPlayer::ExpectTheLastBall()
+{
+    // The hands open a moment after the ball's end; until then the seats show the ball before.
+    const int played = int(Table()["balls"].Items().size());
+    auto& screen = Find<HC_GameplayScreenView>(HC_ScreenNames::GAMEPLAY_SCREEN);
+    WaitUntil([&] { return ShownBalls(*screen.playersView[0]).size() == played; }, 5);
+    // The limits on screen are the last ball's, before its picks.
+    ExpectTheSandboxsTable(false);
+}
+
 void HandCricketPlayer::PlayToTheResult(bool checkEachBall)
 {
     const auto hasResult = [this] { return Panels().contains(HC_PopupNames::RESULT_POPUP); };
+    // The first innings' last ball shows only until the second innings begins: it is held once in between.
+    bool isFirstInningsHeld = !checkEachBall;
+    const auto firstInningsIsOver = [this] {
+        // The sandbox has a table once the client has heard of an innings.
+        if (!Panels().contains(HC_ScreenNames::GAMEPLAY_SCREEN)
+            || !Find<HC_GameplayScreenView>(HC_ScreenNames::GAMEPLAY_SCREEN).InningStartVo())
+            return false;
+        const Json table = Table();
+        return table["innings"].AsInt() == 1 && table["over"].AsBool();
+    };
     for (int picks = 0; !hasResult(); ++picks) {
         if (picks > MostPicks)
             throw DriverError("The match does not end");
-        WaitUntil([&] { return hasResult() || !PickableRuns().isEmpty(); }, BallPatience);
+        WaitUntil(
+            [&] { return hasResult() || !PickableRuns().isEmpty() || (!isFirstInningsHeld && firstInningsIsOver()); },
+            BallPatience);
+        if (!isFirstInningsHeld && !hasResult() && firstInningsIsOver()) {
+            isFirstInningsHeld = true;
+            ExpectTheLastBall();
+            EXPECT_EQ(Table()["innings"].AsInt(), 1) << "held after the second innings began";
+            continue;
+        }
         if (checkEachBall && !hasResult())
             ExpectTheSandboxsTable();
+        // A player presses a moment after the ball opens, not in the frame that opens it.
+        Step();
         Pick();
         Step();
     }
     if (!checkEachBall)
         return;
-    // The result's rows hold the innings' final scores, which no ball showed before the end.
+    // The seats under the result show the match's last ball, and its rows the innings' final scores.
+    ExpectTheLastBall();
     const Json table = Table();
     QStringList scores;
     for (const auto& [id, score] : table["scores"].Members())

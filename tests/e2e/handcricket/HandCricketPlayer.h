@@ -3,6 +3,10 @@
 #include "e2e/seated/SeatedGamePlayer.h"
 #include "games/handcricket/model/HC_Constants.h"
 
+namespace ostrel::handcricket {
+class HC_PlayerView;
+}
+
 namespace ostrel::test {
 
 /// A test that plays Hand Cricket. The table types and the control actions are listed in sandbox/games/handcricket.
@@ -20,9 +24,13 @@ protected:
     /// Picks on every ball until the result popup shows; with `checkEachBall`, first holds what the table shows against
     /// the sandbox's table.
     void PlayToTheResult(bool checkEachBall = false);
-    /// The scores, the batsman's balls, the innings' wickets and balls left and the own limits, as shown and as the
-    /// sandbox has them, once a ball is asked for.
-    void ExpectTheSandboxsTable();
+    /// The scores, both seats' balls, the innings' wickets and balls left and the own limits, as shown and as the
+    /// sandbox has them, once a ball is asked for; `withLimits` false between balls, when the sandbox's limits have
+    /// the last picks taken.
+    void ExpectTheSandboxsTable(bool withLimits = true);
+    /// The same, once the ball that has just ended shows.
+    void ExpectTheLastBall();
+    static QStringList ShownBalls(handcricket::HC_PlayerView& seat);
 };
 
 } // namespace ostrel::test

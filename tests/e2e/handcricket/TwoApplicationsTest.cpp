@@ -87,9 +87,9 @@ TEST_F(HandCricketTwoApplications, APlayerRenumberedWhenTheFirstLeavesTheWaiting
     // Before any ball could tell it otherwise: the player is the first now, on the own slot.
     auto& screen = Find<HC_GameplayScreenView>(HC_ScreenNames::GAMEPLAY_SCREEN);
     WaitUntil([&] { return screen.MyPlayerId() == u"PL1"; }, 5);
-    Step();
+    // The slots fill a frame later.
     const auto& slots = screen.matchingView->matchingPlayers;
-    EXPECT_TRUE(slots[0]->PlayerObject->isVisible());
+    WaitUntil([&] { return slots[0]->PlayerObject->isVisible(); }, 1);
     EXPECT_FALSE(slots[1]->PlayerObject->isVisible());
     guest.Run("join");
 

@@ -2,20 +2,45 @@
 #include "games/rummy/model/MYO_IGameModel.h"
 #include "games/rummy/table/MYO_GameplayScreenView.h"
 
+#include <functional>
+
 namespace ostrel::test {
 namespace {
 
 using namespace rummy;
 using namespace MYO_PanelConstants;
-using RummyInterrupted = RummyPlayer;
+class RummyInterrupted : public RummyPlayer {
+protected:
+    /// Opens a table of two from the lobby and waits for its screen.
+    void SitDown()
+    {
+        OpenLobby();
+        PressTable("point-2-0.1");
+        WaitForPanel(MYO_ScreenNames::GAMEPLAY_SCREEN);
+    }
+    /// Sits at a table of two with the winning deck and declares with it.
+    void WinARound(const Json& changes)
+    {
+        SetUpTwoSeats(changes);
+        StackDeck(WinningDeck());
+        SitDown();
+        DeclareTheWinningHand();
+    }
+    /// Cuts the game's connection and waits until the table has come back and `until` holds.
+    void CutAndResume(const std::function<bool()>& until)
+    {
+        const auto reopened = [this] { return Log().filter("<MYO_ReconnectGameCommand/Execute>").size(); };
+        const qsizetype before = reopened();
+        sandbox.Drop("Rummy");
+        WaitUntil([&] { return reopened() > before && until(); }, 30);
+    }
+};
 
 TEST_F(RummyInterrupted, AKillMidRoundResumesTheHandAsGroupedAndLeavingGoesBackToTheLobby)
 {
     SetUpTwoSeats({{"result", 8}});
     StackDeck(WinningDeck());
-    OpenLobby();
-    PressTable("point-2-0.1");
-    WaitForPanel(MYO_ScreenNames::GAMEPLAY_SCREEN);
+    SitDown();
     const auto model = [this]() -> const MYO_IGameModel& { return Get<MYO_IGameModel>(); };
     WaitUntil([&] { return model().IsMyTurn() && model().TurnStatus() == MYO_TurnStatus::DRAW; }, 60);
     Step(0.5);
@@ -38,10 +63,7 @@ TEST_F(RummyInterrupted, AKillMidRoundResumesTheHandAsGroupedAndLeavingGoesBackT
     Screenshot(MYO_ScreenNames::GAMEPLAY_SCREEN + "-resumed");
 
     // The connection cut in the discard part: the turn comes back with the hand.
-    const auto reopened = [this] { return Log().filter("<MYO_ReconnectGameCommand/Execute>").size(); };
-    const qsizetype before = reopened();
-    sandbox.Drop("Rummy");
-    WaitUntil([&] { return reopened() > before && model().TurnStatus() == MYO_TurnStatus::DISCARD; }, 30);
+    CutAndResume([&] { return model().TurnStatus() == MYO_TurnStatus::DISCARD; });
     Step(1);
     EXPECT_EQ(HandOnScreen(), HandOfSandbox());
     ASSERT_TRUE(Act());
@@ -60,10 +82,7 @@ TEST_F(RummyInterrupted, ACutAtAnyPointOfTheOwnTurnGivesTheTurnBackWithTheHandTh
 {
     // Slow bots, so that the turn read on screen is the sandbox's when they are compared.
     SetUpTwoSeats({{"pace", 2}, {"turn", 90}});
-    OpenLobby();
-    PressTable("point-2-0.1");
-    WaitForPanel(MYO_ScreenNames::GAMEPLAY_SCREEN);
-    const auto reopened = [this] { return Log().filter("<MYO_ReconnectGameCommand/Execute>").size(); };
+    SitDown();
     const auto turn = [this](MYO_TurnStatus status) { return Model().IsMyTurn() && Model().TurnStatus() == status; };
     enum class Cut { InTheDrawPart, WhileTheDrawAwaitsItsAnswer, WhileTheDiscardAwaitsItsAnswer };
     for (const Cut cut : {Cut::InTheDrawPart, Cut::WhileTheDrawAwaitsItsAnswer, Cut::WhileTheDiscardAwaitsItsAnswer}) {
@@ -79,9 +98,7 @@ TEST_F(RummyInterrupted, ACutAtAnyPointOfTheOwnTurnGivesTheTurnBackWithTheHandTh
             ASSERT_TRUE(Act());
         }
         // Whether or not the request got through, the table that comes back is the sandbox's.
-        const qsizetype before = reopened();
-        sandbox.Drop("Rummy");
-        WaitUntil([&] { return reopened() > before; }, 30);
+        CutAndResume([] { return true; });
         Step(1);
         EXPECT_EQ(HandOnScreen(), HandOfSandbox());
         EXPECT_EQ(Model().CurrentTurnId, Table()["turn"].AsText());
@@ -100,16 +117,11 @@ TEST_F(RummyInterrupted, ACutAtAnyPointOfTheOwnTurnGivesTheTurnBackWithTheHandTh
 TEST_F(RummyInterrupted, ATurnResumedInItsDiscardPartStillCountsItsBonusTime)
 {
     SetUpTwoSeats({{"turn", 3}});
-    OpenLobby();
-    PressTable("point-2-0.1");
-    WaitForPanel(MYO_ScreenNames::GAMEPLAY_SCREEN);
+    SitDown();
     WaitUntil([this] { return Model().IsMyTurn() && Model().TurnStatus() == MYO_TurnStatus::DRAW; }, 60);
     ASSERT_TRUE(Act());
     WaitUntil([this] { return Model().TurnStatus() == MYO_TurnStatus::DISCARD; });
-    const auto reopened = [this] { return Log().filter("<MYO_ReconnectGameCommand/Execute>").size(); };
-    const qsizetype before = reopened();
-    sandbox.Drop("Rummy");
-    WaitUntil([&] { return reopened() > before && Model().TurnStatus() == MYO_TurnStatus::DISCARD; }, 30);
+    CutAndResume([&] { return Model().TurnStatus() == MYO_TurnStatus::DISCARD; });
     // The deadline ends with the bonus: its own few seconds run out first, and the bonus time is said.
     WaitUntil([this] { return Shows(Translated("MYO_Dialog_503")); }, 10);
     EXPECT_EQ(Model().TurnStatus(), MYO_TurnStatus::DISCARD);
@@ -121,9 +133,7 @@ TEST_F(RummyInterrupted, ATurnResumedInItsDiscardPartStillCountsItsBonusTime)
 TEST_F(RummyInterrupted, AFirstTurnThatComesWhileTheCardsAreDealtLaysTheTableOutAtOnce)
 {
     SetUpTwoSeats({{"deal", 0.5}, {"dealShown", 6}});
-    OpenLobby();
-    PressTable("point-2-0.1");
-    WaitForPanel(MYO_ScreenNames::GAMEPLAY_SCREEN);
+    SitDown();
     WaitUntil([this] { return Model().GameStatus == "dealCards"; }, 30);
     WaitUntil([this] { return Model().IsMyTurn() && Model().TurnStatus() == MYO_TurnStatus::DRAW; }, 10);
     Step(0.5);
@@ -143,19 +153,14 @@ TEST_F(RummyInterrupted, ACutWhileOthersDeclareResumesTheDeclaringTableAndTheFin
     SetUpTwoSeats({{"declare", 40}, {"result", 8}});
     StackDeck(BotWinsDeck());
     sandbox.Control("rummyBots", {{"moves", BotDeclares()}});
-    OpenLobby();
-    PressTable("point-2-0.1");
-    WaitForPanel(MYO_ScreenNames::GAMEPLAY_SCREEN);
+    SitDown();
     WaitUntil([this] { return Model().IsMyTurn() && Model().TurnStatus() == MYO_TurnStatus::DRAW; }, 60);
     ASSERT_TRUE(Act());
     WaitUntil([this] { return Model().TurnStatus() == MYO_TurnStatus::DISCARD; });
     ASSERT_TRUE(Act());
     WaitUntil([this] { return Model().GameStatus == "declareCards"; }, 30);
 
-    const auto reopened = [this] { return Log().filter("<MYO_ReconnectGameCommand/Execute>").size(); };
-    const qsizetype before = reopened();
-    sandbox.Drop("Rummy");
-    WaitUntil([&] { return reopened() > before && Shows(Translated("MYO_Gameplay_005")); }, 30);
+    CutAndResume([&] { return Shows(Translated("MYO_Gameplay_005")); });
     Step(1);
     EXPECT_EQ(HandOnScreen(), HandOfSandbox());
     // The declared card lies on the finish slot again.
@@ -168,12 +173,7 @@ TEST_F(RummyInterrupted, ACutWhileOthersDeclareResumesTheDeclaringTableAndTheFin
 
 TEST_F(RummyInterrupted, MaintenanceClosesTheTableOnceTheResultHasCountedDownAndAForcedLogOutAtOnce)
 {
-    SetUpTwoSeats({{"declare", 2}, {"result", 6}});
-    StackDeck(WinningDeck());
-    OpenLobby();
-    PressTable("point-2-0.1");
-    WaitForPanel(MYO_ScreenNames::GAMEPLAY_SCREEN);
-    DeclareTheWinningHand();
+    WinARound({{"declare", 2}, {"result", 6}});
     WaitUntil([this] { return HasResult() && Table()["status"].AsText() == "roundEnded"; }, 30);
     sandbox.Control("rummyMaintenance", {{"status", true}});
     // The result keeps its count, and the table closes with it, not before.
@@ -193,12 +193,7 @@ TEST_F(RummyInterrupted, MaintenanceClosesTheTableOnceTheResultHasCountedDownAnd
 
 TEST_F(RummyInterrupted, MaintenanceInTheRoundAfterAResultClosesTheTableAtOnce)
 {
-    SetUpTwoSeats({{"declare", 2}, {"result", 10}});
-    StackDeck(WinningDeck());
-    OpenLobby();
-    PressTable("point-2-0.1");
-    WaitForPanel(MYO_ScreenNames::GAMEPLAY_SCREEN);
-    DeclareTheWinningHand();
+    WinARound({{"declare", 2}, {"result", 10}});
     WaitUntil([this] { return Table()["round"].AsInt() == 2 && Model().IsMyTurn(); }, 60);
     // The last round's result counts down no more: nothing is left to wait for.
     sandbox.Control("rummyMaintenance", {{"status", true}});

@@ -44,6 +44,13 @@ TEST_F(TreskoHistory, AFinishedGameLeavesItsStackInTheWalletAndItsRoundsInTheGam
     Screenshot(TRO_PopupNames::ROUND_HISTORY_POPUP);
     Press(TRO_PopupNames::ROUND_HISTORY_POPUP + "/closeButton");
     WaitUntilGone(TRO_PopupNames::ROUND_HISTORY_POPUP);
+
+    // A session that has run out meanwhile leads to the sign-in.
+    sandbox.Intercept("GET /history/tresko/*", {.status = 401, .times = 1});
+    Press("TRO_GameHistoryCellView");
+    WaitFor("Confirmation_016");
+    Press("Confirmation_014");
+    WaitForPanel("LoginScreen");
 }
 
 } // namespace

@@ -71,6 +71,7 @@ TEST_F(TreskoMultiplayer, SeatsEveryoneByNumberFromTheOwnSeatAndShowsASideShowBe
     EXPECT_TRUE(asked) << "the bar never offered a side show";
 
     PlayToTheEnd();
+    ExpectBannerClearOfSeats();
     Screenshot(TRO_ScreenNames::GameplayScreen + "-multiplayerWinner");
     Press("back");
     WaitForPanel(TRO_PopupNames::ConfirmationPopup);

@@ -7,8 +7,10 @@
 #include "driver/Pointer.h"
 #include "games/tresko/buyin/TRO_BuyInPopupView.h"
 #include "games/tresko/lobby/TRO_TableCellView.h"
+#include "games/tresko/seats/TRO_PlayerView.h"
 #include "games/tresko/table/TRO_GameplayScreenView.h"
 #include "games/tresko/winner/TRO_WinnerView.h"
+#include "platform/scene/Transform.h"
 
 #include <QLocale>
 
@@ -193,6 +195,25 @@ void TreskoPlayer::ExpectTableAsSandbox()
         for (const TRO_BarButton button : Screen().Bar()->CurrentButtons())
             offered.append(BetNames.value(button));
         EXPECT_EQ(offered, bets) << "the bar";
+    }
+}
+
+void TreskoPlayer::ExpectBannerClearOfSeats()
+{
+    WaitFor("TRO_WinnerView");
+    Step(0.6);
+    const auto banners = Screen().findChildren<TRO_WinnerView*>();
+    ASSERT_EQ(banners.size(), 1);
+    const QRectF card = Transform::WorldBounds(banners.first()->backgroundRect);
+    EXPECT_TRUE(Transform::WorldBounds(&Screen()).contains(card));
+    for (TRO_PlayerView* seat : Screen().findChildren<TRO_PlayerView*>()) {
+        if (!seat->isVisible() || !seat->PlayerVo())
+            continue;
+        const std::pair<QQuickItem*, const char*> parts[]{{seat->avatarImage.Get(), "picture"},
+                                                          {seat->playerInfoText.Get(), "name"}};
+        for (const auto& [part, what] : parts)
+            EXPECT_FALSE(card.intersects(Transform::WorldBounds(part)))
+                << "the banner covers " << seat->GetPlayerId().toStdString() << "'s " << what;
     }
 }
 

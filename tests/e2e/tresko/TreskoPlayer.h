@@ -39,6 +39,9 @@ protected:
     void PlayToTheEnd(const QString& bet = "chaal");
     /// Whether the screen shows what the sandbox holds: pot, stacks, turn, and the bar.
     void ExpectTableAsSandbox();
+    /// Once it has popped up, the winner's banner lies whole on the screen and leaves every seated player's picture
+    /// and name in sight.
+    void ExpectBannerClearOfSeats();
 };
 
 } // namespace ostrel::test

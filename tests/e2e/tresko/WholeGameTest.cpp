@@ -72,7 +72,7 @@ TEST_F(TreskoGame, APvpGamePlaysToTheWinnersBannerWithTheTableAsTheSandboxHoldsI
             ++turns;
         Step();
     }
-    WaitFor("TRO_WinnerView");
+    ExpectBannerClearOfSeats();
     Screenshot(TRO_ScreenNames::GameplayScreen + "-winner");
     EXPECT_GT(turns, 0);
 }

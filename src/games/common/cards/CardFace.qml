@@ -2,7 +2,8 @@ import QtQuick
 import Ostrel.Ui
 import Ostrel.Games
 
-// A card's two sides. Its marks, given as children, lie over both.
+// A card's two sides. Its marks, given as children, lie over both. A card takes its presses beside its face, so the
+// face is disabled: Qt's delivery of every press passes over its dozen items.
 CardFaceBase {
     id: face
 
@@ -14,6 +15,7 @@ CardFaceBase {
 
     width: 170
     height: 236
+    enabled: false
 
     Rectangle {
         x: face.width * 0.03

@@ -85,6 +85,13 @@ struct HC_MatchingTimeoutVo : MVK_SocketVo {
     void Fields(JsonFields& f) override { f("timeout", timeout)("serverTime", serverTime); }
 };
 
+/// "checkIfJoinedRes", the answer to "checkIfJoined": the server speaks it, this client neither asks nor listens.
+struct HC_CheckIfJoinedResponseVo : MVK_SocketVo {
+    bool status = false;
+
+    void Fields(JsonFields& f) override { f("status", status); }
+};
+
 /// A player's part in an innings.
 struct PlayerRoles {
     QString playerId;

@@ -44,6 +44,10 @@ inline const QString Maintenance = "maintenance";
 
 } // namespace HC_SocketConstants
 
+/// No REST paths of its own: the shared lobby fetches the configuration, and the game speaks over its socket.
+namespace HC_BackendConstants::HC_RequestEndpoints {
+} // namespace HC_BackendConstants::HC_RequestEndpoints
+
 /// The `status` of a reconnection.
 namespace HC_GameplayConstants::HC_GameStatus {
 inline const QString WAITING = "waiting";

@@ -2,6 +2,7 @@
 
 #include "core/logging/MVK_Debug.h"
 #include "games/handcricket/model/HC_Constants.h"
+#include "games/handcricket/play/HC_Frames.h"
 #include "games/handcricket/play/HC_PlayRules.h"
 #include "platform/scene/Transform.h"
 
@@ -28,10 +29,14 @@ void HC_PlayerView::SetPlayer(const std::optional<HC_PlayerVo>& player)
 {
     playerVo = player;
     playerId = player ? player->playerId : QString();
+    avatarShowing.Stop();
     if (!player)
         return;
     playerName->SetPlainText(player->playerInfo.GetName());
-    avatarImage->SetSource(player->playerInfo.GetAvatarSprite());
+    // A picture not shown before is read whole to learn its size, which would weigh on the busy frame in which the
+    // innings starts; the seats are behind the toss then, and a frame later is never seen.
+    avatarShowing = InTheNextFrame(
+        *this, [this, avatar = player->playerInfo.GetAvatarSprite()] { avatarImage->SetSource(avatar); });
 }
 
 void HC_PlayerView::ShowPlayerOnTable(bool isShow)

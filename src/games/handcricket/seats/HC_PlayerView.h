@@ -73,6 +73,7 @@ private:
     std::optional<HC_PlayerVo> playerVo;
     QPointF playerHandStartPos;
     Tween handShakeSeq;
+    RoutineHandle avatarShowing;
 };
 
 } // namespace ostrel::handcricket

@@ -11,6 +11,7 @@
 #include "games/common/gameplay/ScreenAhead.h"
 #include "games/common/tables/SeatedTableRules.h"
 #include "games/handcricket/model/HC_Constants.h"
+#include "games/handcricket/play/HC_Frames.h"
 #include "games/handcricket/play/HC_PlayRules.h"
 #include "games/handcricket/results/HC_ResultPopupVo.h"
 #include "platform/scene/Transform.h"
@@ -33,8 +34,8 @@ QString HC_GameplayScreenView::MusicKey() const
 void HC_GameplayScreenView::OnCreate()
 {
     SeatedGameplayScreenView::OnCreate();
-    // The result opens in the frame of the end; built while the game plays, it costs that frame nothing.
-    games::BuildAhead(HC_PanelConstants::HC_PopupNames::RESULT_POPUP);
+    // Built while the game plays, the result costs the frame that opens it nothing; a game left early gives it up.
+    games::BuildAhead(HC_PanelConstants::HC_PopupNames::RESULT_POPUP, this);
 }
 
 void HC_GameplayScreenView::OnEnable()
@@ -126,7 +127,7 @@ void HC_GameplayScreenView::InitializePlayersOnJoin(const QList<HC_PlayerVo>& pl
 {
     // A frame later, when the slots have been laid out.
     enablingPlayers.Stop();
-    enablingPlayers = Schedule(0, [this, players] {
+    enablingPlayers = InTheNextFrame(*this, [this, players] {
         const QList<Ref<games::MatchingPlayers>>& slots = matchingView->matchingPlayers;
         if (slots.size() < 2)
             return;
@@ -338,11 +339,10 @@ void HC_GameplayScreenView::SetGameEnded(const HC_GameEndedResVo& result)
         chat->CloseChatPopup(true);
     // The popup opens in the next frame, so that its start does not add to the work of the end's frame.
     resultOpening.Stop();
-    resultOpening = WaitUntil([] { return true; },
-                              [this, result] {
-                                  panelSignals->ClearLayer.Dispatch(MVK_PanelConstants::DialogLayer);
-                                  panelSignals->OpenPanel.Dispatch(std::make_shared<HC_ResultPopupVo>(result));
-                              });
+    resultOpening = InTheNextFrame(*this, [this, result] {
+        panelSignals->ClearLayer.Dispatch(MVK_PanelConstants::DialogLayer);
+        panelSignals->OpenPanel.Dispatch(std::make_shared<HC_ResultPopupVo>(result));
+    });
 }
 
 void HC_GameplayScreenView::RemovePlayer(const QString& playerId)

@@ -7,7 +7,8 @@ namespace ostrel::handcricket {
 
 namespace {
 
-constexpr double Rise = 260;
+/// The coin rises up to the heading above it, not over it.
+constexpr double Rise = 120;
 
 } // namespace
 

@@ -7,6 +7,7 @@
 #include "games/ludo/lobby/KDO_LobbyAmountCellView.h"
 #include "games/ludo/match/KDO_Constants.h"
 #include "games/ludo/match/KDO_LobbyModes.h"
+#include "games/ludo/match/model/KDO_PawnColors.h"
 #include "platform/scene/Stage.h"
 #include "platform/storage/PreferenceFile.h"
 
@@ -89,11 +90,11 @@ void KDO_LobbyScreenView::OnBetAmountClick(const KDO_TableTypeVo& table)
 void KDO_LobbyScreenView::SetSelectedPawnImage()
 {
     const int stored = appModel->PersistentData.selectedPawnId;
-    const bool isKnown = stored >= 0 && stored < pawnSprites.size();
+    const bool isKnown = !KDO_PawnColors::GetPawnSprite(stored).isEmpty();
     if (!isKnown && stored != -1)
         MVK_Debug::LogErrorFormat("<KDO_LobbyScreenView/SetSelectedPawnImage> There is no pawn colour {0}", stored);
     const int color = isKnown ? stored : 0;
-    selectedPawnImage->SetSource(QUrl(pawnSprites.value(color)));
+    selectedPawnImage->SetSource(KDO_PawnColors::GetPawnSprite(color));
     preferences->SetString(KDO_PreferenceKeys::PawnColor, QString::number(color));
 }
 

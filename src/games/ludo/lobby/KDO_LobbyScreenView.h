@@ -20,8 +20,6 @@ class KDO_LobbyScreenView : public MVK_LobbyView {
     SCENE_REF(ostrel::Tabs, modeTabs)
     SCENE_REF(ostrel::Button, selectPawnButton)
     SCENE_REF(ostrel::Picture, selectedPawnImage)
-    /// In the order of KDO_PlayerColors.
-    SCENE_VALUE(QStringList, pawnSprites, {})
     SCENE_REF(QQuickItem, amountSection)
     SCENE_REF(QQuickItem, betLayoutGroup)
     SCENE_REF(QQmlComponent, amountCellTemplate)

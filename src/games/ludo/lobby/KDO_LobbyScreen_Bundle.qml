@@ -13,7 +13,6 @@ KDO_LobbyScreenView {
     modeTabs: tabs
     selectPawnButton: choosePawn
     selectedPawnImage: pawn
-    pawnSprites: KDO_Look.pawns
     amountSection: amounts
     betLayoutGroup: grid
     amountCellTemplate: Component { KDO_LobbyAmountCell { } }

@@ -279,6 +279,16 @@ MYO_PlayerSeatView::Elapsed MYO_PlayerSeatView::CountDown(double seconds)
     return elapsed;
 }
 
+void MYO_PlayerSeatView::GiveBack(MYO_CardView* card)
+{
+    if (!card)
+        return;
+    if (giveBack)
+        giveBack(card);
+    else
+        Destroy(card);
+}
+
 void MYO_PlayerSeatView::ShowTime(double seconds)
 {
     if (turnReamingTimeText)
@@ -294,10 +304,11 @@ Tween MYO_PlayerSeatView::DrawCard(MYO_CardView* cardView, bool myPlayer, double
 {
     if (!myPlayer) {
         const Ref<MYO_CardView> card(cardView);
-        return cardView->Throw(Anchor(), {0, 0}, {OthersCardScale, OthersCardScale}, time, visiable).OnComplete([card] {
-            if (card)
-                card->deleteLater();
-        });
+        return cardView->Throw(Anchor(), {0, 0}, {OthersCardScale, OthersCardScale}, time, visiable)
+            .OnComplete([seat = Ref<MYO_PlayerSeatView>(this), card] {
+                if (seat)
+                    seat->GiveBack(card);
+            });
     }
     for (MYO_PlayerCardCell* cell : GetCellCards()) {
         cell->SetSelected(false);
@@ -305,7 +316,7 @@ Tween MYO_PlayerSeatView::DrawCard(MYO_CardView* cardView, bool myPlayer, double
             card->DisableInterable();
     }
     if (GroupCells.isEmpty() || !GroupCells.last()) {
-        cardView->deleteLater();
+        GiveBack(cardView);
         return Tween();
     }
     MYO_PlayerCardCell* cell = GroupCells.last()->AddCardCell(cardView, false);

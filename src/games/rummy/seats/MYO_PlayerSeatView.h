@@ -13,6 +13,12 @@
 #include "ui/buttons/Button.h"
 #include "ui/pictures/GreyPicture.h"
 
+#include <functional>
+
+namespace ostrel::games {
+class CardView;
+}
+
 namespace ostrel::rummy {
 
 class MYO_GameSignals;
@@ -110,6 +116,8 @@ public:
     double TurnSecondsLeft() const { return normal.IsRunning() ? normal.Remaining() : bonus.Remaining(); }
     /// The own draw flies into the last group; another's flies to the seat and goes.
     Tween DrawCard(MYO_CardView* cardView, bool myPlayer, double time, bool visiable);
+    /// Where the cards that the seat shows no more go, such as the table's spares; without it they are destroyed.
+    void GiveCardsBackTo(std::function<void(games::CardView*)> giveBack) { this->giveBack = std::move(giveBack); }
     /// The card, already on its place, flies there from the hand or from the seat.
     Tween ThrowCard(MYO_CardCell* cardCell, bool myPlayer, double time, bool autoThrow, bool visiable);
     void PlayMessageAnimation(const QString& message);
@@ -130,7 +138,9 @@ protected:
 
 private:
     void ShowTime(double seconds);
+    void GiveBack(MYO_CardView* card);
 
+    std::function<void(games::CardView*)> giveBack;
     RoutineHandle refresh;
     QString seatState;
     games::Countdown normal;

@@ -2,7 +2,9 @@
 
 #include "core/services/MVK_IAudioService.h"
 #include "core/services/MVK_ILocalizationService.h"
+#include "games/common/drag/DragTable.h"
 #include "games/rummy/protocol/MYO_AssetConstants.h"
+#include "platform/scene/Transform.h"
 
 namespace ostrel::rummy {
 
@@ -10,6 +12,15 @@ void MYO_GameplayScreenView::OnCreate()
 {
     MVK_PanelView::OnCreate();
     spares.SetHome(closedeckContainer);
+    // Each draw and throw lets a card view go and takes another: the same views go round rather than being built.
+    const std::function<void(games::CardView*)> giveBack = GiveBackHere();
+    for (MYO_CardCell* cell :
+         std::initializer_list<MYO_CardCell*>{openDeckCardCell, closeDeckCardCell, finishDeckCardCell, wildCardCell})
+        cell->GiveCardsBackTo(giveBack);
+    for (const QList<Ref<MYO_PlayerSeatView>>* seats : {&playerSeatsView, &pairSeatsView})
+        for (const Ref<MYO_PlayerSeatView>& seat : *seats)
+            if (seat)
+                seat->GiveCardsBackTo(giveBack);
 }
 
 void MYO_GameplayScreenView::OnEnable()
@@ -74,7 +85,36 @@ MYO_CardView* MYO_GameplayScreenView::InstantiateCard()
 
 MYO_PlayerCardCell* MYO_GameplayScreenView::InstantiateHandCell(QQuickItem* row)
 {
-    return spares.Take<MYO_PlayerCardCell>(HandCellTemplate, row);
+    auto* cell = spares.Take<MYO_PlayerCardCell>(HandCellTemplate, row);
+    cell->GiveCardsBackTo(GiveBackHere());
+    return cell;
+}
+
+std::function<void(games::CardView*)> MYO_GameplayScreenView::GiveBackHere()
+{
+    return [view = Weak<MYO_GameplayScreenView>(this)](games::CardView* card) {
+        if (view)
+            view->GiveBackCard(card);
+        else
+            Destroy(card);
+    };
+}
+
+void MYO_GameplayScreenView::GiveBackCard(games::CardView* card)
+{
+    auto* view = qobject_cast<MYO_CardView*>(card);
+    const games::DragTable* table = games::DragTable::Of(card);
+    const games::CardDrag* drag = table ? table->Dragged() : nullptr;
+    // One still held by the pointer ends its drag as it goes.
+    if (!view || (drag && drag->Card() == card)) {
+        Destroy(card);
+        return;
+    }
+    Tween::KillAll(view);
+    Transform::SetRotation(view, 0);
+    Transform::SetScale(view, 1);
+    view->setOpacity(1);
+    spares.GiveBack(CardTemplate, view);
 }
 
 MYO_GroupCell* MYO_GameplayScreenView::InstantiateGroup()

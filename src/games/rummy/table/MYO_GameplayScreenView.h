@@ -71,6 +71,8 @@ public:
 
     /// A card view not yet used: a spare one when there is one.
     MYO_CardView* InstantiateCard();
+    /// Keeps a card view that the table shows no more for the next `InstantiateCard`.
+    void GiveBackCard(games::CardView* card);
     /// A hand's cell put at the end of a group's row: a spare one when there is one.
     MYO_PlayerCardCell* InstantiateHandCell(QQuickItem* row);
     /// A group that takes its cells from the spares: a spare one when there is one.
@@ -91,6 +93,9 @@ protected:
     void OnDisable() override;
 
 private:
+    /// Gives a card back here while the screen lives, else destroys it.
+    std::function<void(games::CardView*)> GiveBackHere();
+
     games::CardTableSpares spares;
     const QList<Ref<MYO_PlayerSeatView>>* seatsInUse = &playerSeatsView;
 };

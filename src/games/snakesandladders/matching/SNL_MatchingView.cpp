@@ -17,6 +17,17 @@ games::MatchingNames SNL_MatchingView::Names() const
             "SNL_Gameplay_005"};
 }
 
+void SNL_MatchingView::OnStart()
+{
+    SeatedMatchingView::OnStart();
+    // A table of two waits for one more, not for three. A table not known (a replay after a restart) shows them all.
+    const int seats = gameModel->SelectedTable.maxPlayer;
+    if (seats < 2)
+        return;
+    for (qsizetype slot = 0; slot < matchingPlayers.size(); ++slot)
+        matchingPlayers[slot]->setVisible(slot < seats);
+}
+
 void SNL_MatchingView::OnOtherPlayerLeft(const MVK_SocketVo& answer)
 {
     if (const auto record = ReadEvent<SNL_LeaveWaitingTableResponseVo>(answer))

@@ -20,6 +20,7 @@ protected:
     QString JoinAmount() const override { return gameModel->SelectedTable.GetJoinAmount(); }
     QString WinAmount() const override { return gameModel->SelectedTable.GetTotalWinAmount(); }
     void OnOtherPlayerLeft(const MVK_SocketVo& answer) override;
+    void OnStart() override;
 
 private:
     Inject<SNL_IGameModel> gameModel{this};

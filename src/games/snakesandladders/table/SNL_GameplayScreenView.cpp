@@ -31,7 +31,7 @@ void SNL_GameplayScreenView::OnCreate()
     SeatedGameplayScreenView::OnCreate();
     SetTileValues();
     // The result opens in the frame of the end; built while the game plays, it costs that frame nothing.
-    games::BuildAhead(SNL_PanelConstants::SNL_PopupNames::RESULT_POPUP);
+    games::BuildAhead(SNL_PanelConstants::SNL_PopupNames::RESULT_POPUP, this);
 }
 
 void SNL_GameplayScreenView::SetTileValues()
@@ -307,9 +307,12 @@ void SNL_GameplayScreenView::SetGameEnded(const SNL_GameEndedResVo& result)
 {
     for (const Ref<SNL_PlayerView>& seat : std::as_const(playersView))
         seat->ResetPlayer();
-    panelSignals->ClearLayer.Dispatch(MVK_PanelConstants::DialogLayer);
-    auto popup = std::make_shared<SNL_ResultPopupVo>(result);
-    panelSignals->OpenPanel.Dispatch(popup);
+    // The popup opens in the next frame, so that its start does not add to the work of the end's frame.
+    resultOpening.Stop();
+    resultOpening = Schedule(0, [this, result] {
+        panelSignals->ClearLayer.Dispatch(MVK_PanelConstants::DialogLayer);
+        panelSignals->OpenPanel.Dispatch(std::make_shared<SNL_ResultPopupVo>(result));
+    });
 }
 
 void SNL_GameplayScreenView::RemovePlayer(const QString& playerId)

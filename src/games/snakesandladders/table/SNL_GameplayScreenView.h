@@ -87,6 +87,7 @@ private:
     bool startGameDuration = false;
     SNL_TurnButtons buttons;
     RoutineHandle enablingPlayers;
+    RoutineHandle resultOpening;
 };
 
 } // namespace ostrel::snakesandladders

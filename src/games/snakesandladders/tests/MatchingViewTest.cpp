@@ -62,6 +62,23 @@ TEST_F(SnlMatchingView, ShowsTheStakeAndCountsDownToTheDeadlineAndThenToTheStart
     EXPECT_EQ(Shown(), "");
 }
 
+TEST_F(SnlMatchingView, ATableOfTwoShowsTwoPlaces)
+{
+    const auto shownSlots = [](const SNL_MatchingView* view) {
+        QList<bool> shown;
+        for (const auto& slot : view->matchingPlayers)
+            shown.append(slot->isVisible());
+        return shown;
+    };
+    EXPECT_THAT(shownSlots(matching), ElementsAre(true, true, true, true));
+
+    Destroy(matching);
+    services.model->SelectedTable = {"snl-2-5", "5", 2, {"9"}, 0};
+    matching = stage.Instantiate<SNL_MatchingView>(QString("SNL_Matching"), Find<QQuickItem>("holder"));
+    Wait(0.02);
+    EXPECT_THAT(shownSlots(matching), ElementsAre(true, true, false, false));
+}
+
 TEST_F(SnlMatchingView, GoesToTheLobbyAfterItsOwnLeaveAndRenumbersAfterAnothers)
 {
     QList<SNL_LeaveWaitingTableResponseVo> renumbered;

@@ -194,6 +194,8 @@ TEST_F(SnlTableScreen, ShowsLivesLostAndOpensTheResultAtTheEnd)
     EXPECT_THAT((QList<bool>{lives[0]->isVisible(), lives[1]->isVisible(), lives[2]->isVisible()}),
                 ElementsAre(true, false, false));
     screen->SetGameEnded(Read<SNL_GameEndedResVo>(R"({"tableId": "T1", "players": [{"playerId": "PL2"}]})"));
+    EXPECT_TRUE(panels.isEmpty()) << "not in the end's own frame";
+    Wait(0.02);
     ASSERT_EQ(panels.size(), 1);
     const auto result = std::dynamic_pointer_cast<SNL_ResultPopupVo>(panels[0]);
     ASSERT_TRUE(result);

@@ -423,22 +423,22 @@ Tween TRO_PlayerView::PositionCards(double moveTime)
         return sequence;
     }
     positionCards = true;
+    // The common card that is not yet in this seat is dealt into it, also when it is the weak card; any other moves.
+    const auto place = [&](TRO_CardView* view, QPointF end, int siblingIndex) {
+        return view == CommonCardView() && view->parentItem() != cardArea
+            ? view->DealCard(cardArea, end.x(), end.y(), moveTime, siblingIndex)
+            : view->PositionCard(end, moveTime, siblingIndex);
+    };
     for (int index = 0; index < best.size(); ++index) {
-        TRO_CardView* view = slotOf(best[index]);
-        if (!view)
-            continue;
-        const QPointF end(STRONG_CARDS_START_POSITION + CARD_POSITION_OFFSET * index, 0);
-        // The common card that is not yet in this seat is dealt into it, any other card moves.
-        sequence.Join(view == CommonCardView() && view->parentItem() != cardArea
-                          ? view->DealCard(cardArea, end.x(), end.y(), moveTime, index + 1)
-                          : view->PositionCard(end, moveTime, index + 1));
+        if (TRO_CardView* view = slotOf(best[index]))
+            sequence.Join(place(view, {STRONG_CARDS_START_POSITION + CARD_POSITION_OFFSET * index, 0}, index + 1));
     }
     weakCard = nullptr;
     for (TRO_CardView* view : cardViews)
         if (!view->Card().isEmpty() && !best.contains(view->Card()))
             weakCard = view;
     if (weakCard) {
-        sequence.Join(weakCard->PositionCard({CARDS_START_POSITION, weakCard->GetWeakCardYPosition()}, moveTime, 0));
+        sequence.Join(place(weakCard, {CARDS_START_POSITION, weakCard->GetWeakCardYPosition()}, 0));
         sequence.Join(weakCard->WeakCardSequence(moveTime, false));
     }
     return sequence;

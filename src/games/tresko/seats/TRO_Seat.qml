@@ -41,13 +41,15 @@ TRO_PlayerView {
     betAnchor: betPoint
     potAnchor: potPoint
     betTemplate: Component { TRO_BetChip {} }
-    // The table puts the banner over the whole screen by naming its own layer here.
+    // The table lays the banner on its felt by naming its own layer here.
     winnerBannerParent: bannerLayer
     winnerTemplate: Component { TRO_WinnerBanner {} }
     cardArea: cards
     emoticonsView: emoticons
     cardViews: [first, second, third, common]
 
+    // Only the picture's press and the emoji take input here: the rest is drawn with `enabled: false`, so that a
+    // press is not offered to each of its parts.
     Item {
         id: seated
 
@@ -70,6 +72,7 @@ TRO_PlayerView {
                 border.width: 8
                 border.color: seat.tone
                 opacity: seat.frame === 0 ? 0.7 : 1
+                enabled: false
             }
             Picture {
                 id: avatar
@@ -80,6 +83,7 @@ TRO_PlayerView {
                 radius: width / 2
                 fit: Picture.Cover
                 opacity: seat.frame === 0 ? 0.6 : 1
+                enabled: false
             }
             Picture {
                 id: ring
@@ -91,6 +95,7 @@ TRO_PlayerView {
                 height: 200
                 source: "art/ring.svg"
                 fill: Picture.Clockwise
+                enabled: false
             }
             Picture {
                 id: winnerRing
@@ -102,6 +107,7 @@ TRO_PlayerView {
                 tint: Theme.gold
                 fill: Picture.Clockwise
                 visible: false
+                enabled: false
             }
             TapArea { id: hud; anchors.fill: parent; Accessible.name: info.plainText }
             // Tresko's pop: a second growing, half a second still, half a second shrinking.
@@ -109,6 +115,7 @@ TRO_PlayerView {
 
             Surface {
                 id: dealer
+                enabled: false
 
                 x: parent.width - width + 6
                 y: 0
@@ -123,6 +130,7 @@ TRO_PlayerView {
             }
             Surface {
                 id: blind
+                enabled: false
 
                 x: -6
                 y: 0
@@ -138,6 +146,7 @@ TRO_PlayerView {
 
         Surface {
             id: namePlate
+            enabled: false
 
             anchors.horizontalCenter: parent.horizontalCenter
             anchors.top: face.bottom
@@ -154,6 +163,7 @@ TRO_PlayerView {
 
         Surface {
             id: statePill
+            enabled: false
 
             anchors.horizontalCenter: parent.horizontalCenter
             anchors.top: namePlate.bottom
@@ -196,6 +206,7 @@ TRO_PlayerView {
         Label {
             id: hand
 
+            enabled: false
             x: seat.handBeside ? -width - Theme.gapSmall : 0
             y: seat.handBeside ? namePlate.y + (namePlate.height - height) / 2 : statePill.y + statePill.height + Theme.gapSmall
             width: parent.width
@@ -206,6 +217,7 @@ TRO_PlayerView {
 
         Surface {
             id: sidePotPill
+            enabled: false
 
             anchors.horizontalCenter: parent.horizontalCenter
             y: -height - Theme.gapSmall
@@ -223,6 +235,7 @@ TRO_PlayerView {
         // Drawn upside down: the seat shows it at a scale of (1, -1), which sets it upright.
         Surface {
             id: bubble
+            enabled: false
 
             objectName: "bubble"
 
@@ -254,6 +267,6 @@ TRO_PlayerView {
 
     Item { id: betPoint; anchors.centerIn: parent }
     Item { id: potPoint; x: seat.potAt.x; y: seat.potAt.y }
-    Item { id: bets; anchors.fill: parent }
+    Item { id: bets; anchors.fill: parent; enabled: false }
     Item { id: bannerLayer; anchors.fill: parent }
 }

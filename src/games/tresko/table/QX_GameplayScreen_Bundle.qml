@@ -11,7 +11,7 @@ TRO_GameplayScreenView {
     id: screen
 
     readonly property point centre: Qt.point(width / 2, height * 0.42)
-    readonly property point potCentre: Qt.point(centre.x, centre.y + 52)
+    readonly property point potCentre: Qt.point(centre.x, centre.y + 82)
 
     backButton: back
     handRankingButton: ranking
@@ -32,7 +32,7 @@ TRO_GameplayScreenView {
     multiplayerPlayerViews: [own6, seat61, seat62, seat63, seat64, seat65]
     pvpPlayerViews: [own2, seat21]
 
-    Background { accent: TRO_Look.accent }
+    Background { accent: TRO_Look.accent; enabled: false }
 
     // The felt, with its gold edge.
     Rectangle {
@@ -48,6 +48,7 @@ TRO_GameplayScreenView {
         border.color: TRO_Look.feltEdge
         border.width: 10
         opacity: 0.9
+        enabled: false
     }
 
     RowLayout {
@@ -69,18 +70,20 @@ TRO_GameplayScreenView {
         IconButton { id: settingsButton; objectName: "settings"; icon: "settings"; key: "TRO_Gameplay_505" }
     }
 
+    // The table's middle takes no press.
     Item {
         id: table
 
         anchors.fill: parent
         visible: false
+        enabled: false
 
-        // The pot, and the common card below it.
+        // The pot, and the common card below it, clear of the cards that hang down from the seat at the top.
         Surface {
             id: potPlate
 
             x: screen.centre.x - width / 2
-            y: screen.centre.y + 10
+            y: screen.centre.y + 40
             width: Math.max(potRow.implicitWidth + 2 * Theme.gap, 280)
             height: 84
             radius: height / 2
@@ -101,7 +104,7 @@ TRO_GameplayScreenView {
 
         Column {
             x: screen.centre.x - width / 2
-            y: screen.centre.y + 120
+            y: screen.centre.y + 150
             spacing: Theme.gapSmall
 
             Item {
@@ -128,20 +131,29 @@ TRO_GameplayScreenView {
 
             enabled: false
             x: screen.centre.x
-            y: screen.centre.y + 50
+            y: screen.centre.y + 80
             z: 3
         }
     }
 
-    TRO_Seat { id: own6; potAt: Qt.point(screen.potCentre.x - x, screen.potCentre.y - y); objectName: "seat0"; isMyPlayer: true; handBeside: true; bubbleSide: -1; x: (screen.width - width) / 2; y: screen.height - 620; visible: screen.seated && screen.multiplayer }
-    TRO_Seat { id: seat61; potAt: Qt.point(screen.potCentre.x - x, screen.potCentre.y - y); objectName: "seat1"; x: 10; y: screen.centre.y + 200; visible: screen.seated && screen.multiplayer }
-    TRO_Seat { id: seat62; potAt: Qt.point(screen.potCentre.x - x, screen.potCentre.y - y); objectName: "seat2"; x: 10; y: screen.centre.y - 420; visible: screen.seated && screen.multiplayer }
-    TRO_Seat { id: seat63; potAt: Qt.point(screen.potCentre.x - x, screen.potCentre.y - y); objectName: "seat3"; x: (screen.width - width) / 2; y: 230; cardsHangDown: true; visible: screen.seated && screen.multiplayer }
-    TRO_Seat { id: seat64; potAt: Qt.point(screen.potCentre.x - x, screen.potCentre.y - y); objectName: "seat4"; x: screen.width - width - 10; y: screen.centre.y - 420; visible: screen.seated && screen.multiplayer }
-    TRO_Seat { id: seat65; potAt: Qt.point(screen.potCentre.x - x, screen.potCentre.y - y); objectName: "seat5"; x: screen.width - width - 10; y: screen.centre.y + 200; visible: screen.seated && screen.multiplayer }
+    TRO_Seat { id: own6; potAt: Qt.point(screen.potCentre.x - x, screen.potCentre.y - y); winnerBannerParent: winnerLayer; objectName: "seat0"; isMyPlayer: true; handBeside: true; bubbleSide: -1; x: (screen.width - width) / 2; y: screen.height - 620; visible: screen.seated && screen.multiplayer }
+    TRO_Seat { id: seat61; potAt: Qt.point(screen.potCentre.x - x, screen.potCentre.y - y); winnerBannerParent: winnerLayer; objectName: "seat1"; x: 10; y: screen.centre.y + 200; visible: screen.seated && screen.multiplayer }
+    TRO_Seat { id: seat62; potAt: Qt.point(screen.potCentre.x - x, screen.potCentre.y - y); winnerBannerParent: winnerLayer; objectName: "seat2"; x: 10; y: screen.centre.y - 420; visible: screen.seated && screen.multiplayer }
+    TRO_Seat { id: seat63; potAt: Qt.point(screen.potCentre.x - x, screen.potCentre.y - y); winnerBannerParent: winnerLayer; objectName: "seat3"; x: (screen.width - width) / 2; y: 230; cardsHangDown: true; visible: screen.seated && screen.multiplayer }
+    TRO_Seat { id: seat64; potAt: Qt.point(screen.potCentre.x - x, screen.potCentre.y - y); winnerBannerParent: winnerLayer; objectName: "seat4"; x: screen.width - width - 10; y: screen.centre.y - 420; visible: screen.seated && screen.multiplayer }
+    TRO_Seat { id: seat65; potAt: Qt.point(screen.potCentre.x - x, screen.potCentre.y - y); winnerBannerParent: winnerLayer; objectName: "seat5"; x: screen.width - width - 10; y: screen.centre.y + 200; visible: screen.seated && screen.multiplayer }
 
-    TRO_Seat { id: own2; potAt: Qt.point(screen.potCentre.x - x, screen.potCentre.y - y); objectName: "pvpSeat0"; isMyPlayer: true; handBeside: true; bubbleSide: -1; x: (screen.width - width) / 2; y: screen.height - 620; visible: screen.seated && !screen.multiplayer }
-    TRO_Seat { id: seat21; potAt: Qt.point(screen.potCentre.x - x, screen.potCentre.y - y); objectName: "pvpSeat1"; x: (screen.width - width) / 2; y: 230; cardsHangDown: true; visible: screen.seated && !screen.multiplayer }
+    TRO_Seat { id: own2; potAt: Qt.point(screen.potCentre.x - x, screen.potCentre.y - y); winnerBannerParent: winnerLayer; objectName: "pvpSeat0"; isMyPlayer: true; handBeside: true; bubbleSide: -1; x: (screen.width - width) / 2; y: screen.height - 620; visible: screen.seated && !screen.multiplayer }
+    TRO_Seat { id: seat21; potAt: Qt.point(screen.potCentre.x - x, screen.potCentre.y - y); winnerBannerParent: winnerLayer; objectName: "pvpSeat1"; x: (screen.width - width) / 2; y: 230; cardsHangDown: true; visible: screen.seated && !screen.multiplayer }
+
+    // The winner's banner lies on the felt a little below its middle, clear of the seats round it; its confetti falls
+    // over the whole table.
+    Item {
+        id: winnerLayer
+
+        width: screen.width
+        height: 2 * (screen.centre.y + 60)
+    }
 
     Button {
         id: see

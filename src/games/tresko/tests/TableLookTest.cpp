@@ -329,6 +329,30 @@ TEST_F(TreskoLook, TheOwnSeatIsDealtItsCardsSeesThemAndLaysOutTheBestThreeOnceTh
     Picture("SeatCards");
 }
 
+TEST_F(TreskoLook, ACommonCardLeftOutOfTheBestThreeIsDealtIntoTheSeatAsTheWeakCard)
+{
+    auto* deck = Show<QQuickItem>("Item { x: 540; y: 860 }");
+    auto* seat = Show<TRO_PlayerView>("TRO_Seat { x: 390; y: 1300; isMyPlayer: true }");
+    TRO_JoinTableResponseVo table = OwnTurn({{"PL1", false}, {"PL2", false}});
+    seat->SetPlayer(&table, "PL1", true);
+    seat->ResetCards(deck);
+    table.players[0].firstCard = "6D";
+    for (int card = 0; card < 3; ++card)
+        seat->DealCard(card, 0, false);
+    seat->SeeCards({"6C", "8S"});
+    // The hand is known before the common card comes, which is dealt to the seat as the weak card.
+    auto hand = FromJson<TRO_PlayerCardsInfoVo>(R"({"category": "Pair", "cards": ["6D", "6C", "8S"]})");
+    seat->SetWinnerInfo(hand, false, false);
+    seat->CommonCardView()->SetCard("4S");
+    seat->CommonCardView()->SetVisibility(true);
+    seat->DealCard(3, 0.3, true);
+    Wait(1.2);
+    TRO_CardView* common = seat->CommonCardView();
+    EXPECT_EQ(common->parentItem(), seat->cardArea.Get()) << "left lying by the pot";
+    EXPECT_EQ(Transform::AnchoredPosition(common).x(), -100);
+    EXPECT_FALSE(common->IsBright());
+}
+
 TEST_F(TreskoLook, AnOpponentsCardsLieGreyWhileHePlaysBlindAndLightUpWhenHeSees)
 {
     auto* seat = Show<TRO_PlayerView>("TRO_Seat { x: 390; y: 300 }");

@@ -3,7 +3,8 @@ import QtQuick.Layouts
 import Ostrel.Ui
 import Ostrel.Tresko
 
-// Raised over the table by the winner's seat when the game ends.
+// Raised by the winner's seat when the game ends: a card narrow and short enough to lie on the felt between the seats,
+// so that the winner's own seat, with its gold frame, stays in sight beside it.
 TRO_WinnerView {
     id: banner
 
@@ -16,15 +17,14 @@ TRO_WinnerView {
     backgroundRect: card
     confetti: paper
 
-    Rectangle { anchors.fill: parent; color: Theme.alpha(Theme.ground, 0.6) }
-
     Confetti { id: paper; anchors.fill: parent }
 
     Surface {
         id: card
 
-        width: 840
-        height: column.implicitHeight + 2 * Theme.margin
+        objectName: "winnerCard"
+        width: 460
+        height: column.implicitHeight + 2 * Theme.gap
         color: Theme.cardLight
         colorEnd: Theme.groundLight
         edgeColor: Theme.gold
@@ -36,33 +36,35 @@ TRO_WinnerView {
             id: column
 
             anchors.fill: parent
-            anchors.margins: Theme.margin
-            spacing: Theme.gap
+            anchors.margins: Theme.gap
+            spacing: Theme.gapSmall
 
-            Icon {
-                name: "crown"
-                side: 120
-                color: Theme.gold
+            Avatar { id: avatar; side: 140; Layout.alignment: Qt.AlignHCenter; Layout.topMargin: Theme.gapSmall }
+            RowLayout {
+                spacing: Theme.gapSmall
                 Layout.alignment: Qt.AlignHCenter
+                Layout.maximumWidth: column.width
+
+                Icon { name: "crown"; side: 52; color: Theme.gold }
+                Label { id: name; bold: true; fontSize: Theme.fontLarge; fitted: true; Layout.maximumWidth: column.width - 52 - Theme.gapSmall }
             }
-            Avatar { id: avatar; side: 200; Layout.alignment: Qt.AlignHCenter }
-            Heading { id: name; align: Qt.AlignHCenter; Layout.fillWidth: true }
             Label {
                 id: amount
 
                 align: Qt.AlignHCenter
-                fontSize: Theme.fontHuge
+                fontSize: Theme.fontTitle
                 bold: true
                 color: Theme.highlight
+                fitted: true
                 Layout.fillWidth: true
             }
             ColumnLayout {
                 id: over
 
-                spacing: Theme.gap
+                spacing: Theme.gapSmall
                 Layout.fillWidth: true
 
-                Label { key: "TRO_Gameplay_034"; align: Qt.AlignHCenter; color: Theme.textMuted; Layout.fillWidth: true }
+                Label { key: "TRO_Gameplay_034"; align: Qt.AlignHCenter; color: Theme.textMuted; fontSize: Theme.fontSmall; Layout.fillWidth: true }
                 Button { id: home; key: "TRO_Gameplay_035"; icon: "house"; Layout.fillWidth: true }
             }
         }

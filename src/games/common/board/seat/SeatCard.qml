@@ -3,6 +3,7 @@ import Ostrel.Ui
 import Ostrel.Games
 
 // The avatar is at the screen's edge and the die towards its middle. The card lights up while it holds the die.
+// Only the profile takes a press; the rest is disabled, so that Qt's delivery of every press passes it over.
 SeatCardBase {
     id: card
 
@@ -44,6 +45,7 @@ SeatCardBase {
 
     Surface {
         anchors.fill: parent
+        enabled: false
         color: card.dark ? "#1E1945" : Theme.card
         edgeWidth: 4
         edgeColor: card.color
@@ -52,6 +54,7 @@ SeatCardBase {
 
     Surface {
         anchors.fill: parent
+        enabled: false
         color: Qt.darker(card.deep, 1.25)
         colorEnd: Qt.darker(card.deep, 1.9)
         edgeWidth: 6
@@ -72,12 +75,13 @@ SeatCardBase {
         height: 138
         Accessible.name: name.plainText
 
-        Rectangle { anchors.fill: parent; radius: width / 2; color: Theme.alpha(Theme.ground, 0.8) }
-        Avatar { id: avatar; anchors.centerIn: parent; side: 102; ringColor: card.color }
-        Ring { id: ring; anchors.fill: parent; fillAmount: 0 }
+        Rectangle { anchors.fill: parent; enabled: false; radius: width / 2; color: Theme.alpha(Theme.ground, 0.8) }
+        Avatar { id: avatar; anchors.centerIn: parent; enabled: false; side: 102; ringColor: card.color }
+        Ring { id: ring; anchors.fill: parent; enabled: false; fillAmount: 0 }
 
         Rectangle {
             anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: -6 }
+            enabled: false
             width: 78
             height: 39
             radius: height / 2
@@ -91,6 +95,7 @@ SeatCardBase {
     Row {
         id: hearts
 
+        enabled: false
         x: card.fromEdge(159, width)
         y: 27
 
@@ -102,6 +107,7 @@ SeatCardBase {
     Label {
         id: name
 
+        enabled: false
         x: card.fromEdge(Theme.gap, width)
         y: 159
         width: 243
@@ -115,6 +121,7 @@ SeatCardBase {
     Row {
         anchors.horizontalCenter: tray.horizontalCenter
         y: 161
+        enabled: false
         spacing: 6
 
         RolledDie { id: rolled1 }
@@ -125,6 +132,7 @@ SeatCardBase {
     Surface {
         id: tray
 
+        enabled: false
         x: card.fromEdge(276, width)
         y: 15
         width: 141
