@@ -22,6 +22,13 @@ TKO_CardDragView::TKO_CardDragView(QQuickItem* parent)
     SetSlideBackEase(Ease::OutBack);
 }
 
+void TKO_CardDragView::LogIgnored(Ignored why, const char*, const QString& dragged) const
+{
+    // A card that is not lit ignores gestures without a word.
+    if (why == Ignored::AnotherIsDragged)
+        MVK_Debug::LogWarning("<TKO_CardDragView> Another card " + dragged + " is already dargging");
+}
+
 void TKO_CardView::Initialise(const QString& id, const std::optional<TKO_CardVo>& card)
 {
     Reset();

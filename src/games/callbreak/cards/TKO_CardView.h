@@ -17,6 +17,9 @@ class TKO_CardDragView : public games::CardDrag {
 
 public:
     explicit TKO_CardDragView(QQuickItem* parent = nullptr);
+
+protected:
+    void LogIgnored(Ignored why, const char* gesture, const QString& dragged) const override;
 };
 
 /// One card of the Callbreak table: a hand card, face down until the hand turns over, or a card on the trick. A card
