@@ -85,19 +85,24 @@ TEST_F(CallbreakTableEvents, TheSecondRoundIsDealtWithTheFirstRoundsCardsLooking
         return all;
     };
     // Seen after each trick, before its cards are collected.
-    for (int tricks = -1; !(sandbox.Sent("Callbreak dealCards").size() >= 2 && IsBidAsked()); Step()) {
+    int builtInTheFirstRound = 0;
+    for (int tricks = -1, deals = 0; !(deals >= 2 && IsBidAsked()); Step()) {
+        deals = int(sandbox.Sent("Callbreak dealCards").size());
         if (const int now = int(sandbox.Sent("Callbreak handEnded").size()); now != tricks) {
             tricks = now;
             cards();
+            if (deals < 2)
+                builtInTheFirstRound = built;
         }
         Act();
     }
     // The deal's last moves end before the cards are looked at.
     Step(1);
     ExpectTheSandboxsTable();
-    // A deal of four hands and a trick were built ahead; the second deal built none.
+    // The second deal built none: it took the first round's cards back from the spares.
     const QList<TKO_CardView*> now = cards();
-    EXPECT_LE(built, 52 + 4);
+    EXPECT_EQ(built, builtInTheFirstRound);
+    EXPECT_GE(builtInTheFirstRound, 52);
     const QString mine = Get<TKO_IGameModel>().MyPlayerID;
     int inHand = 0;
     for (TKO_CardView* card : now) {
