@@ -251,12 +251,12 @@ TEST_F(MegaTournamentGame, WhatTheBoardCannotShowIsPassedOverAndTheGamePlaysOn)
     sandbox.Control("megaPawns", {{"pawns", Json::Object()}});
     WaitForBoard();
     Json resume = sandbox.Sent("ZizeDureVuzavorive reconnectGame").last().body;
-    Json table_info = resume["tableInfo"];
-    Json positions = table_info["pawnPositions"];
+    Json tableInfo = resume["tableInfo"];
+    Json positions = tableInfo["pawnPositions"];
     positions.Append(Json{{"pawn", "PW9-1"}, {"position", "5"}, {"points", 5}});
     positions.Append(Json{{"pawn", "PW1-2"}, {"position", "99"}, {"points", 5}});
-    table_info.Set("pawnPositions", positions);
-    resume.Set("tableInfo", table_info);
+    tableInfo.Set("pawnPositions", positions);
+    resume.Set("tableInfo", tableInfo);
 
     const Json score = Game()["score"];
     const struct {
@@ -286,6 +286,16 @@ TEST_F(MegaTournamentGame, WhatTheBoardCannotShowIsPassedOverAndTheGamePlaysOn)
         WaitForBoard();
     }
     EXPECT_TRUE(Get<MT_IGameplayModel>().GetAllRolledDices() == QList<int>(3, MT_IGameplayModel::NoDice));
+
+    // A resume that names a player with no seat changes nothing that the next true one cannot put right.
+    Json stranger = resume;
+    tableInfo.Set("myPlayerId", "PL7");
+    stranger.Set("tableInfo", tableInfo);
+    sandbox.Push("ZizeDureVuzavorive", "reconnectGame", stranger);
+    Step(1);
+    sandbox.Control("megaPawns", {{"pawns", Json::Object()}});
+    WaitForMyTurn();
+    WaitForBoard();
     // The queue goes on: the roll and the move that follow are played.
     Act();
     Act();
