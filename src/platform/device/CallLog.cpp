@@ -1,11 +1,9 @@
 #include "platform/device/CallLog.h"
 
 #include "platform/signals/Secrets.h"
+#include "platform/storage/BackgroundWriter.h"
 
 #include <QFile>
-#include <condition_variable>
-#include <mutex>
-#include <thread>
 #include <utility>
 #include <vector>
 
@@ -27,7 +25,7 @@ QByteArray Line(const Call& call)
 }
 } // namespace
 
-/// Takes the calls in order and appends them to the file in batches, on a thread that starts with the first call.
+/// Appends the calls to the file in batches, in the order of the calls.
 struct CallLog::Writer {
     Writer(const QString& path, qint64 fileLimit)
         : fileLimit(fileLimit)
@@ -35,60 +33,14 @@ struct CallLog::Writer {
     {
     }
 
-    ~Writer()
-    {
-        {
-            const std::scoped_lock lock(mutex);
-            isStopping = true;
-        }
-        handed.notify_one();
-        if (thread.joinable())
-            thread.join();
-    }
-
     void Hand(Call call)
     {
-        bool wake = false;
-        {
-            const std::scoped_lock lock(mutex);
-            pending.push_back(std::move(call));
-            if (!thread.joinable())
-                thread = std::thread([this] { Run(); });
-            wake = isIdle;
-        }
-        // A writer that is busy takes the call with its next batch without being woken.
-        if (wake)
-            handed.notify_one();
+        background.Hand([&call](std::vector<Call>& waiting) { waiting.push_back(std::move(call)); });
     }
 
-    void Wait()
-    {
-        std::unique_lock lock(mutex);
-        written.wait(lock, [this] { return pending.empty() && !isWriting; });
-    }
+    void Wait() { background.Wait(); }
 
 private:
-    void Run()
-    {
-        std::unique_lock lock(mutex);
-        std::vector<Call> batch;
-        while (true) {
-            isIdle = true;
-            handed.wait(lock, [this] { return !pending.empty() || isStopping; });
-            isIdle = false;
-            if (pending.empty())
-                return;
-            std::swap(batch, pending);
-            isWriting = true;
-            lock.unlock();
-            Append(batch);
-            batch.clear();
-            lock.lock();
-            isWriting = false;
-            written.notify_all();
-        }
-    }
-
     void Append(const std::vector<Call>& calls)
     {
         QByteArray bytes;
@@ -118,14 +70,8 @@ private:
 
     const qint64 fileLimit;
     QFile file;
-    std::mutex mutex;
-    std::condition_variable handed;
-    std::condition_variable written;
-    std::vector<Call> pending;
-    bool isIdle = false;
-    bool isWriting = false;
-    bool isStopping = false;
-    std::thread thread;
+    // Last, so that it writes what waits before the file goes.
+    BackgroundWriter<std::vector<Call>> background{[this](std::vector<Call>& calls) { Append(calls); }};
 };
 
 CallLog::CallLog(const QString& path, qint64 fileLimit)

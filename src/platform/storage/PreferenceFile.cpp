@@ -1,14 +1,14 @@
 #include "platform/storage/PreferenceFile.h"
 
 #include "platform/signals/Log.h"
+#include "platform/storage/BackgroundWriter.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/Files.h"
 
 #include <QJsonDocument>
-#include <condition_variable>
 #include <mutex>
 #include <optional>
-#include <thread>
+#include <utility>
 
 namespace ostrel {
 
@@ -19,33 +19,12 @@ struct PreferenceFile::Writer {
     {
     }
 
-    ~Writer()
-    {
-        {
-            const std::scoped_lock lock(mutex);
-            isStopping = true;
-        }
-        changed.notify_one();
-        if (thread.joinable())
-            thread.join();
-    }
-
     void Hand(QJsonObject values)
     {
-        {
-            const std::scoped_lock lock(mutex);
-            pending = std::move(values);
-            if (!thread.joinable())
-                thread = std::thread([this] { Run(); });
-        }
-        changed.notify_one();
+        background.Hand([&values](QJsonObject& waiting) { waiting = std::move(values); });
     }
 
-    void Wait()
-    {
-        std::unique_lock lock(mutex);
-        idle.wait(lock, [this] { return !pending && !isWriting; });
-    }
+    void Wait() { background.Wait(); }
 
     /// The failure of the last write, once.
     std::optional<QString> TakeFailure()
@@ -61,41 +40,26 @@ struct PreferenceFile::Writer {
     }
 
 private:
-    void Run()
+    void Write(const QJsonObject& values)
     {
-        std::unique_lock lock(mutex);
-        while (true) {
-            changed.wait(lock, [this] { return pending || isStopping; });
-            if (!pending)
-                return;
-            const QJsonObject values = *std::exchange(pending, std::nullopt);
-            isWriting = true;
-            lock.unlock();
-            std::optional<QString> error;
-            try {
-                WriteFileAtomically(path, QJsonDocument(values).toJson(), FileAccess::OwnerOnly);
-            } catch (const FileError& fault) {
-                error = fault.what();
-            }
-            lock.lock();
-            isWriting = false;
-            hasFailed = error.has_value();
-            if (error)
-                failure = error;
-            idle.notify_all();
+        std::optional<QString> error;
+        try {
+            WriteFileAtomically(path, QJsonDocument(values).toJson(), FileAccess::OwnerOnly);
+        } catch (const FileError& fault) {
+            error = fault.what();
         }
+        const std::scoped_lock lock(mutex);
+        hasFailed = error.has_value();
+        if (error)
+            failure = error;
     }
 
     const QString path;
     std::mutex mutex;
-    std::condition_variable changed;
-    std::condition_variable idle;
-    std::optional<QJsonObject> pending;
     std::optional<QString> failure;
     bool hasFailed = false;
-    bool isWriting = false;
-    bool isStopping = false;
-    std::thread thread;
+    // Last, so that it writes what waits before the rest goes.
+    BackgroundWriter<QJsonObject> background{[this](QJsonObject& values) { Write(values); }};
 };
 
 PreferenceFile::PreferenceFile(const DataFolder& folder)
