@@ -12,7 +12,7 @@ void MatchingOverlayView::OnStart()
     MVK_EventView::OnStart();
     const Keys keys = MatchingKeys();
     texts = {localizationService->GetText(keys.matching), localizationService->GetText(keys.seconds),
-             localizationService->GetText(keys.wait)};
+             localizationService->GetText(keys.wait), localizationService->GetText(keys.second)};
 }
 
 void MatchingOverlayView::OnEnable()
@@ -67,10 +67,10 @@ void MatchingOverlayView::UpdateInternal(double seconds)
     if (matchingTimeout <= 0)
         return;
     matchingTimeout -= seconds;
+    const int shown = int(std::ceil(matchingTimeout));
     SetMatchingMessage(true,
-                       MatchingMessage(texts.matching,
-                                       localizationService->LocalizeNumber(QString::number(std::ceil(matchingTimeout))),
-                                       texts.seconds));
+                       MatchingMessage(texts.matching, localizationService->LocalizeNumber(QString::number(shown)),
+                                       shown == 1 ? texts.second : texts.seconds));
     if (matchingTimeout <= 0) {
         matchingTimeout = 0;
         SetMatchingMessage(true, texts.wait);
@@ -116,12 +116,17 @@ void RoundOverlayView::UpdateInternal(double seconds)
 {
     if (!countdown.IsRunning())
         return;
-    const int shown = countdown.ShownSeconds();
+    shownSeconds = countdown.ShownSeconds();
     if (countdown.Advance(seconds)) {
         Reset();
         return;
     }
-    SetRoundStartMessage(true, RoundMessage(localizationService->LocalizeNumber(QString::number(shown))));
+    SetRoundStartMessage(true, RoundMessage(localizationService->LocalizeNumber(QString::number(shownSeconds))));
+}
+
+QString RoundOverlayView::SecondsUnit(const QString& manyKey) const
+{
+    return localizationService->GetText(shownSeconds == 1 ? SecondKey : manyKey);
 }
 
 } // namespace ostrel::games

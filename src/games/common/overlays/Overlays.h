@@ -6,6 +6,9 @@
 
 namespace ostrel::games {
 
+/// The shared text of the unit after a count of one second.
+inline const QString SecondKey = "Common_501";
+
 /// While the server looks for players: the table, and the seconds to the search's deadline, then a request to wait.
 /// A game's view derives from it and names its texts; its mediator starts it from the game's signals.
 class MatchingOverlayView : public MVK_EventView {
@@ -32,6 +35,8 @@ protected:
         QString matching;
         QString seconds;
         QString wait;
+        /// The unit after a count of one.
+        QString second = SecondKey;
     };
     virtual Keys MatchingKeys() const = 0;
     /// Once, as the count reaches the deadline and the request to wait shows.
@@ -70,6 +75,8 @@ public:
 protected:
     /// The text for `shown` whole seconds left.
     virtual QString RoundMessage(const QString& shown) const = 0;
+    /// The unit after the count shown: "second" for one, else the text of `manyKey`.
+    QString SecondsUnit(const QString& manyKey) const;
 
     void OnEnable() override;
     void OnDisable() override;
@@ -77,6 +84,7 @@ protected:
 
 private:
     Countdown countdown;
+    int shownSeconds = 0;
 };
 
 } // namespace ostrel::games

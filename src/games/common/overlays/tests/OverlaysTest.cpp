@@ -30,7 +30,10 @@ public:
     using RoundOverlayView::RoundOverlayView;
 
 protected:
-    QString RoundMessage(const QString& shown) const override { return "Starts in " + shown; }
+    QString RoundMessage(const QString& shown) const override
+    {
+        return "Starts in " + shown + ' ' + SecondsUnit("seconds");
+    }
 };
 
 class OverlaysTest : public test::ViewFixture {
@@ -43,7 +46,7 @@ protected:
         stage.GetInjector()->Share<MVK_IAudioService>(audio);
         stage.GetInjector()->Share<MVK_ILocalizationService>(texts);
         stage.GetInjector()->BindSingleton<MVK_AppSignals>().CrossContext();
-        texts->texts.insert({{"Looking", "Looking"}, {"seconds", "s"}, {"Wait", "Wait"}});
+        texts->texts.insert({{"Looking", "Looking"}, {"seconds", "seconds"}, {"Wait", "Wait"}, {SecondKey, "second"}});
     }
 
     std::shared_ptr<test::SilentAudio> audio = std::make_shared<test::SilentAudio>();
@@ -60,9 +63,11 @@ TEST_F(OverlaysTest, TheSearchCountsItsSecondsDownAndThenAsksToWait)
     matching->SetMatchingTimeout(2.4);
     matching->UpdateInternal(0.5);
     EXPECT_TRUE(matching->matchingCanvas->isVisible());
-    EXPECT_EQ(matching->matchingText->PlainText(), "Looking\n3 s");
+    EXPECT_EQ(matching->matchingText->PlainText(), "Looking\n3 seconds");
+    matching->UpdateInternal(1.6);
+    EXPECT_EQ(matching->matchingText->PlainText(), "Looking\n1 second");
     EXPECT_EQ(matching->timeOuts, 0);
-    matching->UpdateInternal(2.6);
+    matching->UpdateInternal(1);
     matching->UpdateInternal(0.5);
     EXPECT_EQ(matching->matchingText->PlainText(), "Wait");
     EXPECT_EQ(matching->timeOuts, 1) << "once, at the deadline";
@@ -78,11 +83,14 @@ TEST_F(OverlaysTest, TheRoundCountsDownWithItsSoundEndingOnTheStartAndThenHides)
     })");
     round->SetRoundStartTimeout(8, "RoundSFX", 5);
     round->UpdateInternal(1);
-    EXPECT_EQ(round->roundText->PlainText(), "Starts in 8");
+    EXPECT_EQ(round->roundText->PlainText(), "Starts in 8 seconds");
     EXPECT_TRUE(audio->played.isEmpty()) << "more seconds are left than the sound lasts";
     round->UpdateInternal(3.5);
     ASSERT_EQ(audio->played, QStringList{"RoundSFX"});
     EXPECT_NEAR(audio->seekTimes.value(0), 1.5, 1e-9);
+    round->UpdateInternal(3);
+    round->UpdateInternal(0.2);
+    EXPECT_EQ(round->roundText->PlainText(), "Starts in 1 second");
     round->UpdateInternal(4);
     EXPECT_FALSE(round->roundCanvas->isVisible());
 }
