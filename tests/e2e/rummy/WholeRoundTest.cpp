@@ -48,6 +48,24 @@ TEST_F(RummyRound, AValidDeclarationWinsTheRoundAndTheNextRoundStartsAtTheSameTa
     EXPECT_EQ(HandOnScreen(), HandOfSandbox());
 }
 
+TEST_F(RummyRound, LeavingFromTheResultReturnsToTheLobbyAtOnce)
+{
+    SetUpTwoSeats({{"botsAfter", 0.5}, {"deal", 1}, {"declare", 2}, {"result", 20}});
+    StackDeck(WinningDeck(1));
+    OpenLobby();
+    PressTable("point-2-0.1");
+    WaitForPanel(MYO_ScreenNames::GAMEPLAY_SCREEN);
+    PlayTurnsAndDeclare(1);
+    WaitUntil([this] { return Table()["status"].AsText() == "roundEnded"; }, 30);
+    Step(0.5);
+    ASSERT_TRUE(HasResult());
+
+    Press("MYO_Gameplay_505");
+    WaitForPanel(MYO_ScreenNames::LOBBY_SCREEN, 2);
+    EXPECT_FALSE(Panels().contains(MYO_ScreenNames::GAMEPLAY_SCREEN));
+    EXPECT_FALSE(HasResult());
+}
+
 /// What the screen shows of the table against what the sandbox holds: hand by group, the open pile's top, the wild
 /// card and the turn.
 void ExpectTheTableAgrees(RummyPlayer& player, const Json& table, const QList<QStringList>& shownHand,

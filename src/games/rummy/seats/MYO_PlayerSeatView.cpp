@@ -210,9 +210,11 @@ void MYO_PlayerSeatView::RefreshGroups(std::function<void()> onComplete)
         for (MYO_GroupCell* group : empty)
             RemoveGroup(group);
         RebuildCardContainerLayout();
-        OnRefreshGroups.Dispatch();
         if (onComplete)
             onComplete();
+        // The labels' new texts are laid out a frame later, off the frame of the move that changed them.
+        co_await NextFrame();
+        OnRefreshGroups.Dispatch();
     });
 }
 

@@ -678,10 +678,13 @@ void MYO_GameplayScreenMediator::StopAllTurns()
 
 void MYO_GameplayScreenMediator::UpdateTurnStatus(MYO_TurnStatus status)
 {
+    view->HighlightCardCells(status);
+    // A throw, its answer and the next turn each close the turn: once is enough. The model's change refreshes the
+    // buttons.
+    if (status == MYO_TurnStatus::NONE && gameModel->TurnStatus() == status)
+        return;
     Log("UpdateTurnStatus", "{0}", int(status));
     gameModel->UpdateTurnStatus(status);
-    gameSignals->OnSelectCardCountChanged.Dispatch();
-    view->HighlightCardCells(status);
 }
 
 void MYO_GameplayScreenMediator::OnPlayerTurn(const MYO_PlayerTurnResVo& turn)

@@ -316,7 +316,7 @@ protected:
     int reports = 0;
 };
 
-TEST_F(RummySeat, ARefreshAtTheEndOfTheFrameLabelsScoresAndReportsTheOwnRegrouping)
+TEST_F(RummySeat, ARefreshAtTheEndOfTheFrameReportsTheOwnRegroupingAndLabelsScoresAFrameLater)
 {
     texts.texts.insert(
         {{"MYO_Group_002", "Pure Sequence"}, {"MYO_Group_004", "Set"}, {"MYO_GameResult_007", "Points"}});
@@ -324,6 +324,8 @@ TEST_F(RummySeat, ARefreshAtTheEndOfTheFrameLabelsScoresAndReportsTheOwnRegroupi
     EXPECT_EQ(reports, 0) << "not before the frame ends";
     EndFrame();
     EXPECT_EQ(reports, 1);
+    EXPECT_NE(second->groupCategoryText->Text(), "Set (30)") << "not in the frame of the move";
+    EndFrame();
     EXPECT_EQ(second->groupCategoryText->Text(), "Set (30)");
     EXPECT_EQ(seat->scoreText->Text(), "Points: 30");
     EXPECT_FALSE(model->MinRequirmentForValidDeclaration);
