@@ -42,8 +42,13 @@ void SNL_PlayerView::SetPlayerInfo(const std::optional<SNL_PlayerVo>& player, in
     playerId = player->playerId;
     for (qsizetype i = 0; i < pawns.size(); ++i)
         pawns[i]->SetIdentity(Format(PAWN_ID, playerNumber, i + 1), playerId);
-    card->usernameText->SetPlainText(player->playerInfo.GetName());
-    card->userProfilePic->SetSource(player->playerInfo.GetAvatarSprite());
+    PreparePlayerInfo(*player);
+}
+
+void SNL_PlayerView::PreparePlayerInfo(const SNL_PlayerVo& player)
+{
+    card->usernameText->SetPlainText(player.playerInfo.GetName());
+    card->userProfilePic->SetSource(player.playerInfo.GetAvatarSprite());
 }
 
 void SNL_PlayerView::SetPlayerPawnColor(games::PawnColor color)
