@@ -249,14 +249,17 @@ protected:
 };
 
 /// A timed game of four at a paid table, every own turn played; the next begins from the result's button. 80 s
-/// give it some two hundred event frames, so that its 99th percentile is not merely its start or its end.
+/// give it some two hundred event frames, so that its 99th percentile is not merely its start or its end. Growth
+/// wants whole games rather than frames: 15 s keep its 25 within the bench's patience.
 class SnakesAndLadders : public test::SnakesAndLaddersPlayer {
 protected:
     static inline const std::string Game = "SnakesAndLadders";
 
     void Begin()
     {
-        SetUpTables({{"botsAfter", 1}, {"pace", 0.3}, {"startSeconds", 1}, {"gameSeconds", 80}});
+        const bool isGrowth =
+            std::string_view(testing::UnitTest::GetInstance()->current_test_info()->name()) == "Growth";
+        SetUpTables({{"botsAfter", 1}, {"pace", 0.3}, {"startSeconds", 1}, {"gameSeconds", isGrowth ? 15 : 80}});
         OpenLobby();
         PressTable("snl-4-10");
         WaitForPanel(snakesandladders::SNL_PanelConstants::SNL_ScreenNames::GAMEPLAY_SCREEN);

@@ -1,4 +1,5 @@
 #include "e2e/snakesandladders/SnakesAndLaddersPlayer.h"
+#include "games/snakesandladders/model/SNL_GameSignals.h"
 
 namespace ostrel::test {
 namespace {
@@ -33,15 +34,16 @@ protected:
 TEST_F(SnakesAndLaddersBoard, AfterEveryTurnOfAGameOfFourThePawnsStandOnTheSandboxsTiles)
 {
     SitDown();
+    // The client's own count of "next": asking the sandbox each frame made the game crawl on a loaded machine.
+    Owner listener;
+    int turns = 0;
+    listener.Listen(Get<SNL_GameSignals>().CompleteTweens, [&] { ++turns; });
     int checked = 0;
-    for (qsizetype seen = Turns(); !HasResult();) {
+    for (int seen = 0; !HasResult();) {
         Step();
-        if (Turns() != seen) {
-            seen = Turns();
-            if (HasSettled()) {
-                ExpectTheSandboxsBoard();
-                ++checked;
-            }
+        if (std::exchange(seen, turns) != turns && HasSettled()) {
+            ExpectTheSandboxsBoard();
+            ++checked;
         }
         PlayTurn();
         if (::testing::Test::HasFailure())

@@ -42,11 +42,18 @@ void SnakesAndLaddersPlayer::Dice(const QList<int>& mine)
 
 SNL_GameplayScreenView* SnakesAndLaddersPlayer::PlayingScreen()
 {
-    // A reconnection opens the screen again, and the one before goes: until it has, either may be found.
-    if (Panels().count(SNL_ScreenNames::GAMEPLAY_SCREEN) != 1)
-        return nullptr;
-    auto& screen = Find<SNL_GameplayScreenView>(SNL_ScreenNames::GAMEPLAY_SCREEN);
-    return screen.IsClosing() || screen.playersView.isEmpty() ? nullptr : &screen;
+    // Searched for once a screen: a search of the whole scene every frame slowed the games on a loaded machine.
+    if (!playingScreen || playingScreen->IsClosing()) {
+        playingScreen = nullptr;
+        // A reconnection opens the screen again, and the one before goes: until it has, either may be found.
+        if (Panels().count(SNL_ScreenNames::GAMEPLAY_SCREEN) != 1)
+            return nullptr;
+        auto& screen = Find<SNL_GameplayScreenView>(SNL_ScreenNames::GAMEPLAY_SCREEN);
+        if (screen.IsClosing())
+            return nullptr;
+        playingScreen = &screen;
+    }
+    return playingScreen->playersView.isEmpty() ? nullptr : playingScreen.data();
 }
 
 bool SnakesAndLaddersPlayer::CanRoll()

@@ -3,6 +3,8 @@
 #include "e2e/seated/SeatedGamePlayer.h"
 #include "games/snakesandladders/model/SNL_Constants.h"
 
+#include <QPointer>
+
 namespace ostrel::snakesandladders {
 class SNL_GameplayScreenView;
 class SNL_PawnView;
@@ -37,6 +39,9 @@ protected:
     void PlayToTheResult(bool checkEachTurn = false);
     /// Every pawn on its tile, each seat's score and lives, as the sandbox has them.
     void ExpectTheSandboxsBoard();
+
+private:
+    QPointer<snakesandladders::SNL_GameplayScreenView> playingScreen;
 };
 
 } // namespace ostrel::test

@@ -1,6 +1,7 @@
 #include "games/snakesandladders/board/SNL_PawnView.h"
 
 #include "core/logging/MVK_Debug.h"
+#include "games/snakesandladders/board/SNL_PawnColors.h"
 #include "games/snakesandladders/board/SNL_TileView.h"
 #include "games/snakesandladders/model/SNL_Constants.h"
 #include "platform/scene/Transform.h"
@@ -49,7 +50,7 @@ void SNL_PawnView::SetPawnStartPosition()
 
 void SNL_PawnView::SetPawnColor(games::PawnColor color)
 {
-    pawnImage->SetSource(games::PawnSprite(color));
+    pawnImage->SetSource(SNL_PawnColors::GetPawnSprite(int(color)));
 }
 
 void SNL_PawnView::HighlightPawns(bool isLocalPlayers)

@@ -2,7 +2,7 @@
 
 #include "core/model/MVK_IAppModel.h"
 #include "core/signals/MVK_AppSignals.h"
-#include "games/common/board/rules/PawnColor.h"
+#include "games/snakesandladders/board/SNL_PawnColors.h"
 
 namespace ostrel::snakesandladders {
 
@@ -18,8 +18,7 @@ void SNL_LobbyScreenView::SetSelectedPawnImage()
 {
     const int chosen = appModel->PersistentData.selectedPawnId;
     const int colour = chosen == -1 ? 0 : chosen;
-    const bool isColour = colour >= 0 && colour <= int(games::PawnColor::Green);
-    selectedPawnImage->SetSource(isColour ? games::PawnSprite(games::PawnColor(colour)) : QUrl());
+    selectedPawnImage->SetSource(SNL_PawnColors::GetPawnSprite(colour));
 }
 
 } // namespace ostrel::snakesandladders

@@ -45,6 +45,11 @@ inline const QString MAINTENANCE = "maintenance";
 
 } // namespace SNL_SocketConstants
 
+/// No REST paths of its own: the configuration and the history come through the application's requests, and the
+/// game speaks over its socket.
+namespace SNL_BackendConstants::SNL_RequestEndpoints {
+} // namespace SNL_BackendConstants::SNL_RequestEndpoints
+
 /// The `status` of a reconnection.
 namespace SNL_GameplayConstants::SNL_GameStatus {
 inline const QString WAITING = "waiting";

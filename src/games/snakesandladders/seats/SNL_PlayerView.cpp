@@ -1,6 +1,7 @@
 #include "games/snakesandladders/seats/SNL_PlayerView.h"
 
 #include "core/logging/MVK_Debug.h"
+#include "games/snakesandladders/board/SNL_PawnColors.h"
 #include "games/snakesandladders/model/SNL_Constants.h"
 #include "platform/scene/Transform.h"
 
@@ -41,8 +42,13 @@ void SNL_PlayerView::SetPlayerInfo(const std::optional<SNL_PlayerVo>& player, in
     playerId = player->playerId;
     for (qsizetype i = 0; i < pawns.size(); ++i)
         pawns[i]->SetIdentity(Format(PAWN_ID, playerNumber, i + 1), playerId);
-    card->usernameText->SetPlainText(player->playerInfo.GetName());
-    card->userProfilePic->SetSource(player->playerInfo.GetAvatarSprite());
+    PreparePlayerInfo(*player);
+}
+
+void SNL_PlayerView::PreparePlayerInfo(const SNL_PlayerVo& player)
+{
+    card->usernameText->SetPlainText(player.playerInfo.GetName());
+    card->userProfilePic->SetSource(player.playerInfo.GetAvatarSprite());
 }
 
 void SNL_PlayerView::SetPlayerPawnColor(games::PawnColor color)
@@ -53,7 +59,7 @@ void SNL_PlayerView::SetPlayerPawnColor(games::PawnColor color)
     for (const Ref<SNL_PawnView>& pawn : std::as_const(pawns))
         pawn->SetPawnColor(color);
     for (const Ref<QQuickItem>& base : std::as_const(pawnBaseImages))
-        base->setProperty("color", games::SeatColorOf(color));
+        base->setProperty("color", SNL_PawnColors::GetPawnBaseColor(int(color)));
 }
 
 void SNL_PlayerView::SetTilesForPawns(const QList<SNL_TileView*>& tiles)

@@ -43,6 +43,8 @@ public:
 
     void SetPlayerPawnsStartPosition();
     void SetPlayerInfo(const std::optional<SNL_PlayerVo>& player, int playerNumber);
+    /// The name and picture alone, on a seat not yet shown.
+    void PreparePlayerInfo(const SNL_PlayerVo& player);
     void SetPlayerPawnColor(games::PawnColor color);
     void SetTilesForPawns(const QList<SNL_TileView*>& tiles);
     void ShowPlayer(bool shown);

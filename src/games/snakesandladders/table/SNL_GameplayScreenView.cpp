@@ -111,7 +111,22 @@ void SNL_GameplayScreenView::EnablePlayers(const QList<SNL_PlayerVo>& players)
                                           i);
             slots[i]->SetData(true, players[i].playerInfo.GetAvatarSprite(), players[i].playerInfo.GetName());
         }
+        PrepareSeats(players);
     });
+}
+
+void SNL_GameplayScreenView::PrepareSeats(const QList<SNL_PlayerVo>& players)
+{
+    // Names and pictures set while the table fills cost the start's frame nothing: it finds them in place. Seated as
+    // if the table started now; a seat that the start puts elsewhere is set again then.
+    if (startGameVo)
+        return;
+    for (const SNL_PlayerVo& player : players) {
+        const auto index = SeatIndexOf(games::PlayerNumberOf(player.playerId, Tag), myPlayerNumber, int(players.size()),
+                                       int(playersView.size()));
+        if (index)
+            playersView[*index]->PreparePlayerInfo(player);
+    }
 }
 
 void SNL_GameplayScreenView::ClearMatchingSlots()

@@ -65,6 +65,7 @@ protected:
 private:
     void SetTileValues();
     void EnablePlayers(const QList<SNL_PlayerVo>& players);
+    void PrepareSeats(const QList<SNL_PlayerVo>& players);
     void ClearMatchingSlots();
     void InitializePlayers(const SNL_PlayerVo& player);
     void SetPlayerColor();

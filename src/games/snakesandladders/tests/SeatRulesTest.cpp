@@ -1,3 +1,4 @@
+#include "games/snakesandladders/board/SNL_PawnColors.h"
 #include "games/snakesandladders/seats/SNL_SeatRules.h"
 
 #include "support/Printers.h"
@@ -31,6 +32,16 @@ TEST(SnlSeats, GivesThePlayerTheChosenColourAndTheOthersTheNext)
     constexpr int Red = 1;
     EXPECT_THAT((QList<int>{ColorOfSeat(0, Red), ColorOfSeat(1, Red), ColorOfSeat(2, Red), ColorOfSeat(3, Red)}),
                 ElementsAre(1, 2, 3, 0));
+}
+
+TEST(SnlSeats, ANumberThatIsNoColourGivesNoPawnAndAWhiteBase)
+{
+    EXPECT_EQ(SNL_PawnColors::GetPawnBaseColor(3), games::SeatColorOf(games::PawnColor::Green));
+    EXPECT_FALSE(SNL_PawnColors::GetPawnSprite(0).isEmpty());
+    for (int number : {-1, 4}) {
+        EXPECT_TRUE(SNL_PawnColors::GetPawnSprite(number).isEmpty()) << number;
+        EXPECT_EQ(SNL_PawnColors::GetPawnBaseColor(number), QColor(Qt::white)) << number;
+    }
 }
 
 TEST(SnlTurnButtons, FollowTheTurnAsTheTableOfMomentsSays)
