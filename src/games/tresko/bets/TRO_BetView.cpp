@@ -8,6 +8,22 @@
 
 namespace ostrel::tresko {
 
+namespace {
+
+QString ZeroText(float betAmount)
+{
+    const QString color = betAmount >= 0 ? TRO_CountColors::Up : TRO_CountColors::Down;
+    return Format("<color={0}>{1}</color>", color, ToCurrency(0.f));
+}
+
+} // namespace
+
+void TRO_BetView::OnCreate()
+{
+    // A throw starts from nothing: laid out with the seat rather than in the frame of the first bet.
+    betAmountText->SetText(ZeroText(1));
+}
+
 TRO_BetView* TRO_BetView::SetPosition(QPointF startPosition)
 {
     Transform::SetWorldPosition(this, startPosition);
@@ -19,7 +35,7 @@ TRO_BetView* TRO_BetView::RollBetAmount(float betAmount, double rollTime, double
     rollBetAmountTweener.Kill(true);
     const QString color = betAmount >= 0 ? TRO_CountColors::Up : TRO_CountColors::Down;
     Label* text = betAmountText;
-    text->SetText(Format("<color={0}>{1}</color>", color, ToCurrency(0.f)));
+    text->SetText(ZeroText(betAmount));
     rollBetAmountTweener =
         CountUp(this, 0, betAmount, color, rollTime, delay, [text](const QString& shown) { text->SetText(shown); });
     return this;
@@ -28,8 +44,11 @@ TRO_BetView* TRO_BetView::RollBetAmount(float betAmount, double rollTime, double
 TRO_BetView* TRO_BetView::Move(QPointF endPosition, double moveTime, double delay)
 {
     moveTweener.Kill(true);
-    moveTweener =
-        Tween::Move(this, this, endPosition, moveTime).SetDelay(delay).OnComplete([this] { setVisible(false); });
+    moveTweener = Tween::Move(this, this, endPosition, moveTime).SetDelay(delay).OnComplete([this] {
+        setVisible(false);
+        // Laid out while the chip is away, as the next throw starts from nothing.
+        betAmountText->SetText(ZeroText(1));
+    });
     return this;
 }
 

@@ -24,6 +24,7 @@ public:
     void Reset();
 
 protected:
+    void OnCreate() override;
     void OnDisable() override { Reset(); }
 
 private:

@@ -10,4 +10,7 @@ namespace ostrel::tresko {
 Tween CountUp(Owner* owner, float from, float to, const QString& color, double time, double delay,
               std::function<void(const QString&)> show);
 
+/// The amount a count of `time` seconds shows when it has reached `value`: it moves in a few steps a second.
+double CountStep(double value, double from, double to, double time);
+
 } // namespace ostrel::tresko

@@ -212,8 +212,10 @@ QString TRO_GameplayButtonsView::GetRaiseAmount(const QString& limitAmount) cons
 
 void TRO_GameplayButtonsView::SetButtonsInteractable(bool interactable)
 {
-    for (Button* button : BarButtons())
-        button->SetInteractable(interactable);
+    // Only the offered bets are above the screen; the rest stay as the last reset left them, not interactable.
+    const QList<Button*> buttons = BarButtons();
+    for (qsizetype index = 0; index < buttons.size(); ++index)
+        buttons[index]->SetInteractable(interactable && currentButtons.contains(static_cast<TRO_BarButton>(index)));
 }
 
 void TRO_GameplayButtonsView::ShowLoader(const MVK_ButtonLoader* loader)

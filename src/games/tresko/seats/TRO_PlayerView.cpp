@@ -80,6 +80,8 @@ void TRO_PlayerView::SetPlayer(TRO_JoinTableResponseVo* newTable, const QString&
     if (player)
         NormalizePlayer(*player);
     layout->setVisible(player != nullptr);
+    // The cards show from the deal's end on.
+    cardArea->setVisible(false);
     SetFrame(player && player->Active() ? TRO_SeatFrame::Active : TRO_SeatFrame::Inactive);
     const QUrl avatar = player ? player->playerInfo.GetAvatarSprite() : QUrl();
     avatarImage->SetSource(avatar);
@@ -94,7 +96,6 @@ void TRO_PlayerView::SetPlayer(TRO_JoinTableResponseVo* newTable, const QString&
         state.clear();
         SetStateInfo({});
         winnerInfoText->SetText({});
-        cardArea->setVisible(false);
         return;
     }
     ShowPlayerInfo(ToCurrency(ToFloat(player->amount)));
@@ -104,6 +105,19 @@ void TRO_PlayerView::SetPlayer(TRO_JoinTableResponseVo* newTable, const QString&
     SetState(isDealt ? "Packed" : player->rebuying ? "Rebuying" : QString(), false);
     SetStateInfo(isDealt ? ToCurrency(ToFloat(player->lastBetAmount)) : QString());
     SetWinnerInfo(hidden ? std::nullopt : player->playerCardsInfo, false, false);
+}
+
+void TRO_PlayerView::LayOutAhead()
+{
+    if (PlayerVo())
+        return;
+    playerInfoText->SetText(PlayerInfoText({}, ToCurrency(0.f)));
+    playerInfoText->SetText({});
+}
+
+void TRO_PlayerView::BuildWinnerAhead(QObject* owner)
+{
+    Stage::Get().BuildSpare(winnerTemplate.Get(), true, owner);
 }
 
 void TRO_PlayerView::SetDealer(const QString& dealerId)
@@ -268,7 +282,9 @@ void TRO_PlayerView::SetSidepotAmount(float amount, double time, double delay)
     sidePotTween =
         Tween::Sequence(this)
             .Join(move)
-            .Join(Tween::Number(this, 0, amount, time, [show, color](double v) { show(color, v); }).SetDelay(delay))
+            .Join(Tween::Number(this, 0, amount, time,
+                                [show, color, amount, time](double v) { show(color, CountStep(v, 0, amount, time)); })
+                      .SetDelay(delay))
             .OnComplete([show, amount] { show(TRO_CountColors::Still, amount); });
 }
 

@@ -72,6 +72,11 @@ public:
 
     /// Seats a player of `table`, or empties the seat with none.
     void SetPlayer(TRO_JoinTableResponseVo* table, const QString& id, bool hidden);
+    /// An empty seat lays its name and stack out once, unseen, so that the first player seated does not pay for the
+    /// first use of that text's fonts.
+    void LayOutAhead();
+    /// Builds the winner's banner while the game plays, for the end to show it in the frame of its event.
+    void BuildWinnerAhead(QObject* owner);
     void SetDealer(const QString& dealerId);
     void SetTurn(const QString& currentTurn, double turnTimeout, bool isMyTurn);
     void SetPack();

@@ -136,15 +136,18 @@ TRO_GameplayScreenView {
         }
     }
 
-    TRO_Seat { id: own6; potAt: Qt.point(screen.potCentre.x - x, screen.potCentre.y - y); winnerBannerParent: winnerLayer; objectName: "seat0"; isMyPlayer: true; handBeside: true; bubbleSide: -1; x: (screen.width - width) / 2; y: screen.height - 620; visible: screen.seated && screen.multiplayer }
-    TRO_Seat { id: seat61; potAt: Qt.point(screen.potCentre.x - x, screen.potCentre.y - y); winnerBannerParent: winnerLayer; objectName: "seat1"; x: 10; y: screen.centre.y + 200; visible: screen.seated && screen.multiplayer }
-    TRO_Seat { id: seat62; potAt: Qt.point(screen.potCentre.x - x, screen.potCentre.y - y); winnerBannerParent: winnerLayer; objectName: "seat2"; x: 10; y: screen.centre.y - 420; visible: screen.seated && screen.multiplayer }
-    TRO_Seat { id: seat63; potAt: Qt.point(screen.potCentre.x - x, screen.potCentre.y - y); winnerBannerParent: winnerLayer; objectName: "seat3"; x: (screen.width - width) / 2; y: 230; cardsHangDown: true; visible: screen.seated && screen.multiplayer }
-    TRO_Seat { id: seat64; potAt: Qt.point(screen.potCentre.x - x, screen.potCentre.y - y); winnerBannerParent: winnerLayer; objectName: "seat4"; x: screen.width - width - 10; y: screen.centre.y - 420; visible: screen.seated && screen.multiplayer }
-    TRO_Seat { id: seat65; potAt: Qt.point(screen.potCentre.x - x, screen.potCentre.y - y); winnerBannerParent: winnerLayer; objectName: "seat5"; x: screen.width - width - 10; y: screen.centre.y + 200; visible: screen.seated && screen.multiplayer }
+    // One banner for all seats, so that it can be built while the game plays.
+    Component { id: winnerBanner; TRO_WinnerBanner {} }
 
-    TRO_Seat { id: own2; potAt: Qt.point(screen.potCentre.x - x, screen.potCentre.y - y); winnerBannerParent: winnerLayer; objectName: "pvpSeat0"; isMyPlayer: true; handBeside: true; bubbleSide: -1; x: (screen.width - width) / 2; y: screen.height - 620; visible: screen.seated && !screen.multiplayer }
-    TRO_Seat { id: seat21; potAt: Qt.point(screen.potCentre.x - x, screen.potCentre.y - y); winnerBannerParent: winnerLayer; objectName: "pvpSeat1"; x: (screen.width - width) / 2; y: 230; cardsHangDown: true; visible: screen.seated && !screen.multiplayer }
+    TRO_Seat { id: own6; potAt: Qt.point(screen.potCentre.x - x, screen.potCentre.y - y); winnerBannerParent: winnerLayer; winnerTemplate: winnerBanner; objectName: "seat0"; isMyPlayer: true; handBeside: true; bubbleSide: -1; x: (screen.width - width) / 2; y: screen.height - 620; visible: screen.seated && screen.multiplayer }
+    TRO_Seat { id: seat61; potAt: Qt.point(screen.potCentre.x - x, screen.potCentre.y - y); winnerBannerParent: winnerLayer; winnerTemplate: winnerBanner; objectName: "seat1"; x: 10; y: screen.centre.y + 200; visible: screen.seated && screen.multiplayer }
+    TRO_Seat { id: seat62; potAt: Qt.point(screen.potCentre.x - x, screen.potCentre.y - y); winnerBannerParent: winnerLayer; winnerTemplate: winnerBanner; objectName: "seat2"; x: 10; y: screen.centre.y - 420; visible: screen.seated && screen.multiplayer }
+    TRO_Seat { id: seat63; potAt: Qt.point(screen.potCentre.x - x, screen.potCentre.y - y); winnerBannerParent: winnerLayer; winnerTemplate: winnerBanner; objectName: "seat3"; x: (screen.width - width) / 2; y: 230; cardsHangDown: true; visible: screen.seated && screen.multiplayer }
+    TRO_Seat { id: seat64; potAt: Qt.point(screen.potCentre.x - x, screen.potCentre.y - y); winnerBannerParent: winnerLayer; winnerTemplate: winnerBanner; objectName: "seat4"; x: screen.width - width - 10; y: screen.centre.y - 420; visible: screen.seated && screen.multiplayer }
+    TRO_Seat { id: seat65; potAt: Qt.point(screen.potCentre.x - x, screen.potCentre.y - y); winnerBannerParent: winnerLayer; winnerTemplate: winnerBanner; objectName: "seat5"; x: screen.width - width - 10; y: screen.centre.y + 200; visible: screen.seated && screen.multiplayer }
+
+    TRO_Seat { id: own2; potAt: Qt.point(screen.potCentre.x - x, screen.potCentre.y - y); winnerBannerParent: winnerLayer; winnerTemplate: winnerBanner; objectName: "pvpSeat0"; isMyPlayer: true; handBeside: true; bubbleSide: -1; x: (screen.width - width) / 2; y: screen.height - 620; visible: screen.seated && !screen.multiplayer }
+    TRO_Seat { id: seat21; potAt: Qt.point(screen.potCentre.x - x, screen.potCentre.y - y); winnerBannerParent: winnerLayer; winnerTemplate: winnerBanner; objectName: "pvpSeat1"; x: (screen.width - width) / 2; y: 230; cardsHangDown: true; visible: screen.seated && !screen.multiplayer }
 
     // The winner's banner lies on the felt a little below its middle, clear of the seats round it; its confetti falls
     // over the whole table.

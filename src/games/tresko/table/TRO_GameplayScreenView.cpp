@@ -17,6 +17,12 @@ namespace ostrel::tresko {
 
 using namespace TRO_PanelConstants;
 
+namespace {
+
+constexpr double LayOutAheadDelay = 0.1;
+
+} // namespace
+
 QString TRO_GameplayScreenView::MusicKey() const
 {
     return TRO_AudioConstants::GameplayBgm;
@@ -27,6 +33,13 @@ void TRO_GameplayScreenView::OnEnable()
     SeatedGameplayScreenView::OnEnable();
     // The seats are built as the screen opens rather than in the frame of the first table.
     SetPlayerViews();
+    // While the table is awaited, out of the frame that opens the screen and of any table's event.
+    layOutAhead = Schedule(LayOutAheadDelay, [this] {
+        if (playerViews.isEmpty())
+            return;
+        playerViews.constLast()->LayOutAhead();
+        playerViews.constFirst()->BuildWinnerAhead(this);
+    });
     Listen(BackButtonClickEvent, [this] { OnButtonClicked.Dispatch("leaveTable"); });
     ListenToClick(handRankingButton->Clicked, [this] { OnButtonClicked.Dispatch(TRO_PopupNames::HandRankingPopup); });
     ListenToClick(seeButton->Clicked, [this] { OnButtonClicked.Dispatch("see"); });
@@ -37,6 +50,7 @@ void TRO_GameplayScreenView::OnEnable()
 
 void TRO_GameplayScreenView::OnDisable()
 {
+    layOutAhead.Stop();
     StopListening(BackButtonClickEvent);
     StopListening(handRankingButton->Clicked);
     StopListening(seeButton->Clicked);
@@ -87,7 +101,19 @@ TRO_PlayerView* TRO_GameplayScreenView::GetPlayerView(const QString& playerId) c
 void TRO_GameplayScreenView::SetTable(const TRO_JoinTableResponseVo& record)
 {
     SetPlayerViews();
-    Reset();
+    GameOver();
+    ResetCards();
+    // A seat that the new table fills is set once, from the new table; only the others are emptied.
+    for (qsizetype index = 0; index < playerViews.size(); ++index) {
+        const bool isFilled = std::ranges::any_of(record.players, [&](const TRO_PlayerVo& player) {
+            return RelativeSeatIndex(record.GetMyPlayerNumber(),
+                                     TRO_JoinTableResponseVo::GetPlayerNumber(player.playerId),
+                                     static_cast<int>(playerViews.size()))
+                == index;
+        });
+        if (!isFilled)
+            playerViews[index]->SetPlayer(nullptr, {}, true);
+    }
     tableVo = record;
     // A reconnection's table comes before the screen is enabled, and may carry a side show.
     sideshowView->SetTable(&tableVo);

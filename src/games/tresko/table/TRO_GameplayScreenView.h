@@ -138,6 +138,7 @@ private:
     Tween dealCommonCardsSequence;
     Tween setPotAmountTweener;
     RoutineHandle commonCardDelay;
+    RoutineHandle layOutAhead;
 };
 
 } // namespace ostrel::tresko

@@ -73,6 +73,27 @@ TEST_F(TreskoLook, ABetChipCountsItsAmountUpWhereItStartsThenFliesAndIsGone)
     EXPECT_TRUE(chip.isNull() || !chip->isVisible()) << "gone on arrival";
 }
 
+TEST_F(TreskoLook, ACountMovesInAFewStepsASecondAndNotInTheFrameThatSetsItOff)
+{
+    auto* chip = Show<TRO_BetView>("TRO_BetChip {}");
+    const Label* amount = chip->findChild<Label*>();
+    ASSERT_TRUE(amount);
+    chip->RollBetAmount(100, 1, 0);
+    const QString start = amount->Text();
+    Wait(1.0 / 60);
+    EXPECT_EQ(amount->Text(), start) << "the start amount stays in the frame that set the count off";
+    QStringList shown{start};
+    for (int frame = 0; frame < 70; ++frame) {
+        Wait(1.0 / 60);
+        if (shown.constLast() != amount->Text())
+            shown.append(amount->Text());
+    }
+    // Each new text is laid out again: 60 a second would cost every frame of the count.
+    EXPECT_GE(shown.size(), 8);
+    EXPECT_LE(shown.size(), 17);
+    EXPECT_THAT(shown.constLast().toStdString(), testing::AllOf(HasSubstr("100.00"), testing::Not(HasSubstr("color"))));
+}
+
 TRO_JoinTableResponseVo OwnTurn(QList<std::pair<QString, bool>> seenPlayers)
 {
     TRO_JoinTableResponseVo table;
