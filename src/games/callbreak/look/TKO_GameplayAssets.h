@@ -48,31 +48,13 @@ public:
     const TKO_CardSprite* ForSuit(const QString& suit) const;
 };
 
-/// The settings panel's pictures of each switch, on and off.
-class TKO_SettingSprites : public QObject {
-    Q_OBJECT
-    QML_ELEMENT
-    Q_PROPERTY(QUrl soundOnSprite MEMBER soundOnSprite)
-    Q_PROPERTY(QUrl soundOffSprite MEMBER soundOffSprite)
-    Q_PROPERTY(QUrl vibrationOnSprite MEMBER vibrationOnSprite)
-    Q_PROPERTY(QUrl vibrationOffSprite MEMBER vibrationOffSprite)
-
-public:
-    using QObject::QObject;
-
-    QUrl soundOnSprite;
-    QUrl soundOffSprite;
-    QUrl vibrationOnSprite;
-    QUrl vibrationOffSprite;
-};
-
-/// Callbreak's look, read by its views: the cards' pictures, the settings' pictures, the turn ring's colours and the
-/// screens' own two colours. Its values are the template's (`TKO_GameplayAssets.qml`).
+/// Callbreak's look, read by its views: the cards' pictures, the turn ring's colours and the screens' own two colours.
+/// Its values are the template's (`TKO_GameplayAssets.qml`). The settings are the kit's switches, which show on and off
+/// themselves, so it holds no pictures of them.
 class TKO_GameplayAssets : public QObject {
     Q_OBJECT
     QML_NAMED_ELEMENT(TKO_GameplayAssetsBase)
     Q_PROPERTY(ostrel::callbreak::TKO_CardSprites* cardSprites MEMBER cardSprites)
-    Q_PROPERTY(ostrel::callbreak::TKO_SettingSprites* settingSprites MEMBER settingSprites)
     /// The turn ring's colours, from a turn's start to its end.
     Q_PROPERTY(QVariantList colorGradient READ ColorGradient WRITE SetColorGradient)
 
@@ -80,7 +62,6 @@ public:
     using QObject::QObject;
 
     TKO_CardSprites* cardSprites = nullptr;
-    TKO_SettingSprites* settingSprites = nullptr;
 
     QVariantList ColorGradient() const;
     void SetColorGradient(const QVariantList& stops);

@@ -3,8 +3,8 @@ import QtQuick
 import Ostrel.Ui
 import Ostrel.Callbreak
 
-// Callbreak's look: its cards' pictures (the kit's faces, lit with a gold rim while playable), the settings' pictures,
-// the turn ring's colours from green to red, and its screens' two colours. Its sounds are the bundle's.
+// Callbreak's look: its cards' pictures (the kit's faces, lit with a gold rim while playable), the turn ring's
+// colours from green to red, and its screens' two colours. Its sounds are the bundle's.
 TKO_GameplayAssetsBase {
     id: assets
 
