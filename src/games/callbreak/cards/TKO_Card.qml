@@ -9,6 +9,7 @@ TKO_CardView {
 
     width: 200
     height: 278
+    gameplayAssets: TKO_GameplayAssets
     face: cardFace
     drag: cardDrag
     highlightMark: glow

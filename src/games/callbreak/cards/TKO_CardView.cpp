@@ -55,10 +55,14 @@ void TKO_CardView::Initialise(const QString& id, const QString& card)
 void TKO_CardView::InitialiseCard()
 {
     // An opponent's card shows only its back.
-    if (!Vo || Vo->suit.isEmpty())
+    const TKO_CardSprite* sprite = Vo ? gameplayAssets->cardSprites->ForSuit(Vo->suit) : nullptr;
+    if (!sprite) {
+        frontCardSprite.Reset();
         face->Clear();
-    else
+    } else {
+        frontCardSprite.CopyFrom(*sprite);
         face->Show(TKO_GameExtensions::ToCardString(Vo->value), Vo->suit, false);
+    }
     RefreshCardView();
 }
 
@@ -119,6 +123,7 @@ void TKO_CardView::Reset()
     SetInteractable(false);
     SetVisibility(false, 0);
     face->Clear();
+    frontCardSprite.Reset();
     if (drag)
         drag->SetName({});
     RefreshCardView();
@@ -138,6 +143,8 @@ void TKO_CardView::MakeSpare()
 void TKO_CardView::RefreshCardView()
 {
     CardView::RefreshCardView();
+    face->SetPipPicture(isHighlighted ? frontCardSprite.highlight : frontCardSprite.normal);
+    face->SetBackPicture(gameplayAssets->cardSprites->cardBackSprite);
     highlightMark->setVisible(isHighlighted && IsCardVisible());
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "games/callbreak/look/TKO_GameplayAssets.h"
 #include "games/callbreak/protocol/TKO_CardVo.h"
 #include "games/common/cards/CardView.h"
 #include "platform/injection/Inject.h"
@@ -27,6 +28,8 @@ protected:
 class TKO_CardView : public games::CardView {
     Q_OBJECT
     QML_ELEMENT
+    /// The card back and the suits' pictures.
+    SCENE_REF(ostrel::callbreak::TKO_GameplayAssets, gameplayAssets)
     /// The light of a playable card.
     SCENE_REF(QQuickItem, highlightMark)
     /// Shown over a card that waits for the server.
@@ -67,6 +70,8 @@ private:
     Tween::Callback SoundFor(double moveTime, const QString& key);
 
     Inject<MVK_IAudioService> audioService{this};
+    /// The suit's pictures, copied from the assets; none while the card has no suit.
+    TKO_CardSprite frontCardSprite;
     bool isHighlighted = false;
     RoutineHandle loaderRoutine;
 };

@@ -30,6 +30,7 @@ TKO_PlayerSeatView {
     handCallAnimationPanel: bid
     handCallAnimationText: bidText
     turnTimeFillerImage: ring
+    gameplayAssets: TKO_GameplayAssets
     playerSeatHudRect: badge
     hudButton: badgeButton
     messageBubble: bubble

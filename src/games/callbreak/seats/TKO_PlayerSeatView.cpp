@@ -8,7 +8,6 @@
 #include "core/signals/MVK_AppSignals.h"
 #include "games/callbreak/TKO_Constants.h"
 #include "games/callbreak/rules/TKO_TableRules.h"
-#include "games/common/board/seat/TurnTimer.h"
 #include "platform/scene/Transform.h"
 
 namespace ostrel::callbreak {
@@ -152,7 +151,7 @@ void TKO_PlayerSeatView::AdvanceTimer(double deltaTime)
     }
     const double fill = timerStartValue > 0 ? std::max(turnTimeout, 0.0) / timerStartValue : 0;
     turnTimeFillerImage->SetFillAmount(fill);
-    turnTimeFillerImage->SetTint(games::TimerColor(1 - fill));
+    turnTimeFillerImage->SetTint(gameplayAssets->ColorAt(1 - fill));
     if (turnTimeout <= 0) {
         TimerRanOut.Dispatch();
         StopTurn();

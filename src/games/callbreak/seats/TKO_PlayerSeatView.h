@@ -5,6 +5,7 @@
 #include "core/views/MVK_EventView.h"
 #include "games/callbreak/TKO_GameSignals.h"
 #include "games/callbreak/cards/TKO_CardCells.h"
+#include "games/callbreak/look/TKO_GameplayAssets.h"
 #include "games/callbreak/model/TKO_IGameModel.h"
 #include "games/callbreak/seats/TKO_WinAnimationView.h"
 #include "games/common/chat/ChatBubbleView.h"
@@ -33,6 +34,8 @@ class TKO_PlayerSeatView : public MVK_EventView, public games::ChatSeat {
     SCENE_REF(QQuickItem, handCallAnimationPanel)
     SCENE_REF(ostrel::Label, handCallAnimationText)
     SCENE_REF(ostrel::Picture, turnTimeFillerImage)
+    /// Its colours colour the ring.
+    SCENE_REF(ostrel::callbreak::TKO_GameplayAssets, gameplayAssets)
     SCENE_REF(QQuickItem, playerSeatHudRect)
     SCENE_REF(ostrel::Button, hudButton)
     SCENE_REF(ostrel::games::ChatBubbleView, messageBubble)

@@ -58,9 +58,18 @@ TEST_F(CallbreakCardViews, ShowTheirFaceAndKeepTheLastOneReadable)
     card->Initialise("PL2", QString("S;10"));
     EXPECT_EQ(card->CardText(), "S,10");
 
+    // The suit's pictures are the assets', lit while the card may be played.
+    const TKO_CardSprites& sprites = *card->gameplayAssets->cardSprites;
+    EXPECT_EQ(card->face->PipPicture(), sprites.spadeCardSprite->normal);
+    EXPECT_EQ(card->face->BackPicture(), sprites.cardBackSprite);
+    card->EnableHighlight();
+    EXPECT_EQ(card->face->PipPicture(), sprites.spadeCardSprite->highlight);
+    EXPECT_NE(sprites.spadeCardSprite->highlight, sprites.spadeCardSprite->normal);
+
     card->Initialise("PL3", std::optional<TKO_CardVo>(TKO_CardVo{}));
     EXPECT_FALSE(card->IsCardVisible());
     EXPECT_TRUE(card->face->IsBlank());
+    EXPECT_TRUE(card->face->PipPicture().isEmpty());
 }
 
 TEST_F(CallbreakCardViews, PlayOnlyALitCardAndOnlyOnce)

@@ -9,8 +9,8 @@ CardFaceBase {
 
     default property alias marks: markLayer.data
     readonly property color ink: face.joker || face.suit === "D" || face.suit === "H" ? "#D92645" : "#1B1433"
-    readonly property url pip: ["C", "D", "H", "S"].indexOf(face.suit) >= 0 && !face.joker
-        ? Qt.resolvedUrl("art/" + face.suit + ".svg") : ""
+    readonly property url pip: ["C", "D", "H", "S"].indexOf(face.suit) < 0 || face.joker ? ""
+        : face.pipPicture.toString() !== "" ? face.pipPicture : Qt.resolvedUrl("art/" + face.suit + ".svg")
     readonly property real corner: width * 0.1
 
     width: 170
@@ -110,7 +110,7 @@ CardFaceBase {
             anchors.fill: parent
             anchors.margins: face.width * 0.08
             fit: Picture.Stretch
-            source: Qt.resolvedUrl("art/back.svg")
+            source: face.backPicture.toString() !== "" ? face.backPicture : Qt.resolvedUrl("art/back.svg")
         }
     }
 

@@ -2,6 +2,7 @@
 
 #include "core/logging/MVK_Debug.h"
 #include "core/services/MVK_IAudioService.h"
+#include "games/common/board/seat/TurnTimer.h"
 #include "games/jinsor/history/JNS_RoundHistoryInfoPopupVo.h"
 #include "games/jinsor/model/JNS_GameSignals.h"
 #include "platform/scene/Stage.h"
@@ -75,17 +76,7 @@ void JNS_RoundHistoryView::RefreshData()
 
 QColor JNS_RoundHistoryView::Evaluate(const QList<QColor>& stops, double share)
 {
-    if (stops.isEmpty())
-        return Qt::white;
-    const double place = std::clamp(share, 0.0, 1.0) * double(stops.size() - 1);
-    const auto low = qsizetype(std::floor(place));
-    const qsizetype high = std::min(low + 1, stops.size() - 1);
-    const double part = place - double(low);
-    const QColor& from = stops[low];
-    const QColor& to = stops[high];
-    return QColor::fromRgbF(float(from.redF() + (to.redF() - from.redF()) * part),
-                            float(from.greenF() + (to.greenF() - from.greenF()) * part),
-                            float(from.blueF() + (to.blueF() - from.blueF()) * part));
+    return games::GradientColor(stops, share);
 }
 
 void JNS_RoundHistoryView::OnSetData(const QList<JNS_RoundHistoryCellVo>& history)

@@ -16,6 +16,21 @@ QColor TimerColor(double elapsedShare)
     return QColor::fromHsvF(greenHue * float(1 - std::clamp(elapsedShare, 0.0, 1.0)), 0.85F, 1).toRgb();
 }
 
+QColor GradientColor(const QList<QColor>& stops, double share)
+{
+    if (stops.isEmpty())
+        return Qt::white;
+    const double place = std::clamp(share, 0.0, 1.0) * double(stops.size() - 1);
+    const auto low = qsizetype(std::floor(place));
+    const qsizetype high = std::min(low + 1, stops.size() - 1);
+    const double part = place - double(low);
+    const QColor& from = stops[low];
+    const QColor& to = stops[high];
+    return QColor::fromRgbF(float(from.redF() + (to.redF() - from.redF()) * part),
+                            float(from.greenF() + (to.greenF() - from.greenF()) * part),
+                            float(from.blueF() + (to.blueF() - from.blueF()) * part));
+}
+
 TurnTimer::TurnTimer(double seconds)
     : start(seconds)
     , current(seconds)

@@ -1,11 +1,14 @@
 #pragma once
 
 #include <QColor>
+#include <QList>
 
 namespace ostrel::games {
 
 /// Green, by way of yellow, to red, as the share of a wait that has passed goes from 0 to 1.
 QColor TimerColor(double elapsedShare);
+/// The colour at `share` (0 to 1) of a ramp through evenly spaced `stops`; white when there are none.
+QColor GradientColor(const QList<QColor>& stops, double share);
 
 /// The countdown of one turn.
 class TurnTimer {

@@ -136,5 +136,17 @@ TEST(TurnTimer, WarnsOnceAsTheLastThreeTenthsBegin)
     EXPECT_FALSE(overdue.IsRunning() || overdue.IsTimeOut() || overdue.IsQuick());
 }
 
+TEST(GradientColor, RunsThroughEvenlySpacedStopsAndHoldsItsEnds)
+{
+    const QList<QColor> stops{Qt::red, Qt::green, Qt::blue};
+    for (const auto& [share, expected] :
+         {std::pair{-1.0, QColor(Qt::red)}, std::pair{0.0, QColor(Qt::red)},
+          std::pair{0.25, QColor::fromRgbF(0.5, 0.5, 0)}, std::pair{0.5, QColor(Qt::green)},
+          std::pair{1.0, QColor(Qt::blue)}, std::pair{2.0, QColor(Qt::blue)}})
+        EXPECT_EQ(GradientColor(stops, share).rgb(), expected.rgb()) << share;
+    EXPECT_EQ(GradientColor({Qt::red}, 0.7).rgb(), QColor(Qt::red).rgb());
+    EXPECT_EQ(GradientColor({}, 0.5).rgb(), QColor(Qt::white).rgb());
+}
+
 } // namespace
 } // namespace ostrel::games
