@@ -9,9 +9,9 @@
 #include "games/ludo/match/KDO_Constants.h"
 #include "games/ludo/match/KDO_GameSignals.h"
 #include "games/ludo/match/KDO_LobbyModes.h"
+#include "games/ludo/match/model/KDO_GameplayAssets.h"
 #include "games/ludo/match/model/KDO_IGameModel.h"
 #include "games/ludo/match/model/KDO_IGameplayModel.h"
-#include "platform/bundles/ContentBundle.h"
 
 namespace ostrel::ludo {
 namespace {
@@ -43,7 +43,7 @@ void KDO_LobbyScreenMediator::OnRegister()
     Listen(socketSignals->KDO_ReconnectGame, &KDO_LobbyScreenMediator::OnReconnected);
     Listen(gameSignals->ReconnectTournament, &KDO_LobbyScreenMediator::OnReconnected);
     Listen(socketSignals->UsersCountReceived, &KDO_LobbyScreenMediator::OnUsersCountReceived);
-    audioService->LoadGameAudio(ContentBundle::AudioClips("ludo"));
+    audioService->LoadGameAudio(KDO_GameplayAssets::AudioClips());
     MVK_LobbyMediator::OnRegister();
 }
 
