@@ -10,7 +10,7 @@ namespace ostrel {
 /// The envelope of a REST answer, and the base of every response record. None of its own members appear in JSON.
 struct MVK_BackendResponseVo {
     /// The error of an answer that arrived but cannot be read, also for its length.
-    static inline const QString UNREADABLE = "The answer could not be read";
+    static inline const QString Unreadable = "The answer could not be read";
 
     /// The body, also of an error answer.
     QString data;

@@ -67,7 +67,7 @@ void MVK_BackendService::Send(MVK_BackendRequestVo& request, const QByteArray& b
                     callback = std::exchange(request.responseCallback, {})](const HttpResponse& answer) {
         MVK_BackendResponseVo response;
         if (answer.isTooLong)
-            response.SetError(MVK_BackendResponseVo::UNREADABLE);
+            response.SetError(MVK_BackendResponseVo::Unreadable);
         else
             response.SetData(answer.Text()).SetError(answer.error).SetStatus(answer.status);
         if (isLogged) {

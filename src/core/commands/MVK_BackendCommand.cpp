@@ -62,7 +62,7 @@ void MVK_BackendCommand::OnFailure(const MVK_BackendResponseVo& response, bool s
 void MVK_BackendCommand::OnUnreadableAnswer()
 {
     // The body stays out of the log and the dialog: a success answer may hold a token or an account number.
-    OnFailure(MVK_BackendResponseVo().SetError(MVK_BackendResponseVo::UNREADABLE), true, true);
+    OnFailure(MVK_BackendResponseVo().SetError(MVK_BackendResponseVo::Unreadable), true, true);
 }
 
 MVK_BackendErrorResponseVo MVK_BackendCommand::RefusalOf(const MVK_BackendResponseVo& response)

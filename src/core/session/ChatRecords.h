@@ -6,10 +6,10 @@ namespace ostrel {
 
 /// The events of a table's chat, the same on every game's connection.
 namespace MVK_ChatEvents {
-inline const QString SEND_MESSAGE = "sendMessage";
-inline const QString DELIVER_MESSAGE = "deliverMessage";
-inline const QString SEND_EMOJI = "sendEmoji";
-inline const QString DELIVER_EMOJI = "deliverEmoji";
+inline const QString SendMessage = "sendMessage";
+inline const QString DeliverMessage = "deliverMessage";
+inline const QString SendEmoji = "sendEmoji";
+inline const QString DeliverEmoji = "deliverEmoji";
 } // namespace MVK_ChatEvents
 
 /// Sent as "sendEmoji".

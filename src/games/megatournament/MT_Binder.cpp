@@ -40,6 +40,7 @@ void MT_Binder::BindViews(MediationBinder& mediation)
     mediation.Bind<MT_TournamentLeaderboardPopupView, MT_TournamentLeaderboardPopupMediator>();
     // The prize table is the shared one, in the game's colour.
     mediation.Bind<MT_TournamentWinnersPopupView, MT_TournamentWinnersPopupMediator>();
+    mediation.Bind<MT_TournamentWinnerCellView, MT_TournamentWinnerCellMediator>();
     mediation.Bind<MT_GameoverScreenView, MT_GameoverScreenMediator>();
     mediation.Bind<MT_GameplayScreenView, MT_GameplayScreenMediator>();
     mediation.Bind<MT_GameHistoryCellView, MT_GameHistoryCellMediator>();

@@ -1,3 +1,4 @@
+#include "driver/Finder.h"
 #include "e2e/callbreak/CallbreakPlayer.h"
 #include "games/callbreak/cards/TKO_CardView.h"
 #include "games/callbreak/model/TKO_IGameModel.h"
@@ -57,6 +58,66 @@ TEST_F(CallbreakTableEvents, AfterEveryEventOfASeededGameTheScreenShowsTheSandbo
     EXPECT_EQ(events.count("handEnded"), 26);
     EXPECT_EQ(events.count("gameEnded"), 1);
     EXPECT_GT(checks, 26 * 4);
+}
+
+TEST_F(CallbreakTableEvents, TheSecondRoundIsDealtWithTheFirstRoundsCardsLookingNew)
+{
+    SetUpTables(
+        {{"seat", "PL3"},
+         {"dealer", "PL1"},
+         {"rounds", 2},
+         {"pace", 0.1},
+         {"botsAfter", 1},
+         {"timings", Json{{"roundStart", 1}, {"deal", 1}, {"turn", 8}, {"collect", 0.5}, {"betweenRounds", 1}}}});
+    OpenLobby();
+    PressTable("callbreak-10");
+    WaitForPanel(TKO_ScreenNames::GAMEPLAY_SCREEN_POTRAIT);
+    // Each view is marked the first time it is seen, so a new one at a freed address still counts as new.
+    int built = 0;
+    const auto cards = [&] {
+        QList<TKO_CardView*> all;
+        for (QQuickItem* item : Flatten(&Find(Name("TKO_GamePlayScreenView")), false))
+            if (auto* card = qobject_cast<TKO_CardView*>(item); card && !card->IsDestroyed()) {
+                if (!card->property("seen").isValid())
+                    card->setProperty("seen", ++built);
+                all.append(card);
+            }
+        return all;
+    };
+    // Seen after each trick, before its cards are collected.
+    int builtInTheFirstRound = 0;
+    for (int tricks = -1, deals = 0; !(deals >= 2 && IsBidAsked()); Step()) {
+        deals = int(sandbox.Sent("Callbreak dealCards").size());
+        if (const int now = int(sandbox.Sent("Callbreak handEnded").size()); now != tricks) {
+            tricks = now;
+            cards();
+            if (deals < 2)
+                builtInTheFirstRound = built;
+        }
+        Act();
+    }
+    // The deal's last moves end before the cards are looked at.
+    Step(1);
+    ExpectTheSandboxsTable();
+    // The second deal built none: it took the first round's cards back from the spares.
+    const QList<TKO_CardView*> now = cards();
+    EXPECT_EQ(built, builtInTheFirstRound);
+    EXPECT_GE(builtInTheFirstRound, 52);
+    const QString mine = Get<TKO_IGameModel>().MyPlayerID;
+    int inHand = 0;
+    for (TKO_CardView* card : now) {
+        if (!card->isVisible())
+            continue;
+        SCOPED_TRACE(card->CardText().toStdString());
+        EXPECT_EQ(Transform::Scale(card), QPointF(1, 1));
+        EXPECT_EQ(card->rotation(), 0);
+        EXPECT_EQ(Transform::Flip(card->face), QPointF(0, 0));
+        EXPECT_EQ(card->opacity(), 1);
+        EXPECT_FALSE(card->IsHighlighted());
+        EXPECT_EQ(card->IsCardVisible(), card->PlayerId == mine);
+        inHand += card->PlayerId == mine;
+    }
+    EXPECT_EQ(inHand, 13);
 }
 
 TEST_F(CallbreakTableEvents, AnotherTablesEventsChangeNothingAndAreLoggedByTheirHandler)

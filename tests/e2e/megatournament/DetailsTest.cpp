@@ -63,6 +63,21 @@ TEST_F(MegaTournamentDetails, AFullTournamentAndMaintenanceAreRefused)
     WaitForPanel(Lobby);
 }
 
+TEST_F(MegaTournamentDetails, AServersRefusalIsShownAsThePlainTextItIs)
+{
+    sandbox.Intercept("ZizeDureVuzavorive playTournamentGame", {.drop = true, .times = 1});
+    OpenDetails("Solo Sprint");
+    Press("playButton");
+    Step(0.5);
+    const QString message = "Entries <b>closed</b> & <a href='x'>why</a>";
+    sandbox.Push("ZizeDureVuzavorive", "exception", {{"code", 400}, {"message", message}});
+    WaitForPanel(Dialog);
+    EXPECT_TRUE(Shows(message));
+    Press("Common_003");
+    WaitUntilGone(Dialog);
+    EXPECT_TRUE(Find<Button>("playButton").IsInteractable());
+}
+
 TEST_F(MegaTournamentDetails, TooLittleBalanceIsRefusedWhateverTheBonus)
 {
     sandbox.SetWallet({{"main", 2}, {"win", 5}, {"bonus", 100}});

@@ -1,10 +1,14 @@
 #include "core/socket/MVK_ISocketService.h"
+#include "driver/Finder.h"
 #include "e2e/megatournament/MegaGame.h"
 #include "games/common/board/BoardPicture.h"
+#include "games/common/board/pieces/BoardCell.h"
 #include "games/common/gameplay/GameplayConstants.h"
+#include "games/megatournament/MT_GameSignals.h"
 #include "games/megatournament/entry/MT_PlayTournamentCommand.h"
 #include "platform/json/JsonFields.h"
 #include "platform/scene/Stage.h"
+#include "platform/signals/Owner.h"
 #include "platform/storage/PreferenceFile.h"
 #include "platform/text/Format.h"
 #include "ui/buttons/Button.h"
@@ -87,9 +91,28 @@ TEST_F(MegaTournamentGame, AnEntryIsPlayedToTheGameOverWhichShowsTheSandboxsResu
     EXPECT_EQ(sandbox.Count("ZizeDureVuzavorive readyToStart"), 2);
     EXPECT_EQ(sandbox.Sent("ZizeDureVuzavorive exception").size(), 0);
 
-    // The newest rows of the history are the two entries.
+    // The details name the player's best entry and the tournament's best, as the sandbox lists them.
     Press("closeButton");
     WaitForPanel(Lobby);
+    WaitFor("Solo Sprint");
+    Press("Solo Sprint/viewCardButton");
+    WaitForPanel(MT_PanelConstants::MT_PopupNames::TournamentDetailsPopup);
+    Step(0.5);
+    Json listed;
+    for (const Message& page : sandbox.Sent(List)) {
+        for (const Json& item : page.body["items"].Items()) {
+            if (item["name"].AsText() == "Solo Sprint")
+                listed = item;
+        }
+    }
+    ASSERT_GT(listed["myHighestScore"].AsDouble(), 0);
+    EXPECT_EQ(Text("yourScoreValueText"), ToText(listed["myHighestScore"].AsDouble()));
+    EXPECT_EQ(Text("highScoreValueText"), ToText(listed["highestScore"].AsDouble()));
+    EXPECT_EQ(ToText(listed["myHighestScore"].AsDouble()), ToText(result["highestScore"].AsDouble()));
+    Press(MT_PanelConstants::MT_PopupNames::TournamentDetailsPopup + "/closeButton");
+    WaitUntilGone(MT_PanelConstants::MT_PopupNames::TournamentDetailsPopup);
+
+    // The newest rows of the history are the two entries.
     Press("MT_LobbyScreen_Bundle/backButton");
     WaitForPanel("HomeScreen");
     const QString tournament = "M1002";
@@ -162,6 +185,125 @@ TEST_F(MegaTournamentGame, PawnsComingHomeShowTheirBonusAndTheMovesLeftGiveTheir
               ToText(sandbox.Sent("ZizeDureVuzavorive gameFinished").last().body["score"].AsDouble()));
 }
 
+TEST_F(MegaTournamentGame, AKnockOutShowsItsPointsAndBonusAndGivesTheMoveBack)
+{
+    StartEntry();
+    // The sandbox's rival PW3-1 stands on "18", a step ahead.
+    sandbox.Control("megaPawns", {{"pawns", Json{{"PW1-1", "17"}}}});
+    ScriptDice({1});
+    WaitForMyTurn();
+    WaitForBoard();
+    const int movesLeft = Game()["remainingMoves"].AsInt();
+    Act();
+    Act();
+    WaitUntil([this] { return IsShown("extraMovesText"); });
+    EXPECT_EQ(Text("extraMovesText"), Translated("MT_GamePlay_012"));
+    const Json moved = sandbox.Sent("ZizeDureVuzavorive movePawnRes").last().body;
+    ASSERT_TRUE(moved["gotExtraMove"].AsBool());
+    ASSERT_EQ(moved["movedPawns"].Items().size(), 2);
+    EXPECT_EQ(moved["movedPawns"].At(1)["pawn"].AsText(), "PW3-1");
+    EXPECT_TRUE(test::IsShown(Seat().scoreChangeAnimationParent.Get()));
+    EXPECT_EQ(Seat().scoreChangeText->Text(),
+              Format("+{0} ★ +{1}", moved["turnScore"].AsInt(), ToText(moved["bonus"].AsDouble())));
+    WaitForMyTurn();
+    WaitForBoard();
+    EXPECT_EQ(Game()["remainingMoves"].AsInt(), movesLeft);
+    EXPECT_NE(Shown()["pawns"]["PW3-1"].AsText(), "18");
+}
+
+TEST_F(MegaTournamentGame, APawnAtHomeIsListedThereOnceHoweverItGotThere)
+{
+    SetUpGames({{"turnSeconds", 120}});
+    StartEntry();
+    sandbox.Control("megaPawns", {{"pawns", Json{{"PW1-1", "H105"}}}});
+    ScriptDice({1, 6});
+    WaitForMyTurn();
+    WaitForBoard();
+    const auto homeList = [this] {
+        auto* home = static_cast<games::FinalHomeCell*>(Get<MT_IBoardModel>().FindCell(games::BoardRules::FinalHome));
+        QStringList listed = home->PawnIds();
+        for (const auto side : {games::BoardRules::HomeSide::Bottom, games::BoardRules::HomeSide::Left,
+                                games::BoardRules::HomeSide::Top, games::BoardRules::HomeSide::Right})
+            listed += home->PawnIdsAt(side);
+        return listed;
+    };
+    // A resume that comes while the move home still plays, and then another one.
+    Act();
+    Act();
+    sandbox.Control("megaPawns", {{"pawns", Json{{"PW1-1", "Home"}}}});
+    Step(0.1);
+    sandbox.Control("megaPawns", {{"pawns", Json{{"PW1-1", "Home"}}}});
+    WaitForMyTurn();
+    WaitForBoard();
+    Step(1);
+    EXPECT_THAT(homeList(), testing::ElementsAre("PW1-1", "PW1-1"));
+}
+
+TEST_F(MegaTournamentGame, WhatTheBoardCannotShowIsPassedOverAndTheGamePlaysOn)
+{
+    SetUpGames({{"turnSeconds", 120}});
+    ScriptDice({6, 3});
+    StartEntry();
+    WaitForMyTurn();
+    WaitForBoard();
+    const QString table = Game()["tableId"].AsText();
+    // A resume as the sandbox sends it, with an unknown pawn and a cell that is on no board.
+    sandbox.Control("megaPawns", {{"pawns", Json::Object()}});
+    WaitForBoard();
+    Json resume = sandbox.Sent("ZizeDureVuzavorive reconnectGame").last().body;
+    Json tableInfo = resume["tableInfo"];
+    Json positions = tableInfo["pawnPositions"];
+    positions.Append(Json{{"pawn", "PW9-1"}, {"position", "5"}, {"points", 5}});
+    positions.Append(Json{{"pawn", "PW1-2"}, {"position", "99"}, {"points", 5}});
+    tableInfo.Set("pawnPositions", positions);
+    resume.Set("tableInfo", tableInfo);
+
+    const Json score = Game()["score"];
+    const struct {
+        const char* what;
+        const char* event;
+        Json payload;
+    } cases[] = {
+        {"a die of 7", "rollDiceRes", Json{{"dice", 7}, {"tableId", table}}},
+        {"a die of 0", "rollDiceRes", Json{{"dice", 0}, {"tableId", table}}},
+        {"an unknown pawn moved", "movePawnRes",
+         Json{{"movedPawns", Json::Array({Json{{"pawn", "PW9-1"}, {"position", "5"}, {"usedDice", 5}, {"points", 5}}})},
+              {"score", score},
+              {"bonus", 0},
+              {"totalBonus", 0},
+              {"turnScore", 0},
+              {"tableId", table},
+              {"gotExtraMove", false}}},
+        {"a resume with an unknown pawn and cell", "reconnectGame", resume},
+    };
+    // Each is followed by the turn once more, which must come at once: nothing waits for the event's time limit.
+    const Json turn = sandbox.Sent("ZizeDureVuzavorive next").last().body;
+    for (const auto& [what, event, payload] : cases) {
+        SCOPED_TRACE(what);
+        sandbox.Push("ZizeDureVuzavorive", event, payload);
+        sandbox.Push("ZizeDureVuzavorive", "next", turn);
+        WaitUntil([this] { return IsMyTurn(); }, 2);
+        WaitForBoard();
+    }
+    EXPECT_TRUE(Get<MT_IGameplayModel>().GetAllRolledDices() == QList<int>(3, MT_IGameplayModel::NoDice));
+
+    // A resume that names a player with no seat changes nothing that the next true one cannot put right.
+    Json stranger = resume;
+    tableInfo.Set("myPlayerId", "PL7");
+    stranger.Set("tableInfo", tableInfo);
+    sandbox.Push("ZizeDureVuzavorive", "reconnectGame", stranger);
+    Step(1);
+    sandbox.Control("megaPawns", {{"pawns", Json::Object()}});
+    WaitForMyTurn();
+    WaitForBoard();
+    // The queue goes on: the roll and the move that follow are played.
+    Act();
+    Act();
+    WaitForMyTurn();
+    WaitForBoard();
+    EXPECT_EQ(sandbox.Sent("ZizeDureVuzavorive exception").size(), 0);
+}
+
 TEST_F(MegaTournamentGame, ABurstOfEventsIsPlayedInOrder)
 {
     SetUpGames({{"turnSeconds", 2}});
@@ -194,6 +336,44 @@ TEST_F(MegaTournamentGame, AnEntryWithoutAnAnswerFreesPlayAfterFifteenSeconds)
     Step(2);
     EXPECT_TRUE(Find<Button>("playButton").TakesInput());
     Press("playButton");
+    WaitForGame();
+}
+
+TEST_F(MegaTournamentGame, OpensThatComeWhileTheGameLoadsLeaveItsFlagToTheLoad)
+{
+    OpenLobby();
+    ScrollTo("Solo Sprint");
+    Press("Solo Sprint/viewCardButton");
+    WaitForPanel(MT_PanelConstants::MT_PopupNames::TournamentDetailsPopup);
+    Step(0.5);
+    // Two more opens come as the first starts to load: the second is refused, and so must the third be.
+    auto& gameplay = Get<MT_IGameplayModel>();
+    auto& signals = Get<MT_GameSignals>();
+    Owner listener;
+    int loads = 0;
+    bool flagHeld = true;
+    listener.Listen(signals.ShowLoading, [&] {
+        if (loads++ > 0)
+            return;
+        signals.OpenGame.Dispatch(false);
+        flagHeld = flagHeld && gameplay.IsOpeningGame;
+        signals.OpenGame.Dispatch(true);
+        flagHeld = flagHeld && gameplay.IsOpeningGame;
+    });
+    Press("playButton");
+    WaitForGame();
+    EXPECT_TRUE(flagHeld);
+    EXPECT_EQ(loads, 1);
+    EXPECT_FALSE(gameplay.IsOpeningGame);
+    listener.StopListening(signals.ShowLoading);
+
+    // So the next entry opens its game too.
+    WaitForMyTurn();
+    Press("backButton");
+    WaitForPanel(Dialog);
+    Press("Common_014");
+    WaitForPanel(Gameover);
+    Press("playAgainButton");
     WaitForGame();
 }
 
@@ -256,6 +436,29 @@ TEST_F(MegaTournamentGame, ACutOrARestartAtAnyPointOfATurnResumesTheSandboxsGame
     EXPECT_THAT(held, testing::UnorderedElementsAreArray(dice));
     EXPECT_THAT(Seat().OccuredDiceValue(), testing::UnorderedElementsAreArray(dice));
     Act();
+    WaitForMyTurn();
+    WaitForBoard();
+    EXPECT_EQ(sandbox.Count("ZizeDureVuzavorive readyToStart"), 1);
+    EXPECT_EQ(sandbox.Sent("ZizeDureVuzavorive exception").size(), 0);
+}
+
+TEST_F(MegaTournamentGame, AKillWhileARollOrAMoveIsUnderWayResumesTheSandboxsGame)
+{
+    SetUpGames({{"turnSeconds", 120}});
+    // A six and its second roll, a move, then a roll and its move.
+    ScriptDice({6, 3, 5, 2});
+    StartEntry();
+    // Right after the press, while the die rolls and while the pawn walks.
+    for (const double after : {0.0, 0.3, 0.3, 0.0, 0.5}) {
+        SCOPED_TRACE(testing::Message() << "killed " << after << " s after an action");
+        WaitForMyTurn();
+        WaitForBoard();
+        Act();
+        Step(after);
+        Kill();
+        Start();
+        WaitForGame();
+    }
     WaitForMyTurn();
     WaitForBoard();
     EXPECT_EQ(sandbox.Count("ZizeDureVuzavorive readyToStart"), 1);

@@ -119,7 +119,7 @@ TEST_F(BackendServiceTest, OnlyAWholeAnswerOf200Or201IsASuccess)
     // Refused unread for its length, as one that cannot be read rather than one that did not come.
     const MVK_BackendResponseVo huge = Exchange(Format("/bytes/{0}", 2 * HttpRequest::MaxAnswerBytes));
     EXPECT_EQ(huge.status, 0);
-    EXPECT_EQ(huge.ToJson(true), MVK_BackendResponseVo::UNREADABLE);
+    EXPECT_EQ(huge.ToJson(true), MVK_BackendResponseVo::Unreadable);
 }
 
 TEST_F(BackendServiceTest, TheDiagnosticLogHoldsNoSecret)

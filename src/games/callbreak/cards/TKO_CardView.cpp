@@ -4,6 +4,7 @@
 #include "core/services/MVK_IAudioService.h"
 #include "games/callbreak/TKO_Constants.h"
 #include "games/callbreak/rules/TKO_TableRules.h"
+#include "platform/scene/Transform.h"
 
 namespace ostrel::callbreak {
 
@@ -19,6 +20,13 @@ TKO_CardDragView::TKO_CardDragView(QQuickItem* parent)
 {
     SetReleaseRule(&TKO_TableRules::IsPlayedByDrag);
     SetSlideBackEase(Ease::OutBack);
+}
+
+void TKO_CardDragView::LogIgnored(Ignored why, const char*, const QString& dragged) const
+{
+    // A card that is not lit ignores gestures without a word.
+    if (why == Ignored::AnotherIsDragged)
+        MVK_Debug::LogWarning("<TKO_CardDragView> Another card " + dragged + " is already dargging");
 }
 
 void TKO_CardView::Initialise(const QString& id, const std::optional<TKO_CardVo>& card)
@@ -111,7 +119,20 @@ void TKO_CardView::Reset()
     SetInteractable(false);
     SetVisibility(false, 0);
     face->Clear();
+    if (drag)
+        drag->SetName({});
     RefreshCardView();
+}
+
+void TKO_CardView::MakeSpare()
+{
+    // Killed, not completed: a move's end would put the card back on the table it has left.
+    Tween::KillAll(this);
+    Tween::KillAll(face);
+    Reset();
+    Transform::SetFlip(face, {0, 0});
+    Transform::SetRotation(this, 0);
+    Transform::SetScale(this, 1);
 }
 
 void TKO_CardView::RefreshCardView()

@@ -17,6 +17,9 @@ class TKO_CardDragView : public games::CardDrag {
 
 public:
     explicit TKO_CardDragView(QQuickItem* parent = nullptr);
+
+protected:
+    void LogIgnored(Ignored why, const char* gesture, const QString& dragged) const override;
 };
 
 /// One card of the Callbreak table: a hand card, face down until the hand turns over, or a card on the trick. A card
@@ -54,6 +57,8 @@ public:
     Tween Throw(QQuickItem* parent, QPointF endPosition, QPointF endScale, double moveTime, bool handWon);
     Tween ThrowWithPosition(QQuickItem* target, double moveTime, bool handWon);
     void Reset();
+    /// Ends its moves where they are and sets it upright and blank, as a new card, for the table's spares.
+    void MakeSpare();
 
 protected:
     void RefreshCardView() override;

@@ -290,6 +290,14 @@ void TKO_PlayerSeatView::ResetCardCell()
         cell->Reset(false);
 }
 
+void TKO_PlayerSeatView::GiveCardsBackTo(const std::function<void(games::CardView*)>& giveBack)
+{
+    for (const Ref<TKO_PlayerCardCell>& cell : cardCells)
+        cell->GiveCardsBackTo(giveBack);
+    trickCardCell->GiveCardsBackTo(giveBack);
+    throwCardContainer->GiveCardsBackTo(giveBack);
+}
+
 void TKO_PlayerSeatView::SetActiveLoader(bool active)
 {
     for (const Ref<TKO_PlayerCardCell>& cell : CardCells)

@@ -113,6 +113,8 @@ public:
     Tween ThrowCard(TKO_CardView* cardView, bool myPlayer, double time, bool autoThrow);
     void ResetCardCell();
     void SetActiveLoader(bool active);
+    /// Where each of its cells gives the cards it lets go of.
+    void GiveCardsBackTo(const std::function<void(games::CardView*)>& giveBack);
 
 protected:
     void OnCreate() override;

@@ -6,6 +6,8 @@
 #include "games/callbreak/rules/TKO_TableRules.h"
 #include "platform/scene/Stage.h"
 
+#include <algorithm>
+
 namespace ostrel::callbreak {
 
 namespace {
@@ -20,7 +22,18 @@ void TKO_GamePlayScreenView::OnCreate()
 {
     MVK_PanelView::OnCreate();
     cards.SetHome(deckContainer);
-    cards.Keep(CardTemplate, SpareCards);
+    KeepSpares(0);
+    // A round's cards wait for the next deal instead of being built again.
+    const auto giveBack = [this](games::CardView* card) {
+        auto* own = qobject_cast<TKO_CardView*>(card);
+        if (!own)
+            return Destroy(card);
+        own->MakeSpare();
+        cards.GiveBack(CardTemplate, own);
+        KeepSpares(--cardsInPlay);
+    };
+    for (const Ref<TKO_PlayerSeatView>& seat : playerSeatsView)
+        seat->GiveCardsBackTo(giveBack);
 }
 
 void TKO_GamePlayScreenView::OnEnable()
@@ -96,7 +109,14 @@ void TKO_GamePlayScreenView::ShowResult()
 
 TKO_CardView* TKO_GamePlayScreenView::InstantiateCard()
 {
+    KeepSpares(++cardsInPlay);
     return cards.Take<TKO_CardView>(CardTemplate, deckContainer);
+}
+
+void TKO_GamePlayScreenView::KeepSpares(int inPlay)
+{
+    // The cards in play come back at the round's end, so only the rest are built ahead.
+    cards.Keep(CardTemplate, std::max(0, SpareCards - inPlay));
 }
 
 } // namespace ostrel::callbreak

@@ -51,8 +51,12 @@ protected:
     void OnDisable() override;
 
 private:
+    void KeepSpares(int inPlay);
+
     /// Made ahead in quiet frames, so that a deal's frame makes none.
     games::CardTableSpares cards;
+    /// Taken and not given back.
+    int cardsInPlay = 0;
 };
 
 } // namespace ostrel::callbreak

@@ -13,14 +13,14 @@ void SendMessageCommand::Execute()
 {
     MVK_Debug::Log("Send Message Reqest MVK_Command");
     const auto request = Parse<ChatMessageRequestVo>(data, 0);
-    SendOwnChat(*chatTable, MVK_ChatEvents::SEND_MESSAGE, request, request.sender);
+    SendOwnChat(*chatTable, MVK_ChatEvents::SendMessage, request, request.sender);
 }
 
 void SendEmojiCommand::Execute()
 {
     MVK_Debug::Log("Send Emoji Reqest MVK_Command");
     const auto request = Parse<ChatEmojiRequestVo>(data, 0);
-    SendOwnChat(*chatTable, MVK_ChatEvents::SEND_EMOJI, request, request.sender);
+    SendOwnChat(*chatTable, MVK_ChatEvents::SendEmoji, request, request.sender);
 }
 
 void DeliverMessageCommand::Execute()

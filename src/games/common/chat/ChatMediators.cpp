@@ -46,7 +46,7 @@ void ChatMessageMediator::OnMessageClicked()
 
 void ChatMessageMediator::Send(const ChatMessageRequestVo& request)
 {
-    chatTable->Connection().Send(MVK_ChatEvents::SEND_MESSAGE, request);
+    chatTable->Connection().Send(MVK_ChatEvents::SendMessage, request);
 }
 
 void ChatEmojiMediator::OnRegister()
@@ -69,7 +69,7 @@ void ChatEmojiMediator::OnEmojiClicked()
 
 void ChatEmojiMediator::Send(const ChatEmojiRequestVo& request)
 {
-    SendOwnChat(*chatTable, MVK_ChatEvents::SEND_EMOJI, request, request.sender);
+    SendOwnChat(*chatTable, MVK_ChatEvents::SendEmoji, request, request.sender);
 }
 
 void ChatPopupMediator::OnRegister()
@@ -139,7 +139,7 @@ void ChatMessageCellMediator::DispatchMessageRequest()
     ChatMessageRequestVo request;
     request.sender = view->MyPlayerId();
     request.message = view->MessageIndex();
-    SendPick(*chatTable, *audioService, request, MVK_ChatEvents::SEND_MESSAGE, chatTable->MessageSent());
+    SendPick(*chatTable, *audioService, request, MVK_ChatEvents::SendMessage, chatTable->MessageSent());
 }
 
 void ChatEmojiCellMediator::DispatchEmojiRequest()
@@ -147,7 +147,7 @@ void ChatEmojiCellMediator::DispatchEmojiRequest()
     ChatEmojiRequestVo request;
     request.sender = view->MyPlayerId();
     request.emojiIndex = view->EmojiIndex();
-    SendPick(*chatTable, *audioService, request, MVK_ChatEvents::SEND_EMOJI, chatTable->EmojiSent());
+    SendPick(*chatTable, *audioService, request, MVK_ChatEvents::SendEmoji, chatTable->EmojiSent());
 }
 
 void BindChatPopup(MediationBinder& mediation)

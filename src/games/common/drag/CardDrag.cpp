@@ -88,12 +88,16 @@ void CardDrag::BeginDrag(QPointF worldPointer)
 {
     QQuickItem* card = Card();
     if (!intractable) {
-        MVK_Debug::LogFormat("<CardDrag/OnBeginDrag>card {0}  Intractable is false", name);
+        LogIgnored(Ignored::NotIntractable, "OnBeginDrag", {});
         return;
     }
     table = DragTable::Of(this);
     if (!table || !card) {
         MVK_Debug::LogError("<CardDrag/OnBeginDrag> The card lies on no table");
+        return;
+    }
+    if (const CardDrag* other = table->Dragged(); other && other != this) {
+        LogIgnored(Ignored::AnotherIsDragged, "OnBeginDrag", other->name);
         return;
     }
     const QPointF pressedAt = pressPointer;
@@ -114,7 +118,7 @@ void CardDrag::Move(QPointF worldPointer)
 {
     QQuickItem* card = Card();
     if (!intractable || !card) {
-        MVK_Debug::LogFormat("<CardDrag/OnDrag>card {0}  Intractable is false", name);
+        LogIgnored(Ignored::NotIntractable, "OnDrag", {});
         return;
     }
     Transform::SetWorldPosition(card, Transform::WorldPosition(card) + worldPointer - lastPointer);
@@ -125,7 +129,7 @@ void CardDrag::Move(QPointF worldPointer)
 void CardDrag::EndDrag()
 {
     if (!intractable) {
-        MVK_Debug::LogFormat("<CardDrag/OnEndDrag>card {0}  Intractable is false", name);
+        LogIgnored(Ignored::NotIntractable, "OnEndDrag", {});
         return;
     }
     QQuickItem* card = Card();
@@ -162,6 +166,15 @@ void CardDrag::PutBack(bool slides)
     slideBack = Tween::Sequence(this)
                     .Append(Tween::MoveLocal(this, card, initialPosition, SlideBackTime).SetEase(slideBackEase))
                     .Join(Tween::Rotate(this, card, initialAngle, SlideBackTime));
+}
+
+void CardDrag::LogIgnored(Ignored why, const char* gesture, const QString& dragged) const
+{
+    const QString where = QString("<CardDrag/%1>").arg(QString::fromLatin1(gesture));
+    if (why == Ignored::AnotherIsDragged)
+        MVK_Debug::LogErrorFormat(where + " Another card {0} is already dargging", dragged);
+    else
+        MVK_Debug::LogFormat(where + "card {0}  Intractable is false", name);
 }
 
 QPointF CardDrag::WorldPointer(const QMouseEvent* event) const

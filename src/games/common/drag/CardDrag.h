@@ -56,6 +56,13 @@ public:
     void DisableDrag();
 
 protected:
+    /// Why a gesture was ignored.
+    enum class Ignored { NotIntractable, AnotherIsDragged };
+    /// Logs an ignored gesture (`gesture`: "OnBeginDrag", "OnDrag" or "OnEndDrag"; `dragged`: the name of the card
+    /// dragged instead). A game words it as its own.
+    virtual void LogIgnored(Ignored why, const char* gesture, const QString& dragged) const;
+    const QString& Name() const { return name; }
+
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;

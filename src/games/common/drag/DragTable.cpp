@@ -1,6 +1,5 @@
 #include "games/common/drag/DragTable.h"
 
-#include "core/logging/MVK_Debug.h"
 #include "games/common/drag/CardDrag.h"
 #include "games/common/drag/DropTarget.h"
 #include "platform/scene/Transform.h"
@@ -32,10 +31,8 @@ DragTable* DragTable::Of(const QQuickItem* item)
 
 bool DragTable::Begin(CardDrag* drag, QPointF worldPointer)
 {
-    if (dragged && dragged != drag) {
-        MVK_Debug::LogErrorFormat("<CardDrag/OnBeginDrag> Another card {0} is already dargging", dragged->name);
+    if (dragged && dragged != drag)
         return false;
-    }
     dragged = drag;
     drag->lastPointer = worldPointer;
     grabMouse();

@@ -23,7 +23,7 @@ public:
     static DragTable* Of(const QQuickItem* item);
 
     CardDrag* Dragged() const { return dragged; }
-    /// False, and a log line, while another card is dragged.
+    /// False while another card is dragged.
     bool Begin(CardDrag* drag, QPointF worldPointer);
     /// Lets go of the card without any event: it was destroyed, or made undraggable.
     void Abandon(const CardDrag* drag);

@@ -8,4 +8,10 @@ namespace ostrel::megatournament {
 TOURNAMENT_WINNERS_NAMES(MT_TournamentWinnersPopupView, MT_TournamentWinnersPopupMediator, MT_TournamentWinnerCellView,
                          MT_TournamentWinnersPopupVo);
 
+/// A row of the prize table: its popup fills it, and it answers nothing.
+class MT_TournamentWinnerCellMediator : public MVK_EventMediator {
+public:
+    ViewOf<MT_TournamentWinnerCellView> view{this};
+};
+
 } // namespace ostrel::megatournament

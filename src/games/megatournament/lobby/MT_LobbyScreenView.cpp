@@ -5,7 +5,7 @@
 #include "core/signals/MVK_AppSignals.h"
 #include "core/socket/MVK_ISocketService.h"
 #include "core/socket/MVK_SocketSignals.h"
-#include "platform/bundles/ContentBundle.h"
+#include "games/megatournament/game/model/MT_GameplayAssets.h"
 
 namespace ostrel::megatournament {
 
@@ -19,7 +19,7 @@ void MT_LobbyScreenMediator::OnRegister()
 {
     Listen(appSignals->GetDeeplinking, &MT_LobbyScreenMediator::OnDeeplinking);
     Listen(socketSignals->UsersCountReceived, &MT_LobbyScreenMediator::OnUsersCountReceived);
-    audioService->LoadGameAudio(ContentBundle::AudioClips("megatournament"));
+    audioService->LoadGameAudio(MT_GameplayAssets::Load().audioClips);
     MVK_LobbyMediator::OnRegister();
 }
 

@@ -3,8 +3,13 @@
 #include "games/common/tournament/TournamentListingMediator.h"
 #include "games/common/tournament/TournamentListingView.h"
 #include "games/megatournament/tournament/MT_TournamentActor.h"
+#include "ui/lists/RecyclingList.h"
 
 namespace ostrel::megatournament {
+
+/// The listing's list: it knows a drag from a flick (`IsDragging`), and a pull past its threshold asks for a
+/// refresh (`RefreshRequested`), on which the listing asks for the section's first page again.
+using MT_CustomScrollView = RecyclingList;
 
 /// Live and completed tournaments, inside the lobby.
 class MT_TournamentListingView : public games::TournamentListingView {

@@ -57,8 +57,8 @@ inline const QStringList TableEvents{RollDiceRes,
                                      LeaveTableRes,
                                      GameCompleted,
                                      RoundFinished,
-                                     MVK_ChatEvents::DELIVER_MESSAGE,
-                                     MVK_ChatEvents::DELIVER_EMOJI};
+                                     MVK_ChatEvents::DeliverMessage,
+                                     MVK_ChatEvents::DeliverEmoji};
 } // namespace KDO_ResponseEndpoints
 
 } // namespace ostrel::ludo::KDO_SocketConstants

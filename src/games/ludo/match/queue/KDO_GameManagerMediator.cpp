@@ -55,10 +55,10 @@ void KDO_GameManagerMediator::AddKinds()
         panelSignals->ClearLayer.Dispatch(MVK_PanelConstants::PopupLayer);
         gate.Enqueue({[this, result](int) { gameSignals->RoundCompleted.Dispatch(result); }});
     });
-    gate.On<KDO_MessgaeResVo>(MVK_ChatEvents::DELIVER_MESSAGE, Check::None, [this](const KDO_MessgaeResVo& message) {
+    gate.On<KDO_MessgaeResVo>(MVK_ChatEvents::DeliverMessage, Check::None, [this](const KDO_MessgaeResVo& message) {
         gameSignals->DeliveredMessgae.Dispatch(message);
     });
-    gate.On<KDO_EmojiResVo>(MVK_ChatEvents::DELIVER_EMOJI, Check::None,
+    gate.On<KDO_EmojiResVo>(MVK_ChatEvents::DeliverEmoji, Check::None,
                             [this](const KDO_EmojiResVo& emoji) { gameSignals->DeliveredEmoji.Dispatch(emoji); });
 }
 
