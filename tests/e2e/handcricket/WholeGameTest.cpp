@@ -24,6 +24,8 @@ TEST_F(HandCricketGame, PlaysTwoInningsAsTheSandboxHasThemAndThenAgainByButtonAn
     Step(1.5);
     Screenshot(HC_ScreenNames::GAMEPLAY_SCREEN + "-toss");
     EXPECT_TRUE(Shows(Translated("HC_Gameplay_502")));
+    // The count to the innings' start reads "1 second" at its last second.
+    WaitUntil([this] { return bool(IsShown("HC_MatchingView/Common_501")); }, 30);
     WaitUntil([this] { return !PickableRuns().isEmpty(); }, 30);
     EXPECT_TRUE(Text("inningsAndTargetScoreText").startsWith(Translated("HC_Gameplay_014")));
     EXPECT_EQ(Text("ballsLeftText"), "6");

@@ -7,6 +7,7 @@
 #include "core/signals/MVK_AppSignals.h"
 #include "core/socket/ReadEvent.h"
 #include "games/common/lobby/LeaveQuestion.h"
+#include "games/common/overlays/Overlays.h"
 
 namespace ostrel::games {
 
@@ -146,6 +147,12 @@ void SeatedMatchingView::SetTimerText(int seconds)
     const MatchingTimerText shown = MatchingTimerTextOf(seconds);
     timerText->SetPlainText(shown.text);
     localizedTextObject->setVisible(shown.showsCaption);
+    // The template's caption is the plural; a count of one borrows the shared singular.
+    if (auto* caption = qobject_cast<Label*>(localizedTextObject.Get())) {
+        if (captionKey.isEmpty())
+            captionKey = caption->Key();
+        caption->SetKey(shown.isOneSecond ? SecondKey : captionKey);
+    }
 }
 
 void SeatedMatchingView::OnBackButtonClick()

@@ -95,6 +95,8 @@ private:
     void CloseQuitConfirmationPopup();
 
     MatchingCountdown countdown;
+    /// The caption's own key, for counts other than one.
+    QString captionKey;
     QPointer<QQuickItem> quitConfirmationPopup;
     GameConnection connection{this, std::function<QString()>([this] { return Names().socketId; })};
 };

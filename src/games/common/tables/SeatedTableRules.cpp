@@ -24,7 +24,7 @@ MatchingTimerText MatchingTimerTextOf(int seconds)
 {
     constexpr int Minute = 60;
     if (seconds <= Minute)
-        return {QString::number(seconds), true};
+        return {QString::number(seconds), true, seconds == 1};
     const auto twoDigits = [](int value) { return QString::number(value).rightJustified(2, u'0'); };
     return {twoDigits(seconds / Minute % Minute) + ':' + twoDigits(seconds % Minute), false};
 }

@@ -19,6 +19,8 @@ int PlayerNumberOf(const QString& id, const QString& logTag);
 struct MatchingTimerText {
     QString text;
     bool showsCaption = false;
+    /// The caption then reads in the singular.
+    bool isOneSecond = false;
 };
 MatchingTimerText MatchingTimerTextOf(int seconds);
 

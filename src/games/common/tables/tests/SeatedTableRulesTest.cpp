@@ -22,6 +22,8 @@ TEST(SeatedTables, CountsDownMatchingInSecondsUpToAMinute)
     EXPECT_FALSE(MatchingTimerTextOf(61).showsCaption);
     EXPECT_EQ(MatchingTimerTextOf(60).text, "60");
     EXPECT_TRUE(MatchingTimerTextOf(60).showsCaption);
+    EXPECT_FALSE(MatchingTimerTextOf(60).isOneSecond);
+    EXPECT_TRUE(MatchingTimerTextOf(1).isOneSecond);
 }
 
 TEST(SeatedTables, CountsMatchingDownInRoundedUpSecondsAndThenTheStart)
