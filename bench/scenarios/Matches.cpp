@@ -147,9 +147,19 @@ protected:
     void WatchEvents(EventFrames& meter)
     {
         auto& game = Get<handcricket::HC_GameSignals>();
-        // The result popup opens a frame after the end arrives: that frame is measured too.
+        // The result popup opens a frame after the end arrives and fills its rows after that, and an innings lays out
+        // its texts two frames after it starts (both clear the dialogs first): those frames are measured too.
+        auto& panels = Get<MVK_PanelSignals>();
+        opening.Listen(panels.OpenPanel, [this](const auto&) { framesToMeasure = 3; });
+        opening.Listen(panels.ClearLayer, [this](int) { framesToMeasure = 3; });
+        opening.Listen(test::AppRun::Stepping, [this] {
+            if (framesToMeasure > 0) {
+                --framesToMeasure;
+                measureFrame.Dispatch();
+            }
+        });
         meter.Watch(game.CompleteTweens, game.ShowOut, game.ShowConfetti, game.OnInningsStartDone,
-                    Get<MVK_PanelSignals>().OpenPanel);
+                    Get<MVK_PanelSignals>().OpenPanel, measureFrame);
     }
     void Play() { PlayToTheResult(); }
     void AwaitResult() { }
@@ -158,6 +168,11 @@ protected:
         Press("playAgainButton");
         WaitUntil([this] { return !Panels().contains(handcricket::HC_PanelConstants::HC_PopupNames::RESULT_POPUP); });
     }
+
+private:
+    Owner opening;
+    Signal<> measureFrame;
+    int framesToMeasure = 0;
 };
 
 /// A match is a round at a table of two with a bot: six turns each of drawing the closed deck and throwing, then a

@@ -156,9 +156,11 @@ void HandCricketPlayer::PlayToTheResult(bool checkEachBall)
     QStringList scores;
     for (const auto& [id, score] : table["scores"].Members())
         scores.append(QString::number(score["score"].AsInt()));
+    // The rows are filled a frame after the popup opens, as it fades in.
+    auto& popup = Find<games::SeatedResultPopupView>(HC_PopupNames::RESULT_POPUP);
+    WaitUntil([&] { return popup.opacity() == 1; }, 5);
     QStringList shown;
-    for (const auto& row :
-         std::as_const(Find<games::SeatedResultPopupView>(HC_PopupNames::RESULT_POPUP).resultPlayersData)) {
+    for (const auto& row : std::as_const(popup.resultPlayersData)) {
         if (row->isVisible())
             shown.append(row->TotalScore->PlainText());
     }

@@ -27,7 +27,10 @@ protected:
     void OnStart() override;
 
 private:
+    static constexpr double FadeInSeconds = 0.25;
+
     Inject<HC_IGameModel> gameModel{this};
+    RoutineHandle filling;
 };
 
 } // namespace ostrel::handcricket

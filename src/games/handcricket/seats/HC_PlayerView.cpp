@@ -32,11 +32,16 @@ void HC_PlayerView::SetPlayer(const std::optional<HC_PlayerVo>& player)
     avatarShowing.Stop();
     if (!player)
         return;
-    playerName->SetPlainText(player->playerInfo.GetName());
     // A picture not shown before is read whole to learn its size, which would weigh on the busy frame in which the
-    // innings starts; the seats are behind the toss then, and a frame later is never seen.
+    // innings starts; the seats are behind the toss or the countdown then, and a frame later is never seen.
     avatarShowing = InTheNextFrame(
         *this, [this, avatar = player->playerInfo.GetAvatarSprite()] { avatarImage->SetSource(avatar); });
+}
+
+void HC_PlayerView::ShowName()
+{
+    if (playerVo)
+        playerName->SetPlainText(playerVo->playerInfo.GetName());
 }
 
 void HC_PlayerView::ShowPlayerOnTable(bool isShow)

@@ -45,7 +45,9 @@ public:
     const std::optional<HC_PlayerVo>& PlayerVo() const { return playerVo; }
     HC_PlayerRole PlayerRoleType() const { return playerRoleType; }
 
+    /// The player who sits here; the name shows once `ShowName` is called, the avatar a frame later.
     void SetPlayer(const std::optional<HC_PlayerVo>& player);
+    void ShowName();
     void ShowPlayerOnTable(bool isShow);
     /// The closed hand of the own seat (0) or of the opponent's.
     void ResetPlayer(int index);

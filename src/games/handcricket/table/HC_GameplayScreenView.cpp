@@ -160,6 +160,7 @@ void HC_GameplayScreenView::SetMatchingTime(const QString& time, bool isGameStar
     if (seconds <= 0) {
         matchingView->StopMatching();
         tossEventView->Hide();
+        ShowInningsTexts();
         playableObject->setVisible(true);
     } else if (isGameStart) {
         matchingView->SetGameStartTimeout(seconds);
@@ -176,12 +177,15 @@ void HC_GameplayScreenView::ResetPlayers()
 
 void HC_GameplayScreenView::SetInningsStart(const HC_InningStartResVo& innings)
 {
+    // Those of the innings before go first.
+    ShowInningsTexts();
     playableObject->setVisible(false);
     totalWicketCount = innings.totalWickets;
     turnInPlay = 0;
     for (qsizetype i = 0; i < playersView.size(); ++i) {
         playersView[i]->ResetPlayer(int(i));
-        playersView[i]->ClearOversScore();
+        // The last ball's hands end now, before its texts are cleared.
+        playersView[i]->CompleteAllTweens(true);
     }
     ShowOUTObject(false);
     runsPad->InteractableRunsButtons(false);
@@ -193,25 +197,47 @@ void HC_GameplayScreenView::SetInningsStart(const HC_InningStartResVo& innings)
         for (const HC_PlayerVo& player : std::as_const(joinTableVo->players))
             InitializePlayers(player);
     }
+    for (const PlayerRoles& player : innings.players) {
+        HC_PlayerView* seat = GetPlayerView(player.playerId);
+        if (!seat)
+            continue;
+        seat->SetPlayerRole(player.role);
+        if (player.playerId == myPlayerId)
+            tossEventView->SetTossResult(RoleOf(player.role));
+    }
+    tossEventView->setVisible(innings.innings == 1);
+    // Laid out behind the toss or the start's countdown, after the frame in which the waiting players' slots are
+    // filled, the texts do not weigh on the busy frames of the innings' start; whatever shows or changes them sooner
+    // shows them first.
+    hasInningsTexts = true;
+    inningsTexts = InTheNextFrame(
+        *this, [this] { ShowInningsTexts(); }, 2);
+    SetMatchingTime(innings.startGameTimeout, true);
+}
+
+void HC_GameplayScreenView::ShowInningsTexts()
+{
+    if (!std::exchange(hasInningsTexts, false) || !inningStartVo)
+        return;
+    inningsTexts.Stop();
+    const HC_InningStartResVo& innings = *inningStartVo;
+    for (const Ref<HC_PlayerView>& seat : std::as_const(playersView)) {
+        seat->ClearOversScore();
+        seat->ShowName();
+    }
     roomCodeText->SetPlainText(innings.tableId);
     winAmountText->SetText(ToCurrency(innings.winAmount));
     for (const PlayerRoles& player : innings.players) {
         HC_PlayerView* seat = GetPlayerView(player.playerId);
         if (!seat)
             continue;
-        seat->SetPlayerRole(player.role);
         seat->SetPlayerScore(player.score, player.wickets);
-        if (player.playerId != myPlayerId)
-            continue;
-        const HC_PlayerRole role = RoleOf(player.role);
-        tossEventView->SetTossResult(role);
-        localizationService->LocalizeText(playerRoleText,
-                                          role == HC_PlayerRole::Batsman ? "HC_Gameplay_011" : "HC_Gameplay_012");
+        if (player.playerId == myPlayerId)
+            localizationService->LocalizeText(
+                playerRoleText, RoleOf(player.role) == HC_PlayerRole::Batsman ? "HC_Gameplay_011" : "HC_Gameplay_012");
     }
     SetInningsAndTargetScore(QString::number(innings.innings), innings.targetScore);
     SetWicketsAndBalls(QString::number(innings.totalWickets), QString::number(HC_Innings::MAX_BALL_COUNT));
-    tossEventView->setVisible(innings.innings == 1);
-    SetMatchingTime(innings.startGameTimeout, true);
 }
 
 void HC_GameplayScreenView::InitializePlayers(const HC_PlayerVo& player)
@@ -245,6 +271,7 @@ void HC_GameplayScreenView::SetWicketsAndBalls(const QString& wicketsCount, cons
 
 void HC_GameplayScreenView::SetOnGoingBoard(const HC_SetOngoingGameVo& state)
 {
+    ShowInningsTexts();
     playableObject->setVisible(true);
     ShowOUTObject(false);
     ResetPlayers();
@@ -283,6 +310,7 @@ void HC_GameplayScreenView::SetTurn(const HC_TurnStartResVo& ball)
                                   tableId, ball.tableId);
         return;
     }
+    ShowInningsTexts();
     turnInPlay = ball.turnNo;
     audioService->Vibrate();
     gameSignals->CompleteTweens.Dispatch();
@@ -294,6 +322,7 @@ void HC_GameplayScreenView::SetTurn(const HC_TurnStartResVo& ball)
 
 void HC_GameplayScreenView::SetTurnResult(const HC_TurnEndVo& ball)
 {
+    ShowInningsTexts();
     QStringList ids;
     if (joinTableVo) {
         for (const HC_PlayerVo& player : std::as_const(joinTableVo->players))
@@ -333,6 +362,7 @@ void HC_GameplayScreenView::OnShowConfetti()
 
 void HC_GameplayScreenView::SetGameEnded(const HC_GameEndedResVo& result)
 {
+    ShowInningsTexts();
     ResetPlayers();
     runsPad->InteractableRunsButtons(false);
     if (games::ChatPopupView* chat = chatTable->Popup())
@@ -347,6 +377,7 @@ void HC_GameplayScreenView::SetGameEnded(const HC_GameEndedResVo& result)
 
 void HC_GameplayScreenView::RemovePlayer(const QString& playerId)
 {
+    ShowInningsTexts();
     if (HC_PlayerView* seat = GetPlayerView(playerId)) {
         seat->ShowPlayerOnTable(false);
         seat->SetPlayer(std::nullopt);

@@ -81,7 +81,13 @@ private:
     void ShowVersus();
     void ResetPlayers();
     void OnShowConfetti();
-    void OnTossDone() { playableObject->setVisible(true); }
+    /// The innings' heading, target, room, prize, role and both seats' names, scores and emptied balls.
+    void ShowInningsTexts();
+    void OnTossDone()
+    {
+        ShowInningsTexts();
+        playableObject->setVisible(true);
+    }
 
     Inject<HC_IGameModel> gameModel{this};
     Inject<HC_GameSignals> gameSignals{this};
@@ -95,6 +101,8 @@ private:
     int turnInPlay = 0;
     RoutineHandle enablingPlayers;
     RoutineHandle resultOpening;
+    RoutineHandle inningsTexts;
+    bool hasInningsTexts = false;
     Tween versus;
     Tween outBanner;
 };
