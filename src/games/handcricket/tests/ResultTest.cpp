@@ -54,7 +54,7 @@ TEST_F(HcResultPopup, ShowsBothScoresAndTheOwnWinFromTheRenumberedId)
     EXPECT_TRUE(result->winObject->isVisible());
     EXPECT_FALSE(result->lostObject->isVisible());
     EXPECT_THAT(audio->played, ElementsAre("GameWon"));
-    Picture("HC_ResultPopup_Bundle");
+    Picture("HC_ResultPopup_Bundle.rows");
 
     result->SetPlayerResultData(*ended, "");
     EXPECT_THAT(audio->played, ElementsAre("GameWon")) << "no own row, no sound";
