@@ -1,6 +1,7 @@
 #include "driver/Finder.h"
 #include "e2e/tresko/TreskoPlayer.h"
 #include "games/tresko/table/TRO_GameplayScreenView.h"
+#include "platform/scene/Transform.h"
 
 namespace ostrel::test {
 namespace {
@@ -66,8 +67,13 @@ TEST_F(TreskoMultiplayer, SeatsEveryoneByNumberFromTheOwnSeatAndShowsASideShowBe
                 || Table()["status"].AsText() == "roundEnded";
         },
         120);
-    if (Screen().Sideshow()->CurrentState() != SideshowState::NONE)
+    if (Screen().Sideshow()->CurrentState() != SideshowState::NONE) {
         Screenshot(TRO_ScreenNames::GameplayScreen + "-sideshow");
+        const QQuickItem& tag = Find("sideshowTag");
+        for (const Ref<TRO_PlayerView>& seat : seats)
+            for (const QRectF& face : seat->PlayerVo() ? seat->FaceBounds() : QList<QRectF>())
+                EXPECT_FALSE(face.intersects(Transform::WorldBounds(&tag))) << "the side show's tag covers a seat";
+    }
     EXPECT_TRUE(asked) << "the bar never offered a side show";
 
     PlayToTheEnd();

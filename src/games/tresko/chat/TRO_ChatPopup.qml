@@ -11,7 +11,7 @@ TRO_ChatScope {
         id: chat
 
         objectName: "chat"
-        accent: TRO_Look.accent
+        accent: TRO_GameplayAssets.accent
         catcher: false
         rowEmojiCount: 4
         ringByRemaining: true

@@ -17,7 +17,7 @@ TRO_RoundHistoryPopupView {
 
     RoundHistoryFrame {
         id: frame
-        accent: TRO_Look.accent
+        accent: TRO_GameplayAssets.accent
         rowTemplate: TRO_RoundHistoryCell { }
     }
 }

@@ -33,7 +33,7 @@ TRO_RoundHistoryPlayerView {
         radius: Theme.radiusSmall
         color: Theme.card
         border.width: 3
-        border.color: row.winner ? Theme.gold : TRO_Look.accent
+        border.color: row.winner ? Theme.gold : TRO_GameplayAssets.accent
     }
 
     Column {

@@ -11,8 +11,8 @@ TRO_LobbyScreenView {
     logoImage: logo
     listScroller: tables
 
-    Background { accent: TRO_Look.accent }
-    Header { id: header; accent: TRO_Look.accent; titleKey: "Game_002"; autoInitialize: false }
+    Background { accent: TRO_GameplayAssets.accent }
+    Header { id: header; accent: TRO_GameplayAssets.accent; titleKey: "Game_002"; autoInitialize: false }
 
     ColumnLayout {
         anchors { top: header.bottom; topMargin: Theme.gap; bottom: parent.bottom }

@@ -120,6 +120,12 @@ void TRO_PlayerView::BuildWinnerAhead(QObject* owner)
     Stage::Get().BuildSpare(winnerTemplate.Get(), true, owner);
 }
 
+QList<QRectF> TRO_PlayerView::FaceBounds() const
+{
+    const QQuickItem* plate = playerInfoText->parentItem();
+    return {Transform::WorldBounds(avatarImage), Transform::WorldBounds(plate ? plate : playerInfoText.Get())};
+}
+
 void TRO_PlayerView::SetDealer(const QString& dealerId)
 {
     dealerIcon->setVisible(!playerId.isEmpty() && playerId == dealerId);

@@ -77,6 +77,8 @@ public:
     void LayOutAhead();
     /// Builds the winner's banner while the game plays, for the end to show it in the frame of its event.
     void BuildWinnerAhead(QObject* owner);
+    /// Where the picture and the name plate are, which what is drawn over the table should leave in sight.
+    QList<QRectF> FaceBounds() const;
     void SetDealer(const QString& dealerId);
     void SetTurn(const QString& currentTurn, double turnTimeout, bool isMyTurn);
     void SetPack();

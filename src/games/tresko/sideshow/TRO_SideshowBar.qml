@@ -49,6 +49,7 @@ TRO_SideshowBarView {
         id: tag
 
         Surface {
+            objectName: "sideshowTag"
             anchors.centerIn: parent
             width: Math.max(words.implicitWidth, timer.implicitWidth) + 2 * Theme.gapLarge
             height: column.implicitHeight + 2 * Theme.gap

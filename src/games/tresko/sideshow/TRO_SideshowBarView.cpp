@@ -9,14 +9,28 @@
 
 #include <QQmlEngine>
 
+#include <cmath>
+
 namespace ostrel::tresko {
+
+namespace {
+
+/// How far beside the bar the tag may go to leave the two seats' names in sight.
+constexpr double MostTagOffset = 240;
+constexpr double TagStep = 20;
+/// The tag's edges and the gap between its lines, and the line of the time left before it is written.
+constexpr QSizeF TagMargin(130, 70);
+constexpr double TimerHeight = 40;
+
+} // namespace
 
 QString TRO_SideshowBarView::Text(const QString& key) const
 {
     return Texts::Of(*qmlEngine(this)).Get(key);
 }
 
-void TRO_SideshowBarView::Show(QPointF start, QPointF receive, SideshowState newState, bool grows)
+void TRO_SideshowBarView::Show(QPointF start, QPointF receive, SideshowState newState, bool grows,
+                               const QList<QRectF>& keepClear)
 {
     static const QString keys[] = {"TRO_Gameplay_001", "TRO_Gameplay_002", "TRO_Gameplay_003"};
     if (newState == SideshowState::NONE)
@@ -37,7 +51,48 @@ void TRO_SideshowBarView::Show(QPointF start, QPointF receive, SideshowState new
     } else {
         sideshowImage->setWidth(bar.width);
     }
-    Transform::SetWorldPosition(sideshowTextRect, (start + receive) / 2);
+    Transform::SetWorldPosition(sideshowTextRect, TagPosition(start, receive, keepClear));
+}
+
+QPointF TRO_SideshowBarView::TagPosition(QPointF start, QPointF receive, const QList<QRectF>& keepClear) const
+{
+    const QPointF middle = (start + receive) / 2;
+    if (keepClear.isEmpty())
+        return middle;
+    // From the texts, as the tag's own layout follows them only later; with room for the time left beneath.
+    const double scale = Transform::WorldBounds(sideshowText).width() / std::max(1.0, sideshowText->width());
+    const QSizeF size(
+        (std::max(sideshowText->PreferredWidth(), timerText->PreferredWidth()) + TagMargin.width()) * scale,
+        (sideshowText->PreferredHeight() + std::max(timerText->PreferredHeight(), TimerHeight) + TagMargin.height())
+            * scale);
+    const QPointF along = receive - start;
+    const double length = std::hypot(along.x(), along.y());
+    if (length <= 0)
+        return middle;
+    const QPointF across(-along.y() / length, along.x() / length);
+    const auto covered = [&](QPointF centre) {
+        const QRectF bounds(centre - QPointF(size.width(), size.height()) / 2, size);
+        double area = 0;
+        for (const QRectF& kept : keepClear) {
+            const QRectF both = kept.intersected(bounds);
+            area += both.width() * both.height();
+        }
+        return area;
+    };
+    // The nearest place to the middle that covers none of them, or else the one that covers least.
+    QPointF best = middle;
+    double least = covered(middle);
+    for (double offset = TagStep; offset <= MostTagOffset && least > 0; offset += TagStep) {
+        for (const double share : {0.5, 0.4, 0.6, 0.3, 0.7})
+            for (const double side : {1.0, -1.0}) {
+                const QPointF centre = start + along * share + across * offset * side;
+                if (const double area = covered(centre); area < least) {
+                    least = area;
+                    best = centre;
+                }
+            }
+    }
+    return best;
 }
 
 void TRO_SideshowBarView::SetTimer(double secondsLeft)

@@ -24,8 +24,9 @@ public:
     using MVK_EventView::MVK_EventView;
 
     int State() const { return static_cast<int>(state); }
-    /// Between two places of the world. The bar grows to its length in a second when it may.
-    void Show(QPointF start, QPointF receive, SideshowState newState, bool grows);
+    /// Between two places of the world. The bar grows to its length in a second when it may. Its tag stands over
+    /// the middle, or beside it, off the bar, where it covers none of `keepClear` (world rectangles).
+    void Show(QPointF start, QPointF receive, SideshowState newState, bool grows, const QList<QRectF>& keepClear = {});
     /// Empty for no time left.
     void SetTimer(double secondsLeft);
     void Reset();
@@ -38,6 +39,7 @@ protected:
 
 private:
     QString Text(const QString& key) const;
+    QPointF TagPosition(QPointF start, QPointF receive, const QList<QRectF>& keepClear) const;
 
     SideshowState state = SideshowState::NONE;
     Tween growTween;

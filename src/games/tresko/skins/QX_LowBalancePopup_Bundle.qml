@@ -1,4 +1,4 @@
 import Ostrel.Tresko
 import Ostrel.Core
 
-MVK_PanelSkin { panel: "LowBalancePopup"; accent: TRO_Look.accent }
+MVK_PanelSkin { panel: "LowBalancePopup"; accent: TRO_GameplayAssets.accent }

@@ -32,7 +32,7 @@ TRO_GameplayScreenView {
     multiplayerPlayerViews: [own6, seat61, seat62, seat63, seat64, seat65]
     pvpPlayerViews: [own2, seat21]
 
-    Background { accent: TRO_Look.accent; enabled: false }
+    Background { accent: TRO_GameplayAssets.accent; enabled: false }
 
     // The felt, with its gold edge.
     Rectangle {
@@ -42,10 +42,10 @@ TRO_GameplayScreenView {
         height: 1180
         radius: width / 2
         gradient: Gradient {
-            GradientStop { position: 0; color: Qt.lighter(TRO_Look.felt, 1.25) }
-            GradientStop { position: 1; color: TRO_Look.felt }
+            GradientStop { position: 0; color: Qt.lighter(TRO_GameplayAssets.felt, 1.25) }
+            GradientStop { position: 1; color: TRO_GameplayAssets.felt }
         }
-        border.color: TRO_Look.feltEdge
+        border.color: TRO_GameplayAssets.feltEdge
         border.width: 10
         opacity: 0.9
         enabled: false
@@ -117,7 +117,7 @@ TRO_GameplayScreenView {
                     anchors.margins: -6
                     radius: 14
                     color: "transparent"
-                    border.color: Theme.alpha(TRO_Look.feltEdge, 0.7)
+                    border.color: Theme.alpha(TRO_GameplayAssets.feltEdge, 0.7)
                     border.width: 3
                 }
                 TRO_Card { id: commonCard; objectName: "commonCard"; anchors.centerIn: parent; visible: false }
@@ -202,7 +202,7 @@ TRO_GameplayScreenView {
             height: matchingColumn.implicitHeight + 2 * Theme.gapLarge
             radius: Theme.radiusLarge
             color: Theme.alpha(Theme.ground, 0.94)
-            edgeColor: TRO_Look.accent
+            edgeColor: TRO_GameplayAssets.accent
             edgeWidth: 4
             visible: false
 
@@ -237,13 +237,13 @@ TRO_GameplayScreenView {
             width: 760
             height: 160
             radius: Theme.radiusLarge
-            color: TRO_Look.accent
+            color: TRO_GameplayAssets.accent
             glossy: true
             edgeWidth: 4
             lip: 8
             visible: false
 
-            Heading { id: roundMessage; anchors { fill: parent; margins: Theme.gap } align: Qt.AlignCenter; fitted: true; color: Theme.inkOn(TRO_Look.accent) }
+            Heading { id: roundMessage; anchors { fill: parent; margins: Theme.gap } align: Qt.AlignCenter; fitted: true; color: Theme.inkOn(TRO_GameplayAssets.accent) }
         }
     }
 
@@ -253,7 +253,7 @@ TRO_GameplayScreenView {
 
         anchors.fill: parent
 
-        MatchSettings { id: matchSettings; accent: TRO_Look.accent }
+        MatchSettings { id: matchSettings; accent: TRO_GameplayAssets.accent }
     }
 
     Confetti { id: confettiLayer; anchors.fill: parent }
