@@ -12,6 +12,7 @@ MYO_CardView {
     face: cardFace
     drag: cardDrag
     wildCardIcon: wildMark
+    gameplayAssets: MYO_GameplayAssets
 
     CardFace {
         id: cardFace

@@ -68,6 +68,7 @@ void MYO_CardView::Reset()
     DisableInterable();
     SetVisibility(false, 0);
     face->Clear();
+    frontCardSprite.Reset();
     faceOwed = false;
     RefreshCardView();
 }
@@ -76,12 +77,16 @@ void MYO_CardView::RefreshCardView()
 {
     if (faceOwed && (IsCardVisible() || !Vo)) {
         faceOwed = false;
+        const MYO_CardSprite* sprite = Vo ? gameplayAssets->cardSprites->For(Vo->suit, Vo->isJokerCard()) : nullptr;
+        frontCardSprite.normal = sprite ? sprite->normal : QUrl();
         if (!Vo)
             face->Clear();
         else
             face->Show(MYO_GameExtensions::ToCardString(Vo->value), Vo->suit, Vo->isJokerCard());
     }
     CardView::RefreshCardView();
+    face->SetPipPicture(frontCardSprite.normal);
+    face->SetBackPicture(gameplayAssets->cardSprites->cardBackSprite);
     wildCardIcon->setVisible(IsWildCard());
 }
 

@@ -2,6 +2,7 @@
 
 #include "games/common/cards/CardView.h"
 #include "games/rummy/cards/MYO_CardVo.h"
+#include "games/rummy/look/MYO_GameplayAssets.h"
 
 namespace ostrel::rummy {
 
@@ -20,6 +21,7 @@ class MYO_CardView : public games::CardView {
     QML_ELEMENT
     /// Shown on a wild card, face up or down.
     SCENE_REF(QQuickItem, wildCardIcon)
+    SCENE_REF(ostrel::rummy::MYO_GameplayAssets, gameplayAssets)
 
 public:
     using CardView::CardView;
@@ -55,6 +57,8 @@ private:
 
     /// The face shown is not yet that of `Vo`.
     bool faceOwed = false;
+    /// The face picture chosen for the card shown.
+    MYO_CardSprite frontCardSprite;
 };
 
 } // namespace ostrel::rummy

@@ -10,6 +10,7 @@
 #include "core/socket/MVK_SocketSignals.h"
 #include "core/socket/ReadEvent.h"
 #include "core/socket/SessionRecords.h"
+#include "games/common/overlays/Overlays.h"
 #include "games/rummy/model/MYO_GameSignals.h"
 #include "games/rummy/model/MYO_IGameModel.h"
 #include "games/rummy/protocol/MYO_SocketConstants.h"
@@ -164,9 +165,10 @@ void MYO_ResultPopupView::ShowWaitingDeclareInfo_text()
 
 void MYO_ResultPopupView::SetNextRoundTimer_text(int seconds)
 {
-    NextRoundInfo_text->SetPlainText(Format("{0} {1} {2}", localizationService->GetText("MYO_Gameplay_014"),
-                                            localizationService->LocalizeNumber(QString::number(seconds)),
-                                            localizationService->GetText("MYO_Gameplay_016")));
+    NextRoundInfo_text->SetPlainText(
+        Format("{0} {1} {2}", localizationService->GetText("MYO_Gameplay_014"),
+               localizationService->LocalizeNumber(QString::number(seconds)),
+               localizationService->GetText(seconds == 1 ? games::SecondKey : "MYO_Gameplay_016")));
     WaitingDeclareInfo_text->setVisible(false);
     NextRoundInfo_text->setVisible(true);
 }

@@ -39,7 +39,7 @@ void MYO_MatchingMediator::OnJoinedTable()
 QString MYO_RoundView::RoundMessage(const QString& shown) const
 {
     return Format("{0} {1} {2}", localizationService->GetText("MYO_Gameplay_014"), shown,
-                  localizationService->GetText("MYO_Gameplay_016"));
+                  SecondsUnit("MYO_Gameplay_016"));
 }
 
 void MYO_RoundMediator::OnRegister()

@@ -197,6 +197,15 @@ TEST_F(RummyHand, ATapSelectsACardAndAnyDragLetsTheSelectionGo)
     EXPECT_EQ(Transform::LocalPosition(cell).y(), resting);
 }
 
+TEST_F(RummyHand, CardsTakeTheirPicturesFromTheLook)
+{
+    const games::CardFace* spade = Cell(first, 0)->Card()->face.Get();
+    const games::CardFace* heart = Cell(second, 0)->Card()->face.Get();
+    EXPECT_EQ(spade->PipPicture().fileName(), "S.svg");
+    EXPECT_EQ(heart->PipPicture().fileName(), "H.svg");
+    EXPECT_EQ(spade->BackPicture().fileName(), "back.svg");
+}
+
 TEST_F(RummyHand, ACardDraggedOverAnotherOfItsGroupSwapsPlacesOnScreenOnly)
 {
     int validations = 0;
