@@ -23,16 +23,21 @@ constexpr int FramesPerDrawing = 120;
 constexpr int WarmMatches = 5;
 constexpr int AllMatches = 25;
 
-/// Samples the work of each frame in which an event arrives, or is taken from the game's queue.
+/// Samples the work of each frame in which an event arrives, or is taken from the game's queue: its events, the clock's
+/// step, and its layout and drawing; and apart, the first two alone. Every frame is drawn, so that each draws only its
+/// own change.
 class EventFrames : public FrameMeter {
 public:
-    EventFrames(const std::string& name, const NetworkTraffic& traffic)
+    EventFrames(const std::string& game, const NetworkTraffic& traffic)
         : received(traffic.framesReceived)
     {
-        Listen(Measured, [this, name, &traffic](double work) {
+        Listen(Measured, [this, game, &traffic](double work) {
+            const double drawing = CpuMilliseconds(Draw);
             const bool hasArrived = std::exchange(received, traffic.framesReceived) != traffic.framesReceived;
-            if (std::exchange(isPlaying, false) || hasArrived)
-                Sample(name, work);
+            if (!std::exchange(isPlaying, false) && !hasArrived)
+                return;
+            Sample("frame_ms/" + game, work + drawing);
+            Sample("frame_events_ms/" + game, work);
         });
     }
 
@@ -321,7 +326,7 @@ TYPED_TEST_SUITE(Matches, Games);
 TYPED_TEST(Matches, Frames)
 {
     this->BeginDrawn();
-    EventFrames meter("frame_ms/" + this->Game, this->template Get<NetworkTraffic>());
+    EventFrames meter(this->Game, this->template Get<NetworkTraffic>());
     this->WatchEvents(meter);
     this->Play();
     Sample("match_rss_mb/" + this->Game, this->mostResident);
