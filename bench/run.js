@@ -155,7 +155,8 @@ function write(name, object) {
 }
 
 const loadBefore = os.loadavg()[0];
-const names = scenarios();
+/** The memory plotted over fifty matches of each game, taken only when --only names it (see memory.js). */
+const names = scenarios().filter((name) => !name.endsWith('.Memory') || options.only.includes('Memory'));
 if (names.some((name) => IN_WINDOW.test(name))) display = await startDisplay();
 for (let turn = 1; turn <= Number(options.rounds); turn++) {
   console.error(`Round ${turn} of ${options.rounds}`);
@@ -189,6 +190,7 @@ if (members('unmeasured').length > 0) console.log(`Panels not measured: ${member
 
 const medians = Object.fromEntries([...samples.keys()].map((name) => [name, round(median(name))]));
 const details = { ...medians, ...perMember };
+write('bench-samples.json', Object.fromEntries(samples));
 write(
   'bench-details.json',
   Object.fromEntries(

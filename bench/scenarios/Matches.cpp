@@ -16,12 +16,16 @@
 #include "games/snakesandladders/model/SNL_GameSignals.h"
 #include "scenarios/FrameMeter.h"
 
+#include <malloc.h>
+
 namespace ostrel::bench {
 namespace {
 
 constexpr int FramesPerDrawing = 120;
 constexpr int WarmMatches = 5;
 constexpr int AllMatches = 25;
+/// For the plot of memory over matches, which run.js leaves out unless asked.
+constexpr int PlottedMatches = 50;
 
 /// Samples the work of each frame in which an event arrives, or is taken from the game's queue: its events, the clock's
 /// step, and its layout and drawing; and apart, the first two alone. Every frame is drawn, so that each draws only its
@@ -330,6 +334,21 @@ TYPED_TEST(Matches, Frames)
     this->WatchEvents(meter);
     this->Play();
     Sample("match_rss_mb/" + this->Game, this->mostResident);
+}
+
+/// After each match, the heap in use by the allocator's own count and the resident memory, to tell a leak (a heap that
+/// keeps growing) from a cache that fills and stops, and both from memory that the allocator keeps but does not use.
+TYPED_TEST(Matches, Memory)
+{
+    this->BeginDrawn();
+    for (int match = 1; match <= PlottedMatches; ++match) {
+        if (match > 1)
+            this->BeginAgain();
+        this->Play();
+        this->AwaitResult();
+        Sample("heap_mb/" + this->Game, double(mallinfo2().uordblks) / (1024 * 1024));
+        Sample("rss_mb/" + this->Game, ResidentMegabytes());
+    }
 }
 
 TYPED_TEST(Matches, Growth)
