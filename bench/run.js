@@ -86,7 +86,8 @@ const quantile = (name, share) => {
   return sorted[Math.ceil(share * sorted.length) - 1];
 };
 const median = (name) => quantile(name, 0.5);
-const round = (value) => Number(value.toFixed(2));
+/** Two decimals, or three figures below 1, as the references of the ratios are small. */
+const round = (value) => Number(Math.abs(value) < 1 ? value.toPrecision(3) : value.toFixed(2));
 const members = (series) =>
   [...samples.keys()].filter((name) => name.startsWith(`${series}/`)).map((name) => name.slice(series.length + 1));
 
@@ -118,10 +119,10 @@ function rssRatio() {
  * ratios, which then hold on any machine.
  */
 const REFERENCES = {
-  bare_frame_ms: 0,
-  bare_panel_first_open_ms: 0,
-  bare_panel_open_ms: 0,
-  bare_first_frame_ms: 0,
+  bare_frame_ms: 0.048,
+  bare_panel_first_open_ms: 0.3,
+  bare_panel_open_ms: 0.066,
+  bare_first_frame_ms: 59,
 };
 
 /** Each figure: its name, its goal, how it is measured, and the reference of its ratio for those in milliseconds. */
