@@ -88,7 +88,7 @@ protected:
 
     void Begin()
     {
-        ScriptRounds(QList<double>(AllMatches + 2, 4.5));
+        ScriptRounds(QList<double>(PlottedMatches + 2, 4.5));
         sandbox.Control("jinsorSetup", {{"bots", 6}});
         OpenGame();
     }
@@ -254,7 +254,7 @@ protected:
 
     void Begin()
     {
-        sandbox.Control("megaTournament", {{"name", "Bench Mega"}, {"perPlayer", AllMatches + 2}, {"age", 400000}});
+        sandbox.Control("megaTournament", {{"name", "Bench Mega"}, {"perPlayer", PlottedMatches + 2}, {"age", 400000}});
         SetUpGames({{"totalMoves", 48}});
         StartEntry("Bench Mega");
     }
