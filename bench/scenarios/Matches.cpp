@@ -16,23 +16,32 @@
 #include "games/snakesandladders/model/SNL_GameSignals.h"
 #include "scenarios/FrameMeter.h"
 
+#include <malloc.h>
+
 namespace ostrel::bench {
 namespace {
 
 constexpr int FramesPerDrawing = 120;
 constexpr int WarmMatches = 5;
 constexpr int AllMatches = 25;
+/// For the plot of memory over matches, which run.js leaves out unless asked.
+constexpr int PlottedMatches = 50;
 
-/// Samples the work of each frame in which an event arrives, or is taken from the game's queue.
+/// Samples the work of each frame in which an event arrives, or is taken from the game's queue: its events, the clock's
+/// step, and its layout and drawing; and apart, the first two alone. Every frame is drawn, so that each draws only its
+/// own change.
 class EventFrames : public FrameMeter {
 public:
-    EventFrames(const std::string& name, const NetworkTraffic& traffic)
+    EventFrames(const std::string& game, const NetworkTraffic& traffic)
         : received(traffic.framesReceived)
     {
-        Listen(Measured, [this, name, &traffic](double work) {
+        Listen(Measured, [this, game, &traffic](double work) {
+            const double drawing = CpuMilliseconds(Draw);
             const bool hasArrived = std::exchange(received, traffic.framesReceived) != traffic.framesReceived;
-            if (std::exchange(isPlaying, false) || hasArrived)
-                Sample(name, work);
+            if (!std::exchange(isPlaying, false) && !hasArrived)
+                return;
+            Sample("frame_ms/" + game, work + drawing);
+            Sample("frame_events_ms/" + game, work);
         });
     }
 
@@ -79,7 +88,7 @@ protected:
 
     void Begin()
     {
-        ScriptRounds(QList<double>(AllMatches + 2, 4.5));
+        ScriptRounds(QList<double>(PlottedMatches + 2, 4.5));
         sandbox.Control("jinsorSetup", {{"bots", 6}});
         OpenGame();
     }
@@ -245,7 +254,7 @@ protected:
 
     void Begin()
     {
-        sandbox.Control("megaTournament", {{"name", "Bench Mega"}, {"perPlayer", AllMatches + 2}, {"age", 400000}});
+        sandbox.Control("megaTournament", {{"name", "Bench Mega"}, {"perPlayer", PlottedMatches + 2}, {"age", 400000}});
         SetUpGames({{"totalMoves", 48}});
         StartEntry("Bench Mega");
     }
@@ -321,10 +330,25 @@ TYPED_TEST_SUITE(Matches, Games);
 TYPED_TEST(Matches, Frames)
 {
     this->BeginDrawn();
-    EventFrames meter("frame_ms/" + this->Game, this->template Get<NetworkTraffic>());
+    EventFrames meter(this->Game, this->template Get<NetworkTraffic>());
     this->WatchEvents(meter);
     this->Play();
     Sample("match_rss_mb/" + this->Game, this->mostResident);
+}
+
+/// After each match, the heap in use by the allocator's own count and the resident memory, to tell a leak (a heap that
+/// keeps growing) from a cache that fills and stops, and both from memory that the allocator keeps but does not use.
+TYPED_TEST(Matches, Memory)
+{
+    this->BeginDrawn();
+    for (int match = 1; match <= PlottedMatches; ++match) {
+        if (match > 1)
+            this->BeginAgain();
+        this->Play();
+        this->AwaitResult();
+        Sample("heap_mb/" + this->Game, double(mallinfo2().uordblks) / (1024 * 1024));
+        Sample("rss_mb/" + this->Game, ResidentMegabytes());
+    }
 }
 
 TYPED_TEST(Matches, Growth)
