@@ -20,6 +20,7 @@
 #include "platform/scene/Templates.h"
 #include "platform/scene/Transform.h"
 #include "support/SilentServices.h"
+#include "ui/pictures/Picture.h"
 
 #include <QDateTime>
 #include <QtTest/QTest>
@@ -204,6 +205,17 @@ TEST_F(RummyHand, CardsTakeTheirPicturesFromTheLook)
     EXPECT_EQ(spade->PipPicture().fileName(), "S.svg");
     EXPECT_EQ(heart->PipPicture().fileName(), "H.svg");
     EXPECT_EQ(spade->BackPicture().fileName(), "back.svg");
+
+    // The printed joker shows the look's own picture of it.
+    auto* joker = qobject_cast<MYO_CardView*>(stage.Instantiate("Card", table));
+    joker->gameplayAssets->cardSprites->PJCardSprite->normal = QUrl("qrc:/own/joker.svg");
+    joker->Initialise(std::make_shared<MYO_CardVo>(*MYO_GameExtensions::ToCardVo("2,J,0")));
+    joker->SetVisibility(true, 0);
+    QStringList shown;
+    for (const Picture* picture : joker->face->findChildren<Picture*>())
+        if (picture->isVisible() && !picture->Source().isEmpty())
+            shown.append(picture->Source().toString());
+    EXPECT_THAT(shown, ElementsAre("qrc:/own/joker.svg"));
 }
 
 TEST_F(RummyHand, ACardDraggedOverAnotherOfItsGroupSwapsPlacesOnScreenOnly)
