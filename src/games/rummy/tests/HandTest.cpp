@@ -21,6 +21,7 @@
 #include "platform/scene/Transform.h"
 #include "support/SilentServices.h"
 #include "ui/pictures/Picture.h"
+#include "ui/pictures/Surface.h"
 
 #include <QDateTime>
 #include <QtTest/QTest>
@@ -300,10 +301,12 @@ protected:
             import Ostrel.Rummy
             MYO_PlayerSeatView {
                 cardCellParent: groups; scoreText: score; avatar: picture; nameText: name; stateFrame: plate
-                stateText: state; seatReservedPanel: taken; dealerObject: dealer
+                stateText: state; seatReservedPanel: taken; dealerObject: dealer; nameFrame: namePlate
+                seatProfileBG: disc; gameplayAssets: MYO_GameplayAssets
+                Surface { id: disc; width: 130; height: 130 }
                 GreyPicture { id: picture; width: 120; height: 120 }
-                Label { id: name; y: 130; width: 300; height: 40 }
-                Item { id: plate; Label { id: state; width: 200; height: 40 } }
+                Surface { id: namePlate; y: 130; width: 300; height: 40; Label { id: name; anchors.fill: parent } }
+                Surface { id: plate; Label { id: state; width: 200; height: 40 } }
                 Item { id: taken } Item { id: dealer }
                 GlidingRow { id: groups; y: 900; spacing: 24; moveDuration: 0 }
                 Label { id: score; y: 1300; width: 500; height: 50 }
@@ -366,13 +369,22 @@ TEST_F(RummySeat, ASeatShowsItsPlayerAsPlainTextGreyWhileWaitingAndForgetsThemWh
     EXPECT_TRUE(seat->avatar->IsGrey());
     EXPECT_EQ(seat->stateText->Key(), "MYO_Gameplay_006");
     EXPECT_EQ(seat->SeatState(), "waiting");
+    // Each part of the seat takes the look's colour for the state.
+    const MYO_GameplayAssets& look = *seat->gameplayAssets;
+    const auto colour = [](QQuickItem* part) { return qobject_cast<Surface*>(part)->Color(); };
+    EXPECT_EQ(colour(seat->nameFrame), look.seatFrameSprites->waiting);
+    EXPECT_EQ(colour(seat->seatProfileBG), look.seatProfileBGSprites->waiting);
     seat->SetState("active");
     EXPECT_FALSE(seat->avatar->IsGrey());
     EXPECT_FALSE(seat->stateFrame->isVisible());
+    EXPECT_EQ(colour(seat->nameFrame), look.seatFrameSprites->active);
+    EXPECT_NE(look.seatFrameSprites->active, look.seatFrameSprites->waiting);
 
     seat->Drop();
     EXPECT_TRUE(seat->GroupCells.isEmpty());
     EXPECT_EQ(seat->stateText->Key(), "MYO_Gameplay_007");
+    EXPECT_EQ(colour(seat->stateFrame), look.stateFrameSprites->dropped);
+    EXPECT_EQ(colour(seat->seatProfileBG), look.seatProfileBGSprites->dropped);
     seat->ResetSeat();
     EXPECT_FALSE(seat->IsTaken());
     EXPECT_FALSE(seat->seatReservedPanel->isVisible());
