@@ -10,6 +10,7 @@
 #include "games/rummy/input/MYO_GamePlayInputView.h"
 #include "games/rummy/model/MYO_GameModel.h"
 #include "games/rummy/model/MYO_GameSignals.h"
+#include "games/rummy/rules/MYO_RulePopupView.h"
 #include "games/rummy/seats/MYO_PlayerSeatView.h"
 #include "games/rummy/seats/MYO_TableModel.h"
 #include "platform/injection/Context.h"
@@ -197,6 +198,45 @@ TEST_F(RummyHand, ATapSelectsACardAndAnyDragLetsTheSelectionGo)
     DragTo(Cell(second, 0)->Card(), Transform::WorldPosition(Cell(second, 0)) + QPointF(0, 200));
     EXPECT_TRUE(model->SelectedCards.isEmpty());
     EXPECT_EQ(Transform::LocalPosition(cell).y(), resting);
+
+    // The selected card itself, dragged and let go where nothing takes it, comes back to rest, not raised.
+    QTest::mouseClick(&stage.Window(), Qt::LeftButton, {}, At(Grip(cell->Card())));
+    ASSERT_EQ(model->SelectedCards.size(), 1);
+    DragTo(cell->Card(), Transform::WorldPosition(cell) + QPointF(0, -400));
+    Settle();
+    EXPECT_TRUE(model->SelectedCards.isEmpty());
+    EXPECT_EQ(Transform::LocalPosition(cell).y(), resting);
+}
+
+TEST_F(RummyHand, TheRulesShowTheFirstPageAndClickOnlyWhenATabTurnsOn)
+{
+    stage.GetTemplates().Add("Rules", R"(
+        import QtQuick
+        import Ostrel.Ui
+        import Ostrel.Rummy
+        MYO_RulePopupView {
+            ruleToggles: [first, second]; ruleTogglesTitleText: [one, two]; rulePanels: [page1, page2]
+            closeButton: close
+            ToggleGroup { id: tabs }
+            ToggleBase { id: first; group: tabs } ToggleBase { id: second; group: tabs }
+            Label { id: one } Label { id: two }
+            Item { id: page1 } Item { id: page2 }
+            Button { id: close }
+        })");
+    sounds.played.clear();
+    auto* rules = qobject_cast<MYO_RulePopupView*>(stage.Instantiate("Rules", table));
+    Settle();
+    EXPECT_EQ(rules->ShownPage(), 0);
+    EXPECT_EQ(rules->ruleTogglesTitleText[0]->Color(), QColor(Qt::black));
+    EXPECT_EQ(rules->ruleTogglesTitleText[1]->Color(), QColor(Qt::white));
+    EXPECT_EQ(sounds.played, QStringList{"ButtonClick"});
+
+    rules->ruleToggles[1]->SetOn(true);
+    EXPECT_EQ(rules->ShownPage(), 1);
+    EXPECT_EQ(sounds.played.size(), 2);
+    rules->OnToggleValueChange(0, false);
+    EXPECT_EQ(rules->ShownPage(), 1) << "a tab turned off changes nothing";
+    EXPECT_EQ(sounds.played.size(), 2);
 }
 
 TEST_F(RummyHand, CardsTakeTheirPicturesFromTheLook)
