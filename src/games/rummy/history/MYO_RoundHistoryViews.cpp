@@ -38,7 +38,7 @@ void MYO_RoundHistoryPlayerView::Initialise(const MYO_RoundHistoryPlayerInfoVo& 
 
     const bool won = player.HasWon();
     const QColor colour = won ? Theme::Success : Theme::Danger;
-    winLossAmountText->SetText((won ? "" : "-") + ToCurrency(player.winLossAmount));
+    winLossAmountText->SetPlainText((won ? "" : "-") + ToCurrency(player.winLossAmount));
     winLossAmountText->SetColor(colour);
     outcomeText->SetPlainText(player.outcome);
     outcomeText->SetColor(colour);
