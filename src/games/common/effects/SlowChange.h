@@ -14,18 +14,18 @@ namespace ostrel::games {
 /// instead of one each at the frame rate. `SlowChange.time` in a template, `SlowChangeStep()` in C++.
 constexpr double SlowChangesPerSecond = 10;
 
-/// Changes once in each step of the grid; a slow change is shown when it differs from the one last shown. Frame time
-/// stands still while the application is paused; a countdown of the server's goes by the real time instead.
-inline qint64 SlowChangeStep(double time = Clock::Get().Time())
+/// Changes once in each step of the grid; a slow change is shown when it differs from the one last shown. The grid is
+/// of the real time, as a countdown of the server's goes on while the application is paused, and there is one grid.
+inline qint64 SlowChangeStep()
 {
-    return qFloor(time * SlowChangesPerSecond);
+    return qFloor(Clock::Get().RealTime() * SlowChangesPerSecond);
 }
 
 class SlowChange : public QObject, public Owner {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
-    /// The frame time at the last step of the grid, in seconds.
+    /// The real time at the last step of the grid, in seconds.
     Q_PROPERTY(double time READ Time NOTIFY timeChanged)
 
 public:

@@ -84,7 +84,7 @@ void PlayerSeat::OnUpdate(double /*deltaTime*/)
     if (timer.Advance(now - std::exchange(timerReadAt, now)))
         TimerChanged.Dispatch();
     SetUpdating(timer.IsRunning());
-    if (const qint64 step = SlowChangeStep(now); std::exchange(shownStep, step) != step || !timer.IsRunning())
+    if (const qint64 step = SlowChangeStep(); std::exchange(shownStep, step) != step || !timer.IsRunning())
         ShowTimer();
 }
 
