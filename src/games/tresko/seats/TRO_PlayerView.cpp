@@ -2,6 +2,7 @@
 
 #include "core/extensions/MVK_CurrencyExtensions.h"
 #include "core/extensions/MVK_StringExtensions.h"
+#include "core/profile/Avatars.h"
 #include "core/services/MVK_IAudioService.h"
 #include "core/signals/MVK_AppSignals.h"
 #include "games/common/chat/QuickMessages.h"
@@ -113,6 +114,15 @@ void TRO_PlayerView::LayOutAhead()
         return;
     playerInfoText->SetText(PlayerInfoText({}, ToCurrency(0.f)));
     playerInfoText->SetText({});
+}
+
+void TRO_PlayerView::ReadAvatarAhead(int avatar)
+{
+    if (PlayerVo())
+        return;
+    // The picture learns the art's size as its source is set: unseen, the size is then known for good.
+    avatarImage->SetSource(Avatars::Sprite(avatar));
+    avatarImage->SetSource({});
 }
 
 void TRO_PlayerView::BuildWinnerAhead(QObject* owner)
@@ -229,6 +239,9 @@ void TRO_PlayerView::SetAmount(float amount, double time, double delay)
     if (!player)
         return;
     const float start = ToFloat(player->amount);
+    // An unchanged stack is on show already, or on its way there: a running count is left to finish.
+    if (start == amount)
+        return;
     player->amount = AmountText(amount);
     amountTween.Kill(true);
     amountTween = CountUp(this, start, amount, CountColor(start, amount), time, delay,
