@@ -36,8 +36,15 @@ void TKO_CardView::Initialise(const QString& id, const std::optional<TKO_CardVo>
     Vo = card;
     if (drag)
         drag->SetName(CardText());
+    // Its face is laid out once its flight begins or it turns over, not in the busy frame of the deal.
+    isFacePending = true;
     SetVisibility(false, 0);
-    InitialiseCard();
+}
+
+void TKO_CardView::ShowFace()
+{
+    if (std::exchange(isFacePending, false))
+        InitialiseCard();
 }
 
 void TKO_CardView::Initialise(const QString& id, const QString& card)
@@ -99,7 +106,11 @@ void TKO_CardView::SetActiveLoader(bool isActive)
 Tween TKO_CardView::DealCard(QQuickItem* parent, QPointF endPosition, QPointF endScale, double moveTime, bool playSound)
 {
     return CardView::DealCard(parent, endPosition, endScale, moveTime,
-                              SoundFor(playSound ? moveTime : 0, TKO_AudioConstants::DEAL_CARDS));
+                              [this, sound = SoundFor(playSound ? moveTime : 0, TKO_AudioConstants::DEAL_CARDS)] {
+                                  ShowFace();
+                                  if (sound)
+                                      sound();
+                              });
 }
 
 Tween TKO_CardView::Throw(QQuickItem* parent, QPointF endPosition, QPointF endScale, double moveTime, bool handWon)
@@ -120,6 +131,7 @@ void TKO_CardView::Reset()
     CompleteAnimations();
     SetActiveLoader(false);
     isHighlighted = false;
+    isFacePending = false;
     SetInteractable(false);
     SetVisibility(false, 0);
     face->Clear();
@@ -142,6 +154,8 @@ void TKO_CardView::MakeSpare()
 
 void TKO_CardView::RefreshCardView()
 {
+    if (IsCardVisible())
+        ShowFace();
     CardView::RefreshCardView();
     face->SetPipPicture(isHighlighted ? frontCardSprite.highlight : frontCardSprite.normal);
     face->SetBackPicture(gameplayAssets->cardSprites->cardBackSprite);

@@ -47,6 +47,8 @@ public:
     /// A card played onto the table, face up at once. An unreadable text is logged and keeps the last record.
     void Initialise(const QString& id, const QString& card);
     void InitialiseCard();
+    /// Lays out the face of a dealt card, once.
+    void ShowFace();
     QString CardText() const { return Vo ? Vo->ToString() : QString(); }
     bool IsHighlighted() const { return isHighlighted; }
     void EnableHighlight();
@@ -73,6 +75,7 @@ private:
     /// The suit's pictures, copied from the assets; none while the card has no suit.
     TKO_CardSprite frontCardSprite;
     bool isHighlighted = false;
+    bool isFacePending = false;
     RoutineHandle loaderRoutine;
 };
 

@@ -8,6 +8,7 @@
 #include "core/signals/MVK_AppSignals.h"
 #include "games/callbreak/TKO_Constants.h"
 #include "games/callbreak/rules/TKO_TableRules.h"
+#include "games/common/gameplay/Frames.h"
 #include "platform/scene/Transform.h"
 
 namespace ostrel::callbreak {
@@ -38,8 +39,10 @@ void TKO_PlayerSeatView::ReserveSeat(const QString& id, const MVK_PlayerInfoVo& 
 {
     PlayerInfoVo = playerInfoVo;
     playerId = id;
-    avatar->SetSource(playerInfoVo.GetAvatarSprite());
     nameText->SetPlainText(playerInfoVo.GetName());
+    // A picture not shown before is read whole to learn its size: a frame later, not in the busy frame of the join.
+    avatarShowing =
+        games::InTheNextFrame(*this, [this, picture = playerInfoVo.GetAvatarSprite()] { avatar->SetSource(picture); });
     seatReservedPanel->setVisible(true);
     SeatReserved = true;
 }
@@ -52,8 +55,8 @@ void TKO_PlayerSeatView::ResetSeat()
     seatReservedPanel->setVisible(false);
     handTextHolder->setVisible(false);
     pointTextHolder->setVisible(false);
-    nameText->SetPlainText({});
-    avatar->SetSource({});
+    // The name and the picture hide with the panel and stay until the next player's replace them: a round's start
+    // seats the same players again, and laying out their names twice would weigh on its frame.
     playerId.clear();
     SeatReserved = false;
     dealerObject->setVisible(false);

@@ -129,6 +129,7 @@ private:
     void ResetMessageSequence();
 
     QString playerId;
+    RoutineHandle avatarShowing;
     double turnTimeout = 0;
     double timerStartValue = 0;
     double playQuickThreshold = 0;

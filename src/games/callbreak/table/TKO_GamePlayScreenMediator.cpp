@@ -323,22 +323,37 @@ void TKO_GamePlayScreenMediator::DealingCards(double totalTime)
 
     dealCardsSequence.Kill(true);
     dealCardsSequence = Tween::Sequence(this);
+    dealtCards.clear();
+    // Each card is placed in its slot as its flight begins: fifty-two at once would make the deal's first frame the
+    // slowest of the game. A deal with no time lays the hand out at once.
+    const auto deal = [this, flight = timing.flight](const QString& id, int k) {
+        TKO_PlayerSeatView* seat = SeatOf(id);
+        if (!seat || !gameModel->CurrentTable() || k >= gameModel->MyPlayerCards.size())
+            return;
+        TKO_CardView* card = view->InstantiateCard();
+        const bool mine = IsMe(id);
+        card->Initialise(id, mine ? std::optional(gameModel->MyPlayerCards[k]) : std::optional(TKO_CardVo{}));
+        seat->SetCard(k, card);
+        dealtCards.append(seat->DealCard(k, flight, mine));
+    };
     double at = 0;
     // Round the table from PL1, whoever deals, a card to each at a time.
     for (int k = 0; k < cards; ++k) {
         for (const QString& id : ids.mid(0, seats)) {
-            TKO_PlayerSeatView* seat = SeatOf(id);
-            if (!seat || !table)
+            if (!SeatOf(id) || !table)
                 continue;
-            TKO_CardView* card = view->InstantiateCard();
-            const bool mine = IsMe(id);
-            card->Initialise(id, mine ? std::optional(gameModel->MyPlayerCards[k]) : std::optional(TKO_CardVo{}));
-            seat->SetCard(k, card);
-            dealCardsSequence.Insert(at, seat->DealCard(k, timing.flight, mine));
+            if (totalTime > 0)
+                dealCardsSequence.InsertCallback(at, [deal, id, k] { deal(id, k); });
+            else
+                deal(id, k);
             at += timing.step;
         }
     }
+    // The last flight ends the deal.
+    dealCardsSequence.AppendInterval(totalTime > 0 ? timing.flight : 0);
     dealCardsSequence.OnStart([this] { view->SetDeckActive(true); }).OnComplete([this, totalTime] {
+        for (const Tween& flight : std::exchange(dealtCards, {}))
+            flight.Complete();
         view->SetDeckActive(false);
         const TKO_TableVo* table = gameModel->CurrentTable();
         if (TKO_PlayerSeatView* own = table ? SeatOf(table->myPlayerId) : nullptr)

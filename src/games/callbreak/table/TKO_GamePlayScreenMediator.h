@@ -90,6 +90,8 @@ private:
     games::GameConnection connection{this, MVK_GameIDs::CALLBREAK};
     std::unique_ptr<games::TableEventGate> gate;
     Tween dealCardsSequence;
+    /// The flights of the deal under way.
+    QList<Tween> dealtCards;
     Tween showCardsSequence;
     Tween handCompleteSequence;
     // The mediator's own, so that none acts on a screen that has gone.

@@ -5,6 +5,7 @@
 #include "core/services/MVK_ILocalizationService.h"
 #include "games/callbreak/TKO_Constants.h"
 #include "games/callbreak/rules/TKO_TableRules.h"
+#include "games/common/gameplay/Frames.h"
 
 namespace ostrel::callbreak {
 
@@ -51,18 +52,24 @@ void TKO_RoundMediator::OnRegister()
 
 void TKO_RoundMediator::OnRoundStarted()
 {
+    starting.Stop();
     const TKO_TableVo* table = gameModel->CurrentTable();
     if (!table || gameModel->GameStatus() != TKO_GameStatus::ROUND_STARTED) {
         view->Reset();
         return;
     }
-    const double seconds = appModel->ServerTime.GetTimeSpan(table->timeout);
-    MVK_Debug::LogFormat("<TKO_RoundMediator/OnRoundStarted> RoundStartTimeout: {0}", seconds);
-    view->SetRoundStartTimeout(table->roundNo, std::max(seconds, 0.0));
-    TKO_TableVo* current = gameModel->CurrentTable();
-    for (auto seat = tableModel->Seats.begin(); seat != tableModel->Seats.end(); ++seat)
-        if (const TKO_TablePlayerVo* player = seat.value() ? current->GetPlayer(seat.key()) : nullptr)
-            seat.value()->SetPoints(player->totalScore);
+    // Shown a frame later: the round's start also seats the last player and clears the hands.
+    starting = games::InTheNextFrame(*this, [this] {
+        TKO_TableVo* current = gameModel->CurrentTable();
+        if (!current || gameModel->GameStatus() != TKO_GameStatus::ROUND_STARTED)
+            return;
+        const double seconds = appModel->ServerTime.GetTimeSpan(current->timeout);
+        MVK_Debug::LogFormat("<TKO_RoundMediator/OnRoundStarted> RoundStartTimeout: {0}", seconds);
+        view->SetRoundStartTimeout(current->roundNo, std::max(seconds, 0.0));
+        for (auto seat = tableModel->Seats.begin(); seat != tableModel->Seats.end(); ++seat)
+            if (const TKO_TablePlayerVo* player = seat.value() ? current->GetPlayer(seat.key()) : nullptr)
+                seat.value()->SetPoints(player->totalScore);
+    });
 }
 
 } // namespace ostrel::callbreak

@@ -67,6 +67,7 @@ private:
     Inject<TKO_GameSignals> gameSignals{this};
     Inject<TKO_IGameModel> gameModel{this};
     Inject<TKO_ITableModel> tableModel{this};
+    RoutineHandle starting;
 };
 
 } // namespace ostrel::callbreak
