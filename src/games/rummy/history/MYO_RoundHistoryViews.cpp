@@ -23,7 +23,10 @@ QString Label(const QString& value)
 void MYO_RoundHistoryCardView::SetCard(const QString& value, const QString& cardType)
 {
     static const QStringList suits{"C", "D", "H", "S"};
-    cardImage->Show(Label(value), cardType, !suits.contains(cardType));
+    const bool isJoker = !suits.contains(cardType);
+    cardImage->Show(Label(value), cardType, isJoker);
+    const MYO_CardSprite* sprite = gameplayAssets ? gameplayAssets->cardSprites->For(cardType, isJoker) : nullptr;
+    cardImage->SetPipPicture(sprite ? sprite->normal : QUrl());
     cardImage->SetFaceUp(true);
     setVisible(true);
 }

@@ -606,6 +606,9 @@ TEST_F(RummySeat, ARoundsPlayerShowsTheHandInItsSlotsAndALossWithItsSign)
         if (slot->isVisible())
             shown.append(slot->cardImage->Rank() + slot->cardImage->Suit() + (slot->cardImage->IsJoker() ? "*" : ""));
     EXPECT_THAT(shown, ElementsAre("AH", "10S", "QD", "KC", "JJ*"));
+    // The faces' pictures are the look's, the joker's too.
+    EXPECT_EQ(row->playerCards[0]->cardImage->PipPicture().fileName(), "H.svg");
+    EXPECT_EQ(row->playerCards[4]->cardImage->PipPicture().fileName(), "joker.svg");
     EXPECT_EQ(row->wildCard->cardImage->Rank(), "9");
     EXPECT_FALSE(row->IsWinner());
     EXPECT_FALSE(row->winTagObject->isVisible());
