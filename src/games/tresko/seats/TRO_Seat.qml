@@ -20,6 +20,8 @@ TRO_PlayerView {
 
     width: 300
     height: 330
+    // A winner grows by a tenth: a seat whose cards hang down grows upwards, so that they stay clear of the pot.
+    transformOrigin: cardsHangDown ? Item.Bottom : Item.Center
     avatarImage: avatar
     playerInfoText: info
     stateInfoText: stateLabel
