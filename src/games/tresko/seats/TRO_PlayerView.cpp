@@ -136,6 +136,16 @@ QList<QRectF> TRO_PlayerView::FaceBounds() const
     return {Transform::WorldBounds(avatarImage), Transform::WorldBounds(plate ? plate : playerInfoText.Get())};
 }
 
+QList<QRectF> TRO_PlayerView::CardBounds() const
+{
+    QList<QRectF> bounds;
+    if (cardArea->isVisible())
+        for (TRO_CardView* card : cardViews)
+            if (card->isVisible())
+                bounds.append(Transform::WorldBounds(card));
+    return bounds;
+}
+
 void TRO_PlayerView::SetDealer(const QString& dealerId)
 {
     dealerIcon->setVisible(!playerId.isEmpty() && playerId == dealerId);

@@ -82,6 +82,8 @@ public:
     void BuildWinnerAhead(QObject* owner);
     /// Where the picture and the name plate are, which what is drawn over the table should leave in sight.
     QList<QRectF> FaceBounds() const;
+    /// Where the cards on show lie.
+    QList<QRectF> CardBounds() const;
     void SetDealer(const QString& dealerId);
     void SetTurn(const QString& currentTurn, double turnTimeout, bool isMyTurn);
     void SetPack();
