@@ -1,6 +1,7 @@
 #include "games/callbreak/look/TKO_GameplayAssets.h"
 
 #include "games/common/board/seat/TurnTimer.h"
+#include "games/common/cards/CardFace.h"
 
 namespace ostrel::callbreak {
 
@@ -18,15 +19,8 @@ void TKO_CardSprite::Reset()
 
 const TKO_CardSprite* TKO_CardSprites::ForSuit(const QString& suit) const
 {
-    if (suit == "C")
-        return clubCardSprite;
-    if (suit == "D")
-        return diamondCardSprite;
-    if (suit == "H")
-        return heartCardSprite;
-    if (suit == "S")
-        return spadeCardSprite;
-    return nullptr;
+    return games::OfSuit<const TKO_CardSprite>(suit, clubCardSprite, diamondCardSprite, heartCardSprite,
+                                               spadeCardSprite);
 }
 
 QVariantList TKO_GameplayAssets::ColorGradient() const

@@ -7,6 +7,21 @@
 
 namespace ostrel::games {
 
+/// Of four things in the order clubs, diamonds, hearts, spades: the one of this suit letter, or none.
+template <typename T>
+T* OfSuit(const QString& suit, T* club, T* diamond, T* heart, T* spade)
+{
+    if (suit == u"C")
+        return club;
+    if (suit == u"D")
+        return diamond;
+    if (suit == u"H")
+        return heart;
+    if (suit == u"S")
+        return spade;
+    return nullptr;
+}
+
 /// What a card shows, drawn by the kit so that a card looks the same in every game and in popups that no game's
 /// content has loaded: the face with its rank in the suit's colour and its pips, or the back. A game lays its marks
 /// (a wild icon, a highlight, a winner's border) over it; they show on either side.

@@ -399,7 +399,7 @@ TEST_F(SnlTableMediator, ShowsTheResultAndPlaysAgainByItsCountdown)
     EXPECT_FALSE(result->resultPlayersData[2]->isVisible()) << "rows beyond the players stay hidden";
     EXPECT_TRUE(services.audio->played.contains("GameWon"));
     Wait(0.5);
-    Picture("SNL_ResultPopup_Bundle");
+    Picture("SNL_ResultPopup_Bundle.rows");
 
     // A result that a reconnection reports after a restart must not seat the player at a new paid table by itself.
     games::PlayedTables played;
