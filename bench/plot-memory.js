@@ -1,12 +1,13 @@
-// Draws docs/memory.svg from build/bench-samples.json, after `node bench/run.js --rounds 1 --only 'Matches/*.Memory'`:
-// for each game, the heap in use and the resident memory after each of its matches.
+// Draws docs/memory.svg from build/bench-samples.json (or the file named), after
+// `node bench/run.js --rounds 1 --only 'Matches/*.Memory'`: for each game, the heap in use and the resident memory after
+// each of its matches.
 
 import fs from 'node:fs';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 
 const root = path.dirname(path.dirname(fileURLToPath(import.meta.url)));
-const samples = JSON.parse(fs.readFileSync(path.join(root, 'build/bench-samples.json'), 'utf8'));
+const samples = JSON.parse(fs.readFileSync(process.argv[2] ?? path.join(root, 'build/bench-samples.json'), 'utf8'));
 const games = Object.keys(samples)
   .filter((name) => name.startsWith('heap_mb/'))
   .map((name) => name.slice('heap_mb/'.length))
