@@ -1,12 +1,13 @@
-// Draws docs/memory.svg from build/bench-samples.json, after `node bench/run.js --rounds 1 --only 'Matches/*.Memory'`:
-// for each game, the heap in use and the resident memory after each of its matches.
+// Draws docs/memory.svg from build/bench-samples.json (or the file named), after
+// `node bench/run.js --rounds 1 --only 'Matches/*.Memory'`: for each game, the heap in use and the resident memory after
+// each of its matches.
 
 import fs from 'node:fs';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 
 const root = path.dirname(path.dirname(fileURLToPath(import.meta.url)));
-const samples = JSON.parse(fs.readFileSync(path.join(root, 'build/bench-samples.json'), 'utf8'));
+const samples = JSON.parse(fs.readFileSync(process.argv[2] ?? path.join(root, 'build/bench-samples.json'), 'utf8'));
 const games = Object.keys(samples)
   .filter((name) => name.startsWith('heap_mb/'))
   .map((name) => name.slice('heap_mb/'.length))
@@ -15,38 +16,46 @@ if (games.length === 0) throw new Error('No heap_mb samples: run the Memory scen
 
 const WIDTH = 360;
 const HEIGHT = 200;
-const MARGIN = { left: 48, right: 12, top: 28, bottom: 30 };
+const MARGIN = { left: 40, right: 40, top: 28, bottom: 30 };
 const COLUMNS = 2;
 const COLOURS = { heap_mb: '#1f77b4', rss_mb: '#d62728' };
 
-/** One game's chart: both series on one scale, from the lowest value, so that a slope shows. */
+/** One game's chart: each series on its own scale, the heap's on the left and the resident's on the right, from its
+ * lowest value to its highest, so that a slope shows; a level line is a flat series. */
 function chart(game, x, y) {
   const series = Object.keys(COLOURS).map((key) => [key, samples[`${key}/${game}`] ?? []]);
-  const values = series.flatMap(([, list]) => list);
-  const low = Math.floor(Math.min(...values));
-  const high = Math.ceil(Math.max(...values, low + 1));
   const matches = Math.max(...series.map(([, list]) => list.length));
   const plotWidth = WIDTH - MARGIN.left - MARGIN.right;
   const plotHeight = HEIGHT - MARGIN.top - MARGIN.bottom;
   const px = (index) => x + MARGIN.left + (plotWidth * index) / Math.max(matches - 1, 1);
-  const py = (value) => y + MARGIN.top + plotHeight * (1 - (value - low) / (high - low));
   const parts = [
     `<text x="${x + MARGIN.left}" y="${y + 18}" font-weight="bold">${game}</text>`,
     `<rect x="${x + MARGIN.left}" y="${y + MARGIN.top}" width="${plotWidth}" height="${plotHeight}" fill="none" stroke="#999"/>`,
-    `<text x="${x + MARGIN.left - 4}" y="${py(high) + 4}" text-anchor="end">${high}</text>`,
-    `<text x="${x + MARGIN.left - 4}" y="${py(low) + 4}" text-anchor="end">${low}</text>`,
     `<text x="${px(0)}" y="${y + HEIGHT - 12}">1</text>`,
     `<text x="${px(matches - 1)}" y="${y + HEIGHT - 12}" text-anchor="end">${matches}</text>`,
   ];
-  for (const [key, list] of series) {
+  series.forEach(([key, list], side) => {
+    const low = Math.floor(Math.min(...list));
+    const high = Math.max(Math.ceil(Math.max(...list)), low + 1);
+    const py = (value) => y + MARGIN.top + plotHeight * (1 - (value - low) / (high - low));
+    const labelX = side === 0 ? x + MARGIN.left - 4 : x + MARGIN.left + plotWidth + 4;
+    const anchor = side === 0 ? 'end' : 'start';
+    for (const value of [low, high])
+      parts.push(
+        `<text x="${labelX}" y="${py(value) + 4}" text-anchor="${anchor}" fill="${COLOURS[key]}">${value}</text>`,
+      );
     const points = list.map((value, index) => `${px(index).toFixed(1)},${py(value).toFixed(1)}`).join(' ');
     parts.push(`<polyline points="${points}" fill="none" stroke="${COLOURS[key]}" stroke-width="1.5"/>`);
-  }
+  });
   return parts.join('\n');
 }
 
 const rows = Math.ceil(games.length / COLUMNS);
-const legend = `<text x="12" y="20"><tspan fill="${COLOURS.heap_mb}">heap in use (mallinfo2), MB</tspan>  <tspan fill="${COLOURS.rss_mb}">resident, MB</tspan>  after each match</text>`;
+const legend = [
+  `<text x="12" y="20" fill="${COLOURS.heap_mb}">heap in use (mallinfo2), MB: left scale</text>`,
+  `<text x="280" y="20" fill="${COLOURS.rss_mb}">resident, MB: right scale</text>`,
+  `<text x="460" y="20">after each match</text>`,
+].join('\n');
 const charts = games.map((game, index) =>
   chart(game, (index % COLUMNS) * WIDTH, 30 + Math.floor(index / COLUMNS) * HEIGHT),
 );

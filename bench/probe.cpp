@@ -25,16 +25,20 @@ constexpr auto WindowIdleTime = 10s;
 /// A table that the sandbox's player can pay for, joined as a link would.
 const QString MatchLink = "osg://Ludo/Ludo_Classic/ClassicJoin=10";
 
+/// Prints "idle <percent of one core> <frames a second>".
 void MeasureIdling(QQuickWindow& window, std::chrono::milliseconds time)
 {
     if (QQuickItem* field = window.activeFocusItem())
         field->setFocus(false);
-    QTimer::singleShot(SettlingTime, [time] {
+    QTimer::singleShot(SettlingTime, &window, [&window, time] {
         const double cpu = Milliseconds(CLOCK_PROCESS_CPUTIME_ID);
         const double wall = Milliseconds(CLOCK_MONOTONIC);
+        auto frames = std::make_shared<int>(0);
+        QObject::connect(&window, &QQuickWindow::frameSwapped, &window, [frames] { ++*frames; });
         QTimer::singleShot(time, [=] {
+            const double seconds = (Milliseconds(CLOCK_MONOTONIC) - wall) / 1000;
             const double used = Milliseconds(CLOCK_PROCESS_CPUTIME_ID) - cpu;
-            std::cout << "idle " << 100 * used / (Milliseconds(CLOCK_MONOTONIC) - wall) << std::endl;
+            std::cout << "idle " << used / seconds / 10 << ' ' << *frames / seconds << std::endl;
         });
     });
 }

@@ -14,7 +14,7 @@ constexpr int Reopenings = 5;
 /// A reopening soon after a close, while the closed one may still be going.
 constexpr int SoonFrames = 3;
 constexpr int MostClosings = 8;
-const char* const Closers[] = {"closeButton", "backButton", "homeButton"};
+const char* const Closers[] = {"closeButton", "backButton", "noButton", "homeButton"};
 /// The frame of the request, and the next, in which views start and lists make their rows.
 constexpr int OpeningFrames = 2;
 
@@ -31,6 +31,9 @@ struct Way {
     bool isSignedIn = true;
     /// Not even the language chosen yet.
     bool isFirstStart = false;
+    /// False where the way spends what it needs (the winnings, the identity check), so it is not taken again after the
+    /// changes.
+    bool isRepeatable = true;
     /// The panel that opens, where a game's panel skins this template.
     const char* opens = nullptr;
     /// For a panel that is always open: the part that the last step shows, and the steps that hide it again.
@@ -91,13 +94,18 @@ const Way Ways[] = {
     {"BankTransferPopup", {"walletButton", "withdrawButton", "bankTransferButton"}},
     {"UPITransferPopup", {"walletButton", "withdrawButton", "WithdrawPopup/upiButton"}},
     {"ScrollablePopup", {"walletButton", "tdsDetailsButton"}},
-    {"ConvertToMainStatusPopup", {"walletButton", "convertButton", "ConfirmationPopup/yesButton"}},
-    {"WithdrawStatusPopup",
-     {"walletButton", "withdrawButton", "bankTransferButton", "enterAmountInputField=200",
-      "accountNumberInputField=123456789012", "ifscCodeInputField=ABCD0123456", "BankTransferPopup/withdrawButton"}},
-    {"KYCStatusPopup",
-     {"profileButton", "kycButton", "aadhaarCardButton", "aadhaarNumberInputField=234567890123", "sendOtpButton",
-      "otpInputField=" + test::Sandbox::OneTimePassword, "verifyButton"}},
+    {.panel = "ConvertToMainStatusPopup",
+     .steps = {"walletButton", "convertButton", "ConfirmationPopup/yesButton"},
+     .isRepeatable = false},
+    {.panel = "WithdrawStatusPopup",
+     .steps = {"walletButton", "withdrawButton", "bankTransferButton", "enterAmountInputField=200",
+               "accountNumberInputField=123456789012", "ifscCodeInputField=ABCD0123456",
+               "BankTransferPopup/withdrawButton"},
+     .isRepeatable = false},
+    {.panel = "KYCStatusPopup",
+     .steps = {"profileButton", "kycButton", "aadhaarCardButton", "aadhaarNumberInputField=234567890123",
+               "sendOtpButton", "otpInputField=" + test::Sandbox::OneTimePassword, "verifyButton"},
+     .isRepeatable = false},
     {"KYCPopup", {"profileButton", "kycButton"}},
     {"AadhaarPopup", {"profileButton", "kycButton", "aadhaarCardButton"}},
     {"KYCUploadPopup", {"profileButton", "kycButton", "voterIdButton"}},
@@ -225,8 +233,9 @@ protected:
         Draw();
     }
 
-    /// Back to the panels open before the way began, each closed by its own button, as a player does: a popup's close,
-    /// a screen's back, or the bar's home where a page of the bar has neither.
+    /// Back to the panels open before the way began. The measured panel is cleared as between its reopenings, as some
+    /// have no button that only closes them; those beneath it are each closed by their own button, as a player does: a
+    /// popup's close, a screen's back, a dialog's no, or the bar's home where a page of the bar has none of them.
     void ReturnHome()
     {
         for (int press = 0; Panels() != home; ++press) {
@@ -237,9 +246,12 @@ protected:
                 throw std::runtime_error("Not back home: " + open.join(", ").toStdString());
             const auto closer =
                 std::ranges::find_if(Closers, [&](const char* button) { return bool(IsShown(*top + "/" + button)); });
-            if (closer == std::end(Closers))
+            if (*top == GetParam().Opened())
+                Get<MVK_PanelSignals>().ClearLayer.Dispatch(request->LayerIndex);
+            else if (closer != std::end(Closers))
+                Press(*top + "/" + *closer);
+            else
                 throw std::runtime_error("No way to close " + top->toStdString());
-            Press(*top + "/" + *closer);
             Rest();
         }
     }
@@ -258,7 +270,7 @@ protected:
         const Way& way = GetParam();
         const bool isReplayable = std::ranges::none_of(
             way.steps, [](const QString& step) { return step.startsWith(u'!') || step.startsWith(u'#'); });
-        if (!way.isSignedIn || way.steps.isEmpty() || !isReplayable)
+        if (!way.isSignedIn || way.steps.isEmpty() || !isReplayable || !way.isRepeatable)
             return;
         for (const auto& [change, steps] : Changes) {
             ReturnHome();

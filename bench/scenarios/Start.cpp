@@ -124,7 +124,7 @@ TEST_F(Starting, Home)
 TEST_F(Starting, Idle)
 {
     Install(false);
-    Sample("idle_cpu_percent", Probe("idle").line.split(' ').last().toDouble());
+    Sample("idle_cpu_percent", Probe("idle").line.split(' ').at(1).toDouble());
 }
 
 /// The same, in a real window with the OpenGL scene graph, as players get it: run.js gives these their display.
@@ -142,7 +142,9 @@ TEST_F(Window, FirstFrame)
 TEST_F(Window, HomeIdle)
 {
     Install(true);
-    Sample("home_idle_cpu_percent", Probe("home-idle", "idle").line.split(' ').last().toDouble());
+    const QList<QByteArray> heard = Probe("home-idle", "idle").line.split(' ');
+    Sample("home_idle_cpu_percent", heard.at(1).toDouble());
+    Sample("home_idle_frames_per_second", heard.at(2).toDouble());
 }
 
 /// The player's seat begins, with time enough for the whole measurement, and it is checked that the roll still waits.
@@ -150,11 +152,12 @@ TEST_F(Window, MatchWait)
 {
     Install(true, {{"main", 5000}});
     sandbox.Control("ludoSetup", {{"seat", "PL1"}, {"first", "PL1"}, {"botsAfter", 1}, {"turnSeconds", 90}});
-    const double percent = Probe("match-wait", "idle", true).line.split(' ').last().toDouble();
+    const QList<QByteArray> heard = Probe("match-wait", "idle", true).line.split(' ');
     const Json table = sandbox.Control("ludoTable");
     ASSERT_EQ(table["turn"].AsText(), "PL1");
     ASSERT_EQ(table["action"].AsText(), "rollDice");
-    Sample("match_wait_cpu_percent", percent);
+    Sample("match_wait_cpu_percent", heard.at(1).toDouble());
+    Sample("match_wait_frames_per_second", heard.at(2).toDouble());
 }
 
 } // namespace
