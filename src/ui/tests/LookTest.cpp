@@ -91,6 +91,31 @@ TEST_F(ControlLook, AnEqualTextLeavesTheLabelAlone)
     EXPECT_TRUE(label->Key().isEmpty());
 }
 
+TEST_F(ControlLook, ABusyButtonShowsItsSpinnerInPlaceOfItsCaptionAndKeepsIt)
+{
+    Show(R"(Button { objectName: "button"; text: "Pay" })");
+    auto* button = Find<Button>("button");
+    const auto spinners = [button] {
+        QList<Picture*> found = button->findChildren<Picture*>();
+        found.removeIf([](const Picture* picture) { return !picture->Source().toString().endsWith("spinner.svg"); });
+        return found;
+    };
+    EXPECT_TRUE(spinners().isEmpty()) << "built only when it is first needed";
+
+    Picture* first = nullptr;
+    for (int wait = 0; wait < 2; ++wait) {
+        button->SetBusy(true);
+        ASSERT_EQ(spinners().size(), 1);
+        first = first ? first : spinners().first();
+        EXPECT_EQ(spinners().first(), first);
+        EXPECT_TRUE(first->isVisible());
+        EXPECT_FALSE(button->Caption()->isVisible());
+        button->SetBusy(false);
+        EXPECT_FALSE(first->isVisible());
+        EXPECT_TRUE(button->Caption()->isVisible());
+    }
+}
+
 TEST_F(ControlLook, OnlyALinkTakesAPressFromWhatHoldsTheLabel)
 {
     Show(R"(TapArea { objectName: "row"; width: 900; Label { objectName: "label" } })");
