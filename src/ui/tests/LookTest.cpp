@@ -63,7 +63,7 @@ TEST_F(ControlLook, ALabelKnowsItsSizeAsSoonAsItsTextIsSet)
     }
 }
 
-TEST_F(ControlLook, AnEqualTextLeavesTheLabelAlone)
+TEST_F(ControlLook, AnEqualTextOrANewColourLeavesTheLabelsTextAlone)
 {
     Show(R"(Label { objectName: "label"; key: "A" })");
     auto* label = Find<Label>("label");
@@ -83,6 +83,12 @@ TEST_F(ControlLook, AnEqualTextLeavesTheLabelAlone)
         EXPECT_NE(glyphs->property("text").toString(), shown) << markup.toStdString();
     }
     EXPECT_EQ(changes, 4);
+
+    // A colour is only handed on.
+    glyphs->setProperty("text", "untouched");
+    label->SetColor(Qt::red);
+    EXPECT_EQ(glyphs->property("color").value<QColor>(), QColor(Qt::red));
+    EXPECT_EQ(glyphs->property("text").toString(), "untouched");
 
     // Code's text replaces the key, also when it equals what was bound before.
     label->SetKey("A");
