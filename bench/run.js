@@ -119,9 +119,9 @@ function rssRatio() {
  * ratios, which then hold on any machine.
  */
 const REFERENCES = {
-  bare_frame_ms: 0.048,
-  bare_panel_first_open_ms: 0.3,
-  bare_panel_open_ms: 0.066,
+  bare_frame_ms: 0.067,
+  bare_panel_first_open_ms: 0.416,
+  bare_panel_open_ms: 0.084,
   bare_first_frame_ms: 59,
 };
 
