@@ -257,6 +257,12 @@ TEST_F(RummyHand, CardsTakeTheirPicturesFromTheLook)
         if (picture->isVisible() && !picture->Source().isEmpty())
             shown.append(picture->Source().toString());
     EXPECT_THAT(shown, ElementsAre("qrc:/own/joker.svg"));
+    EXPECT_TRUE(joker->face->IsJoker());
+
+    // The wild mark shows on a card face down too.
+    joker->SetVisibility(false, 0);
+    joker->SetWildCard(true);
+    EXPECT_TRUE(joker->wildCardIcon->isVisible());
 }
 
 TEST_F(RummyHand, ACardDraggedOverAnotherOfItsGroupSwapsPlacesOnScreenOnly)
