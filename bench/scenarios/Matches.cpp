@@ -113,7 +113,11 @@ protected:
 
     void Begin()
     {
-        SetUpTables({{"rounds", 1},
+        // The frames are those of the table's own three rounds, so that one odd frame is not the figure; the
+        // twenty-five matches of the growth are one round each, to fit the bench's time.
+        const bool isGrowth =
+            std::string_view(testing::UnitTest::GetInstance()->current_test_info()->name()) == "Growth";
+        SetUpTables({{"rounds", isGrowth ? Json(1) : Json(nullptr)},
                      {"pace", 0.3},
                      {"botsAfter", 1},
                      {"timings", Json{{"roundStart", 2}, {"deal", 2}, {"turn", 8}, {"collect", 1}}}});

@@ -13,6 +13,7 @@
 #include "games/callbreak/rules/TKO_TableRules.h"
 #include "games/callbreak/scoreboard/TKO_ScoreboardPopupView.h"
 #include "games/common/chat/ChatPopup.h"
+#include "games/common/gameplay/Frames.h"
 #include "games/common/gameplay/ScreenAhead.h"
 #include "games/common/lobby/LeaveQuestion.h"
 #include "platform/scene/Stage.h"
@@ -420,6 +421,14 @@ void TKO_GamePlayScreenMediator::ThrowCard(QQuickItem* cardRect, const QString& 
 void TKO_GamePlayScreenMediator::DiscardCard(const QString& playerId, const QString& card, double duration,
                                              QQuickItem* start)
 {
+    // The own card flies on from the hand, its face laid out already; it leaves the slot, which gives back what it
+    // holds as the hand closes up.
+    auto* held = qobject_cast<TKO_CardView*>(start);
+    if (held && held->PlayerId == playerId && held->CardText() == card) {
+        Transform::SetParent(held, view->deckContainer, Transform::Keep::World);
+        gameSignals->OnThrowCard.Dispatch(playerId, held, duration, false);
+        return;
+    }
     TKO_CardView* cardView = view->InstantiateCard();
     cardView->Initialise(playerId, card);
     if (start) {
@@ -508,12 +517,16 @@ void TKO_GamePlayScreenMediator::OnGetScoreboard(const TKO_ScoreBoardResVo& scor
     view->ScoreboardButtonInteractable(true);
     gameModel->ScoreBoardVo = scoreboard;
     TKO_TableVo* table = gameModel->CurrentTable();
-    for (const Scoreboard& line : scoreboard.scoreboard) {
+    for (const Scoreboard& line : scoreboard.scoreboard)
         if (TKO_TablePlayerVo* player = table ? table->GetPlayer(line.playerId) : nullptr)
             player->totalScore = line.totalScore;
-        if (TKO_PlayerSeatView* seat = SeatOf(line.playerId))
-            seat->SetPoints(line.totalScore);
-    }
+    // The seats' points are laid out a frame later, as the popup opens over them: the round's end or the game's
+    // often comes in the same frame.
+    pointsShowing = games::InTheNextFrame(*this, [this, lines = scoreboard.scoreboard] {
+        for (const Scoreboard& line : lines)
+            if (TKO_PlayerSeatView* seat = SeatOf(line.playerId))
+                seat->SetPoints(line.totalScore);
+    });
     // Opened in the next frame: a deal or the game's end that comes with it would close it unseen.
     scoreboardPopupTimer.Stop();
     scoreboardPopupTimer = Schedule(0, [this] {

@@ -94,6 +94,7 @@ private:
     QList<Tween> dealtCards;
     Tween showCardsSequence;
     Tween handCompleteSequence;
+    RoutineHandle pointsShowing;
     // The mediator's own, so that none acts on a screen that has gone.
     RoutineHandle resultTimer;
     RoutineHandle autoThrowTimer;
