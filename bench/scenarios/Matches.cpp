@@ -295,7 +295,16 @@ protected:
     void WatchEvents(EventFrames& meter)
     {
         auto& game = Get<snakesandladders::SNL_GameSignals>();
-        meter.Watch(game.CompleteTweens);
+        // The start and the result clear the dialogs, and leave work to the frames after (the last joiner's card, the
+        // popup): those are measured too.
+        opening.Listen(Get<MVK_PanelSignals>().ClearLayer, [this](int) { framesToMeasure = 3; });
+        opening.Listen(test::AppRun::Stepping, [this] {
+            if (framesToMeasure > 0) {
+                --framesToMeasure;
+                measureFrame.Dispatch();
+            }
+        });
+        meter.Watch(game.CompleteTweens, measureFrame);
     }
     void Play() { PlayToTheResult(); }
     void AwaitResult() { }
@@ -305,6 +314,11 @@ protected:
         WaitUntil(
             [this] { return !Panels().contains(snakesandladders::SNL_PanelConstants::SNL_PopupNames::RESULT_POPUP); });
     }
+
+private:
+    Owner opening;
+    Signal<> measureFrame;
+    int framesToMeasure = 0;
 };
 
 using Games = testing::Types<Ludo, Jinsor, Callbreak, HandCricket, Rummy, Tresko, MegaTournament, SnakesAndLadders>;
