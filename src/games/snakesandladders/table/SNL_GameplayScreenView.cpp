@@ -6,7 +6,7 @@
 #include "core/requests/MVK_PanelSignals.h"
 #include "core/services/MVK_IAudioService.h"
 #include "core/signals/MVK_AppSignals.h"
-#include "games/common/gameplay/InTheNextFrame.h"
+#include "games/common/gameplay/Frames.h"
 #include "games/common/gameplay/ScreenAhead.h"
 #include "games/snakesandladders/model/SNL_Constants.h"
 #include "games/snakesandladders/results/SNL_ResultPopupVo.h"
