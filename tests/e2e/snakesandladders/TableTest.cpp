@@ -178,6 +178,7 @@ TEST_P(SnakesAndLaddersAway, AGameThatEndedWhileThePlayerWasGoneShowsItsResultAn
 {
     const bool restart = GetParam();
     SitDown();
+    Place({{"PW1-1", 80}, {"PW2-1", 1}});
     if (restart)
         Kill();
     else
@@ -188,6 +189,8 @@ TEST_P(SnakesAndLaddersAway, AGameThatEndedWhileThePlayerWasGoneShowsItsResultAn
     else
         sandbox.Reconnect("SnakesAndLadders");
     WaitForPanel(SNL_PopupNames::RESULT_POPUP);
+    // After a restart only the replay says who the player is: the winner's banner needs it.
+    EXPECT_TRUE(Shows(Translated("SNL_Result_501")));
     // Counting down would seat the player at a new paid table unasked.
     Step(20);
     EXPECT_TRUE(Panels().contains(SNL_PopupNames::RESULT_POPUP));
