@@ -93,7 +93,7 @@ void SNL_PlayerView::SetPlayerTurn(const SNL_NextTurnResVo& next, double seconds
         countdown.Stop();
     }
     if (!IsSeated())
-        MVK_Debug::LogWarningFormat("<SNL_PlayerView/SetPlayerTurn> nextTurnResVo.playerId is null.");
+        MVK_Debug::LogError("<SNL_PlayerView/SetPlayerTurn> nextTurnResVo.playerId is null.");
 }
 
 void SNL_PlayerView::SetDefaultDice()
