@@ -29,8 +29,9 @@ Item {
 
     Shape {
         anchors.fill: parent
-        // The window is not multisampled; the snake's curves are, on a layer that is drawn once.
-        layer.enabled: true
+        // The window is not multisampled; the snake's curves are, on a layer that is drawn once. The software
+        // renderer smooths the curves itself and draws no multisampled layer (the snakes vanished there).
+        layer.enabled: GraphicsInfo.api !== GraphicsInfo.Software
         layer.samples: 4
         layer.smooth: true
 
