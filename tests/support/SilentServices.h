@@ -116,6 +116,9 @@ public:
         }
     }
 
+    /// What closing the connection does, as a retry does first: every listener is forgotten.
+    void ForgetListeners() { listeners.clear(); }
+
     QString id;
     QList<std::pair<QString, QString>> sent;
 

@@ -1,8 +1,11 @@
 #include "core/socket/MVK_ISocketService.h"
 #include "e2e/ludo/LudoPlayer.h"
 #include "games/ludo/board/KDO_PlayerSeat.h"
+#include "games/ludo/match/KDO_GameSignals.h"
 #include "games/ludo/match/model/KDO_IBoardModel.h"
 #include "games/ludo/match/model/KDO_IGameplayModel.h"
+#include "games/ludo/match/protocol/KDO_TableRecords.h"
+#include "platform/signals/Owner.h"
 #include "platform/storage/PreferenceFile.h"
 
 namespace ostrel::test {
@@ -154,6 +157,27 @@ TEST_F(InterruptedMatch, WhoLeftDuringACutIsGoneAfterIt)
         EXPECT_FALSE(Seat("PL3").isVisible());
         EXPECT_THAT(Get<KDO_IBoardModel>().FindCell("14")->PawnIds(), testing::IsEmpty());
     }
+}
+
+TEST_F(InterruptedMatch, AskingWhoLeftEndsWithTheConnectionThatLostItsAnswer)
+{
+    StartMatch("quick-4-20");
+    Owner watch;
+    QStringList left;
+    watch.Listen(Get<KDO_GameSignals>().LeaveTable,
+                 [&](const KDO_LeaveTableResVo& leaving, bool) { left.append(leaving.player); });
+    sandbox.Intercept("Ludo leftPlayerList", {.drop = true, .times = 1});
+    const int asked = sandbox.Count("Ludo getLeftPlayerList");
+    Cut(1);
+    WaitUntil([&] { return sandbox.Count("Ludo getLeftPlayerList") > asked; });
+
+    // The next cut's question is answered, once.
+    sandbox.Intercept("playerLeftTable", {.drop = true});
+    sandbox.Control("ludoLeave", {{"seat", "PL3"}});
+    Cut(1);
+    ExpectTheServersTurn();
+    EXPECT_FALSE(Seat("PL3").isVisible());
+    EXPECT_EQ(left, QStringList{"PL3"});
 }
 
 TEST_F(InterruptedMatch, ATableThatWasDiscardedDuringACutSaysSoAndLeadsToTheLobby)

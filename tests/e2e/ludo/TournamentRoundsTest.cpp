@@ -1,3 +1,5 @@
+#include "core/auth/MVK_IAuthService.h"
+#include "core/socket/MVK_ISocketService.h"
 #include "e2e/ludo/TournamentPlayer.h"
 #include "games/ludo/match/KDO_GameSignals.h"
 #include "games/ludo/match/model/KDO_IGameplayModel.h"
@@ -431,6 +433,25 @@ TEST_F(TournamentRounds, AVerdictGivenUpIsAskedForAgainWhenTheRoundIsSettled)
     WaitForPanel(Won, 300);
     EXPECT_EQ(sandbox.Count(CupPath("checkIfFinished")), asked + 1);
     EXPECT_EQ(Text("winAmountText"), "₹ 18.00");
+}
+
+TEST_F(TournamentRounds, AVerdictAwaitedAcrossARetryOfTheConnectionIsStillHeard)
+{
+    Enter({{"rounds", 1}});
+    WinWithoutAVerdict();
+    Answer("noButton");
+    WaitForPanel(LOBBY_SCREEN);
+    const int asked = sandbox.Count(CupPath("checkIfFinished"));
+
+    // A retry closes the connection, which forgets what listens to it, long before the round is settled.
+    auto& connection = Get<MVK_ISocketService>().Ludo();
+    connection.Reconnect(Get<MVK_IAuthService>().GetAuthToken());
+    WaitUntil([&] { return connection.IsConnected(); });
+    sandbox.Restore("tournamentFinished");
+    sandbox.Push("Ludo", "tournamentFinished",
+                 {{"finished", true}, {"tournamentId", cupId}, {"rank", 1}, {"prize", "18.00"}});
+    WaitForPanel(Won, 10);
+    EXPECT_EQ(sandbox.Count(CupPath("checkIfFinished")), asked);
 }
 
 TEST_F(TournamentRounds, AWinnerOfTheFinalWithoutItsVerdictWaitsForItOnTheQualifiedScreen)

@@ -1,7 +1,7 @@
 #include "games/common/events/ReadyCommand.h"
 
-#include "core/socket/MVK_ISocketConnection.h"
 #include "core/socket/ReadEvent.h"
+#include "games/common/connection/GameConnection.h"
 
 namespace ostrel::games {
 
@@ -14,7 +14,7 @@ constexpr double RepeatInterval = 3;
 
 } // namespace
 
-void ReadyCommand::SendReady(MVK_ISocketConnection& gameConnection, std::shared_ptr<const TableIdVo> readyRequest)
+void ReadyCommand::SendReady(GameConnection& gameConnection, std::shared_ptr<const TableIdVo> readyRequest)
 {
     MVK_Debug::Log("Send Ready Command");
     Retain();
@@ -23,21 +23,21 @@ void ReadyCommand::SendReady(MVK_ISocketConnection& gameConnection, std::shared_
         Fail();
         return;
     }
-    connection = &gameConnection;
+    readyConnection = &gameConnection;
     request = std::move(readyRequest);
-    connection->AddListener(Acknowledgement, this, &ReadyCommand::ReadyToStartAck);
+    readyConnection->Listen(Acknowledgement, this, &ReadyCommand::ReadyToStartAck);
     StartRoutine(SendReadyToStart());
 }
 
 Routine ReadyCommand::SendReadyToStart()
 {
     MVK_Debug::Log("Ready to start command called");
-    connection->Send(Request, *request);
+    readyConnection->Send(Request, *request);
     for (int attempt = 1; attempt <= Repeats; ++attempt) {
         co_await RealSeconds(RepeatInterval);
         LogError("SendReadyToStart", "Ready to start not acknowledged for tableId ={0}, attempt number is {1}",
                  request->tableId, attempt);
-        connection->Send(Request, *request);
+        readyConnection->Send(Request, *request);
     }
     End();
 }
@@ -53,7 +53,7 @@ void ReadyCommand::ReadyToStartAck(const MVK_SocketVo& event)
 
 void ReadyCommand::End()
 {
-    connection->RemoveListener(Acknowledgement, this);
+    readyConnection->StopListening(Acknowledgement);
     StopAllRoutines();
     Release();
 }

@@ -22,7 +22,7 @@ void KDO_SendFindTableCommand::Execute()
 
 void KDO_SendReadyCommand::Execute()
 {
-    SendReady(Connection(), std::make_shared<KDO_SendReadyCommandVo>(gameplayModel->TableId()));
+    SendReady(connection, std::make_shared<KDO_SendReadyCommandVo>(gameplayModel->TableId()));
 }
 
 void KDO_RollDiceReqCommand::Execute()

@@ -15,7 +15,7 @@ void MT_SendReadyCommand::Execute()
         return;
     }
     // Without a table it fails, and the sync does not run.
-    SendReady(Connection(), std::make_shared<MT_SendReadyCommandVo>(TableId()));
+    SendReady(connection, std::make_shared<MT_SendReadyCommandVo>(TableId()));
 }
 
 void MT_RollDiceReqCommand::Execute()

@@ -55,19 +55,31 @@ Routine KDO_LeaveTableResCommand::RemovePlayer(QString playerId, bool showAnimat
 
 void KDO_PlayerLeftQueryCommand::Execute()
 {
+    // A question sent while down is dropped; the sync that follows the connect asks it.
+    if (!Connection().IsConnected())
+        return;
     Retain();
-    Connection().AddListener(KDO_ResponseEndpoints::PlayerLeftListRes, this,
-                             &KDO_PlayerLeftQueryCommand::OnPlayerLeftList);
+    connection.Listen(KDO_ResponseEndpoints::PlayerLeftListRes, this, &KDO_PlayerLeftQueryCommand::OnPlayerLeftList);
+    // An answer lost with the connection never comes; the table's sync after it asks again.
+    connection.ListenOwn(socketSignals->Disconnected, this, &KDO_PlayerLeftQueryCommand::StopWaiting);
     SendForTable(KDO_RequestEndpoints::GetPlayerLeftListReq);
 }
 
 void KDO_PlayerLeftQueryCommand::OnPlayerLeftList(const MVK_SocketVo& event)
 {
-    Connection().RemoveListener(KDO_ResponseEndpoints::PlayerLeftListRes, this);
+    // Released first: our own leave closes the game, and with it this command's listeners.
+    StopWaiting();
     const auto left = ReadEvent<KDO_PlayerLeftResVo>(event).value_or(KDO_PlayerLeftResVo());
     for (const QString& playerId : left.playerIds)
         gameSignals->LeaveTable.Dispatch(KDO_LeaveTableResVo(playerId), false);
-    Release();
+}
+
+void KDO_PlayerLeftQueryCommand::StopWaiting()
+{
+    connection.StopListening(KDO_ResponseEndpoints::PlayerLeftListRes);
+    connection.StopListening(socketSignals->Disconnected);
+    if (IsRetained())
+        Release();
 }
 
 } // namespace ostrel::ludo

@@ -14,13 +14,14 @@ private:
     Routine RemovePlayer(QString playerId, bool showAnimation);
 };
 
-/// Asks who left while this client was not listening.
+/// Asks who left while this client was not listening. A drop of the connection ends the wait.
 class KDO_PlayerLeftQueryCommand : public KDO_MatchCommand {
 public:
     void Execute() override;
 
 private:
     void OnPlayerLeftList(const MVK_SocketVo& event);
+    void StopWaiting();
 };
 
 } // namespace ostrel::ludo

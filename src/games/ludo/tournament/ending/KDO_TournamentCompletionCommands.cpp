@@ -5,7 +5,6 @@
 #include "core/panels/MVK_IPanelModel.h"
 #include "core/requests/MVK_PanelSignals.h"
 #include "core/signals/MVK_SignalDataParser.h"
-#include "core/socket/MVK_ISocketService.h"
 #include "core/socket/ReadEvent.h"
 #include "games/ludo/match/protocol/KDO_SocketConstants.h"
 #include "platform/net/Address.h"
@@ -87,13 +86,12 @@ void KDO_CheckTournamentCompleteStatusCommand::Execute()
     Retain();
     StartTimeout(EventTimeLimit);
     MVK_Debug::Log("CheckTournamentCompleteStatusCommand");
-    socketService->Ludo().AddListener(TournamentFinished, this,
-                                      &KDO_CheckTournamentCompleteStatusCommand::OnTournamentFinished);
+    connection.Listen(TournamentFinished, this, &KDO_CheckTournamentCompleteStatusCommand::OnTournamentFinished);
 }
 
 void KDO_CheckTournamentCompleteStatusCommand::Release()
 {
-    socketService->Ludo().RemoveListener(TournamentFinished, this);
+    connection.StopListening(TournamentFinished);
     MVK_TimeoutCommand::Release();
 }
 
@@ -171,15 +169,14 @@ void KDO_AwaitTournamentVerdictCommand::Execute()
     Retain();
     MVK_Debug::LogFormat("<KDO_AwaitTournamentVerdictCommand/Execute> Asking again in {0} s", untilSettled);
     StartTimeout(untilSettled);
-    socketService->Ludo().AddListener(TournamentFinished, this,
-                                      &KDO_AwaitTournamentVerdictCommand::OnTournamentFinished);
+    connection.Listen(TournamentFinished, this, &KDO_AwaitTournamentVerdictCommand::OnTournamentFinished);
 }
 
 void KDO_AwaitTournamentVerdictCommand::Release()
 {
     if (tournamentModel->verdictAwaited == awaitedId)
         tournamentModel->verdictAwaited.clear();
-    socketService->Ludo().RemoveListener(TournamentFinished, this);
+    connection.StopListening(TournamentFinished);
     MVK_TimeoutCommand::Release();
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/commands/MVK_BackendCommand.h"
 #include "games/ludo/match/model/KDO_IGameModel.h"
+#include "games/ludo/match/protocol/KDO_Connection.h"
 #include "games/ludo/tournament/KDO_TournamentActor.h"
 
 namespace ostrel::ludo {
@@ -37,6 +38,8 @@ public:
 
 private:
     void OnTournamentFinished(const MVK_SocketVo& event);
+
+    KDO_Connection connection{this};
 };
 
 class KDO_GetStatusViaAPI : public KDO_TournamentCompletionCommand<MVK_RetryOrCancelCommand> {
@@ -65,6 +68,8 @@ private:
     bool IsStillAwaited() const;
 
     QString awaitedId;
+    /// The wait lasts until the round is settled, which a retry of the connection may come before.
+    KDO_Connection connection{this};
 };
 
 } // namespace ostrel::ludo
