@@ -527,9 +527,11 @@ void TKO_GamePlayScreenMediator::OnGetScoreboard(const TKO_ScoreBoardResVo& scor
             if (TKO_PlayerSeatView* seat = SeatOf(line.playerId))
                 seat->SetPoints(line.totalScore);
     });
-    // Opened in the next frame: a deal or the game's end that comes with it would close it unseen.
+    // Opened in the next frame: a deal or the game's end that comes with it would close it unseen, and building it in
+    // the frame of the event would make that the slowest of the round. A wait of no time would end in this frame's
+    // own step.
     scoreboardPopupTimer.Stop();
-    scoreboardPopupTimer = Schedule(0, [this] {
+    scoreboardPopupTimer = games::InTheNextFrame(*this, [this] {
         const bool landscape = gameModel->IsLandscapeOn();
         OpenPanel(TKO_ScoreboardPopVo(ByOrientation(landscape, TKO_PopupNames::SCOREBOARD_POPUP_PORTRAIT,
                                                     TKO_PopupNames::SCOREBOARD_POPUP_LANDSCAPE),
