@@ -16,23 +16,32 @@
 #include "games/snakesandladders/model/SNL_GameSignals.h"
 #include "scenarios/FrameMeter.h"
 
+#include <malloc.h>
+
 namespace ostrel::bench {
 namespace {
 
 constexpr int FramesPerDrawing = 120;
 constexpr int WarmMatches = 5;
 constexpr int AllMatches = 25;
+/// For the plot of memory over matches, which run.js leaves out unless asked.
+constexpr int PlottedMatches = 50;
 
-/// Samples the work of each frame in which an event arrives, or is taken from the game's queue.
+/// Samples the work of each frame in which an event arrives, or is taken from the game's queue: its events, the clock's
+/// step, and its layout and drawing; and apart, the first two alone. Every frame is drawn, so that each draws only its
+/// own change.
 class EventFrames : public FrameMeter {
 public:
-    EventFrames(const std::string& name, const NetworkTraffic& traffic)
+    EventFrames(const std::string& game, const NetworkTraffic& traffic)
         : received(traffic.framesReceived)
     {
-        Listen(Measured, [this, name, &traffic](double work) {
+        Listen(Measured, [this, game, &traffic](double work) {
+            const double drawing = CpuMilliseconds(Draw);
             const bool hasArrived = std::exchange(received, traffic.framesReceived) != traffic.framesReceived;
-            if (std::exchange(isPlaying, false) || hasArrived)
-                Sample(name, work);
+            if (!std::exchange(isPlaying, false) && !hasArrived)
+                return;
+            Sample("frame_ms/" + game, work + drawing);
+            Sample("frame_events_ms/" + game, work);
         });
     }
 
@@ -79,7 +88,7 @@ protected:
 
     void Begin()
     {
-        ScriptRounds(QList<double>(AllMatches + 2, 4.5));
+        ScriptRounds(QList<double>(PlottedMatches + 2, 4.5));
         sandbox.Control("jinsorSetup", {{"bots", 6}});
         OpenGame();
     }
@@ -249,7 +258,7 @@ protected:
 
     void Begin()
     {
-        sandbox.Control("megaTournament", {{"name", "Bench Mega"}, {"perPlayer", AllMatches + 2}, {"age", 400000}});
+        sandbox.Control("megaTournament", {{"name", "Bench Mega"}, {"perPlayer", PlottedMatches + 2}, {"age", 400000}});
         SetUpGames({{"totalMoves", 48}});
         StartEntry("Bench Mega");
     }
@@ -286,7 +295,16 @@ protected:
     void WatchEvents(EventFrames& meter)
     {
         auto& game = Get<snakesandladders::SNL_GameSignals>();
-        meter.Watch(game.CompleteTweens);
+        // The start and the result clear the dialogs, and leave work to the frames after (the last joiner's card, the
+        // popup): those are measured too.
+        opening.Listen(Get<MVK_PanelSignals>().ClearLayer, [this](int) { framesToMeasure = 3; });
+        opening.Listen(test::AppRun::Stepping, [this] {
+            if (framesToMeasure > 0) {
+                --framesToMeasure;
+                measureFrame.Dispatch();
+            }
+        });
+        meter.Watch(game.CompleteTweens, measureFrame);
     }
     void Play() { PlayToTheResult(); }
     void AwaitResult() { }
@@ -296,6 +314,11 @@ protected:
         WaitUntil(
             [this] { return !Panels().contains(snakesandladders::SNL_PanelConstants::SNL_PopupNames::RESULT_POPUP); });
     }
+
+private:
+    Owner opening;
+    Signal<> measureFrame;
+    int framesToMeasure = 0;
 };
 
 using Games = testing::Types<Ludo, Jinsor, Callbreak, HandCricket, Rummy, Tresko, MegaTournament, SnakesAndLadders>;
@@ -325,10 +348,25 @@ TYPED_TEST_SUITE(Matches, Games);
 TYPED_TEST(Matches, Frames)
 {
     this->BeginDrawn();
-    EventFrames meter("frame_ms/" + this->Game, this->template Get<NetworkTraffic>());
+    EventFrames meter(this->Game, this->template Get<NetworkTraffic>());
     this->WatchEvents(meter);
     this->Play();
     Sample("match_rss_mb/" + this->Game, this->mostResident);
+}
+
+/// After each match, the heap in use by the allocator's own count and the resident memory, to tell a leak (a heap that
+/// keeps growing) from a cache that fills and stops, and both from memory that the allocator keeps but does not use.
+TYPED_TEST(Matches, Memory)
+{
+    this->BeginDrawn();
+    for (int match = 1; match <= PlottedMatches; ++match) {
+        if (match > 1)
+            this->BeginAgain();
+        this->Play();
+        this->AwaitResult();
+        Sample("heap_mb/" + this->Game, double(mallinfo2().uordblks) / (1024 * 1024));
+        Sample("rss_mb/" + this->Game, ResidentMegabytes());
+    }
 }
 
 TYPED_TEST(Matches, Growth)

@@ -11,17 +11,29 @@ namespace ostrel::bench {
 namespace {
 
 constexpr int Reopenings = 5;
+/// A reopening soon after a close, while the closed one may still be going.
+constexpr int SoonFrames = 3;
+constexpr int MostClosings = 8;
+const char* const Closers[] = {"closeButton", "backButton", "noButton", "homeButton"};
 /// The frame of the request, and the next, in which views start and lists make their rows.
 constexpr int OpeningFrames = 2;
 
 /// The player's way to a panel. Each step is a link to follow, a control to press, or "field=text" to type. The last
 /// opens the panel alone: a link that opens a panel over another would count both.
-/// "@Name" and "#Name" open a popup or a screen whose request holds nothing but its name; "!action" does what
-/// `Opening::Act` says. Those that open while the application starts are opened so, as there they are gone at once.
+/// "?Name" waits for a panel. "@Name" and "#Name" open a popup or a screen whose request holds nothing but its name;
+/// "!action" does what `Opening::Act` says. Those that open while the application starts are opened so, as there they
+/// are gone at once, and so are those that no way of a player here leads to: the state asked while the profile has
+/// none, the feedback asked at a game's result, the address asked before a withdrawal when it is missing, the coins of
+/// players abroad, and the conversion of a part of the winnings.
 struct Way {
     const char* panel;
     QStringList steps;
     bool isSignedIn = true;
+    /// Not even the language chosen yet.
+    bool isFirstStart = false;
+    /// False where the way spends what it needs (the winnings, the identity check), so it is not taken again after the
+    /// changes.
+    bool isRepeatable = true;
     /// The panel that opens, where a game's panel skins this template.
     const char* opens = nullptr;
     /// For a panel that is always open: the part that the last step shows, and the steps that hide it again.
@@ -49,9 +61,9 @@ const Way Ways[] = {
     {"SecurityChecksScreen", {"#SecurityChecksScreen"}, false},
     {"LoginScreen", {}, false},
     {"OtpScreen", {"phoneInput=" + test::Sandbox::MobileNumber, "loginButton"}, false},
-    {"LanguagePopup", {"@LanguagePopup"}},
+    {.panel = "LanguagePopup", .isSignedIn = false, .isFirstStart = true},
     {"StatePopup", {"@StatePopup"}},
-    {"HelpDeskPopup", {"@HelpDeskPopup"}},
+    {"HelpDeskPopup", {"profileButton", "helpAndSupportButton"}},
     {"FeedbackPopup", {"@FeedbackPopup"}},
     {"InputPopup",
      {"phoneInput=" + test::Sandbox::MobileNumber, "loginButton", "otpInputField=" + test::Sandbox::OneTimePassword,
@@ -78,20 +90,25 @@ const Way Ways[] = {
     {"DepositCoinsPopup", {"@DepositCoinsPopup"}},
     {"InAppPurchasePopup", {"@InAppPurchasePopup"}},
     {"ConvertToMainPopup", {"walletButton", "@ConvertToMainPopup"}},
-    {"WithdrawPopup", {"walletButton", "@WithdrawPopup"}},
-    {"BankTransferPopup", {"walletButton", "@BankTransferPopup"}},
-    {"UPITransferPopup", {"walletButton", "@UPITransferPopup"}},
+    {"WithdrawPopup", {"walletButton", "withdrawButton"}},
+    {"BankTransferPopup", {"walletButton", "withdrawButton", "bankTransferButton"}},
+    {"UPITransferPopup", {"walletButton", "withdrawButton", "WithdrawPopup/upiButton"}},
     {"ScrollablePopup", {"walletButton", "tdsDetailsButton"}},
-    {"ConvertToMainStatusPopup", {"walletButton", "convertButton", "ConfirmationPopup/yesButton"}},
-    {"WithdrawStatusPopup",
-     {"walletButton", "withdrawButton", "bankTransferButton", "enterAmountInputField=200",
-      "accountNumberInputField=123456789012", "ifscCodeInputField=ABCD0123456", "BankTransferPopup/withdrawButton"}},
-    {"KYCStatusPopup",
-     {"@KYCPopup", "aadhaarCardButton", "aadhaarNumberInputField=234567890123", "sendOtpButton",
-      "otpInputField=" + test::Sandbox::OneTimePassword, "verifyButton"}},
-    {"KYCPopup", {"@KYCPopup"}},
-    {"AadhaarPopup", {"@KYCPopup", "aadhaarCardButton"}},
-    {"KYCUploadPopup", {"@KYCPopup", "voterIdButton"}},
+    {.panel = "ConvertToMainStatusPopup",
+     .steps = {"walletButton", "convertButton", "ConfirmationPopup/yesButton"},
+     .isRepeatable = false},
+    {.panel = "WithdrawStatusPopup",
+     .steps = {"walletButton", "withdrawButton", "bankTransferButton", "enterAmountInputField=200",
+               "accountNumberInputField=123456789012", "ifscCodeInputField=ABCD0123456",
+               "BankTransferPopup/withdrawButton"},
+     .isRepeatable = false},
+    {.panel = "KYCStatusPopup",
+     .steps = {"profileButton", "kycButton", "aadhaarCardButton", "aadhaarNumberInputField=234567890123",
+               "sendOtpButton", "otpInputField=" + test::Sandbox::OneTimePassword, "verifyButton"},
+     .isRepeatable = false},
+    {"KYCPopup", {"profileButton", "kycButton"}},
+    {"AadhaarPopup", {"profileButton", "kycButton", "aadhaarCardButton"}},
+    {"KYCUploadPopup", {"profileButton", "kycButton", "voterIdButton"}},
     // Game panels that skin a built-in template, or are built on one.
     {.panel = "PawnSelectionPopup", .steps = {Lobby, "selectPawnButton"}, .opens = "KDO_PawnSelectionPopup_Bundle"},
     {.panel = "LowBalancePopup",
@@ -106,6 +123,16 @@ const Way Ways[] = {
      .opens = "KDO_TournamentWinnersPopup_Bundle"},
     {.panel = "KDO_TournamentScreen", .steps = {Lobby, "!round"}, .opens = "KDO_TournamentRoundWaitingScreen_Bundle"},
     {.panel = "PlayerInfoPopup", .steps = {"!match", "!opponent"}, .opens = "KDO_PlayerInfoPopup_Bundle"},
+};
+
+/// What may empty a cache or leave it stale, each done the player's way; a panel is measured again after each.
+const std::pair<const char*, QStringList> Changes[] = {
+    {"language", {"profileButton", "languageButton/tab1"}},
+    {"logout",
+     {"profileButton", "logoutButton", "Common_014", "?LoginScreen", "phoneInput=" + test::Sandbox::MobileNumber,
+      "loginButton", "?OtpScreen", "otpInputField=" + test::Sandbox::OneTimePassword, "verifyOtpButton",
+      "?HomeScreen"}},
+    {"game", {Lobby, "?KDO_LobbyScreen_Bundle", "KDO_LobbyScreen_Bundle/backButton", "?HomeScreen"}},
 };
 
 class Opening : public Scenario<test::LudoPlayer>, public testing::WithParamInterface<Way> {
@@ -123,7 +150,9 @@ protected:
 
     void Take(const QString& step)
     {
-        if (step.startsWith(u'@'))
+        if (step.startsWith(u'?'))
+            WaitForPanel(step.mid(1), 60);
+        else if (step.startsWith(u'@'))
             Open(std::make_shared<MVK_PopupVo>(step.mid(1)));
         else if (step.startsWith(u'#'))
             Open(std::make_shared<MVK_ScreenVo>(step.mid(1)));
@@ -204,8 +233,60 @@ protected:
         Draw();
     }
 
+    /// Back to the panels open before the way began. The measured panel is cleared as between its reopenings, as some
+    /// have no button that only closes them; those beneath it are each closed by their own button, as a player does: a
+    /// popup's close, a screen's back, a dialog's no, or the bar's home where a page of the bar has none of them.
+    void ReturnHome()
+    {
+        for (int press = 0; Panels() != home; ++press) {
+            const QStringList open = Panels();
+            const auto top =
+                std::find_if(open.rbegin(), open.rend(), [&](const QString& name) { return !home.contains(name); });
+            if (press == MostClosings || top == open.rend())
+                throw std::runtime_error("Not back home: " + open.join(", ").toStdString());
+            const auto closer =
+                std::ranges::find_if(Closers, [&](const char* button) { return bool(IsShown(*top + "/" + button)); });
+            if (*top == GetParam().Opened())
+                Get<MVK_PanelSignals>().ClearLayer.Dispatch(request->LayerIndex);
+            else if (closer != std::end(Closers))
+                Press(*top + "/" + *closer);
+            else
+                throw std::runtime_error("No way to close " + top->toStdString());
+            Rest();
+        }
+    }
+
+    void TakeAllButLast(const QStringList& steps)
+    {
+        for (const QString& step : steps.first(std::max<qsizetype>(steps.size() - 1, 0))) {
+            Take(step);
+            Rest();
+        }
+    }
+
+    /// After each change, the way is taken again from home and its last step measured.
+    void MeasureAfterChanges(const std::function<void()>& takeLastStep)
+    {
+        const Way& way = GetParam();
+        const bool isReplayable = std::ranges::none_of(
+            way.steps, [](const QString& step) { return step.startsWith(u'!') || step.startsWith(u'#'); });
+        if (!way.isSignedIn || way.steps.isEmpty() || !isReplayable || !way.isRepeatable)
+            return;
+        for (const auto& [change, steps] : Changes) {
+            ReturnHome();
+            for (const QString& step : steps) {
+                Take(step);
+                Rest();
+            }
+            ReturnHome();
+            TakeAllButLast(way.steps);
+            Sample(std::string("panel_open_ms/") + way.panel + "+" + change, Measure(takeLastStep));
+        }
+    }
+
     std::shared_ptr<MVK_IPanelVo> request;
     bool isFirst = true;
+    QStringList home;
 };
 
 TEST_P(Opening, Panel)
@@ -216,16 +297,17 @@ TEST_P(Opening, Panel)
         sandbox.SetWallet(way.wallet);
     for (const QString& name : way.standIns)
         StandIn(name);
-    way.isSignedIn ? RememberSignIn() : RememberLanguage();
+    if (way.isSignedIn)
+        RememberSignIn();
+    else if (!way.isFirstStart)
+        RememberLanguage();
     Start();
     Draw();
     if (!way.steps.isEmpty()) {
         WaitForPanel(way.isSignedIn ? "HomeScreen" : "LoginScreen");
         Rest();
-        for (const QString& step : way.steps.first(way.steps.size() - 1)) {
-            Take(step);
-            Rest();
-        }
+        home = Panels();
+        TakeAllButLast(way.steps);
     }
     const auto takeLastStep = [&] {
         if (!way.steps.isEmpty())
@@ -246,6 +328,13 @@ TEST_P(Opening, Panel)
         Rest();
         Sample(std::string("panel_open_ms/") + way.panel, Measure([this] { Open(request); }));
     }
+    if (way.shows)
+        return;
+    Get<MVK_PanelSignals>().ClearLayer.Dispatch(request->LayerIndex);
+    Step(double(SoonFrames) / test::AppRun::FrameRate);
+    Sample(std::string("panel_open_ms/") + way.panel + "+soon", Measure([this] { Open(request); }));
+    Rest();
+    MeasureAfterChanges(takeLastStep);
 }
 
 INSTANTIATE_TEST_SUITE_P(Panels, Opening, testing::ValuesIn(Ways), testing::PrintToStringParamName());

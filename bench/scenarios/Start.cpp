@@ -14,6 +14,7 @@ namespace ostrel::bench {
 namespace {
 
 constexpr int PatienceMilliseconds = 60'000;
+constexpr int TickMilliseconds = 100;
 constexpr int StartsPerRound = 5;
 /// Five security checks of 0.4 s, a second for the position, and a second before signing in.
 constexpr double PrescribedMilliseconds = 5 * 400 + 1000 + 1000;
@@ -26,12 +27,14 @@ protected:
         QByteArray line;
     };
 
-    void Install(bool isSignedIn)
+    void Install(bool isSignedIn, const Json& wallet = {})
     {
         const Json mumbai{{"latitude", 19.076}, {"longitude", 72.8777}};
         const auto config =
             installation.Configure(sandbox.Url(), {{"debugLogs", false}, {"developmentPosition", mumbai}});
         sandbox.SetProfile({{"referral", Json{{"canBeReferred", false}}}, {"address", Json{{"state", "Maharashtra"}}}});
+        if (!wallet.IsNull())
+            sandbox.SetWallet(wallet);
         installation.EditPreferences(config, [&](MVK_IPreferencesService& preferences) {
             preferences.SetString(MVK_Constants::PERSISTENT_DATA_KEY, Json{{"isLanguageChosen", true}}.Dump());
             if (isSignedIn)
@@ -42,9 +45,10 @@ protected:
     QString DataPath(const QString& relative = {}) const { return installation.DataPath(relative); }
     QString ConfigPath() const { return QDir::cleanPath(DataPath("../config.json")); }
 
-    /// The wall time from its start to the first line that holds `text`.
+    /// The wall time from its start to the first line that holds `text`, in either case. `tick` is called about every
+    /// tenth of a second while it waits.
     static Heard RunUntil(const QByteArray& text, const QString& program, const QStringList& arguments,
-                          const QString& loggingRules = {})
+                          const QString& loggingRules = {}, const std::function<void()>& tick = {})
     {
         QProcess process;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -56,12 +60,21 @@ protected:
         const double start = Milliseconds(CLOCK_MONOTONIC);
         process.start(test::BuildPath("bin/" + program), arguments);
         QByteArray said;
-        while (process.canReadLine() || process.waitForReadyRead(PatienceMilliseconds)) {
-            const QByteArray line = process.canReadLine() ? process.readLine() : QByteArray();
-            said += line;
-            if (!line.contains(text))
+        double heardLast = start;
+        while (Milliseconds(CLOCK_MONOTONIC) - heardLast < PatienceMilliseconds) {
+            if (!process.canReadLine()) {
+                if (!process.waitForReadyRead(TickMilliseconds) && process.state() == QProcess::NotRunning)
+                    break;
+                if (tick)
+                    tick();
                 continue;
-            const Heard heard{Milliseconds(CLOCK_MONOTONIC) - start, line.trimmed()};
+            }
+            const QByteArray line = process.readLine();
+            said += line;
+            heardLast = Milliseconds(CLOCK_MONOTONIC);
+            if (!line.toLower().contains(text.toLower()))
+                continue;
+            const Heard heard{heardLast - start, line.trimmed()};
             process.kill();
             process.waitForFinished();
             return heard;
@@ -69,13 +82,25 @@ protected:
         throw std::runtime_error(program.toStdString() + " did not get there. It said: " + said.toStdString());
     }
 
-    /// Qt itself tells of the frame, so the program is the very one that players run.
+    /// Qt itself tells of the frame, so the program is the very one that players run. Render loops say it in either
+    /// case.
     static double FirstFrame(const QString& program, const QStringList& arguments = {})
     {
         return RunUntil("Frame rendered", program, arguments, "qt.scenegraph.time.renderloop.debug=true").milliseconds;
     }
 
-    Heard Probe(const QByteArray& what) { return RunUntil(what, "bench_probe", {what, ConfigPath(), DataPath()}); }
+    /// The probe's first line that holds `heard`, by default the mode's name. The sandbox's clock is kept on the wall
+    /// clock's time where its timers matter, as its bots' and its turns'.
+    Heard Probe(const QString& mode, const QByteArray& heard = {}, bool isClockKept = false)
+    {
+        double kept = Milliseconds(CLOCK_MONOTONIC);
+        const auto keepTime = [&] {
+            const double now = Milliseconds(CLOCK_MONOTONIC);
+            sandbox.Control("advance", {{"seconds", (now - std::exchange(kept, now)) / 1000}});
+        };
+        return RunUntil(heard.isEmpty() ? mode.toUtf8() : heard, "bench_probe", {mode, ConfigPath(), DataPath()}, {},
+                        isClockKept ? keepTime : std::function<void()>());
+    }
 
     test::Sandbox sandbox;
     test::Installation installation;
@@ -99,7 +124,40 @@ TEST_F(Starting, Home)
 TEST_F(Starting, Idle)
 {
     Install(false);
-    Sample("idle_cpu_percent", Probe("idle").line.split(' ').last().toDouble());
+    Sample("idle_cpu_percent", Probe("idle").line.split(' ').at(1).toDouble());
+}
+
+/// The same, in a real window with the OpenGL scene graph, as players get it: run.js gives these their display.
+using Window = Starting;
+
+TEST_F(Window, FirstFrame)
+{
+    Install(true);
+    for (int start = 0; start < StartsPerRound; ++start) {
+        Sample("bare_window_first_frame_ms", FirstFrame("bench_bare"));
+        Sample("window_first_frame_ms", FirstFrame("ostrel", {"--config", ConfigPath(), "--data-dir", DataPath()}));
+    }
+}
+
+TEST_F(Window, HomeIdle)
+{
+    Install(true);
+    const QList<QByteArray> heard = Probe("home-idle", "idle").line.split(' ');
+    Sample("home_idle_cpu_percent", heard.at(1).toDouble());
+    Sample("home_idle_frames_per_second", heard.at(2).toDouble());
+}
+
+/// The player's seat begins, with time enough for the whole measurement, and it is checked that the roll still waits.
+TEST_F(Window, MatchWait)
+{
+    Install(true, {{"main", 5000}});
+    sandbox.Control("ludoSetup", {{"seat", "PL1"}, {"first", "PL1"}, {"botsAfter", 1}, {"turnSeconds", 90}});
+    const QList<QByteArray> heard = Probe("match-wait", "idle", true).line.split(' ');
+    const Json table = sandbox.Control("ludoTable");
+    ASSERT_EQ(table["turn"].AsText(), "PL1");
+    ASSERT_EQ(table["action"].AsText(), "rollDice");
+    Sample("match_wait_cpu_percent", heard.at(1).toDouble());
+    Sample("match_wait_frames_per_second", heard.at(2).toDouble());
 }
 
 } // namespace

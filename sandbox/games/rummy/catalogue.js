@@ -19,7 +19,8 @@ const TABLE_TYPES = [
 ].map(([maxPlayer, pointValue], index) => ({
   tableTypeId: `point-${maxPlayer}-${pointValue}`,
   variation: 'point',
-  pointValue,
+  // The client shows the text as sent, so every type sends one form.
+  pointValue: Number(pointValue).toFixed(2),
   maxPlayer,
   matchingTime: 30,
   userCount: String(60 - 5 * index),

@@ -16,7 +16,6 @@ constexpr QSizeF Portrait(1080, 1920);
 constexpr QSize PreferredWindow(540, 960);
 constexpr QSize SmallestWindow(270, 270);
 constexpr double LargestShareOfDisplay = 0.9;
-constexpr int Samples = 4;
 
 QSize StartSize(const QScreen* display)
 {
@@ -33,9 +32,8 @@ Screen::Screen()
     : window(std::make_unique<QQuickWindow>())
     , canvas(new QQuickItem(window->contentItem()))
 {
-    QSurfaceFormat format = window->requestedFormat();
-    format.setSamples(Samples);
-    window->setFormat(format);
+    // No multisampling of the whole window: every picture is painted smooth already, and on a software rasteriser
+    // it doubled the cost of each frame. A shape asks for its own, on a layer (`layer.samples`).
     window->setColor(Qt::black);
     window->setMinimumSize(SmallestWindow);
     window->resize(StartSize(window->screen()));

@@ -140,19 +140,16 @@ Stage::Stage()
     , sideLayer(AddLayer(Canvas()))
     , mainLayer(AddLayer(Canvas()))
     , limbo(AddLayer(Canvas()))
-    , spareParent(std::make_unique<QQuickItem>())
+    , spareLayer(AddLayer(Canvas()))
     , spareBuilder(std::make_unique<SpareBuilder>(templates->Engine()))
 {
     if (current)
         throw std::logic_error("There is a Stage already");
     current = this;
     limbo->setVisible(false);
-    // Hidden, so that no animation of a spare runs before it is shown.
-    spareParent->setVisible(false);
-    const auto fit = [this] { spareParent->setSize(Canvas()->size()); };
-    QObject::connect(Canvas(), &QQuickItem::widthChanged, spareParent.get(), fit);
-    QObject::connect(Canvas(), &QQuickItem::heightChanged, spareParent.get(), fit);
-    fit();
+    // Hidden, so that a spare takes no input, is not drawn and runs no animation that follows its visibility before it
+    // is shown. Being in the window already, taking it moves it without telling its whole tree of a new window.
+    spareLayer->setVisible(false);
 
     Listen(Clock::Get().Updating, [this](double deltaTime) {
         StartQueued();
@@ -183,7 +180,7 @@ Stage::~Stage()
     FreeDestroyed();
     FreeRoots(true);
     for (QQuickItem* item : Canvas()->childItems() + mainLayer->childItems()) {
-        if (item != sideLayer && item != mainLayer && item != limbo)
+        if (item != sideLayer && item != mainLayer && item != limbo && item != spareLayer)
             Destroy(item);
     }
     FreeDestroyed();
@@ -279,7 +276,7 @@ void Stage::BuildSpare(QQmlComponent* component, bool besideScene, QObject* owne
         spares.move(it - spares.begin(), spares.size() - 1);
         return;
     }
-    auto spare = std::make_shared<SpareBuild>(component, spareParent.get());
+    auto spare = std::make_shared<SpareBuild>(component, spareLayer);
     spare->owner = owner;
     spare->isOwned = owner;
     QQmlContext* context = component->creationContext();
@@ -418,7 +415,7 @@ void Stage::StartQueued()
 {
     while (!strays.isEmpty() || !unstarted.isEmpty()) {
         for (const auto& stray : std::exchange(strays, {})) {
-            if (stray && !stray->joined && Canvas()->isAncestorOf(stray))
+            if (stray && !stray->joined && Canvas()->isAncestorOf(stray) && !spareLayer->isAncestorOf(stray))
                 Adopt(stray);
         }
         for (const auto& object : std::exchange(unstarted, {})) {

@@ -115,8 +115,8 @@ private:
     QList<Destroyed> destroyed;
     /// Destroyed, their hooks run, and waiting to be freed; with the frame each was destroyed in.
     QList<std::pair<Destroyed, std::uint64_t>> unfreed;
-    /// Spares are built under this item, which is the canvas's size but outside it.
-    std::unique_ptr<QQuickItem> spareParent;
+    /// Spares are built under this hidden layer, which is the canvas's size.
+    QQuickItem* spareLayer;
     std::unique_ptr<SpareBuilder> spareBuilder;
     /// The most recently asked for last.
     QList<std::shared_ptr<SpareBuild>> spares;

@@ -1,9 +1,26 @@
 #include "shell/carousel/OSG_HeaderBannerView.h"
 
+#include <QQuickWindow>
+
 namespace ostrel::shell {
 namespace {
+
 constexpr double SlideTime = 0.5;
+
+/// Whether any part of the item shows: in the window and not cut away by a clipping parent, such as a scrolled page.
+bool IsInSight(const QQuickItem* item)
+{
+    if (!item->isVisible() || !item->window())
+        return false;
+    QRectF seen = item->mapRectToScene(item->boundingRect()) & item->window()->contentItem()->boundingRect();
+    for (const QQuickItem* above = item->parentItem(); above && !seen.isEmpty(); above = above->parentItem()) {
+        if (above->clip())
+            seen &= above->mapRectToScene(above->boundingRect());
+    }
+    return !seen.isEmpty();
 }
+
+} // namespace
 
 void OSG_HeaderBannerView::OnCreate()
 {
@@ -66,7 +83,13 @@ void OSG_HeaderBannerView::SwitchBanner(int index, bool shouldSnap)
 
 void OSG_HeaderBannerView::Reset()
 {
-    automaticStep = Schedule(BANNER_REPEAT_TIME, [this] { OnNextClick(); });
+    automaticStep = Schedule(BANNER_REPEAT_TIME, [this] {
+        // Out of sight the strip moves on without sliding: a slide redraws the whole window, also for nobody.
+        if (IsInSight(this))
+            return OnNextClick();
+        const bool isLast = currentBannerIndex + 1 >= totalBannersCount;
+        SwitchBanner(isLast ? 0 : currentBannerIndex + 1, true);
+    });
 }
 
 void OSG_HeaderBannerView::KillTween()

@@ -94,9 +94,14 @@ ButtonBase {
                 }
             }
 
+            // Built at the first wait and kept, hidden, so that a press that waits again builds nothing.
             Loader {
+                property bool kept: false
+
                 anchors.centerIn: parent
-                active: button.busy
+                active: button.busy || kept
+                visible: button.busy
+                onLoaded: kept = true
                 sourceComponent: Spinner { side: 66; tint: button.ink }
             }
         }

@@ -24,9 +24,14 @@ ButtonBase {
         Behavior on scale { NumberAnimation { duration: Theme.quick; easing.type: Easing.OutQuad } }
     }
 
+    // Kept once built, as a button's is.
     Loader {
+        property bool kept: false
+
         anchors.centerIn: parent
-        active: area.busy
+        active: area.busy || kept
+        visible: area.busy
+        onLoaded: kept = true
         sourceComponent: Spinner {}
     }
 

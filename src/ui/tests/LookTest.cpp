@@ -63,7 +63,7 @@ TEST_F(ControlLook, ALabelKnowsItsSizeAsSoonAsItsTextIsSet)
     }
 }
 
-TEST_F(ControlLook, AnEqualTextLeavesTheLabelAlone)
+TEST_F(ControlLook, AnEqualTextOrANewColourLeavesTheLabelsTextAlone)
 {
     Show(R"(Label { objectName: "label"; key: "A" })");
     auto* label = Find<Label>("label");
@@ -84,11 +84,42 @@ TEST_F(ControlLook, AnEqualTextLeavesTheLabelAlone)
     }
     EXPECT_EQ(changes, 4);
 
+    // A colour is only handed on.
+    glyphs->setProperty("text", "untouched");
+    label->SetColor(Qt::red);
+    EXPECT_EQ(glyphs->property("color").value<QColor>(), QColor(Qt::red));
+    EXPECT_EQ(glyphs->property("text").toString(), "untouched");
+
     // Code's text replaces the key, also when it equals what was bound before.
     label->SetKey("A");
     label->SetText("plain!");
     EXPECT_EQ(label->Text(), "plain!");
     EXPECT_TRUE(label->Key().isEmpty());
+}
+
+TEST_F(ControlLook, ABusyButtonShowsItsSpinnerInPlaceOfItsCaptionAndKeepsIt)
+{
+    Show(R"(Button { objectName: "button"; text: "Pay" })");
+    auto* button = Find<Button>("button");
+    const auto spinners = [button] {
+        QList<Picture*> found = button->findChildren<Picture*>();
+        found.removeIf([](const Picture* picture) { return !picture->Source().toString().endsWith("spinner.svg"); });
+        return found;
+    };
+    EXPECT_TRUE(spinners().isEmpty()) << "built only when it is first needed";
+
+    Picture* first = nullptr;
+    for (int wait = 0; wait < 2; ++wait) {
+        button->SetBusy(true);
+        ASSERT_EQ(spinners().size(), 1);
+        first = first ? first : spinners().first();
+        EXPECT_EQ(spinners().first(), first);
+        EXPECT_TRUE(first->isVisible());
+        EXPECT_FALSE(button->Caption()->isVisible());
+        button->SetBusy(false);
+        EXPECT_FALSE(first->isVisible());
+        EXPECT_TRUE(button->Caption()->isVisible());
+    }
 }
 
 TEST_F(ControlLook, OnlyALinkTakesAPressFromWhatHoldsTheLabel)

@@ -19,7 +19,8 @@ class Label : public QQuickItem {
     Q_PROPERTY(QQuickItem* glyphs MEMBER glyphs)
     /// Shows the text of this key, in whatever language is current.
     CONTROL_PROPERTY(QString, key, Key, {})
-    CONTROL_PROPERTY(QColor, color, Color, Theme::Text)
+    /// A change recolours the glyphs and lays nothing out again.
+    Q_PROPERTY(QColor color READ Color WRITE SetColor NOTIFY colorChanged)
     CONTROL_PROPERTY(double, fontSize, FontSize, Theme::FontBody)
     CONTROL_FLAG(bold, Bold, false)
     CONTROL_FLAG(fitted, Fitted, false)
@@ -33,6 +34,13 @@ public:
     Signal<QString> LinkClicked;
 
     using QQuickItem::QQuickItem;
+
+    QColor Color() const { return color; }
+    void SetColor(const QColor& newColor)
+    {
+        if (std::exchange(color, newColor) != newColor)
+            Q_EMIT colorChanged();
+    }
 
     /// The markup on show.
     QString Text() const { return text; }
@@ -48,6 +56,7 @@ public:
 
 Q_SIGNALS:
     void textChanged();
+    void colorChanged();
 
 protected:
     void componentComplete() override;
@@ -65,6 +74,7 @@ private:
     QString LinkAt(const QPointF& position) const;
 
     QQuickItem* glyphs = nullptr;
+    QColor color = Theme::Text;
     QString ownText;
     QString text;
     QString pressedLink;

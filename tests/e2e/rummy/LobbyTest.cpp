@@ -23,6 +23,9 @@ TEST_F(RummyLobby, ListsEachTableTypeWithFeePointValueSeatsAndPlayersOnline)
     QQuickItem& six = TableCell("point-6-10");
     EXPECT_EQ(PartText(six, "entryFeeText"), Translated("Lobby_005") + "  " + Rupees(800));
     EXPECT_EQ(PartText(six, "numberOfPlayersText"), "2 - 6");
+    // Every point value in one form, as the server sends it.
+    EXPECT_EQ(PartText(TableCell("point-2-0.1"), "pointValueText"), "₹ 0.10");
+    EXPECT_EQ(PartText(TableCell("point-6-10"), "pointValueText"), "₹ 10.00");
 
     sandbox.Push("Rummy", "userCount", {{"tableTypeId", "point-6-10"}, {"userCount", "41"}});
     Step(2.1);

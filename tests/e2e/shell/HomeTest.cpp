@@ -1,6 +1,7 @@
 #include "core/model/MVK_IAppModel.h"
 #include "core/signals/MVK_AppSignals.h"
 #include "driver/EndToEnd.h"
+#include "shell/carousel/OSG_HeaderBannerView.h"
 #include "support/FakeDevice.h"
 
 namespace ostrel::test {
@@ -71,6 +72,26 @@ TEST_F(Home, TheCarouselTurnsByItselfAndByItsButtons)
 
     Press("OSG_HeaderBannerCellView/button");
     WaitForPanel("ReferAndEarnPopup");
+}
+
+TEST_F(Home, OutOfSightTheCarouselMovesOnWithoutSliding)
+{
+    StartSignedIn();
+    Step(1);
+    const RecyclingList& strip = *Find<shell::OSG_HeaderBannerView>("OSG_HeaderBannerView").ListScroller;
+    ScrollTo("aigfButton");
+    QList<double> places{strip.ScrollPosition()};
+    for (int tenth = 0; tenth < 60; ++tenth) {
+        Step(0.1);
+        if (strip.ScrollPosition() != places.last())
+            places.append(strip.ScrollPosition());
+    }
+    EXPECT_EQ(CurrentBanner(), 1);
+    EXPECT_EQ(places.size(), 2) << "one jump, not a slide";
+
+    ScrollTo("previousButton");
+    Step(5.1);
+    EXPECT_EQ(CurrentBanner(), 2) << "in sight it goes on";
 }
 
 TEST_F(Home, TheFootersTabsSwitchBetweenTheirPopups)

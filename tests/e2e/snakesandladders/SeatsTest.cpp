@@ -24,6 +24,8 @@ struct Seating {
 };
 
 const QList<Seating> Seatings{
+    {"FirstAtFour", "snl-4-10", 0, 3, 2, "PL1", {"PL1", "PL2", "PL3", "PL4"}},
+    {"SecondAtFour", "snl-4-10", 1, 3, 1, "PL2", {"PL2", "PL3", "PL4", "PL1"}},
     {"SecondAtTwo", "snl-2-5", 1, 1, 2, "PL2", {"PL2", "", "PL1", ""}},
     {"SecondAtFourStartedWithTwo", "snl-4-10", 1, 1, 0, "PL2", {"PL2", "", "PL1", ""}},
     {"ThirdAtFour", "snl-4-10", 2, 3, 1, "PL3", {"PL3", "PL4", "PL1", "PL2"}},

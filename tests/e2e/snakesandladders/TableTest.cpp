@@ -1,6 +1,7 @@
 #include "driver/DriverError.h"
 #include "e2e/snakesandladders/SnakesAndLaddersPlayer.h"
 #include "games/snakesandladders/table/SNL_GameplayScreenView.h"
+#include "platform/scene/Transform.h"
 
 namespace ostrel::test {
 namespace {
@@ -76,10 +77,21 @@ TEST_F(SnakesAndLaddersTable, ClimbsALadderSlidesDownASnakeKillsALonePawnAndStac
 
     WaitUntil([this] { return CanRoll(); }, 30);
     Place({{"PW1-1", 30}, {"PW2-1", 33}, {"PW2-2", 52}, {"PW2-3", 56}});
-    Move("PW1-1", {3});
-    WaitUntil([this] { return Pawn("PW2-1").CurrentTile() == 0; }, 10);
-    EXPECT_EQ(Table()["pawns"]["PW2-1"].AsInt(), 0) << "the lone pawn on 33 goes home";
+    Dice({3});
+    WaitUntil([this] { return CanRoll(); }, 10);
+    PlayTurn();
+    WaitUntil([&] { return MovablePawns().contains("PW1-1"); }, 10);
+    PlayTurn("PW1-1");
+    // The puff flares where the pawn stood, and is gone once the pawn is back at its start.
+    QQuickItem* puff = Screen().puffObject;
+    WaitUntil([puff] { return puff->isVisible(); }, 10);
+    const QPointF puffAt = Transform::WorldPosition(puff);
+    const QPointF killedAt = Screen().board->TileViews()[33 - 1]->GetTilePosition();
+    EXPECT_LT(QLineF(puffAt, killedAt).length(), 1) << puffAt.x() << "," << puffAt.y();
     Screenshot(SNL_ScreenNames::GAMEPLAY_SCREEN + "-kill");
+    WaitUntil([this] { return Pawn("PW2-1").CurrentTile() == 0 && Pawn("PW1-1").CurrentTile() == 33; }, 10);
+    EXPECT_EQ(Table()["pawns"]["PW2-1"].AsInt(), 0) << "the lone pawn on 33 goes home";
+    WaitUntil([puff] { return !puff->isVisible(); }, 10);
 
     WaitUntil([this] { return CanRoll(); }, 30);
     Place({{"PW1-1", 42}, {"PW1-2", 45}, {"PW1-3", 45}, {"PW2-1", 50}});
@@ -166,6 +178,7 @@ TEST_P(SnakesAndLaddersAway, AGameThatEndedWhileThePlayerWasGoneShowsItsResultAn
 {
     const bool restart = GetParam();
     SitDown();
+    Place({{"PW1-1", 80}, {"PW2-1", 1}});
     if (restart)
         Kill();
     else
@@ -176,6 +189,8 @@ TEST_P(SnakesAndLaddersAway, AGameThatEndedWhileThePlayerWasGoneShowsItsResultAn
     else
         sandbox.Reconnect("SnakesAndLadders");
     WaitForPanel(SNL_PopupNames::RESULT_POPUP);
+    // After a restart only the replay says who the player is: the winner's banner needs it.
+    EXPECT_TRUE(Shows(Translated("SNL_Result_501")));
     // Counting down would seat the player at a new paid table unasked.
     Step(20);
     EXPECT_TRUE(Panels().contains(SNL_PopupNames::RESULT_POPUP));

@@ -73,6 +73,8 @@ TEST_F(TreskoMultiplayer, SeatsEveryoneByNumberFromTheOwnSeatAndShowsASideShowBe
         for (const Ref<TRO_PlayerView>& seat : seats)
             for (const QRectF& face : seat->PlayerVo() ? seat->FaceBounds() : QList<QRectF>())
                 EXPECT_FALSE(face.intersects(Transform::WorldBounds(&tag))) << "the side show's tag covers a seat";
+        EXPECT_TRUE(Transform::WorldBounds(&Screen()).contains(Transform::WorldBounds(&tag)))
+            << "the side show's tag runs off the screen";
     }
     EXPECT_TRUE(asked) << "the bar never offered a side show";
 

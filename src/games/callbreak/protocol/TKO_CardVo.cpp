@@ -1,5 +1,7 @@
 #include "games/callbreak/protocol/TKO_CardVo.h"
 
+#include "games/common/cards/CardRank.h"
+
 #include <QStringList>
 
 namespace ostrel::callbreak {
@@ -16,18 +18,7 @@ std::optional<TKO_CardVo> TKO_CardVo::Parse(const QString& card)
 
 QString TKO_GameExtensions::ToCardString(int value)
 {
-    switch (value) {
-    case 11:
-        return "J";
-    case 12:
-        return "Q";
-    case 13:
-        return "K";
-    case 14:
-        return "A";
-    default:
-        return QString::number(value);
-    }
+    return games::RankText(value);
 }
 
 } // namespace ostrel::callbreak

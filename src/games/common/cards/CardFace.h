@@ -35,7 +35,8 @@ class CardFace : public QQuickItem {
     /// A printed joker, whatever its suit says.
     CONTROL_FLAG(joker, Joker, false)
     CONTROL_FLAG(faceUp, FaceUp, false)
-    /// A game's own pictures of the suit and of the back, in place of the kit's; none keeps the kit's.
+    /// A game's own pictures of the suit (of the joker, on a joker) and of the back, in place of the kit's; none
+    /// keeps the kit's.
     CONTROL_PROPERTY(QUrl, pipPicture, PipPicture, {})
     CONTROL_PROPERTY(QUrl, backPicture, BackPicture, {})
     /// A card with nothing to show: its back only.

@@ -77,7 +77,7 @@ CardFaceBase {
             width: face.width * 0.72
             height: width
             visible: face.joker
-            source: Qt.resolvedUrl("art/joker.svg")
+            source: face.pipPicture.toString() !== "" ? face.pipPicture : Qt.resolvedUrl("art/joker.svg")
         }
 
         Label {

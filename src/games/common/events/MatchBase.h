@@ -10,8 +10,8 @@ namespace ostrel::games {
 /// way back to the lobby. The game answers the five questions below.
 ///
 ///     template <class Base>
-///     class MYO_MatchActor : public games::MatchBase<Base> { ... };
-///     using MYO_MatchCommand = MYO_MatchActor<MVK_Command>;
+///     class MT_GameActor : public games::MatchBase<Base> { ... };
+///     using MT_GameCommand = MT_GameActor<MVK_Command>;
 template <class Base>
 class MatchBase : public Base {
 protected:

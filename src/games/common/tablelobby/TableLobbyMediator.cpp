@@ -19,11 +19,16 @@ void TableLobbyMediator::OnRegister()
     MVK_LobbyMediator::OnRegister();
 }
 
-void TableLobbyMediator::ShowList()
+void TableLobbyMediator::ShowList(const QStringList& tableIds)
 {
     lobbyView->Loading()->setVisible(false);
     lobbyView->NoData()->setVisible(shown.isEmpty());
-    lobbyView->ReloadData(true);
+    // Rebuilding the rows in sight takes a frame of many milliseconds, and a reconnect lists the same tables again.
+    if (listed == tableIds)
+        return lobbyView->RefreshActiveCellViews();
+    listed = tableIds;
+    // Each row is filled as the list takes it: a refresh after the reload would fill them all twice.
+    lobbyView->ListScroller->ReloadData(true);
 }
 
 void TableLobbyMediator::SendGetUserCountRequest()

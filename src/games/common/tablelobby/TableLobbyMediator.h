@@ -40,8 +40,9 @@ protected:
     virtual void OnUsersCountReceived(const MVK_SocketVo& socketVo) = 0;
     virtual void SetTableUserCount(const QString& tableTypeId, const QString& userCount) = 0;
 
-    /// The loader goes, the empty look shows for no tables, and the list starts again at the top.
-    void ShowList();
+    /// The loader goes and the empty look shows for no tables. Other tables than the list has start it again at the
+    /// top; the same ones again, as after a reconnect, only refresh the rows in sight.
+    void ShowList(const QStringList& tableIds);
     void SendGetUserCountRequest();
 
     ViewOf<MVK_LobbyView> lobbyView{this};
@@ -52,6 +53,9 @@ protected:
 private:
     void OnAllTablesUserCount(const MVK_SocketVo& socketVo);
     void OnTableUserCount(const MVK_SocketVo& socketVo);
+
+    /// The table types that the list shows, once it does.
+    std::optional<QStringList> listed;
 };
 
 /// The lobby of a game whose configuration `Config` lists `tables`, shown by cells of type `Cell`: a cell has
@@ -128,7 +132,10 @@ protected:
         if (!appModel->IsPlayingAgain)
             appSignals->OpenBanner.Dispatch(config.assets.GetBannersByTags(*appModel, {"inapp"}));
         shown = ShownTables(config.tables);
-        ShowList();
+        QStringList tableIds;
+        for (const qsizetype place : shown)
+            tableIds.append(config.tables[place].tableTypeId);
+        ShowList(tableIds);
         SendGetUserCountRequest();
         MVK_LobbyMediator::SetData();
     }

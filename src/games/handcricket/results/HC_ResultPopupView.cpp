@@ -1,6 +1,6 @@
 #include "games/handcricket/results/HC_ResultPopupView.h"
 
-#include "games/handcricket/play/HC_Frames.h"
+#include "games/common/gameplay/Frames.h"
 #include "games/handcricket/results/HC_ResultPopupVo.h"
 #include "platform/tween/Tween.h"
 
@@ -29,7 +29,7 @@ void HC_ResultPopupMediator::OnStart()
     // The frame that opens the popup places its whole tree; laying out the rows' texts as well would make it the
     // slowest of the match. They are filled in the next one, while the popup fades in, so that no empty row is seen.
     view->setOpacity(0);
-    filling = InTheNextFrame(*this, [this] {
+    filling = games::InTheNextFrame(*this, [this] {
         const auto request = view->RequestAs<HC_ResultPopupVo>();
         const HC_GameEndedResVo result = request ? request->gameEndedResVo : HC_GameEndedResVo();
         // The own row is the model's player, who may have been renumbered while waiting.

@@ -1,8 +1,8 @@
 #include "games/handcricket/seats/HC_PlayerView.h"
 
 #include "core/logging/MVK_Debug.h"
+#include "games/common/gameplay/Frames.h"
 #include "games/handcricket/model/HC_Constants.h"
-#include "games/handcricket/play/HC_Frames.h"
 #include "games/handcricket/play/HC_PlayRules.h"
 #include "platform/scene/Transform.h"
 
@@ -34,7 +34,7 @@ void HC_PlayerView::SetPlayer(const std::optional<HC_PlayerVo>& player)
         return;
     // A picture not shown before is read whole to learn its size, which would weigh on the busy frame in which the
     // innings starts; the seats are behind the toss or the countdown then, and a frame later is never seen.
-    avatarShowing = InTheNextFrame(
+    avatarShowing = games::InTheNextFrame(
         *this, [this, avatar = player->playerInfo.GetAvatarSprite()] { avatarImage->SetSource(avatar); });
 }
 

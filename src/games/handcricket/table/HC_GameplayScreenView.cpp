@@ -8,10 +8,10 @@
 #include "core/services/MVK_IAudioService.h"
 #include "core/services/MVK_ILocalizationService.h"
 #include "core/signals/MVK_AppSignals.h"
+#include "games/common/gameplay/Frames.h"
 #include "games/common/gameplay/ScreenAhead.h"
 #include "games/common/tables/SeatedTableRules.h"
 #include "games/handcricket/model/HC_Constants.h"
-#include "games/handcricket/play/HC_Frames.h"
 #include "games/handcricket/play/HC_PlayRules.h"
 #include "games/handcricket/results/HC_ResultPopupVo.h"
 #include "platform/scene/Transform.h"
@@ -127,7 +127,7 @@ void HC_GameplayScreenView::InitializePlayersOnJoin(const QList<HC_PlayerVo>& pl
 {
     // A frame later, when the slots have been laid out.
     enablingPlayers.Stop();
-    enablingPlayers = InTheNextFrame(*this, [this, players] {
+    enablingPlayers = games::InTheNextFrame(*this, [this, players] {
         const QList<Ref<games::MatchingPlayers>>& slots = matchingView->matchingPlayers;
         if (slots.size() < 2)
             return;
@@ -210,7 +210,7 @@ void HC_GameplayScreenView::SetInningsStart(const HC_InningStartResVo& innings)
     // filled, the texts do not weigh on the busy frames of the innings' start; whatever shows or changes them sooner
     // shows them first.
     hasInningsTexts = true;
-    inningsTexts = InTheNextFrame(
+    inningsTexts = games::InTheNextFrame(
         *this, [this] { ShowInningsTexts(); }, 2);
     SetMatchingTime(innings.startGameTimeout, true);
 }
@@ -369,7 +369,7 @@ void HC_GameplayScreenView::SetGameEnded(const HC_GameEndedResVo& result)
         chat->CloseChatPopup(true);
     // The popup opens in the next frame, so that its start does not add to the work of the end's frame.
     resultOpening.Stop();
-    resultOpening = InTheNextFrame(*this, [this, result] {
+    resultOpening = games::InTheNextFrame(*this, [this, result] {
         panelSignals->ClearLayer.Dispatch(MVK_PanelConstants::DialogLayer);
         panelSignals->OpenPanel.Dispatch(std::make_shared<HC_ResultPopupVo>(result));
     });

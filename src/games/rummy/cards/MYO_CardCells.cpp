@@ -245,8 +245,9 @@ void MYO_PlayerCardCell::BeginDrag()
 {
     if (!Card())
         return;
-    initialPosition = Transform::AnchoredPosition(this);
+    // The drag lets every selection go, this card's too: its resting place is the one after.
     gameSignals->OnBeginCardDrag.Dispatch();
+    initialPosition = Transform::AnchoredPosition(this);
 }
 
 void MYO_PlayerCardCell::OnDrag()

@@ -77,12 +77,14 @@ void MYO_CardView::RefreshCardView()
 {
     if (faceOwed && (IsCardVisible() || !Vo)) {
         faceOwed = false;
-        const MYO_CardSprite* sprite = Vo ? gameplayAssets->cardSprites->For(Vo->suit, Vo->isJokerCard()) : nullptr;
+        // A value below 2 names no card of a suit: it shows as the printed joker.
+        const bool jokerFace = Vo && Vo->value <= 1;
+        const MYO_CardSprite* sprite = Vo ? gameplayAssets->cardSprites->For(Vo->suit, jokerFace) : nullptr;
         frontCardSprite.normal = sprite ? sprite->normal : QUrl();
         if (!Vo)
             face->Clear();
         else
-            face->Show(MYO_GameExtensions::ToCardString(Vo->value), Vo->suit, Vo->isJokerCard());
+            face->Show(MYO_GameExtensions::ToCardString(Vo->value), Vo->suit, jokerFace);
     }
     CardView::RefreshCardView();
     face->SetPipPicture(frontCardSprite.normal);

@@ -1,6 +1,7 @@
 #include "games/rummy/cards/MYO_CardVo.h"
 
 #include "core/logging/MVK_Debug.h"
+#include "games/common/cards/CardRank.h"
 #include "platform/routines/Clock.h"
 
 #include <QUuid>
@@ -38,18 +39,7 @@ std::optional<MYO_CardVo> MYO_GameExtensions::ToCardVo(const QString& text)
 
 QString MYO_GameExtensions::ToCardString(int value)
 {
-    switch (value) {
-    case 11:
-        return "J";
-    case 12:
-        return "Q";
-    case 13:
-        return "K";
-    case MYO_CardVo::Ace:
-        return "A";
-    default:
-        return QString::number(value);
-    }
+    return games::RankText(value);
 }
 
 QRandomGenerator& MYO_GameExtensions::Random()

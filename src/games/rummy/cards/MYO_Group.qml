@@ -13,8 +13,8 @@ MYO_GroupCell {
     groupInfoContainer: info
     groupCategoryImage: mark
     groupCategoryText: label
-    validSequenceSprite: Qt.resolvedUrl("art/valid.svg")
-    invalidSequenceSprite: Qt.resolvedUrl("art/invalid.svg")
+    validSequenceSprite: MYO_GameplayAssets.validSequenceSprite
+    invalidSequenceSprite: MYO_GameplayAssets.invalidSequenceSprite
 
     GlidingRow { id: row; height: parent.height; spacing: -115; moveDuration: 0.1 }
 

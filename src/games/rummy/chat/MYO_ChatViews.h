@@ -24,6 +24,8 @@ public:
     games::ChatSeat* Seat(const QString& sender) override;
     QStringList Messages() const override { return gameModel->Config ? gameModel->Config->messages : QStringList(); }
     Signal<>* RoundEnded() override { return &gameSignals->OnRoundEnded; }
+    Signal<>& MessageSent() override { return gameSignals->OnSendMessage; }
+    Signal<>& EmojiSent() override { return gameSignals->OnSendEmoji; }
 
 private:
     Inject<MVK_ISocketService> socketService{this};

@@ -25,6 +25,7 @@ MYO_RoundHistoryPlayerView {
         height: row.cardWidth * 1.39
         visible: false
         cardImage: face
+        gameplayAssets: MYO_GameplayAssets
         CardFace { id: face; anchors.fill: parent }
     }
     component Heading: Label { fontSize: Theme.fontSmall; color: Theme.textMuted; height: 40; width: 220 }

@@ -23,7 +23,10 @@ QString Label(const QString& value)
 void MYO_RoundHistoryCardView::SetCard(const QString& value, const QString& cardType)
 {
     static const QStringList suits{"C", "D", "H", "S"};
-    cardImage->Show(Label(value), cardType, !suits.contains(cardType));
+    const bool isJoker = !suits.contains(cardType);
+    cardImage->Show(Label(value), cardType, isJoker);
+    const MYO_CardSprite* sprite = gameplayAssets ? gameplayAssets->cardSprites->For(cardType, isJoker) : nullptr;
+    cardImage->SetPipPicture(sprite ? sprite->normal : QUrl());
     cardImage->SetFaceUp(true);
     setVisible(true);
 }
@@ -38,7 +41,7 @@ void MYO_RoundHistoryPlayerView::Initialise(const MYO_RoundHistoryPlayerInfoVo& 
 
     const bool won = player.HasWon();
     const QColor colour = won ? Theme::Success : Theme::Danger;
-    winLossAmountText->SetText((won ? "" : "-") + ToCurrency(player.winLossAmount));
+    winLossAmountText->SetPlainText((won ? "" : "-") + ToCurrency(player.winLossAmount));
     winLossAmountText->SetColor(colour);
     outcomeText->SetPlainText(player.outcome);
     outcomeText->SetColor(colour);

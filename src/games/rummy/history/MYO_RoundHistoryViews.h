@@ -4,6 +4,7 @@
 #include "games/common/cards/CardFace.h"
 #include "games/common/history/RoundHistoryViews.h"
 #include "games/rummy/history/MYO_HistoryRecords.h"
+#include "games/rummy/look/MYO_GameplayAssets.h"
 #include "ui/text/Label.h"
 
 namespace ostrel::rummy {
@@ -13,6 +14,8 @@ class MYO_RoundHistoryCardView : public MVK_EventView {
     Q_OBJECT
     QML_ELEMENT
     SCENE_REF(games::CardFace, cardImage)
+    /// The faces' pictures.
+    SCENE_OPTIONAL(ostrel::rummy::MYO_GameplayAssets, gameplayAssets)
 
 public:
     using MVK_EventView::MVK_EventView;

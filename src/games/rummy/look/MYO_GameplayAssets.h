@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QColor>
 #include <QObject>
 #include <QUrl>
+#include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
 namespace ostrel::rummy {
@@ -45,16 +47,56 @@ public:
     const MYO_CardSprite* For(const QString& suit, bool printedJoker) const;
 };
 
-/// Rummy's look, read by its views: the cards' pictures. Its values are the template's (`MYO_GameplayAssets.qml`).
+/// One part of a seat in each state of its player. The seats are drawn, so their parts take colours, not pictures.
+class MYO_FrameSprites : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QColor active MEMBER active)
+    Q_PROPERTY(QColor waiting MEMBER waiting)
+    Q_PROPERTY(QColor dropped MEMBER dropped)
+
+public:
+    using QObject::QObject;
+
+    QColor active;
+    QColor waiting;
+    QColor dropped;
+
+    /// For a player state of the wire: "waiting", "drop", or any other for one who plays.
+    QColor For(const QString& state) const;
+};
+
+/// Rummy's look, read by its views: the cards' pictures, the seats' parts by state, the groups' badges and the turn
+/// ring's colours. Its values are the template's (`MYO_GameplayAssets.qml`).
 class MYO_GameplayAssets : public QObject {
     Q_OBJECT
     QML_NAMED_ELEMENT(MYO_GameplayAssetsBase)
     Q_PROPERTY(ostrel::rummy::MYO_CardSprites* cardSprites MEMBER cardSprites)
+    /// The plate under the name, the disc behind the picture and the plate of the state.
+    Q_PROPERTY(ostrel::rummy::MYO_FrameSprites* seatFrameSprites MEMBER seatFrameSprites)
+    Q_PROPERTY(ostrel::rummy::MYO_FrameSprites* seatProfileBGSprites MEMBER seatProfileBGSprites)
+    Q_PROPERTY(ostrel::rummy::MYO_FrameSprites* stateFrameSprites MEMBER stateFrameSprites)
+    Q_PROPERTY(QUrl validSequenceSprite MEMBER validSequenceSprite NOTIFY badgesChanged)
+    Q_PROPERTY(QUrl invalidSequenceSprite MEMBER invalidSequenceSprite NOTIFY badgesChanged)
+    /// The turn ring's colours, from a turn's start to its end.
+    Q_PROPERTY(QVariantList colorGradient MEMBER colorGradient)
 
 public:
     using QObject::QObject;
 
     MYO_CardSprites* cardSprites = nullptr;
+    MYO_FrameSprites* seatFrameSprites = nullptr;
+    MYO_FrameSprites* seatProfileBGSprites = nullptr;
+    MYO_FrameSprites* stateFrameSprites = nullptr;
+    QUrl validSequenceSprite;
+    QUrl invalidSequenceSprite;
+    QVariantList colorGradient;
+
+    /// The gradient's colour at `share` (0 to 1) of the turn gone.
+    QColor ColorAt(double share) const;
+
+Q_SIGNALS:
+    void badgesChanged();
 };
 
 } // namespace ostrel::rummy

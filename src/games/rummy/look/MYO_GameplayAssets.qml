@@ -1,8 +1,9 @@
 pragma Singleton
 import QtQuick
+import Ostrel.Ui
 import Ostrel.Rummy
 
-// Rummy's cards: the kit's faces and back.
+// Rummy's look: the kit's card faces and back, the seats' colours by state, the groups' badges, the turn ring.
 MYO_GameplayAssetsBase {
     id: assets
 
@@ -22,4 +23,24 @@ MYO_GameplayAssetsBase {
 
         Component.onCompleted: sprites.PJCardSprite = sprites.printedJoker
     }
+
+    // A waiting player's name plate is light, as the name turns dark then.
+    seatFrameSprites: MYO_FrameSprites {
+        active: Theme.alpha(Theme.ground, 0.85)
+        waiting: Theme.alpha(MYO_Look.gold, 0.9)
+        dropped: Theme.alpha(Theme.ground, 0.85)
+    }
+    seatProfileBGSprites: MYO_FrameSprites {
+        active: Qt.darker(MYO_Look.felt, 1.6)
+        waiting: "#3B3F4A"
+        dropped: "#3B3F4A"
+    }
+    stateFrameSprites: MYO_FrameSprites {
+        active: MYO_Look.gold
+        waiting: MYO_Look.gold
+        dropped: Theme.red
+    }
+    validSequenceSprite: Qt.resolvedUrl("../cards/art/valid.svg")
+    invalidSequenceSprite: Qt.resolvedUrl("../cards/art/invalid.svg")
+    colorGradient: ["#26FF49", "#79FF26", "#EEFF26", "#FF9B26", "#FF2626"]
 }

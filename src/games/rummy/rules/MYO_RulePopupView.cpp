@@ -22,6 +22,7 @@ void MYO_RulePopupView::OnToggleValueChange(int index, bool on)
 {
     if (!on)
         return;
+    PlayClickSound();
     for (int page = 0; page < rulePanels.size(); ++page) {
         rulePanels[page]->setVisible(page == index);
         if (page < ruleTogglesTitleText.size())

@@ -31,6 +31,8 @@ MYO_PlayerSeatView {
     messageBubble: bubble
     emoticonsView: emoji
     seatAnchor: anchorPoint
+    seatProfileBG: profileBackground
+    gameplayAssets: MYO_GameplayAssets
 
     width: 200
     height: 230
@@ -55,15 +57,16 @@ MYO_PlayerSeatView {
         anchors.fill: parent
         visible: false
 
-        Rectangle {
+        Surface {
+            id: profileBackground
+
             x: (seat.width - width) / 2 - 6
             y: -6
             width: 162
             height: 162
             radius: 81
-            color: Qt.darker(MYO_Look.felt, 1.6)
-            border.color: MYO_Look.gold
-            border.width: 4
+            edgeColor: MYO_Look.gold
+            edgeWidth: 4
         }
 
         GreyPicture { id: picture; x: (seat.width - width) / 2; width: 150; height: 150; radius: 75; fit: Picture.Cover; color: Theme.cardLight }
@@ -109,8 +112,6 @@ MYO_PlayerSeatView {
             width: seat.width
             height: 56
             radius: 28
-            // Light while the player waits, as the name turns dark then.
-            color: seat.seatState === "waiting" ? Theme.alpha(MYO_Look.gold, 0.9) : Theme.alpha(Theme.ground, 0.85)
             edgeColor: MYO_Look.gold
             edgeWidth: 2
 
@@ -125,7 +126,6 @@ MYO_PlayerSeatView {
             width: 170
             height: 48
             radius: 12
-            color: seat.seatState === "drop" ? Theme.red : MYO_Look.gold
             visible: false
 
             Label { id: stateLabel; anchors.fill: parent; align: Qt.AlignCenter; fitted: true; bold: true; color: Theme.inkOn(parent.color) }

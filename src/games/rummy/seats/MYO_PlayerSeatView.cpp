@@ -91,10 +91,17 @@ void MYO_PlayerSeatView::SetState(const QString& state)
         stateFrame->setVisible(isOut);
     if (stateText && isOut)
         stateText->SetKey(state == WAIT ? "MYO_Gameplay_006" : "MYO_Gameplay_007");
+    if (gameplayAssets) {
+        if (auto* plate = qobject_cast<Surface*>(nameFrame.Get()))
+            plate->SetColor(gameplayAssets->seatFrameSprites->For(state));
+        if (seatProfileBG)
+            seatProfileBG->SetColor(gameplayAssets->seatProfileBGSprites->For(state));
+        if (auto* plate = qobject_cast<Surface*>(stateFrame.Get()))
+            plate->SetColor(gameplayAssets->stateFrameSprites->For(state));
+    }
     if (Player)
         Player->status = state;
-    if (std::exchange(seatState, state) != state)
-        Q_EMIT seatStateChanged();
+    seatState = state;
 }
 
 void MYO_PlayerSeatView::SetDealer(bool active)
@@ -299,7 +306,7 @@ void MYO_PlayerSeatView::ShowTime(double seconds)
         return;
     const double fill = std::clamp(seconds / TURNBONUSTIME, 0.0, 1.0);
     turnTimeFillerImage->SetFillAmount(fill);
-    turnTimeFillerImage->SetTint(games::TimerColor(1 - fill));
+    turnTimeFillerImage->SetTint(gameplayAssets ? gameplayAssets->ColorAt(1 - fill) : games::TimerColor(1 - fill));
 }
 
 Tween MYO_PlayerSeatView::DrawCard(MYO_CardView* cardView, bool myPlayer, double time, bool visiable)

@@ -8,10 +8,12 @@
 #include "games/common/chat/Emoticons.h"
 #include "games/common/countdown/Countdown.h"
 #include "games/rummy/cards/MYO_GroupCell.h"
+#include "games/rummy/look/MYO_GameplayAssets.h"
 #include "games/rummy/protocol/MYO_TableRecords.h"
 #include "platform/routines/Routine.h"
 #include "ui/buttons/Button.h"
 #include "ui/pictures/GreyPicture.h"
+#include "ui/pictures/Surface.h"
 
 #include <functional>
 
@@ -52,8 +54,10 @@ class MYO_PlayerSeatView : public MVK_EventView, public games::ChatSeat {
     SCENE_OPTIONAL(ostrel::games::EmoticonsView, emoticonsView)
     /// Where the others' cards fly to and from.
     SCENE_OPTIONAL(QQuickItem, seatAnchor)
-    /// "waiting", "drop", or another state, for the template's frames.
-    Q_PROPERTY(QString seatState READ SeatState NOTIFY seatStateChanged)
+    /// The disc behind the picture.
+    SCENE_OPTIONAL(Surface, seatProfileBG)
+    /// The colours of the name plate, the disc and the state plate in each state.
+    SCENE_OPTIONAL(ostrel::rummy::MYO_GameplayAssets, gameplayAssets)
 
 public:
     /// The closing up of the dealt hand.
@@ -129,9 +133,6 @@ public:
     int GetScore() const;
     void SetUIScore(int score);
     void SetActiveScoreFrame(bool active);
-
-Q_SIGNALS:
-    void seatStateChanged();
 
 protected:
     void OnCreate() override;

@@ -120,18 +120,16 @@ MYO_GameplayScreenView {
                 Repeater {
                     model: 3
 
-                    Surface {
+                    // The backs that every face-down card shows.
+                    CardFace {
                         required property int index
 
                         x: index * 5
                         y: -index * 5
                         width: 230
                         height: 320
-                        radius: 22
-                        color: "#9B2B24"
-                        colorEnd: "#5A1612"
-                        edgeColor: Theme.text
-                        edgeWidth: 5
+                        // Once: the look's values do not change.
+                        Component.onCompleted: backPicture = MYO_GameplayAssets.cardSprites.cardBackSprite
                     }
                 }
 

@@ -10,6 +10,7 @@
 #include "games/rummy/input/MYO_GamePlayInputView.h"
 #include "games/rummy/model/MYO_GameModel.h"
 #include "games/rummy/model/MYO_GameSignals.h"
+#include "games/rummy/rules/MYO_RulePopupView.h"
 #include "games/rummy/seats/MYO_PlayerSeatView.h"
 #include "games/rummy/seats/MYO_TableModel.h"
 #include "platform/injection/Context.h"
@@ -20,6 +21,8 @@
 #include "platform/scene/Templates.h"
 #include "platform/scene/Transform.h"
 #include "support/SilentServices.h"
+#include "ui/pictures/Picture.h"
+#include "ui/pictures/Surface.h"
 
 #include <QDateTime>
 #include <QtTest/QTest>
@@ -195,6 +198,45 @@ TEST_F(RummyHand, ATapSelectsACardAndAnyDragLetsTheSelectionGo)
     DragTo(Cell(second, 0)->Card(), Transform::WorldPosition(Cell(second, 0)) + QPointF(0, 200));
     EXPECT_TRUE(model->SelectedCards.isEmpty());
     EXPECT_EQ(Transform::LocalPosition(cell).y(), resting);
+
+    // The selected card itself, dragged and let go where nothing takes it, comes back to rest, not raised.
+    QTest::mouseClick(&stage.Window(), Qt::LeftButton, {}, At(Grip(cell->Card())));
+    ASSERT_EQ(model->SelectedCards.size(), 1);
+    DragTo(cell->Card(), Transform::WorldPosition(cell) + QPointF(0, -400));
+    Settle();
+    EXPECT_TRUE(model->SelectedCards.isEmpty());
+    EXPECT_EQ(Transform::LocalPosition(cell).y(), resting);
+}
+
+TEST_F(RummyHand, TheRulesShowTheFirstPageAndClickOnlyWhenATabTurnsOn)
+{
+    stage.GetTemplates().Add("Rules", R"(
+        import QtQuick
+        import Ostrel.Ui
+        import Ostrel.Rummy
+        MYO_RulePopupView {
+            ruleToggles: [first, second]; ruleTogglesTitleText: [one, two]; rulePanels: [page1, page2]
+            closeButton: close
+            ToggleGroup { id: tabs }
+            ToggleBase { id: first; group: tabs } ToggleBase { id: second; group: tabs }
+            Label { id: one } Label { id: two }
+            Item { id: page1 } Item { id: page2 }
+            Button { id: close }
+        })");
+    sounds.played.clear();
+    auto* rules = qobject_cast<MYO_RulePopupView*>(stage.Instantiate("Rules", table));
+    Settle();
+    EXPECT_EQ(rules->ShownPage(), 0);
+    EXPECT_EQ(rules->ruleTogglesTitleText[0]->Color(), QColor(Qt::black));
+    EXPECT_EQ(rules->ruleTogglesTitleText[1]->Color(), QColor(Qt::white));
+    EXPECT_EQ(sounds.played, QStringList{"ButtonClick"});
+
+    rules->ruleToggles[1]->SetOn(true);
+    EXPECT_EQ(rules->ShownPage(), 1);
+    EXPECT_EQ(sounds.played.size(), 2);
+    rules->OnToggleValueChange(0, false);
+    EXPECT_EQ(rules->ShownPage(), 1) << "a tab turned off changes nothing";
+    EXPECT_EQ(sounds.played.size(), 2);
 }
 
 TEST_F(RummyHand, CardsTakeTheirPicturesFromTheLook)
@@ -204,6 +246,23 @@ TEST_F(RummyHand, CardsTakeTheirPicturesFromTheLook)
     EXPECT_EQ(spade->PipPicture().fileName(), "S.svg");
     EXPECT_EQ(heart->PipPicture().fileName(), "H.svg");
     EXPECT_EQ(spade->BackPicture().fileName(), "back.svg");
+
+    // The printed joker shows the look's own picture of it.
+    auto* joker = qobject_cast<MYO_CardView*>(stage.Instantiate("Card", table));
+    joker->gameplayAssets->cardSprites->PJCardSprite->normal = QUrl("qrc:/own/joker.svg");
+    joker->Initialise(std::make_shared<MYO_CardVo>(*MYO_GameExtensions::ToCardVo("2,J,0")));
+    joker->SetVisibility(true, 0);
+    QStringList shown;
+    for (const Picture* picture : joker->face->findChildren<Picture*>())
+        if (picture->isVisible() && !picture->Source().isEmpty())
+            shown.append(picture->Source().toString());
+    EXPECT_THAT(shown, ElementsAre("qrc:/own/joker.svg"));
+    EXPECT_TRUE(joker->face->IsJoker());
+
+    // The wild mark shows on a card face down too.
+    joker->SetVisibility(false, 0);
+    joker->SetWildCard(true);
+    EXPECT_TRUE(joker->wildCardIcon->isVisible());
 }
 
 TEST_F(RummyHand, ACardDraggedOverAnotherOfItsGroupSwapsPlacesOnScreenOnly)
@@ -288,10 +347,12 @@ protected:
             import Ostrel.Rummy
             MYO_PlayerSeatView {
                 cardCellParent: groups; scoreText: score; avatar: picture; nameText: name; stateFrame: plate
-                stateText: state; seatReservedPanel: taken; dealerObject: dealer
+                stateText: state; seatReservedPanel: taken; dealerObject: dealer; nameFrame: namePlate
+                seatProfileBG: disc; gameplayAssets: MYO_GameplayAssets
+                Surface { id: disc; width: 130; height: 130 }
                 GreyPicture { id: picture; width: 120; height: 120 }
-                Label { id: name; y: 130; width: 300; height: 40 }
-                Item { id: plate; Label { id: state; width: 200; height: 40 } }
+                Surface { id: namePlate; y: 130; width: 300; height: 40; Label { id: name; anchors.fill: parent } }
+                Surface { id: plate; Label { id: state; width: 200; height: 40 } }
                 Item { id: taken } Item { id: dealer }
                 GlidingRow { id: groups; y: 900; spacing: 24; moveDuration: 0 }
                 Label { id: score; y: 1300; width: 500; height: 50 }
@@ -354,13 +415,22 @@ TEST_F(RummySeat, ASeatShowsItsPlayerAsPlainTextGreyWhileWaitingAndForgetsThemWh
     EXPECT_TRUE(seat->avatar->IsGrey());
     EXPECT_EQ(seat->stateText->Key(), "MYO_Gameplay_006");
     EXPECT_EQ(seat->SeatState(), "waiting");
+    // Each part of the seat takes the look's colour for the state.
+    const MYO_GameplayAssets& look = *seat->gameplayAssets;
+    const auto colour = [](QQuickItem* part) { return qobject_cast<Surface*>(part)->Color(); };
+    EXPECT_EQ(colour(seat->nameFrame), look.seatFrameSprites->waiting);
+    EXPECT_EQ(colour(seat->seatProfileBG), look.seatProfileBGSprites->waiting);
     seat->SetState("active");
     EXPECT_FALSE(seat->avatar->IsGrey());
     EXPECT_FALSE(seat->stateFrame->isVisible());
+    EXPECT_EQ(colour(seat->nameFrame), look.seatFrameSprites->active);
+    EXPECT_NE(look.seatFrameSprites->active, look.seatFrameSprites->waiting);
 
     seat->Drop();
     EXPECT_TRUE(seat->GroupCells.isEmpty());
     EXPECT_EQ(seat->stateText->Key(), "MYO_Gameplay_007");
+    EXPECT_EQ(colour(seat->stateFrame), look.stateFrameSprites->dropped);
+    EXPECT_EQ(colour(seat->seatProfileBG), look.seatProfileBGSprites->dropped);
     seat->ResetSeat();
     EXPECT_FALSE(seat->IsTaken());
     EXPECT_FALSE(seat->seatReservedPanel->isVisible());
@@ -542,6 +612,9 @@ TEST_F(RummySeat, ARoundsPlayerShowsTheHandInItsSlotsAndALossWithItsSign)
         if (slot->isVisible())
             shown.append(slot->cardImage->Rank() + slot->cardImage->Suit() + (slot->cardImage->IsJoker() ? "*" : ""));
     EXPECT_THAT(shown, ElementsAre("AH", "10S", "QD", "KC", "JJ*"));
+    // The faces' pictures are the look's, the joker's too.
+    EXPECT_EQ(row->playerCards[0]->cardImage->PipPicture().fileName(), "H.svg");
+    EXPECT_EQ(row->playerCards[4]->cardImage->PipPicture().fileName(), "joker.svg");
     EXPECT_EQ(row->wildCard->cardImage->Rank(), "9");
     EXPECT_FALSE(row->IsWinner());
     EXPECT_FALSE(row->winTagObject->isVisible());

@@ -81,9 +81,13 @@ SNL_TileView* SNL_PawnView::Tile(int tile) const
 
 void SNL_PawnView::MovePawnOnPath(const SNL_MovePath& path)
 {
+    FinishWaitingKill();
     SetPawnCountAndImage(false, {});
     if (SNL_TileView* from = Tile(path.from))
         from->RemovePawn(this);
+    // Out of step with the move's start, it would stay listed on the other tile and be drawn back there.
+    if (SNL_TileView* listed = Tile(currentTile); listed && currentTile != path.from)
+        listed->RemovePawn(this);
     pawnMoveSequence.Kill();
 
     Tween sequence = Tween::Sequence(this);
@@ -136,8 +140,27 @@ void SNL_PawnView::KillPawn(QQuickItem* puffObject)
         MVK_Debug::LogErrorFormat("<SNL_PawnView/KillPawn> '{0}' is at its start already", pawnId);
         return;
     }
-    if (!killCoroutine)
+    if (!killCoroutine) {
+        killPuff = puffObject;
         killCoroutine = StartRoutine(KillThisPawn(puffObject));
+    }
+}
+
+void SNL_PawnView::FinishWaitingKill()
+{
+    if (!killCoroutine)
+        return;
+    // A burst of events may move the pawn again before the kill's first step: it starts from its start place.
+    killCoroutine.Stop();
+    killCoroutine = {};
+    if (SNL_TileView* tile = Tile(currentTile))
+        tile->RemovePawn(this);
+    currentTile = 0;
+    SetPawnCountAndImage(false, {});
+    Transform::SetAnchoredPosition(this, pawnStartPos);
+    Transform::SetScale(this, 1);
+    if (killPuff)
+        killPuff->setVisible(false);
 }
 
 Routine SNL_PawnView::KillThisPawn(QPointer<QQuickItem> puffObject)
@@ -196,6 +219,8 @@ void SNL_PawnView::SetPawnCountAndImage(bool show, const QString& text)
 
 void SNL_PawnView::CompleteAllTweens(bool complete)
 {
+    if (complete)
+        FinishWaitingKill();
     for (Tween* tween : {&pawnMoveSequence, &pawnKillSequence, &pawnScaleAnim}) {
         const Tween running = std::exchange(*tween, {});
         running.Kill(complete);

@@ -75,6 +75,8 @@ private:
     void Land(int tile);
     SNL_TileView* Tile(int tile) const;
     Routine KillThisPawn(QPointer<QQuickItem> puffObject);
+    /// A kill still waiting for its first step ends at once: the pawn at its start, the puff hidden.
+    void FinishWaitingKill();
     void OnCompleteTweens() { CompleteAllTweens(true); }
 
     Inject<SNL_GameSignals> gameSignals{this};
@@ -88,6 +90,7 @@ private:
     Tween pawnMoveSequence;
     Tween pawnKillSequence;
     RoutineHandle killCoroutine;
+    QPointer<QQuickItem> killPuff;
 };
 
 } // namespace ostrel::snakesandladders

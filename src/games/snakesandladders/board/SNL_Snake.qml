@@ -29,6 +29,10 @@ Item {
 
     Shape {
         anchors.fill: parent
+        // The window is not multisampled; the snake's curves are, on a layer that is drawn once.
+        layer.enabled: true
+        layer.samples: 4
+        layer.smooth: true
 
         ShapePath {
             strokeColor: snake.colours[1]

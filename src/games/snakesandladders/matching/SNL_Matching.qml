@@ -98,11 +98,12 @@ SNL_MatchingView {
         }
     }
 
+    // Where the table's own exit is, which it covers while the players gather.
     IconButton {
         id: back
 
-        x: Theme.margin
-        y: Theme.margin
+        x: Theme.gap
+        y: 18
         icon: "arrow-left"
         key: "Common_015"
     }

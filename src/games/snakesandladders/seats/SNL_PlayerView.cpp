@@ -34,19 +34,23 @@ void SNL_PlayerView::SetPlayerPawnsStartPosition()
         pawn->SetPawnStartPosition();
 }
 
-void SNL_PlayerView::SetPlayerInfo(const std::optional<SNL_PlayerVo>& player, int playerNumber)
+void SNL_PlayerView::SetPlayerInfo(const std::optional<SNL_PlayerVo>& player, int playerNumber, bool withCard)
 {
     playerVo = player;
-    if (!player)
+    if (!player) {
+        preparedFor.reset();
         return;
+    }
     playerId = player->playerId;
     for (qsizetype i = 0; i < pawns.size(); ++i)
         pawns[i]->SetIdentity(Format(PAWN_ID, playerNumber, i + 1), playerId);
-    PreparePlayerInfo(*player);
+    if (withCard)
+        PreparePlayerInfo(*player);
 }
 
 void SNL_PlayerView::PreparePlayerInfo(const SNL_PlayerVo& player)
 {
+    preparedFor = CardOf(player);
     card->usernameText->SetPlainText(player.playerInfo.GetName());
     card->userProfilePic->SetSource(player.playerInfo.GetAvatarSprite());
 }
@@ -89,7 +93,7 @@ void SNL_PlayerView::SetPlayerTurn(const SNL_NextTurnResVo& next, double seconds
         countdown.Stop();
     }
     if (!IsSeated())
-        MVK_Debug::LogWarningFormat("<SNL_PlayerView/SetPlayerTurn> nextTurnResVo.playerId is null.");
+        MVK_Debug::LogError("<SNL_PlayerView/SetPlayerTurn> nextTurnResVo.playerId is null.");
 }
 
 void SNL_PlayerView::SetDefaultDice()

@@ -39,12 +39,16 @@ public:
 
     const QString& PlayerId() const { return playerId; }
     const std::optional<SNL_PlayerVo>& PlayerVo() const { return playerVo; }
-    bool IsSeated() const { return playerLayoutObject->isVisible(); }
+    /// A seat whose card is still to be filled and shown counts.
+    bool IsSeated() const { return playerVo.has_value(); }
 
     void SetPlayerPawnsStartPosition();
-    void SetPlayerInfo(const std::optional<SNL_PlayerVo>& player, int playerNumber);
+    /// The player and their pawns' ids; the card's name and picture too when `withCard`.
+    void SetPlayerInfo(const std::optional<SNL_PlayerVo>& player, int playerNumber, bool withCard = true);
     /// The name and picture alone, on a seat not yet shown.
     void PreparePlayerInfo(const SNL_PlayerVo& player);
+    /// Whether the card holds this player's name and picture already.
+    bool IsPreparedFor(const SNL_PlayerVo& player) const { return preparedFor && *preparedFor == CardOf(player); }
     void SetPlayerPawnColor(games::PawnColor color);
     void SetTilesForPawns(const QList<SNL_TileView*>& tiles);
     void ShowPlayer(bool shown);
@@ -90,10 +94,16 @@ private:
     void OnPawnClick(SNL_PawnView* pawn);
     void OnPlayerMoved();
     SNL_PawnView* PawnNumbered(const QString& pawnId) const;
+    static QStringList CardOf(const SNL_PlayerVo& player)
+    {
+        return {player.playerId, player.playerInfo.GetName(), player.playerInfo.GetAvatarSprite().toString()};
+    }
 
     Inject<SNL_GameSignals> gameSignals{this};
     QString playerId;
     std::optional<SNL_PlayerVo> playerVo;
+    /// Whose name and picture the card holds.
+    std::optional<QStringList> preparedFor;
     QList<int> occurredDiceValue;
     /// What the seat's card, pawns and bases show, so that the same colour again costs nothing.
     std::optional<games::PawnColor> shownColor;

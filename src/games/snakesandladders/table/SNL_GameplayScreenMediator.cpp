@@ -50,7 +50,7 @@ bool SNL_GameplayScreenMediator::ReconnectGame()
         view->SetJoinTable(*answer->joinTableRes);
     if (plan.start) {
         gameModel->CurrentTable = *answer->startGameRes;
-        view->SetStartGame(*answer->startGameRes);
+        view->SetStartGame(*answer->startGameRes, true);
     }
     if (plan.board)
         view->SetOnGoingBoard(*answer->setOngoingBoard);

@@ -6,6 +6,7 @@
 #include "core/requests/MVK_PanelSignals.h"
 #include "core/services/MVK_IAudioService.h"
 #include "core/signals/MVK_AppSignals.h"
+#include "games/common/gameplay/Frames.h"
 #include "games/common/gameplay/ScreenAhead.h"
 #include "games/snakesandladders/model/SNL_Constants.h"
 #include "games/snakesandladders/results/SNL_ResultPopupVo.h"
@@ -100,6 +101,9 @@ void SNL_GameplayScreenView::EnablePlayers(const QList<SNL_PlayerVo>& players)
     // A frame later, when the slots have been laid out.
     enablingPlayers.Stop();
     enablingPlayers = Schedule(0, [this, players] {
+        // Once the game has started, the slots are hidden for good and the seats show the players.
+        if (startGameVo)
+            return;
         const QList<Ref<games::MatchingPlayers>>& slots = matchingView->matchingPlayers;
         if (players.size() > slots.size())
             MVK_Debug::LogErrorFormat("<SNL_GameplayScreenView/InitializePlayersOnJoin> {0} players for {1} slots",
@@ -119,8 +123,6 @@ void SNL_GameplayScreenView::PrepareSeats(const QList<SNL_PlayerVo>& players)
 {
     // Names and pictures set while the table fills cost the start's frame nothing: it finds them in place. Seated as
     // if the table started now; a seat that the start puts elsewhere is set again then.
-    if (startGameVo)
-        return;
     for (const SNL_PlayerVo& player : players) {
         const auto index = SeatIndexOf(games::PlayerNumberOf(player.playerId, Tag), myPlayerNumber, int(players.size()),
                                        int(playersView.size()));
@@ -159,7 +161,7 @@ void SNL_GameplayScreenView::OnPlayerLeftOnWaiting(const SNL_LeaveWaitingTableRe
     ShowBackButtonWhileWaiting();
 }
 
-void SNL_GameplayScreenView::SetStartGame(const SNL_StartGameResVo& start)
+void SNL_GameplayScreenView::SetStartGame(const SNL_StartGameResVo& start, bool isReplay)
 {
     buttons.On(Moment::GameStarted);
     ApplyButtons();
@@ -174,8 +176,12 @@ void SNL_GameplayScreenView::SetStartGame(const SNL_StartGameResVo& start)
     matchingView->ShowPlayersMatching(false);
     const QList<SNL_PlayerVo> players = joinTableVo ? joinTableVo->players : QList<SNL_PlayerVo>();
     numberOfPlayersAtStart = int(players.size());
-    for (const SNL_PlayerVo& player : players)
-        InitializePlayers(player);
+    QStringList late;
+    for (const SNL_PlayerVo& player : players) {
+        if (!InitializePlayers(player, isReplay))
+            late.append(player.playerId);
+    }
+    ShowLateSeats(late);
     SetPlayerColor();
     roomCodeText->SetPlainText(start.tableId);
     winAmountText->SetPlainText(ToCurrency(start.winAmount));
@@ -187,15 +193,36 @@ void SNL_GameplayScreenView::SetStartGame(const SNL_StartGameResVo& start)
         MVK_Debug::LogError("<SNL_GameplayScreenView/SetStartGame> startGameResVo.myPlayerId is null.");
 }
 
-void SNL_GameplayScreenView::InitializePlayers(const SNL_PlayerVo& player)
+bool SNL_GameplayScreenView::InitializePlayers(const SNL_PlayerVo& player, bool withCard)
 {
     SNL_PlayerView* seat = GetPlayerView(player.playerId);
     if (!seat)
-        return;
+        return true;
     seat->SetPlayerPawnsStartPosition();
-    seat->SetPlayerInfo(player, games::PlayerNumberOf(player.playerId, Tag));
-    seat->ShowPlayer(true);
+    const bool isReady = withCard || seat->IsPreparedFor(player);
+    seat->SetPlayerInfo(player, games::PlayerNumberOf(player.playerId, Tag), isReady);
+    if (isReady)
+        seat->ShowPlayer(true);
     seat->SetPlayerLives(SNL_Seats::Lives);
+    return isReady;
+}
+
+void SNL_GameplayScreenView::ShowLateSeats(const QStringList& playerIds)
+{
+    // The last to join comes with the start: its card is filled and shown in the next frame, which keeps the start's
+    // own frame light. Seated at once, so that what comes in the meantime finds its pawns. A replay shows all at once.
+    lateSeats.Stop();
+    if (playerIds.isEmpty())
+        return;
+    lateSeats = games::InTheNextFrame(*this, [this, playerIds] {
+        for (const QString& playerId : playerIds) {
+            SNL_PlayerView* seat = GetPlayerView(playerId);
+            if (!seat || !seat->PlayerVo() || seat->PlayerId() != playerId)
+                continue;
+            seat->PreparePlayerInfo(*seat->PlayerVo());
+            seat->ShowPlayer(true);
+        }
+    });
 }
 
 void SNL_GameplayScreenView::SetPlayerColor()
@@ -335,7 +362,7 @@ void SNL_GameplayScreenView::RemovePlayer(const QString& playerId)
     if (SNL_PlayerView* seat = GetPlayerView(playerId)) {
         seat->RemovePlayersPawnsFromTiles();
         seat->ShowPlayer(false);
-        seat->SetPlayerInfo(std::nullopt, 0);
+        seat->SetPlayerInfo(std::nullopt, 0, false);
     }
     if (joinTableVo)
         joinTableVo->players.removeIf([&](const SNL_PlayerVo& player) { return player.playerId == playerId; });

@@ -41,7 +41,7 @@ public:
     void SetJoinTable(const SNL_JoinTableResVo& join);
     void SetPlayerJoined(const SNL_PlayerVo& player);
     void OnPlayerLeftOnWaiting(const SNL_LeaveWaitingTableResponseVo& answer);
-    void SetStartGame(const SNL_StartGameResVo& start);
+    void SetStartGame(const SNL_StartGameResVo& start, bool isReplay = false);
     void SetOnGoingBoard(const SNL_SetOngoingBoardVo& board);
     void SetTurn(const SNL_NextTurnResVo& next);
     void SetRolledDice(const SNL_RolledDiceResVo& rolled);
@@ -67,7 +67,9 @@ private:
     void EnablePlayers(const QList<SNL_PlayerVo>& players);
     void PrepareSeats(const QList<SNL_PlayerVo>& players);
     void ClearMatchingSlots();
-    void InitializePlayers(const SNL_PlayerVo& player);
+    /// False for a seat whose card is still to be filled.
+    bool InitializePlayers(const SNL_PlayerVo& player, bool withCard);
+    void ShowLateSeats(const QStringList& playerIds);
     void SetPlayerColor();
     void SetMatchingTime(const QString& deadline, bool isGameStart);
     void ShowBackButtonWhileWaiting();
@@ -89,6 +91,7 @@ private:
     SNL_TurnButtons buttons;
     RoutineHandle enablingPlayers;
     RoutineHandle resultOpening;
+    RoutineHandle lateSeats;
 };
 
 } // namespace ostrel::snakesandladders

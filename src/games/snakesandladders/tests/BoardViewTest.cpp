@@ -18,7 +18,8 @@ class SnlBoardView : public SnlViewFixture {
 protected:
     SnlBoardView()
         : SnlViewFixture("SNL_Board { objectName: 'board'; anchors.centerIn: parent }"
-                         "Item { objectName: 'pawns'; anchors.fill: parent }")
+                         "Item { objectName: 'pawns'; anchors.fill: parent }"
+                         "Item { objectName: 'puff'; visible: false }")
     {
         board = Find<SNL_BoardView>("board");
         SNL_BoardVo layout;
@@ -97,7 +98,7 @@ TEST_F(SnlBoardView, SettlesAMoveAtOnceAndSendsAKilledPawnHome)
 
     const QPointF start = Transform::AnchoredPosition(pawns[4]);
     pawns[4]->SetPawnPosOnReconnection(34);
-    auto* puff = Find<QQuickItem>("pawns");
+    auto* puff = Find<QQuickItem>("puff");
     pawns[4]->KillPawn(puff);
     Wait(0.3);
     EXPECT_EQ(pawns[4]->CurrentTile(), 0);
@@ -105,6 +106,18 @@ TEST_F(SnlBoardView, SettlesAMoveAtOnceAndSendsAKilledPawnHome)
     EXPECT_EQ(Transform::WorldPosition(pawns[3]), tiles[33]->GetTilePosition()) << "alone again on its tile";
     Wait(0.5);
     EXPECT_EQ(Transform::AnchoredPosition(pawns[4]), start);
+
+    // A burst moves a killed pawn again before its kill takes its first step: it enters from its start.
+    pawns[4]->SetPawnPosOnReconnection(34);
+    pawns[4]->KillPawn(puff);
+    move.position = "0,3";
+    pawns[4]->SetMovePawn(move);
+    pawns[4]->CompleteAllTweens(true);
+    EXPECT_FALSE(puff->isVisible());
+    Wait(1);
+    EXPECT_EQ(pawns[4]->CurrentTile(), 3);
+    EXPECT_EQ(Transform::WorldPosition(pawns[4]), tiles[2]->GetTilePosition());
+    EXPECT_FALSE(tiles[33]->Stack().Contains("PW3-1"));
 
     int sounds = 0;
     Listen(pawns[2]->PlaySound, [&](const QString&) { ++sounds; });

@@ -93,7 +93,7 @@ TEST_F(SnlLobbyScreen, AsksForItsConfigurationAndTheProfileAndThenListsTheTables
     const auto& sent = services.sockets->connection.sent;
     ASSERT_FALSE(sent.isEmpty());
     EXPECT_EQ(sent.last().first, "getUserCount");
-    Picture("SNL_LobbyScreen_Bundle");
+    Picture("SNL_LobbyScreen_Bundle.list");
 }
 
 TEST_F(SnlLobbyScreen, JoinsByATappedCellAndByALinkWithTheExactAmount)

@@ -120,6 +120,33 @@ TEST_F(SnlTableScreen, SeatsThePlayersAndShowsTheRoomThePrizeAndTheClock)
     EXPECT_TRUE(services.app->IsPlaying);
 }
 
+TEST_F(SnlTableScreen, ThoseWhoJoinWithTheStartAreShownAFrameLaterUnlessTheyLeaveMeanwhile)
+{
+    screen->SetJoinTable(Read<SNL_JoinTableResVo>(QString(R"({"myPlayerId": "PL1", "matchingTimeout": "%1",
+        "players": [{"playerId": "PL1", "playerInfo": {"name": "Asha", "avatar": 2}}]})")
+                                                      .arg(In(20))));
+    Wait(0.05);
+    screen->SetPlayerJoined(Read<SNL_PlayerVo>(R"({"playerId": "PL2", "playerInfo": {"name": "Ravi", "avatar": 3}})"));
+    screen->SetPlayerJoined(Read<SNL_PlayerVo>(R"({"playerId": "PL3", "playerInfo": {"name": "Meera", "avatar": 4}})"));
+    screen->SetStartGame(Read<SNL_StartGameResVo>(
+        QString(R"({"tableId": "T1", "myPlayerId": "PL1", "startGameTimeOut": "%1"})").arg(In(3))));
+    SNL_PlayerView* own = screen->GetPlayerView("PL1");
+    SNL_PlayerView* ravi = screen->GetPlayerView("PL2");
+    SNL_PlayerView* meera = screen->GetPlayerView("PL3");
+    const auto shown = [](SNL_PlayerView* seat) { return seat->playerLayoutObject->isVisible(); };
+    EXPECT_TRUE(shown(own)) << "filled while the table filled";
+    EXPECT_FALSE(shown(ravi));
+    EXPECT_TRUE(ravi->IsSeated());
+    EXPECT_EQ(ravi->pawns[0]->PawnId(), "PW2-1") << "what comes meanwhile finds the pawns";
+    screen->RemovePlayer("PL3");
+
+    Wait(0.05);
+    EXPECT_TRUE(shown(ravi));
+    EXPECT_EQ(ravi->card->usernameText->PlainText(), "Ravi");
+    EXPECT_FALSE(shown(meera)) << "left before the frame";
+    EXPECT_FALSE(meera->IsSeated());
+}
+
 TEST_F(SnlTableScreen, TheWaitCanBeQuitUntilTheGameStartsAlsoWithOthersWaiting)
 {
     const auto back = [this] { return screen->matchingView->backButton->isVisible(); };

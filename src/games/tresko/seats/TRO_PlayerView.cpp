@@ -2,6 +2,7 @@
 
 #include "core/extensions/MVK_CurrencyExtensions.h"
 #include "core/extensions/MVK_StringExtensions.h"
+#include "core/profile/Avatars.h"
 #include "core/services/MVK_IAudioService.h"
 #include "core/signals/MVK_AppSignals.h"
 #include "games/common/chat/QuickMessages.h"
@@ -115,6 +116,15 @@ void TRO_PlayerView::LayOutAhead()
     playerInfoText->SetText({});
 }
 
+void TRO_PlayerView::ReadAvatarAhead(int avatar)
+{
+    if (PlayerVo())
+        return;
+    // The picture learns the art's size as its source is set: unseen, the size is then known for good.
+    avatarImage->SetSource(Avatars::Sprite(avatar));
+    avatarImage->SetSource({});
+}
+
 void TRO_PlayerView::BuildWinnerAhead(QObject* owner)
 {
     Stage::Get().BuildSpare(winnerTemplate.Get(), true, owner);
@@ -124,6 +134,16 @@ QList<QRectF> TRO_PlayerView::FaceBounds() const
 {
     const QQuickItem* plate = playerInfoText->parentItem();
     return {Transform::WorldBounds(avatarImage), Transform::WorldBounds(plate ? plate : playerInfoText.Get())};
+}
+
+QList<QRectF> TRO_PlayerView::CardBounds() const
+{
+    QList<QRectF> bounds;
+    if (cardArea->isVisible())
+        for (TRO_CardView* card : cardViews)
+            if (card->isVisible())
+                bounds.append(Transform::WorldBounds(card));
+    return bounds;
 }
 
 void TRO_PlayerView::SetDealer(const QString& dealerId)
@@ -229,6 +249,9 @@ void TRO_PlayerView::SetAmount(float amount, double time, double delay)
     if (!player)
         return;
     const float start = ToFloat(player->amount);
+    // An unchanged stack is on show already, or on its way there: a running count is left to finish.
+    if (start == amount)
+        return;
     player->amount = AmountText(amount);
     amountTween.Kill(true);
     amountTween = CountUp(this, start, amount, CountColor(start, amount), time, delay,

@@ -75,10 +75,15 @@ public:
     /// An empty seat lays its name and stack out once, unseen, so that the first player seated does not pay for the
     /// first use of that text's fonts.
     void LayOutAhead();
+    /// An empty seat reads the size of that avatar's art once, unseen, so that the player seated with it later does
+    /// not read it in the frame of the table.
+    void ReadAvatarAhead(int avatar);
     /// Builds the winner's banner while the game plays, for the end to show it in the frame of its event.
     void BuildWinnerAhead(QObject* owner);
     /// Where the picture and the name plate are, which what is drawn over the table should leave in sight.
     QList<QRectF> FaceBounds() const;
+    /// Where the cards on show lie.
+    QList<QRectF> CardBounds() const;
     void SetDealer(const QString& dealerId);
     void SetTurn(const QString& currentTurn, double turnTimeout, bool isMyTurn);
     void SetPack();

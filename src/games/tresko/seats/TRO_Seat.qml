@@ -20,6 +20,8 @@ TRO_PlayerView {
 
     width: 300
     height: 330
+    // A winner grows by a tenth: a seat whose cards hang down grows upwards, so that they stay clear of the pot.
+    transformOrigin: cardsHangDown ? Item.Bottom : Item.Center
     avatarImage: avatar
     playerInfoText: info
     stateInfoText: stateLabel
@@ -189,7 +191,9 @@ TRO_PlayerView {
             id: cards
 
             anchors.horizontalCenter: parent.horizontalCenter
-            y: seat.cardsHangDown ? hand.y + hand.height + Theme.gapSmall : face.y - height + 30
+            // Named beside, the hand's name does not push hanging cards down onto the pot when it appears.
+            y: seat.cardsHangDown ? (seat.handBeside ? statePill.y + statePill.height : hand.y + hand.height) + Theme.gapSmall
+                                  : face.y - height + 30
             width: 360
             height: 160
             visible: false

@@ -9,7 +9,9 @@ TRO_SideshowView {
     sideshowBar: bar
     sideshowSeatContainer: lifted
 
-    // The bar lies over the two seats, so that its words are never under their cards.
+    // The bar runs beneath the two seats, from behind the asker's name to the one asked; its words lie over both, so
+    // that they are never under their cards.
+    TRO_SideshowBar { id: bar; tagParent: tags }
     Item { id: lifted; anchors.fill: parent }
-    TRO_SideshowBar { id: bar }
+    Item { id: tags; anchors.fill: parent }
 }

@@ -8,6 +8,8 @@ TRO_SideshowBarView {
     id: overlay
 
     readonly property color tone: [Theme.blue, Theme.green, Theme.red, Theme.edge][state]
+    /// Where the tag lies: above the two seats, while the bar runs beneath them, out from behind the asker's plate.
+    property Item tagParent: overlay
 
     anchors.fill: parent
     sideshowImage: bar
@@ -47,6 +49,9 @@ TRO_SideshowBarView {
     // A point at the middle of the two seats, about which the tag keeps its centre whatever its size.
     Item {
         id: tag
+
+        parent: overlay.tagParent
+        visible: overlay.visible
 
         Surface {
             objectName: "sideshowTag"

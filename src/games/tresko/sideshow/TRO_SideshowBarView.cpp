@@ -70,9 +70,12 @@ QPointF TRO_SideshowBarView::TagPosition(QPointF start, QPointF receive, const Q
     if (length <= 0)
         return middle;
     const QPointF across(-along.y() / length, along.x() / length);
+    // What lies off the screen is lost as much as what covers a face.
+    const QRectF screen = Transform::WorldBounds(this);
     const auto covered = [&](QPointF centre) {
         const QRectF bounds(centre - QPointF(size.width(), size.height()) / 2, size);
-        double area = 0;
+        const QRectF shown = bounds.intersected(screen);
+        double area = bounds.width() * bounds.height() - shown.width() * shown.height();
         for (const QRectF& kept : keepClear) {
             const QRectF both = kept.intersected(bounds);
             area += both.width() * both.height();

@@ -76,11 +76,14 @@ void TRO_SideshowView::SetSideshow(const QString& startPlayerId, const QString& 
         lifted.append({seat, seat->parentItem()});
         Transform::SetParent(seat, sideshowSeatContainer, Transform::Keep::World);
     }
-    // The tag leaves every seated player's picture and name in sight, the two of the side show's first.
+    // The tag leaves every seated player's picture, name and cards in sight, the two of the side show's first.
     QList<QRectF> faces = asker->FaceBounds() + asked->FaceBounds();
     for (const Ref<TRO_PlayerView>& seat : std::as_const(players))
         if (seat->PlayerVo() && seat.Get() != asker && seat.Get() != asked)
             faces += seat->FaceBounds();
+    for (const Ref<TRO_PlayerView>& seat : std::as_const(players))
+        if (seat->PlayerVo())
+            faces += seat->CardBounds();
     sideshowBar->Show(Transform::WorldPosition(asker), Transform::WorldPosition(asked), state,
                       state == SideshowState::INITIATE && sideshowStartTimeout > 1, faces);
     if (!tableVo->IsMe(startPlayerId) && !tableVo->IsMe(receive))

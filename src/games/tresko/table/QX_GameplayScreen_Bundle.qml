@@ -147,7 +147,7 @@ TRO_GameplayScreenView {
     TRO_Seat { id: seat65; potAt: Qt.point(screen.potCentre.x - x, screen.potCentre.y - y); winnerBannerParent: winnerLayer; winnerTemplate: winnerBanner; objectName: "seat5"; x: screen.width - width - 10; y: screen.centre.y + 200; visible: screen.seated && screen.multiplayer }
 
     TRO_Seat { id: own2; potAt: Qt.point(screen.potCentre.x - x, screen.potCentre.y - y); winnerBannerParent: winnerLayer; winnerTemplate: winnerBanner; objectName: "pvpSeat0"; isMyPlayer: true; handBeside: true; bubbleSide: -1; x: (screen.width - width) / 2; y: screen.height - 620; visible: screen.seated && !screen.multiplayer }
-    TRO_Seat { id: seat21; potAt: Qt.point(screen.potCentre.x - x, screen.potCentre.y - y); winnerBannerParent: winnerLayer; winnerTemplate: winnerBanner; objectName: "pvpSeat1"; x: (screen.width - width) / 2; y: 230; cardsHangDown: true; visible: screen.seated && !screen.multiplayer }
+    TRO_Seat { id: seat21; potAt: Qt.point(screen.potCentre.x - x, screen.potCentre.y - y); winnerBannerParent: winnerLayer; winnerTemplate: winnerBanner; objectName: "pvpSeat1"; handBeside: true; x: (screen.width - width) / 2; y: 230; cardsHangDown: true; visible: screen.seated && !screen.multiplayer }
 
     // The winner's banner lies on the felt a little below its middle, clear of the seats round it; its confetti falls
     // over the whole table.

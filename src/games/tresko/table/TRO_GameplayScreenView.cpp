@@ -4,6 +4,7 @@
 #include "core/extensions/MVK_StringExtensions.h"
 #include "core/logging/MVK_Debug.h"
 #include "core/model/MVK_IAppModel.h"
+#include "core/profile/Avatars.h"
 #include "core/services/MVK_IAudioService.h"
 #include "core/services/MVK_ILocalizationService.h"
 #include "games/tresko/bets/TRO_CountUp.h"
@@ -20,6 +21,8 @@ using namespace TRO_PanelConstants;
 namespace {
 
 constexpr double LayOutAheadDelay = 0.1;
+/// One avatar's art a frame or so, so that no frame of the wait reads them all.
+constexpr double AvatarAheadDelay = 0.05;
 
 } // namespace
 
@@ -39,6 +42,8 @@ void TRO_GameplayScreenView::OnEnable()
             return;
         playerViews.constLast()->LayOutAhead();
         playerViews.constFirst()->BuildWinnerAhead(this);
+        ShowTableLimits();
+        ReadAvatarsAhead(0);
     });
     Listen(BackButtonClickEvent, [this] { OnButtonClicked.Dispatch("leaveTable"); });
     ListenToClick(handRankingButton->Clicked, [this] { OnButtonClicked.Dispatch(TRO_PopupNames::HandRankingPopup); });
@@ -66,8 +71,19 @@ double TRO_GameplayScreenView::SecondsTo(const QString& deadline) const
     return appModel->ServerTime.GetTimeSpan(deadline);
 }
 
+void TRO_GameplayScreenView::ReadAvatarsAhead(int avatar)
+{
+    if (avatar >= Avatars::Count || playerViews.isEmpty())
+        return;
+    playerViews.constLast()->ReadAvatarAhead(avatar);
+    layOutAhead = Schedule(AvatarAheadDelay, [this, avatar] { ReadAvatarsAhead(avatar + 1); });
+}
+
 void TRO_GameplayScreenView::SetHasTable(bool has)
 {
+    // Every round's table says so again: the seats' bindings are not asked again for nothing.
+    if (hasTable == has && tableObject->isVisible() == has)
+        return;
     hasTable = has;
     tableObject->setVisible(has);
     Q_EMIT seatsChanged();
@@ -184,6 +200,12 @@ void TRO_GameplayScreenView::ShowTableTexts()
     // Amounts read as numbers, so that the limit shows as the lobby's cells show it.
     roomCodeText->SetPlainText(Format("{0}_{1}", tableVo.tableId, tableVo.roundNo));
     potText->SetText(ToCurrency(ToFloat(tableVo.potAmount)));
+    ShowTableLimits();
+}
+
+void TRO_GameplayScreenView::ShowTableLimits()
+{
+    // The table type's own texts: laid out while the table is awaited, and equal, so not again, at its answer.
     potLimitText->SetText(
         Format("<color=white>{0}</color> {1}", localizationService->GetText("TRO_Gameplay_027"),
                localizationService->LocalizeNumber(ToCurrency(ToFloat(gameModel->SelectedTable.potLimit)))));
@@ -588,8 +610,11 @@ QString TRO_GameplayScreenView::GetRaiseAmount() const
 
 void TRO_GameplayScreenView::SetPotAmount(float target, double time, double delay)
 {
-    setPotAmountTweener.Kill(true);
     const float start = ToFloat(tableVo.potAmount);
+    // An unchanged pot is on show already, or on its way there: a running count is left to finish.
+    if (start == target)
+        return;
+    setPotAmountTweener.Kill(true);
     // The record holds the server's pot at once; only the text counts.
     tableVo.potAmount = AmountText(target);
     Label* pot = potText;

@@ -114,6 +114,8 @@ private:
     void SetPlayerViews();
     void SetHasTable(bool has);
     void ShowTableTexts();
+    void ShowTableLimits();
+    void ReadAvatarsAhead(int avatar);
     void EnableTurn(double turnTimeout);
     void ShowButtons(std::optional<double> turnTimeout);
     void StartDealingCards(double seconds);

@@ -222,11 +222,18 @@ TEST_F(TreskoLook, ASeatCountsItsStackAndStakeThrowsItsChipAndDrainsItsRing)
     seat->BetAmount(50, 0.75, 0);
     seat->SetLastAction("TRO_GameplayButtons_005", false);
     Wait(0.3);
-    QStringList texts;
-    for (const Label* label : seat->findChildren<Label*>())
-        texts.append(label->Text());
-    EXPECT_THAT(texts.join('|').toStdString(), HasSubstr("<color=" + TRO_CountColors::Down.toStdString() + ">"))
-        << "a stack that shrinks counts down";
+    const auto shown = [seat] {
+        QStringList texts;
+        for (const Label* label : seat->findChildren<Label*>())
+            texts.append(label->Text());
+        return texts.join('|').toStdString();
+    };
+    const std::string counting = "<color=" + TRO_CountColors::Down.toStdString() + ">";
+    EXPECT_THAT(shown(), HasSubstr(counting)) << "a stack that shrinks counts down";
+    // The next turn's event carries the same stack: the count goes on rather than jumping to its end.
+    seat->SetAmount(450, 0.75, 0);
+    Wait(1.0 / 60);
+    EXPECT_THAT(shown(), HasSubstr(counting));
     EXPECT_EQ(seat->findChildren<TRO_BetView*>().size(), 1);
     auto* bubble = seat->findChild<QQuickItem*>("bubble");
     EXPECT_EQ(Transform::Scale(bubble), QPointF(1, -1));

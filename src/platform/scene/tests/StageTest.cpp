@@ -5,7 +5,9 @@
 #include "platform/scene/Templates.h"
 
 #include <QElapsedTimer>
+#include <QQuickWindow>
 #include <QThread>
+#include <QtTest/QTest>
 #include <gmock/gmock.h>
 #include <memory>
 #include <vector>
@@ -205,6 +207,37 @@ TEST_F(StageTest, ASpareIsBuiltOverFramesAndComesToLifeOnlyWhenTaken)
     EXPECT_EQ(Built::count, 3);
     EXPECT_EQ(Take(),
               "b.create, b.enable, v.register, v.create, v.enable, b.create, b.enable, v.register, v.create, v.enable");
+}
+
+TEST_F(StageTest, ASpareTakesNeitherFocusNorPressesUntilItIsTaken)
+{
+    QQuickWindow& window = stage.Window();
+    window.resize(400, 400);
+    window.show();
+    window.requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    Add("Under", R"(MouseArea { objectName: "under"; anchors.fill: parent; property int presses: 0
+                              onPressed: ++presses; TextInput { objectName: "typing"; focus: true } })");
+    Add("Panel", R"(MouseArea { objectName: "panel"; anchors.fill: parent; property int presses: 0
+                              onPressed: ++presses; TextInput { objectName: "field"; focus: true } })");
+    QQuickItem* under = stage.Instantiate("Under", stage.Canvas());
+    auto* typing = under->findChild<QQuickItem*>("typing");
+    typing->forceActiveFocus();
+    QQmlComponent* panel = &stage.GetTemplates().Get("Panel");
+    const QPoint middle = under->mapToScene(under->boundingRect().center()).toPoint();
+
+    stage.BuildSpare(panel);
+    for (int frame = 0; frame < 10; ++frame)
+        clock.Step();
+    QTest::mouseClick(&window, Qt::LeftButton, {}, middle);
+    EXPECT_TRUE(typing->hasActiveFocus());
+    EXPECT_EQ(under->property("presses").toInt(), 1);
+
+    QQuickItem* taken = stage.Instantiate(panel, stage.Canvas());
+    QTest::mouseClick(&window, Qt::LeftButton, {}, middle);
+    EXPECT_EQ(taken->property("presses").toInt(), 1);
+    EXPECT_EQ(under->property("presses").toInt(), 1);
+    EXPECT_TRUE(taken->isVisible());
 }
 
 TEST_F(StageTest, ASpareGoesUntakenWithTheLastOwnerThatAskedForIt)

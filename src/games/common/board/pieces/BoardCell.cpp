@@ -1,5 +1,6 @@
 #include "games/common/board/pieces/BoardCell.h"
 
+#include "games/common/effects/SlowChange.h"
 #include "platform/scene/Transform.h"
 
 namespace ostrel::games {
@@ -35,8 +36,13 @@ QPointF BaseCell::BasePawnPosition(int spot) const
 
 void BaseCell::BaseFadeInEffect()
 {
-    if (!glow.IsActive())
-        glow = Tween::Fade(this, BaseImage, GlowOpacity, GlowSeconds).SetLoops(Tween::Forever, LoopType::Yoyo);
+    if (glow.IsActive())
+        return;
+    shownStep = -1;
+    glow = Tween::Number(this, BaseImage->opacity(), GlowOpacity, GlowSeconds, [this](double opacity) {
+               if (const qint64 step = SlowChangeStep(); std::exchange(shownStep, step) != step)
+                   BaseImage->setOpacity(opacity);
+           }).SetLoops(Tween::Forever, LoopType::Yoyo);
 }
 
 void BaseCell::StopFadeEffect()

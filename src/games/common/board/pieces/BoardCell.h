@@ -47,6 +47,7 @@ public:
 
 private:
     Tween glow;
+    qint64 shownStep = -1;
 };
 
 /// The middle of the board. It does not turn with the other cells: each seat has the triangle on its side.

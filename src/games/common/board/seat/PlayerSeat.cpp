@@ -1,6 +1,7 @@
 #include "games/common/board/seat/PlayerSeat.h"
 
 #include "core/logging/MVK_Debug.h"
+#include "games/common/effects/SlowChange.h"
 #include "platform/routines/Clock.h"
 #include "platform/tween/Tween.h"
 
@@ -83,7 +84,8 @@ void PlayerSeat::OnUpdate(double /*deltaTime*/)
     if (timer.Advance(now - std::exchange(timerReadAt, now)))
         TimerChanged.Dispatch();
     SetUpdating(timer.IsRunning());
-    ShowTimer();
+    if (const qint64 step = SlowChangeStep(); std::exchange(shownStep, step) != step || !timer.IsRunning())
+        ShowTimer();
 }
 
 void PlayerSeat::ShowTimer()

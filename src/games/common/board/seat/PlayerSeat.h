@@ -87,6 +87,7 @@ private:
 
     TurnTimer timer;
     double timerReadAt = 0;
+    qint64 shownStep = -1;
     QList<int> rolled;
 };
 

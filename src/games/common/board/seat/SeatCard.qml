@@ -86,7 +86,8 @@ SeatCardBase {
             height: 39
             radius: height / 2
             color: "#07031A"
-            opacity: ring.fillAmount > 0 ? 1 : 0
+            // A game whose ring tells no seconds shows no empty pill.
+            opacity: ring.fillAmount > 0 && seconds.plainText !== "" ? 1 : 0
 
             Label { id: seconds; anchors.fill: parent; align: Qt.AlignCenter; fitted: true; bold: true; fontSize: Theme.fontSmall }
         }

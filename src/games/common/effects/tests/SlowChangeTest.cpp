@@ -1,0 +1,64 @@
+#include "games/common/board/pieces/BoardCell.h"
+
+#include "support/ViewFixture.h"
+
+namespace ostrel::games {
+namespace {
+
+class SlowChangeTest : public test::ViewFixture {
+protected:
+    SlowChangeTest()
+        : ViewFixture("import QtQuick; import Ostrel.Ui; import Ostrel.Games")
+    {
+    }
+
+    /// How often `read` gave a new value while a second went by, and the values it gave.
+    template <class Read>
+    std::pair<int, std::vector<double>> Changes(Read read)
+    {
+        std::vector<double> seen{read()};
+        int changes = 0;
+        for (int frame = 0; frame < 60; ++frame) {
+            Wait(1.0 / 60);
+            if (const double now = read(); now != seen.back()) {
+                ++changes;
+                seen.push_back(now);
+            }
+        }
+        return {changes, seen};
+    }
+};
+
+TEST_F(SlowChangeTest, TheGlowOfACornerPulsesInTheStepsOfTheGridAndStopsAtRest)
+{
+    auto* corner = Show<BaseCell>("BaseCellBase { baseImage: glow; Item { id: glow; opacity: 0 } }");
+    corner->BaseFadeInEffect();
+    const auto [changes, seen] = Changes([corner] { return corner->BaseImage->opacity(); });
+    EXPECT_GE(changes, 8) << "it still pulses";
+    EXPECT_LE(changes, 11) << "but not in every frame";
+    EXPECT_GT(*std::ranges::max_element(seen), 0.2);
+    EXPECT_LT(*std::ranges::min_element(seen), 0.05) << "in and out again within the second";
+
+    corner->StopFadeEffect();
+    EXPECT_EQ(Changes([corner] { return corner->BaseImage->opacity(); }).first, 0);
+    EXPECT_EQ(corner->BaseImage->opacity(), 0);
+}
+
+TEST_F(SlowChangeTest, TheTapHintNudgesInTheStepsOfTheGridOnlyWhileShown)
+{
+    auto* hint = Show("TapHint {}");
+    auto* arrow = hint->childItems().value(0);
+    ASSERT_NE(arrow, nullptr);
+    const auto [changes, seen] = Changes([arrow] { return arrow->x(); });
+    EXPECT_GE(changes, 8);
+    EXPECT_LE(changes, 11);
+    EXPECT_LT(*std::ranges::min_element(seen), 5) << "it reaches towards the die";
+    EXPECT_GT(*std::ranges::max_element(seen), 25);
+
+    hint->setVisible(false);
+    Wait(0.1);
+    EXPECT_EQ(Changes([arrow] { return arrow->x(); }).first, 0) << "a hidden hint draws nothing";
+}
+
+} // namespace
+} // namespace ostrel::games
