@@ -161,6 +161,8 @@ void CallbreakPlayer::PlayUntil(const std::function<bool()>& isDone)
         if (actions > MostActions)
             throw DriverError("The game does not come to it");
         WaitUntil([&] { return isDone() || IsBidAsked() || !PlayableCards().isEmpty(); }, GamePatience);
+        if (isDone())
+            break;
         Act();
         Step();
     }
