@@ -343,10 +343,14 @@ void TKO_GamePlayScreenMediator::DealingCards(double totalTime)
         for (const QString& id : ids.mid(0, seats)) {
             if (!SeatOf(id) || !table)
                 continue;
-            if (totalTime > 0)
+            if (totalTime > 0) {
                 dealCardsSequence.InsertCallback(at, [deal, id, k] { deal(id, k); });
-            else
+                // The deck is gone once the own last card leaves it.
+                if (k == cards - 1 && IsMe(id))
+                    dealCardsSequence.InsertCallback(at, [this] { view->SetDeckActive(false); });
+            } else {
                 deal(id, k);
+            }
             at += timing.step;
         }
     }
