@@ -107,31 +107,52 @@ protected:
     void BeginAgain() { }
 };
 
+/// Frames: a game of the table's own three rounds, so that one odd frame is not the figure. Memory and growth: one
+/// whole game of a one-round table a match, the same for both, to fit the bench's time.
 class Callbreak : public test::CallbreakPlayer {
 protected:
     static inline const std::string Game = "Callbreak";
+    /// The deal's cards are placed and their faces laid out over its time, and shown a little after.
+    static constexpr double DealSeconds = 2;
 
     void Begin()
     {
-        // The frames are those of the table's own three rounds, so that one odd frame is not the figure; the
-        // twenty-five matches of the growth are one round each, to fit the bench's time.
-        const bool isGrowth =
-            std::string_view(testing::UnitTest::GetInstance()->current_test_info()->name()) == "Growth";
-        SetUpTables({{"rounds", isGrowth ? Json(1) : Json(nullptr)},
-                     {"pace", 0.3},
+        const bool isFrames =
+            std::string_view(testing::UnitTest::GetInstance()->current_test_info()->name()) == "Frames";
+        SetUpTables({{"pace", 0.3},
                      {"botsAfter", 1},
-                     {"timings", Json{{"roundStart", 2}, {"deal", 2}, {"turn", 8}, {"collect", 1}}}});
+                     {"timings", Json{{"roundStart", 2}, {"deal", DealSeconds}, {"turn", 8}, {"collect", 1}}}});
         OpenLobby();
-        PressTable("callbreak-10");
+        PressTable(isFrames ? "callbreak-10" : "callbreak-5");
         WaitForPanel(callbreak::TKO_PanelConstants::TKO_ScreenNames::GAMEPLAY_SCREEN_POTRAIT);
     }
     void WatchEvents(EventFrames& meter)
     {
         auto& game = Get<callbreak::TKO_GameSignals>();
-        meter.Watch(game.OnGameEventReceived, game.OnHandCompleted, game.OnRoundStarted);
+        auto& panels = Get<MVK_PanelSignals>();
+        // A seat's picture, the round's countdown and points, the seats' points after a scoreboard and its popup are
+        // shown in the frames after their events, and the deal places its cards over its time: those frames are
+        // measured too.
+        const auto measureFor = [this](int frames) { framesToMeasure = std::max(framesToMeasure, frames); };
+        opening.Listen(game.OnNewPlayerJoined, [measureFor](const auto&) { measureFor(3); });
+        opening.Listen(game.OnRoundStarted, [measureFor] { measureFor(3); });
+        opening.Listen(game.OnRoundEnded, [measureFor] { measureFor(3); });
+        opening.Listen(panels.OpenPanel, [measureFor](const auto&) { measureFor(3); });
+        opening.Listen(panels.ClearLayer, [measureFor](int) { measureFor(3); });
+        opening.Listen(game.OnDealCards, [this] { dealEnds = Clock::Get().Time() + DealSeconds; });
+        opening.Listen(test::AppRun::Stepping, [this] {
+            const bool isDealing = Clock::Get().Time() < dealEnds;
+            if (framesToMeasure > 0 || isDealing) {
+                framesToMeasure = std::max(framesToMeasure - 1, 0);
+                measureFrame.Dispatch();
+            }
+        });
+        meter.Watch(game.OnGameEventReceived, game.OnHandCompleted, game.OnRoundStarted, panels.OpenPanel,
+                    measureFrame);
     }
     void Play() { PlayToTheResult(); }
-    void AwaitResult() { }
+    /// The result popup settles before memory is read.
+    void AwaitResult() { Step(1); }
     void BeginAgain()
     {
         Press("playAgainButton");
@@ -139,6 +160,12 @@ protected:
             return !Panels().contains(callbreak::TKO_PanelConstants::TKO_PopupNames::RESULT_POPUP_PORTRAIT);
         });
     }
+
+private:
+    Owner opening;
+    Signal<> measureFrame;
+    int framesToMeasure = 0;
+    double dealEnds = 0;
 };
 
 class HandCricket : public test::HandCricketPlayer {

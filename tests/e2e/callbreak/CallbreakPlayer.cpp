@@ -152,16 +152,36 @@ bool CallbreakPlayer::Act()
 void CallbreakPlayer::PlayToTheResult()
 {
     using namespace TKO_PanelConstants::TKO_PopupNames;
-    const auto hasResult = [this] {
-        return Panels().contains(RESULT_POPUP_PORTRAIT) || Panels().contains(RESULT_POPUP_LANDSCAPE);
-    };
-    for (int actions = 0; !hasResult(); ++actions) {
+    PlayUntil([this] { return Panels().contains(RESULT_POPUP_PORTRAIT) || Panels().contains(RESULT_POPUP_LANDSCAPE); });
+}
+
+void CallbreakPlayer::PlayUntil(const std::function<bool()>& isDone)
+{
+    for (int actions = 0; !isDone(); ++actions) {
         if (actions > MostActions)
-            throw DriverError("The game does not end");
-        WaitUntil([&] { return hasResult() || IsBidAsked() || !PlayableCards().isEmpty(); }, GamePatience);
+            throw DriverError("The game does not come to it");
+        WaitUntil([&] { return isDone() || IsBidAsked() || !PlayableCards().isEmpty(); }, GamePatience);
+        if (isDone())
+            break;
         Act();
         Step();
     }
+}
+
+QStringList CallbreakPlayer::CelebratedSeats()
+{
+    QStringList seats;
+    for (QQuickItem* item : Flatten(&Find(Name("TKO_GamePlayScreenView")))) {
+        auto* seat = qobject_cast<TKO_PlayerSeatView*>(item);
+        if (!seat || !seat->SeatReserved)
+            continue;
+        const auto* animation = seat->property("winAnimationView").value<QQuickItem*>();
+        const auto* layout = animation ? animation->property("layout").value<QQuickItem*>() : nullptr;
+        if (layout && test::IsShown(layout))
+            seats.append(seat->PlayerId());
+    }
+    seats.sort();
+    return seats;
 }
 
 QStringList CallbreakPlayer::HandInGame()

@@ -37,6 +37,10 @@ protected:
     bool Act();
     /// Plays until the result popup shows.
     void PlayToTheResult();
+    /// Makes each bid and throw asked for until `isDone` holds.
+    void PlayUntil(const std::function<bool()>& isDone);
+    /// The seats whose winner's animation shows.
+    QStringList CelebratedSeats();
     /// The own hand as the game holds it, and as the sandbox does, each sorted.
     QStringList HandInGame();
     QStringList HandOfSandbox();

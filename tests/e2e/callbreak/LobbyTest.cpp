@@ -1,3 +1,4 @@
+#include "core/auth/MVK_IAuthService.h"
 #include "core/model/MVK_IAppModel.h"
 #include "driver/Finder.h"
 #include "e2e/callbreak/CallbreakPlayer.h"
@@ -14,9 +15,12 @@ TEST_F(CallbreakLobby, ListsTheTableTypesWithTheServersCountsAndJoinsATappedOne)
 {
     sandbox.SetConfig({{"onlineUsersCount", Json{{"isUserCountEnabled", true}, {"totalUserCountOffset", -5}}}},
                       "Callbreak");
+    // A player whose free games are counted sees those left of the day's.
+    sandbox.SetProfile({{"isProActive", true}, {"isFreeGameAvailable", true}, {"availableFreeGameCount", 3}});
     OpenLobby();
     QQuickItem& free = TableCell("callbreak-0");
     EXPECT_EQ(PartText(free, "joinAmountText"), Translated("Lobby_004"));
+    EXPECT_TRUE(Shows(Translated("Lobby_501") + " 3/5"));
     QQuickItem& paid = TableCell("callbreak-5");
     EXPECT_EQ(PartText(paid, "joinAmountText"), Translated("Lobby_005") + "  " + Rupees(5));
     EXPECT_TRUE(PartText(paid, "winAmountText").startsWith(Rupees(18)));
@@ -42,6 +46,31 @@ TEST_F(CallbreakLobby, ListsTheTableTypesWithTheServersCountsAndJoinsATappedOne)
     Press("Common_014");
     WaitForPanel(TKO_ScreenNames::LOBBY_SCREEN);
     EXPECT_EQ(Text("onlineCountText"), Translated("Home_011") + " 115");
+
+    PressTable("callbreak-0");
+    WaitForPanel(TKO_ScreenNames::GAMEPLAY_SCREEN_POTRAIT);
+    WaitUntil([this] { return sandbox.Count("Callbreak joinTable") == 2; });
+    EXPECT_EQ(sandbox.Last("Callbreak joinTable").body["tableTypeId"].AsText(), "callbreak-0");
+}
+
+TEST_F(CallbreakLobby, ATapOnceTheSessionHasRunOutSignsOutAndJoinsNothing)
+{
+    OpenLobby();
+    TableCell("callbreak-5");
+    // A table wants two hours of the session left: this one has a few seconds more.
+    const QString token = sandbox.Control("token", sandbox.Player({{"seconds", 2 * 3600 + 5}})).AsText();
+    Get<MVK_IAuthService>().SetAuthToken(token);
+    ASSERT_TRUE(Get<MVK_IAuthService>().IsTokenValid());
+    Step(10);
+    EXPECT_FALSE(Shows(Translated("Confirmation_016")));
+
+    PressTable("callbreak-5");
+    WaitFor("Confirmation_016");
+    Step(1);
+    EXPECT_EQ(sandbox.Count("Callbreak joinTable"), 0);
+    EXPECT_EQ(Panels().count(TKO_ScreenNames::GAMEPLAY_SCREEN_POTRAIT), 0);
+    Press("Confirmation_014");
+    WaitForPanel("LoginScreen");
 }
 
 TEST_F(CallbreakLobby, AUsedUpFreeTableCountsDownToMidnightAndJoinsNothing)

@@ -1,10 +1,12 @@
 #include "driver/Finder.h"
 #include "e2e/callbreak/CallbreakPlayer.h"
+#include "games/callbreak/TKO_GameSignals.h"
 #include "games/callbreak/cards/TKO_CardView.h"
 #include "games/callbreak/model/TKO_IGameModel.h"
 #include "platform/scene/Transform.h"
 
 #include <QLineF>
+#include <QPointer>
 
 namespace ostrel::test {
 namespace {
@@ -58,6 +60,53 @@ TEST_F(CallbreakTableEvents, AfterEveryEventOfASeededGameTheScreenShowsTheSandbo
     EXPECT_EQ(events.count("handEnded"), 26);
     EXPECT_EQ(events.count("gameEnded"), 1);
     EXPECT_GT(checks, 26 * 4);
+}
+
+TEST_F(CallbreakTableEvents, AnotherPlayersCardFliesFromTheirSeatToTheTrick)
+{
+    SetUpTables({{"seat", "PL3"}, {"rounds", 1}, {"pace", 0.3}, {"botsAfter", 1}, {"timings", Timings}});
+    OpenLobby();
+    PressTable("callbreak-5");
+    WaitForPanel(TKO_ScreenNames::GAMEPLAY_SCREEN_POTRAIT);
+    WaitUntil([this] { return Get<TKO_IGameModel>().CurrentTable(); });
+    const QString mine = Get<TKO_IGameModel>().MyPlayerID;
+    std::optional<std::pair<QString, QPointer<TKO_CardView>>> thrown;
+    // The trick's last card lands at once when the trick ends with it.
+    bool isTrickOver = false;
+    Owner watcher;
+    watcher.Listen(Get<TKO_GameSignals>().OnThrowCard,
+                   [&](const QString& player, TKO_CardView* card, double seconds, bool) {
+                       if (player != mine && seconds > 0) {
+                           thrown.emplace(player, card);
+                           isTrickOver = false;
+                       }
+                   });
+    watcher.Listen(Get<TKO_GameSignals>().OnHandCompleted, [&] { isTrickOver = true; });
+    // A frame into its flight, each is still nearer the seat it left than the trick's slot.
+    int checked = 0;
+    while (checked < 6 && !IsOver()) {
+        Act();
+        Step();
+        if (!thrown)
+            continue;
+        const auto [player, card] = *std::exchange(thrown, std::nullopt);
+        Step();
+        if (std::exchange(isTrickOver, false))
+            continue;
+        ASSERT_TRUE(card);
+        SCOPED_TRACE((player + " throws " + card->CardText()).toStdString());
+        const TKO_PlayerSeatView& seat = SeatOf(player);
+        const QPointF at = Transform::WorldPosition(card);
+        const QPointF from = Transform::WorldPosition(seat.property("throwCardContainer").value<QQuickItem*>());
+        const QPointF to = Transform::WorldPosition(seat.property("trickCardCell").value<QQuickItem*>());
+        EXPECT_GT(QLineF(from, to).length(), 50);
+        EXPECT_LT(QLineF(at, from).length(), QLineF(at, to).length());
+        ++checked;
+    }
+    EXPECT_EQ(checked, 6);
+    // And it comes to rest on the slot.
+    Step(1);
+    ExpectTheSandboxsTable();
 }
 
 TEST_F(CallbreakTableEvents, TheSecondRoundIsDealtWithTheFirstRoundsCardsLookingNew)

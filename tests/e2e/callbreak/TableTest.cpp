@@ -2,6 +2,7 @@
 #include "driver/Finder.h"
 #include "e2e/callbreak/CallbreakPlayer.h"
 #include "games/callbreak/cards/TKO_CardView.h"
+#include "games/callbreak/model/TKO_IGameModel.h"
 #include "games/common/chat/ChatPopup.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/signals/Owner.h"
@@ -148,6 +149,25 @@ TEST_F(CallbreakSeats, ALitCardDraggedFarEnoughUpIsPlayedAndAShortDragSlidesBack
     Drag(card, QPointF(0, -450));
     WaitUntil([this] { return sandbox.Count("Callbreak throwCard") == 1; });
     EXPECT_EQ(sandbox.Last("Callbreak throwCard").body["card"].AsText(), text);
+
+    // Once the player must follow a suit, a card that is not lit stays where it is however far it is dragged.
+    const QString mine = Get<TKO_IGameModel>().MyPlayerID;
+    TKO_CardView* unlit = nullptr;
+    PlayUntil([&] {
+        unlit = nullptr;
+        if (PlayableCards().isEmpty())
+            return false;
+        for (const TKO_PlayerCardCell* cell : SeatOf(mine).CardCells)
+            if (TKO_CardView* held = cell->CardView(); held && !held->IsHighlighted())
+                unlit = held;
+        return unlit != nullptr;
+    });
+    const int thrown = sandbox.Count("Callbreak throwCard");
+    const QPointF place = unlit->mapToScene(QPointF());
+    Drag(unlit, QPointF(0, -450));
+    Step(0.5);
+    EXPECT_EQ(sandbox.Count("Callbreak throwCard"), thrown);
+    EXPECT_EQ(unlit->mapToScene(QPointF()), place);
 }
 
 TEST_F(CallbreakSeats, TheSoundSwitchSilencesTheTableAndTheVibrationSwitchTheTurns)

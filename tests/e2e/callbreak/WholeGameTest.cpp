@@ -1,4 +1,5 @@
 #include "e2e/callbreak/CallbreakPlayer.h"
+#include "games/callbreak/model/TKO_IGameModel.h"
 
 namespace ostrel::test {
 namespace {
@@ -45,9 +46,39 @@ TEST_P(CallbreakGame, PlaysAWholeGameToTheResultAndThenAgain)
     WaitUntil([this] { return !PlayableCards().isEmpty(); }, 60);
     Screenshot(screen);
 
+    // The table's scoreboard button asks once, and rests until the answer opens the scoreboard.
+    const QString scoreboard = Form(SCOREBOARD_POPUP_PORTRAIT, SCOREBOARD_POPUP_LANDSCAPE);
+    sandbox.Intercept("Callbreak scoreboardRes", {.hold = true, .times = 1});
+    Press("scoreboardBoardButton");
+    Step(0.5);
+    EXPECT_EQ(sandbox.Count("Callbreak scoreboard"), 1);
+    EXPECT_FALSE(IsEnabled("scoreboardBoardButton"));
+    sandbox.Restore("Callbreak scoreboardRes");
+    WaitForPanel(scoreboard);
+    EXPECT_TRUE(IsEnabled("scoreboardBoardButton"));
+    Press(scoreboard + "/closeButton");
+    WaitUntilGone(scoreboard);
+
+    // The first round's end opens the scoreboard by itself, and the next deal closes it.
+    PlayUntil([&] { return Panels().contains(scoreboard); });
+    WaitForPanel(scoreboard);
+    WaitUntilGone(scoreboard, 30);
+    EXPECT_EQ(Get<TKO_IGameModel>().GameStatus(), "dealCards");
+    EXPECT_EQ(Table()["roundNo"].AsInt(), 2);
+
+    // The winners' seats celebrate before the result opens.
+    const QString result = Form(RESULT_POPUP_PORTRAIT, RESULT_POPUP_LANDSCAPE);
+    PlayUntil([&] { return !CelebratedSeats().isEmpty() || Panels().contains(result); });
+    EXPECT_FALSE(Panels().contains(result));
+    const Json ended = Table();
+    QStringList winners;
+    for (const Json& winner : ended["winners"].Items())
+        winners.append(winner.AsText());
+    winners.sort();
+    EXPECT_EQ(CelebratedSeats(), winners);
+
     PlayToTheResult();
     Step(1);
-    const QString result = Form(RESULT_POPUP_PORTRAIT, RESULT_POPUP_LANDSCAPE);
     Screenshot(result);
     const Json table = Table();
     EXPECT_EQ(table["status"].AsText(), "gameEnd");
@@ -55,7 +86,6 @@ TEST_P(CallbreakGame, PlaysAWholeGameToTheResultAndThenAgain)
     EXPECT_EQ(sandbox.Count("Callbreak handBid"), 2);
 
     Press(result + "/scoreboardButton");
-    const QString scoreboard = Form(SCOREBOARD_POPUP_PORTRAIT, SCOREBOARD_POPUP_LANDSCAPE);
     WaitForPanel(scoreboard);
     Step(1);
     Screenshot(scoreboard);

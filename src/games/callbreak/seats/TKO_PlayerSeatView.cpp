@@ -41,8 +41,13 @@ void TKO_PlayerSeatView::ReserveSeat(const QString& id, const MVK_PlayerInfoVo& 
     playerId = id;
     nameText->SetPlainText(playerInfoVo.GetName());
     // A picture not shown before is read whole to learn its size: a frame later, not in the busy frame of the join.
-    avatarShowing =
-        games::InTheNextFrame(*this, [this, picture = playerInfoVo.GetAvatarSprite()] { avatar->SetSource(picture); });
+    // Until then the seat shows none, rather than the last player's under the new name.
+    const QUrl picture = playerInfoVo.GetAvatarSprite();
+    avatarShowing.Stop();
+    if (avatar->Source() != picture) {
+        avatar->SetSource({});
+        avatarShowing = games::InTheNextFrame(*this, [this, picture] { avatar->SetSource(picture); });
+    }
     seatReservedPanel->setVisible(true);
     SeatReserved = true;
 }

@@ -343,10 +343,14 @@ void TKO_GamePlayScreenMediator::DealingCards(double totalTime)
         for (const QString& id : ids.mid(0, seats)) {
             if (!SeatOf(id) || !table)
                 continue;
-            if (totalTime > 0)
+            if (totalTime > 0) {
                 dealCardsSequence.InsertCallback(at, [deal, id, k] { deal(id, k); });
-            else
+                // The deck is gone once the own last card leaves it.
+                if (k == cards - 1 && IsMe(id))
+                    dealCardsSequence.InsertCallback(at, [this] { view->SetDeckActive(false); });
+            } else {
                 deal(id, k);
+            }
             at += timing.step;
         }
     }
@@ -527,9 +531,11 @@ void TKO_GamePlayScreenMediator::OnGetScoreboard(const TKO_ScoreBoardResVo& scor
             if (TKO_PlayerSeatView* seat = SeatOf(line.playerId))
                 seat->SetPoints(line.totalScore);
     });
-    // Opened in the next frame: a deal or the game's end that comes with it would close it unseen.
+    // Opened in the next frame: a deal or the game's end that comes with it would close it unseen, and building it in
+    // the frame of the event would make that the slowest of the round. A wait of no time would end in this frame's
+    // own step.
     scoreboardPopupTimer.Stop();
-    scoreboardPopupTimer = Schedule(0, [this] {
+    scoreboardPopupTimer = games::InTheNextFrame(*this, [this] {
         const bool landscape = gameModel->IsLandscapeOn();
         OpenPanel(TKO_ScoreboardPopVo(ByOrientation(landscape, TKO_PopupNames::SCOREBOARD_POPUP_PORTRAIT,
                                                     TKO_PopupNames::SCOREBOARD_POPUP_LANDSCAPE),

@@ -61,11 +61,14 @@ void TKO_RoundMediator::OnRoundStarted()
     // Shown a frame later: the round's start also seats the last player and clears the hands.
     starting = games::InTheNextFrame(*this, [this] {
         TKO_TableVo* current = gameModel->CurrentTable();
-        if (!current || gameModel->GameStatus() != TKO_GameStatus::ROUND_STARTED)
+        if (!current)
             return;
-        const double seconds = appModel->ServerTime.GetTimeSpan(current->timeout);
-        MVK_Debug::LogFormat("<TKO_RoundMediator/OnRoundStarted> RoundStartTimeout: {0}", seconds);
-        view->SetRoundStartTimeout(current->roundNo, std::max(seconds, 0.0));
+        // The points stand even when the round has moved on meanwhile; only its countdown is then too late.
+        if (gameModel->GameStatus() == TKO_GameStatus::ROUND_STARTED) {
+            const double seconds = appModel->ServerTime.GetTimeSpan(current->timeout);
+            MVK_Debug::LogFormat("<TKO_RoundMediator/OnRoundStarted> RoundStartTimeout: {0}", seconds);
+            view->SetRoundStartTimeout(current->roundNo, std::max(seconds, 0.0));
+        }
         for (auto seat = tableModel->Seats.begin(); seat != tableModel->Seats.end(); ++seat)
             if (const TKO_TablePlayerVo* player = seat.value() ? current->GetPlayer(seat.key()) : nullptr)
                 seat.value()->SetPoints(player->totalScore);
