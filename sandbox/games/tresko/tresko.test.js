@@ -315,13 +315,14 @@ describe('over the wire', () => {
       const entry = { event: name, payload: timeless };
       if (name === 'turnTimeout' || name === 'roundEnded') {
         const { record } = run('treskoTable');
-        const players = record.players.map(({ playerId, amount, seen, packed, allin, active }) => ({
+        const players = record.players.map(({ playerId, amount, seen, packed, allin, active, sidepot }) => ({
           playerId,
           amount,
           seen,
           packed,
           allin,
           active,
+          sidepot,
         }));
         const { potAmount, chaalAmount, limitAmount, currentTurn, gameStatus } = record;
         entry.table = { potAmount, chaalAmount, limitAmount, currentTurn, gameStatus, players };

@@ -34,10 +34,12 @@ struct HeldPlayer {
     bool packed = false;
     bool allin = false;
     bool active = false;
+    QString sidepot;
 
     void Fields(JsonFields& f)
     {
         f("playerId", playerId)("amount", amount)("seen", seen)("packed", packed)("allin", allin)("active", active);
+        f("sidepot", sidepot);
     }
 };
 
@@ -156,6 +158,7 @@ TEST_F(TreskoReplay, AWholeGameLeavesTheTableOnScreenAsTheServerHoldsItAtEveryTu
     ASSERT_GE(events.size(), 50);
     int compared = 0;
     int seatsCompared = 0;
+    int sidepotsShown = 0;
     for (qsizetype index = 0; index < events.size(); ++index) {
         const GameEvent& each = events[index];
         SCOPED_TRACE(Format("event {0}, {1}", index, each.event).toStdString());
@@ -189,6 +192,9 @@ TEST_F(TreskoReplay, AWholeGameLeavesTheTableOnScreenAsTheServerHoldsItAtEveryTu
             if (isTurn) {
                 EXPECT_EQ(mine.seen, theirs.seen) << theirs.playerId.toStdString();
             }
+            if (isTurn && theirs.allin) {
+                EXPECT_FLOAT_EQ(ToFloat(mine.sidepot), ToFloat(theirs.sidepot)) << theirs.playerId.toStdString();
+            }
         }
         if (!isTurn)
             continue;
@@ -206,10 +212,17 @@ TEST_F(TreskoReplay, AWholeGameLeavesTheTableOnScreenAsTheServerHoldsItAtEveryTu
             if (!state.isEmpty()) {
                 EXPECT_EQ(seat->State(), state) << theirs.playerId.toStdString();
             }
+            if (theirs.allin) {
+                ++sidepotsShown;
+                EXPECT_TRUE(seat->sidePotRect->isVisible()) << theirs.playerId.toStdString();
+                EXPECT_THAT(seat->sidePotInfoText->Text().toStdString(),
+                            testing::HasSubstr(ToCurrency(ToFloat(theirs.sidepot)).toStdString()));
+            }
         }
     }
     EXPECT_GE(compared, 40);
     EXPECT_GE(seatsCompared, 40);
+    EXPECT_GE(sidepotsShown, 1) << "the game goes all in";
 }
 
 TEST_F(TreskoReplay, AnEventBeforeAnyTableAboutNobodyOrUnreadableChangesNothing)
