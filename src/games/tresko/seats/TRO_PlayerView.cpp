@@ -303,7 +303,8 @@ void TRO_PlayerView::SetSidepotAmount(float amount, double time, double delay)
     const double y = cardsHangDown ? 55 : -55;
     const QString label = Texts::Of(*qmlEngine(this)).Get("TRO_Gameplay_031");
     const auto show = [this, label](const QString& color, double value) {
-        sidePotInfoText->SetText(Format("{0} {1}", label, Colored(color, ToCurrency(value))));
+        sidePotInfoText->SetText(
+            Format("{0} {1}", label, Colored(color, localizationService->LocalizeNumber(ToCurrency(value)))));
     };
     const QString color = CountColor(0, amount);
     Tween move =
