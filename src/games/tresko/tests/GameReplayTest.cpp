@@ -5,6 +5,7 @@
 #include "core/services/MVK_IAnalyticsService.h"
 #include "core/signals/MVK_AppSignals.h"
 #include "core/socket/MVK_SocketSignals.h"
+#include "games/common/tables/tests/MediatedContextView.h"
 #include "games/common/tables/tests/SeatedFakes.h"
 #include "games/common/tables/tests/SeatedViewFixture.h"
 #include "games/tresko/chat/TRO_ChatViews.h"
@@ -12,10 +13,8 @@
 #include "games/tresko/match/model/TRO_IGameModel.h"
 #include "games/tresko/seats/TRO_PlayerMediator.h"
 #include "games/tresko/table/TRO_GameplayScreenMediator.h"
-#include "platform/injection/Context.h"
 #include "platform/injection/Injector.h"
 #include "platform/json/JsonFields.h"
-#include "platform/scene/ContextView.h"
 #include "platform/text/Format.h"
 #include "support/Paths.h"
 #include "support/Printers.h"
@@ -78,28 +77,8 @@ std::string Describe(const TRO_JoinTableResponseVo& table)
         .toStdString();
 }
 
-class TableContext : public Context {
-public:
-    using Context::Context;
-
-protected:
-    void SetUpBindings() override
-    {
-        mediationBinder.Bind<TRO_GameplayScreenView, TRO_GameplayScreenMediator>();
-        mediationBinder.Bind<TRO_PlayerView, TRO_PlayerMediator>();
-    }
-};
-
-class TableContextView : public ContextView {
-public:
-    using ContextView::ContextView;
-
-protected:
-    std::unique_ptr<Context> CreateContext(std::shared_ptr<Injector> parent) override
-    {
-        return std::make_unique<TableContext>(std::move(parent));
-    }
-};
+using TableContextView = games::MediatedContextView<games::Mediated<TRO_GameplayScreenView, TRO_GameplayScreenMediator>,
+                                                    games::Mediated<TRO_PlayerView, TRO_PlayerMediator>>;
 
 class SilentAnalytics : public MVK_IAnalyticsService {
 public:
