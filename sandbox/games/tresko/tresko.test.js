@@ -302,7 +302,7 @@ describe('over the wire', () => {
 
   test('the events of a whole game, with the table as it stands at each turn, for the client to replay', async () => {
     const file = new URL('../../../src/games/tresko/tests/game.json', import.meta.url);
-    run('treskoSetup', { players: 4, seat: 2, rounds: 2, botMoves: ['see', 'chaal', 'raise'] });
+    run('treskoSetup', { players: 4, seat: 2, rounds: 3, botMoves: ['see', 'chaal', 'raise'] });
     const events = [];
     const TABLE_EVENTS =
       /^(joinTableRes|playerJoined|roundStarted|initialBet|dealCards|turnTimeout|player\w+|seeCardRes|revealCards|showdown|sideshow\w+|roundEnded|gameEnd|rebuyReq)$/;
@@ -315,26 +315,44 @@ describe('over the wire', () => {
       const entry = { event: name, payload: timeless };
       if (name === 'turnTimeout' || name === 'roundEnded') {
         const { record } = run('treskoTable');
-        const players = record.players.map(({ playerId, amount, seen, packed, allin, active }) => ({
+        const players = record.players.map(({ playerId, amount, seen, packed, allin, active, sidepot }) => ({
           playerId,
           amount,
           seen,
           packed,
           allin,
           active,
+          sidepot,
         }));
         const { potAmount, chaalAmount, limitAmount, currentTurn, gameStatus } = record;
         entry.table = { potAmount, chaalAmount, limitAmount, currentTurn, gameStatus, players };
       }
       events.push(entry);
     });
+    // The first round goes all in against the best hand, and is bought back; the second asks for a side show, and
+    // one asked of the player is taken.
+    run('treskoDeck', { hands: { PL1: ['AS', 'AD', 'AH'], PL2: ['2S', '3D', '5C'] } });
     await sitDown(multiplayer);
+    let asked = false;
+    let answered = '';
     for (let steps = 0; table().status !== 'gameEnd' && steps < 3000; steps++) {
       const state = table();
       const mine = state.seats.find(({ id }) => id === state.mySeat);
-      if (state.buttons.length === 0) advance(0.5);
-      else if (!mine.seen && state.roundNo === 1) await me.send('see');
-      else if (state.buttons.includes('chaal')) await me.send('chaal');
+      if (mine.rebuying && me.last('rebuyReq')?.playerId === mine.id) {
+        await me.send('rebuyRes', { tableType: buying(multiplayer), amount: multiplayer.minJoinAmount });
+      } else if (state.sideshow?.receive === mine.id && answered !== state.sideshow.start + state.roundNo) {
+        answered = state.sideshow.start + state.roundNo;
+        await me.send('sideshowRes', { accepted: state.roundNo >= 2 });
+      } else if (state.buttons.length === 0) advance(0.5);
+      else if (!mine.seen && state.roundNo <= 2) await me.send('see');
+      else if (state.roundNo === 1 && (state.buttons.includes('allin') || state.raise.maxRaise === mine.stack))
+        await me.send('allin');
+      else if (state.roundNo === 1 && state.buttons.includes('raise'))
+        await me.send('raise', { amount: state.raise.maxRaise });
+      else if (state.roundNo === 2 && !asked && state.buttons.includes('sideshow')) {
+        asked = true;
+        await me.send('sideshow');
+      } else if (state.buttons.includes('chaal')) await me.send('chaal');
       else if (state.buttons.includes('allin')) await me.send('allin');
       else await me.send('pack');
     }
@@ -343,7 +361,18 @@ describe('over the wire', () => {
     if (process.env.OSTREL_UPDATE_FIXTURES) writeFileSync(file, text);
     assert.equal(readFileSync(file, 'utf8'), text, 'run again with OSTREL_UPDATE_FIXTURES=1');
     const names = new Set(events.map(({ event }) => event));
-    for (const name of ['playerJoined', 'playerSeeCard', 'seeCardRes', 'revealCards', 'roundEnded', 'gameEnd']) {
+    for (const name of [
+      'playerJoined',
+      'playerSeeCard',
+      'seeCardRes',
+      'revealCards',
+      'playerAllin',
+      'sideshowResult',
+      'rebuyReq',
+      'playerRebuy',
+      'roundEnded',
+      'gameEnd',
+    ]) {
       assert.ok(names.has(name), name);
     }
   });

@@ -1,7 +1,6 @@
 #include "e2e/tresko/TreskoPlayer.h"
 #include "games/tresko/table/TRO_GameplayScreenView.h"
 
-#include "games/tresko/table/TRO_GameplayScreenView.h"
 #include <QPointer>
 
 namespace ostrel::test {

@@ -93,7 +93,8 @@ void TRO_BuyInPopupView::UpdateInternal(double deltaTime)
 void TRO_BuyInPopupView::SetButtonsInteractable(bool interactable)
 {
     closeButton->SetInteractable(interactable);
-    buyButton->SetInteractable(interactable);
+    // A wallet short of the least stays unable to buy, however often the quit question is turned down.
+    buyButton->SetInteractable(interactable && range.CanBuy());
 }
 
 void TRO_BuyInPopupMediator::OnRegister()

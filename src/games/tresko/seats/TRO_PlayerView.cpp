@@ -243,12 +243,12 @@ void TRO_PlayerView::SetStateInfo(const QString& formattedBetAmount)
     stateBetInfoText->SetText(formattedBetAmount);
 }
 
-void TRO_PlayerView::SetAmount(float amount, double time, double delay)
+void TRO_PlayerView::SetAmount(float amount, double time, double delay, std::optional<float> from)
 {
     TRO_PlayerVo* player = PlayerVo();
     if (!player)
         return;
-    const float start = ToFloat(player->amount);
+    const float start = from.value_or(ToFloat(player->amount));
     // An unchanged stack is on show already, or on its way there: a running count is left to finish.
     if (start == amount)
         return;
@@ -258,12 +258,12 @@ void TRO_PlayerView::SetAmount(float amount, double time, double delay)
                           [this](const QString& text) { ShowPlayerInfo(text); });
 }
 
-void TRO_PlayerView::BetAmount(float betAmount, double time, double delay)
+void TRO_PlayerView::BetAmount(float betAmount, double time, double delay, std::optional<float> from)
 {
     TRO_PlayerVo* player = PlayerVo();
     if (!player)
         return;
-    const float start = ToFloat(player->lastBetAmount);
+    const float start = from.value_or(ToFloat(player->lastBetAmount));
     player->lastBetAmount = AmountText(betAmount);
     stakeTween.Kill(true);
     stakeTween = CountUp(this, start, betAmount, CountColor(start, betAmount, false), time, delay,
@@ -303,7 +303,8 @@ void TRO_PlayerView::SetSidepotAmount(float amount, double time, double delay)
     const double y = cardsHangDown ? 55 : -55;
     const QString label = Texts::Of(*qmlEngine(this)).Get("TRO_Gameplay_031");
     const auto show = [this, label](const QString& color, double value) {
-        sidePotInfoText->SetText(Format("{0} {1}", label, Colored(color, ToCurrency(value))));
+        sidePotInfoText->SetText(
+            Format("{0} {1}", label, Colored(color, localizationService->LocalizeNumber(ToCurrency(value)))));
     };
     const QString color = CountColor(0, amount);
     Tween move =

@@ -11,6 +11,8 @@
 #include "ui/buttons/Button.h"
 #include "ui/pictures/Picture.h"
 
+#include <optional>
+
 #include <QPointer>
 #include <QQmlComponent>
 
@@ -91,10 +93,10 @@ public:
     void SetSeen();
     void SetState(const QString& newState, bool enableBlindIcon);
     void SetStateInfo(const QString& formattedBetAmount);
-    /// The stack counts to its new value.
-    void SetAmount(float amount, double time, double delay);
+    /// The stack counts to its new value, from `from` where the table already holds the new one.
+    void SetAmount(float amount, double time, double delay, std::optional<float> from = {});
     /// The stake counts to its new value, and a chip of it flies to the pot.
-    void BetAmount(float betAmount, double time, double delay);
+    void BetAmount(float betAmount, double time, double delay, std::optional<float> from = {});
     void SetSidepotAmount(float amount, double time, double delay);
     /// An action's key, or a chat message as it was written.
     void SetLastAction(const QString& lastAction, bool isMessage);

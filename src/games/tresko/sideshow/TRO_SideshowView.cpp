@@ -6,6 +6,7 @@
 #include "core/signals/MVK_AppSignals.h"
 #include "games/tresko/match/TRO_Constants.h"
 #include "games/tresko/match/rules/TRO_TableRules.h"
+#include "games/tresko/match/rules/TRO_TableUpdates.h"
 #include "platform/scene/Transform.h"
 
 namespace ostrel::tresko {
@@ -44,7 +45,7 @@ void TRO_SideshowView::OnSideshowStart(const TRO_SideshowStartResponseVo& start)
     if (!tableVo)
         return;
     gameplayButtonsView->SetButtonsInteractable(false);
-    tableVo->gameStatus = TRO_GameStatus::Sideshow;
+    ApplySideshowStart(*tableVo);
     const double seconds = appModel->ServerTime.GetTimeSpan(start.timeout);
     MVK_Debug::LogFormat("<TRO_SideshowPopupMediator/OnSideshowStart> Sideshow Start Timeout: {0}", seconds);
     sideshowStartTimeout = std::max(seconds - 0.5, 0.0);
@@ -100,7 +101,7 @@ void TRO_SideshowView::OnSideshowAccepted(const TRO_SideshowResultResponseVo& re
 {
     if (!tableVo)
         return;
-    tableVo->gameStatus = TRO_GameStatus::Playing;
+    ApplySideshowOutcome(*tableVo);
     const double seconds = SecondsTo(result.timeout);
     const bool isOwn = tableVo->IsMe(result.startPlayerId) || tableVo->IsMe(result.receivePlayerId);
     MVK_Debug::LogFormat("<TRO_SideshowPopupMediator/OnSideshowAccepted> Sideshow {0} Timeout: {1}",
@@ -134,7 +135,7 @@ void TRO_SideshowView::OnSideshowRejected(const TRO_SideshowRejectedResponseVo& 
 {
     if (!tableVo)
         return;
-    tableVo->gameStatus = TRO_GameStatus::Playing;
+    ApplySideshowOutcome(*tableVo);
     if (TRO_PlayerView* asked = SeatOf(rejected.receivePlayerId))
         asked->SetTurn({}, 0, false);
     const double seconds = SecondsTo(rejected.timeout);
@@ -148,9 +149,9 @@ void TRO_SideshowView::OnSideshowRejected(const TRO_SideshowRejectedResponseVo& 
 void TRO_SideshowView::OnPlayerPack(const QString& playerId)
 {
     Q_UNUSED(playerId);
-    if (!tableVo || tableVo->gameStatus != TRO_GameStatus::Sideshow || tableVo->currentTurn == receivePlayerId)
+    if (!tableVo || !EndsSideshow(*tableVo, receivePlayerId))
         return;
-    tableVo->gameStatus = TRO_GameStatus::Playing;
+    ApplySideshowOutcome(*tableVo);
     ResetSideshow();
 }
 

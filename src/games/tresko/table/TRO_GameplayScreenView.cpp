@@ -260,30 +260,21 @@ void TRO_GameplayScreenView::SetInitialBets(const TRO_InitialBetResponseVo& reco
     if (tableVo.IsGameOver())
         return;
     roundView->StartRound();
-    tableVo.gameStatus = TRO_GameStatus::InitialBet;
     const double seconds = SecondsTo(record.timeout);
     MVK_Debug::LogFormat("<TRO_GameplayScreenView/SetInitialBets> InitialBetTimeout: {0}", seconds);
     const double step = std::max(seconds, 0.0) / 3;
-    const float boot = ToFloat(tableVo.chaalAmount);
-    float pot = 0;
-    for (const TRO_PlayerVo& player : std::as_const(tableVo.players)) {
-        if (!player.active)
-            continue;
-        pot += boot;
+    // The table takes the boot at once, an unseen player's too, and the seats and the pot count from what they held.
+    const TRO_JoinTableResponseVo before = tableVo;
+    const float boot = ApplyInitialBet(tableVo);
+    for (const TRO_PlayerVo& player : before.players) {
         TRO_PlayerView* seat = GetPlayerView(player.playerId);
-        const QString id = player.playerId;
-        if (!seat || seat->GetPlayerId() != id) {
-            // Still written, so that the bar's sums hold for an unseen player.
-            TRO_PlayerVo* unseated = tableVo.GetPlayer(id);
-            unseated->amount = AmountText(ToFloat(unseated->amount) - boot);
-            unseated->lastBetAmount = AmountText(boot);
+        if (!player.active || !seat || seat->GetPlayerId() != player.playerId)
             continue;
-        }
-        seat->SetAmount(ToFloat(player.amount) - boot, step, 0);
-        seat->BetAmount(boot, step, 0);
+        seat->SetAmount(ToFloat(player.amount) - boot, step, 0, ToFloat(player.amount));
+        seat->BetAmount(boot, step, 0, ToFloat(player.lastBetAmount));
     }
     audioService->PlaySFX(TRO_AudioConstants::BootAmountCollection);
-    SetPotAmount(pot, step, 2 * step);
+    SetPotAmount(ToFloat(tableVo.potAmount), step, 2 * step, ToFloat(before.potAmount));
 }
 
 void TRO_GameplayScreenView::DealCards(const TRO_DealCardsResponseVo& record)
@@ -608,9 +599,9 @@ QString TRO_GameplayScreenView::GetRaiseAmount() const
     return gameplayButtonsView->GetRaiseAmount(tableVo.limitAmount);
 }
 
-void TRO_GameplayScreenView::SetPotAmount(float target, double time, double delay)
+void TRO_GameplayScreenView::SetPotAmount(float target, double time, double delay, std::optional<float> from)
 {
-    const float start = ToFloat(tableVo.potAmount);
+    const float start = from.value_or(ToFloat(tableVo.potAmount));
     // An unchanged pot is on show already, or on its way there: a running count is left to finish.
     if (start == target)
         return;

@@ -14,6 +14,8 @@
 #include "platform/tween/Tween.h"
 #include "ui/effects/Confetti.h"
 
+#include <optional>
+
 namespace ostrel::tresko {
 
 class TRO_IGameModel;
@@ -123,7 +125,7 @@ private:
     void OnCardsDealt();
     void SetCommonCard(const QString& card);
     void DealCommonCards(bool cardPassed);
-    void SetPotAmount(float target, double time, double delay);
+    void SetPotAmount(float target, double time, double delay, std::optional<float> from = {});
     void RoundOver();
     void GameOver();
     void Reset();

@@ -1,5 +1,19 @@
+#include "core/extensions/MVK_CurrencyExtensions.h"
 #include "core/extensions/MVK_StringExtensions.h"
-#include "games/tresko/match/rules/TRO_TableUpdates.h"
+#include "core/requests/MVK_PanelSignals.h"
+#include "core/scheduling/MVK_ICoroutineService.h"
+#include "core/services/MVK_IAnalyticsService.h"
+#include "core/signals/MVK_AppSignals.h"
+#include "core/socket/MVK_SocketSignals.h"
+#include "games/common/tables/tests/MediatedContextView.h"
+#include "games/common/tables/tests/SeatedFakes.h"
+#include "games/common/tables/tests/SeatedViewFixture.h"
+#include "games/tresko/chat/TRO_ChatViews.h"
+#include "games/tresko/match/TRO_GameSignals.h"
+#include "games/tresko/match/model/TRO_IGameModel.h"
+#include "games/tresko/seats/TRO_PlayerMediator.h"
+#include "games/tresko/table/TRO_GameplayScreenMediator.h"
+#include "platform/injection/Injector.h"
 #include "platform/json/JsonFields.h"
 #include "platform/text/Format.h"
 #include "support/Paths.h"
@@ -19,10 +33,12 @@ struct HeldPlayer {
     bool packed = false;
     bool allin = false;
     bool active = false;
+    QString sidepot;
 
     void Fields(JsonFields& f)
     {
         f("playerId", playerId)("amount", amount)("seen", seen)("packed", packed)("allin", allin)("active", active);
+        f("sidepot", sidepot);
     }
 };
 
@@ -61,22 +77,76 @@ std::string Describe(const TRO_JoinTableResponseVo& table)
         .toStdString();
 }
 
-// The table on screen is what the server holds after every event, when each is written in as the screen writes it.
-TEST(TreskoReplay, AWholeGameLeavesTheTableAsTheServerHoldsItAtEveryTurn)
+using TableContextView = games::MediatedContextView<games::Mediated<TRO_GameplayScreenView, TRO_GameplayScreenMediator>,
+                                                    games::Mediated<TRO_PlayerView, TRO_PlayerMediator>>;
+
+class SilentAnalytics : public MVK_IAnalyticsService {
+public:
+    void Initialize() override { }
+    void Login(const QString&, const QString&, const QString&, const QString&) override { }
+    void RegistrationCompleted() override { }
+    void BonusClaimed() override { }
+    void TutorialCompleted() override { }
+    void Shared() override { }
+    void Invited() override { }
+    void LevelAchieved() override { }
+    void Purchased(const QString&, const QString&) override { }
+    void LogEvent(const QString&, const QString&) override { }
+    void InstallRegistered(const QString&, const QString&, const QString&) override { }
+};
+
+/// The table screen with its mediator, fed over the connection with the events that the sandbox sent.
+class TreskoReplay : public games::SeatedViewFixture {
+protected:
+    TreskoReplay()
+        : SeatedViewFixture("Ostrel.Tresko", "Item { objectName: 'holder'; anchors.fill: parent }")
+    {
+        Injector& injector = *stage.GetInjector();
+        sockets->connection.id = "Tresko";
+        injector.Share<MVK_ISocketService>(sockets);
+        injector.Share<MVK_ILocalizationService>(std::make_shared<games::FakeTexts>());
+        injector.Share<MVK_IAudioService>(std::make_shared<games::FakeAudio>());
+        injector.Share<MVK_IAppModel>(std::make_shared<games::FakeAppModel>());
+        injector.Share<MVK_IAnalyticsService>(std::make_shared<SilentAnalytics>());
+        injector.Share<MVK_ICoroutineService>(std::make_shared<MVK_ICoroutineService>());
+        injector.Share<TRO_IGameModel>(model);
+        injector.Share<TRO_GameSignals>(std::make_shared<TRO_GameSignals>());
+        injector.BindSingleton<TRO_ChatTable>().CrossContext();
+        injector.BindSingleton<MVK_SocketSignals>().CrossContext();
+        injector.BindSingleton<MVK_PanelSignals>().CrossContext();
+        injector.BindSingleton<MVK_AppSignals>().CrossContext();
+        auto* context = new TableContextView(Find<QQuickItem>("holder"));
+        stage.Adopt(context);
+        screen = stage.Instantiate<TRO_GameplayScreenView>(QString("QX_GameplayScreen_Bundle"), context);
+        Wait(0.02);
+    }
+
+    ~TreskoReplay() override { EndLifetime(); }
+
+    std::shared_ptr<games::FakeSocketService> sockets = std::make_shared<games::FakeSocketService>();
+    std::shared_ptr<TRO_IGameModel> model = std::make_shared<TRO_GameModel>();
+    TRO_GameplayScreenView* screen = nullptr;
+};
+
+// The table on screen is what the server holds after every event that the connection hands to the screen.
+TEST_F(TreskoReplay, AWholeGameLeavesTheTableOnScreenAsTheServerHoldsItAtEveryTurn)
 {
     QFile file(test::SourcePath("src/games/tresko/tests/game.json"));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const auto events = FromJson<QList<GameEvent>>(QString::fromUtf8(file.readAll()));
     ASSERT_GE(events.size(), 50);
-    TRO_JoinTableResponseVo table;
     int compared = 0;
+    int seatsCompared = 0;
+    int sidepotsShown = 0;
     for (qsizetype index = 0; index < events.size(); ++index) {
         const GameEvent& each = events[index];
         SCOPED_TRACE(Format("event {0}, {1}", index, each.event).toStdString());
-        ApplyTableEvent(table, each.event, MVK_SocketVo::Received("Tresko", each.payload));
+        sockets->connection.Deliver(each.event, each.payload.Dump());
+        Wait(0.02);
         if (!each.table)
             continue;
         ++compared;
+        const TRO_JoinTableResponseVo& table = screen->TableVo();
         const HeldTable& held = *each.table;
         SCOPED_TRACE(Describe(table));
         EXPECT_EQ(table.gameStatus, held.gameStatus);
@@ -101,9 +171,63 @@ TEST(TreskoReplay, AWholeGameLeavesTheTableAsTheServerHoldsItAtEveryTurn)
             if (isTurn) {
                 EXPECT_EQ(mine.seen, theirs.seen) << theirs.playerId.toStdString();
             }
+            if (isTurn && theirs.allin) {
+                EXPECT_FLOAT_EQ(ToFloat(mine.sidepot), ToFloat(theirs.sidepot)) << theirs.playerId.toStdString();
+            }
+        }
+        if (!isTurn)
+            continue;
+        // What the seats show, once their counts have run.
+        Wait(1.5);
+        for (const HeldPlayer& theirs : held.players) {
+            const TRO_PlayerView* seat = screen->GetPlayerView(theirs.playerId);
+            if (!seat || seat->GetPlayerId() != theirs.playerId)
+                continue;
+            ++seatsCompared;
+            EXPECT_THAT(seat->playerInfoText->Text().toStdString(),
+                        testing::HasSubstr(ToCurrency(ToFloat(theirs.amount)).toStdString()))
+                << theirs.playerId.toStdString();
+            const QString state = theirs.allin ? "All In" : theirs.packed ? "Packed" : "";
+            if (!state.isEmpty()) {
+                EXPECT_EQ(seat->State(), state) << theirs.playerId.toStdString();
+            }
+            if (theirs.allin) {
+                ++sidepotsShown;
+                EXPECT_TRUE(seat->sidePotRect->isVisible()) << theirs.playerId.toStdString();
+                EXPECT_THAT(seat->sidePotInfoText->Text().toStdString(),
+                            testing::HasSubstr(ToCurrency(ToFloat(theirs.sidepot)).toStdString()));
+            }
         }
     }
     EXPECT_GE(compared, 40);
+    EXPECT_GE(seatsCompared, 40);
+    EXPECT_GE(sidepotsShown, 1) << "the game goes all in";
+}
+
+TEST_F(TreskoReplay, AnEventBeforeAnyTableAboutNobodyOrUnreadableChangesNothing)
+{
+    sockets->connection.Deliver("turnTimeout", R"({"playerId": "PL1", "gameStatus": "playing"})");
+    sockets->connection.Deliver("initialBet", "{}");
+    EXPECT_FALSE(screen->HasTable());
+    EXPECT_EQ(screen->TableVo().gameStatus, "");
+
+    sockets->connection.Deliver("roundStarted", R"({"tableId": "T1", "myPlayerId": "PL2", "gameStatus": "roundStarted",
+        "potAmount": "0.00", "chaalAmount": "1.00", "limitAmount": "500.00", "hidden": true,
+        "players": [{"playerId": "PL1", "userId": "bot", "amount": "100.00", "active": true},
+                    {"playerId": "PL2", "userId": "me", "amount": "50.00", "active": true}]})");
+    ASSERT_TRUE(screen->HasTable());
+    const TRO_JoinTableResponseVo before = screen->TableVo();
+    sockets->connection.Deliver("playerPack", R"({"playerId": "PL9"})");
+    sockets->connection.Deliver("playerPack", R"({"playerId": {"nested": 1}})");
+    sockets->connection.Deliver("playerChaal", R"({"playerId": "PL9", "playerAmount": "1", "amount": "1",
+        "potAmount": "2", "chaalAmount": "1"})");
+    Wait(0.1);
+    const TRO_JoinTableResponseVo& after = screen->TableVo();
+    ASSERT_EQ(after.players.size(), 2);
+    for (qsizetype seat = 0; seat < 2; ++seat) {
+        EXPECT_TRUE(after.players[seat].active);
+        EXPECT_EQ(after.players[seat].amount, before.players[seat].amount);
+    }
 }
 
 } // namespace

@@ -145,7 +145,7 @@ TEST_F(TreskoPopups, BuyInTheRangeRunsFromTheTablesLeastToWhatTheWalletAndPotLim
     EXPECT_EQ(closed, 1);
 }
 
-TEST_F(TreskoPopups, BuyInAtTheTopOfAFractionalWalletTheWholeWalletIsSentAndAMostBelowTheLeastBuysNothing)
+TEST_F(TreskoPopups, BuyInAtTheTopOfAFractionalWalletTheWholeWalletIsSentAndAMostBelowTheLeastBuysNothingEvenAfterNo)
 {
     auto* popup = Open("350.5", "0");
     popup->cashSlider->SetValue(5000);
@@ -158,6 +158,14 @@ TEST_F(TreskoPopups, BuyInAtTheTopOfAFractionalWalletTheWholeWalletIsSentAndAMos
     auto* poor = Open("99.9", "0");
     EXPECT_THAT(Text("most").toStdString(), HasSubstr("99"));
     EXPECT_FALSE(poor->buyButton->IsInteractable());
+    Click(poor->closeButton);
+    ASSERT_EQ(opened.size(), 1);
+    std::dynamic_pointer_cast<MVK_ConfirmationPopupVo>(opened[0])->OnNoButtonClicked();
+    EXPECT_TRUE(poor->closeButton->IsInteractable());
+    EXPECT_FALSE(poor->buyButton->IsInteractable()) << "staying on does not let a short wallet buy";
+    EXPECT_FALSE(poor->cashSlider->IsInteractable());
+    Click(poor->buyButton);
+    EXPECT_TRUE(Sent().isEmpty());
 }
 
 TEST_F(TreskoPopups, BuyInARebuyCountsDownOnItsButtonAndClosesUnansweredWhenTheTimeRunsOut)

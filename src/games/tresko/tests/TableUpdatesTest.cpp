@@ -88,23 +88,5 @@ TEST(TreskoUpdates, AllInSideShowAndRebuy)
     EXPECT_FALSE(both.packed);
 }
 
-MVK_SocketVo Event(const char* json)
-{
-    return MVK_SocketVo::Received("Tresko", Json::Parse(QString::fromUtf8(json)));
-}
-
-TEST(TreskoUpdates, AnEventBeforeAnyTableOrAboutNobodyChangesNothing)
-{
-    TRO_JoinTableResponseVo table;
-    EXPECT_FALSE(ApplyTableEvent(table, "turnTimeout", Event(R"({"playerId": "PL1", "gameStatus": "playing"})")));
-    EXPECT_EQ(table.gameStatus, "");
-
-    table = StartedRound();
-    EXPECT_TRUE(ApplyTableEvent(table, "playerPack", Event(R"({"playerId": "PL9"})")));
-    EXPECT_TRUE(table.players[0].active && table.players[1].active);
-    EXPECT_FALSE(ApplyTableEvent(table, "maintenance", Event("{}"))) << "not an event of the table's";
-    EXPECT_FALSE(ApplyTableEvent(table, "playerPack", Event(R"({"playerId": {"nested": 1}})")));
-}
-
 } // namespace
 } // namespace ostrel::tresko

@@ -2,9 +2,7 @@
 
 #include "core/extensions/MVK_StringExtensions.h"
 #include "core/logging/MVK_Debug.h"
-#include "core/socket/ReadEvent.h"
 #include "games/tresko/match/TRO_Constants.h"
-#include "games/tresko/match/protocol/TRO_SocketConstants.h"
 #include "platform/text/Format.h"
 
 namespace ostrel::tresko {
@@ -191,73 +189,6 @@ void NormalizePlayer(TRO_PlayerVo& player)
 {
     if (player.packed && player.allin)
         player.packed = false;
-}
-
-bool ApplyTableEvent(TRO_JoinTableResponseVo& table, const QString& event, const MVK_SocketVo& envelope)
-{
-    using namespace TRO_SocketConstants::TRO_ResponseEndpoints;
-    const auto apply = [&]<class Record>(auto change) {
-        const std::optional<Record> record = ReadEvent<Record>(envelope);
-        if (record)
-            change(*record);
-        return record.has_value();
-    };
-    if (event == JoinTable || event == RoundStarted) {
-        return apply.operator()<TRO_JoinTableResponseVo>([&](const TRO_JoinTableResponseVo& whole) {
-            table = whole;
-            for (TRO_PlayerVo& player : table.players)
-                NormalizePlayer(player);
-        });
-    }
-    // Nothing can be written into a table that has not come yet.
-    if (table.players.isEmpty() && table.tableId.isEmpty()) {
-        MVK_Debug::LogWarningFormat("<TRO_TableUpdates/ApplyTableEvent> Ignoring '{0}' before any table.", event);
-        return false;
-    }
-    if (event == PlayerJoined)
-        return apply.operator()<TRO_PlayerVo>([&](const TRO_PlayerVo& player) { table.AddPlayer(player); });
-    if (event == LeaveTable)
-        return apply.operator()<TRO_LeaveTableResponseVo>([&](const auto& left) { table.RemovePlayer(left.playerId); });
-    if (event == InitialBet)
-        return apply.operator()<TRO_InitialBetResponseVo>([&](const auto&) { ApplyInitialBet(table); });
-    if (event == DealCards)
-        return apply.operator()<TRO_DealCardsResponseVo>([&](const auto& deal) { ApplyDealCards(table, deal); });
-    if (event == TurnTimeout)
-        return apply.operator()<TRO_TurnTimeoutResponseVo>([&](const auto& turn) { ApplyTurn(table, turn); });
-    // A pack that ends a side show early is the side show's to judge, since only it knows who was asked.
-    if (event == Pack)
-        return apply.operator()<TRO_PackResponseVo>([&](const auto& pack) { ApplyPack(table, pack.playerId); });
-    if (event == Chaal || event == Raise) {
-        return apply.operator()<TRO_ChaalResponseVo>([&](const auto& bet) {
-            ApplyBet(table, bet.playerId, bet.playerAmount, bet.amount, bet.potAmount, bet.chaalAmount);
-        });
-    }
-    if (event == AllIn)
-        return apply.operator()<TRO_AllInResponseVo>([&](const auto& allIn) { ApplyAllIn(table, allIn); });
-    if (event == See)
-        return apply.operator()<TRO_SeenResponseVo>([&](const auto& seen) { ApplySeen(table, seen.playerId); });
-    if (event == SeenCards)
-        return apply.operator()<TRO_SeeCardsResponseVo>([&](const auto& cards) { ApplyOwnCards(table, cards); });
-    if (event == RevealCards)
-        return apply.operator()<TRO_RevealCardsResponseVo>(
-            [&](const auto& reveal) { ApplyRevealCards(table, reveal); });
-    if (event == SideshowStart) {
-        ApplySideshowStart(table);
-        return true;
-    }
-    if (event == SideshowAccepted || event == SideshowResult || event == SideshowRejected) {
-        ApplySideshowOutcome(table);
-        return true;
-    }
-    if (event == RoundEnded)
-        return apply.operator()<TRO_RoundEndedResponseVo>([&](const auto& end) { ApplyRoundEnded(table, end); });
-    if (event == GameEnded) {
-        table.gameStatus = TRO_GameStatus::GameEnd;
-        return true;
-    }
-    if (event == RebuyResponse)
-        return apply.operator()<TRO_RebuyResponseVo>([&](const auto& rebuy) { ApplyRebuy(table, rebuy); });
-    return false;
 }
 
 } // namespace ostrel::tresko

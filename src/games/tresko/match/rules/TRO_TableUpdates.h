@@ -36,10 +36,6 @@ bool EndsSideshow(const TRO_JoinTableResponseVo& table, const QString& receivePl
 /// A player who comes both packed and all in is all in.
 void NormalizePlayer(TRO_PlayerVo& player);
 
-/// Writes one event of the table's connection into the table, as the table screen does: a whole table replaces it,
-/// the rest patch it. False for an event that changes nothing of the table, or that could not be read.
-bool ApplyTableEvent(TRO_JoinTableResponseVo& table, const QString& event, const MVK_SocketVo& envelope);
-
 /// An amount as the table keeps it: the shortest text that reads back the same.
 QString AmountText(float amount);
 
