@@ -65,6 +65,7 @@ export function addTableControl({ control, players }, hall) {
       name: seat.player.profile.name,
       stack: toDecimalText(seat.stack),
       cards: seat.cards,
+      sidepot: toDecimalText(seat.sidepot ?? 0),
       ...Object.fromEntries(['active', 'seen', 'allin', 'packed', 'rebuying'].map((flag) => [flag, seat[flag]])),
     })),
     record: wire.tableRecord(table, mine.player),

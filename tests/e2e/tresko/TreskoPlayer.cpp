@@ -198,6 +198,36 @@ void TreskoPlayer::ExpectTableAsSandbox()
     }
 }
 
+void TreskoPlayer::ExpectSeatsAsSandbox()
+{
+    const Json table = Table();
+    for (const Json& seat : table["seats"].Items()) {
+        const QString id = seat["id"].AsText();
+        const TRO_PlayerView* view = Screen().GetPlayerView(id);
+        if (!view || view->GetPlayerId() != id) {
+            ADD_FAILURE() << "no seat shows " << id.toStdString();
+            continue;
+        }
+        const std::string who = id.toStdString();
+        const QString stack = ToCurrency(ToFloat(seat["stack"].AsText()));
+        EXPECT_TRUE(view->playerInfoText->PlainText().contains(stack))
+            << who << "'s stack reads " << view->playerInfoText->PlainText().toStdString() << ", not "
+            << stack.toStdString();
+        // A hand turned up at a round's end reads as seen, all in or not.
+        const bool isAllIn = seat["allin"].AsBool() && table["status"].AsText() != "roundEnded";
+        const QString state = isAllIn ? "All In" : seat["packed"].AsBool() ? "Packed" : "";
+        if (!state.isEmpty()) {
+            EXPECT_EQ(view->State(), state) << who;
+        }
+        const float sidepot = ToFloat(seat["sidepot"].AsText());
+        EXPECT_EQ(view->sidePotRect->isVisible(), sidepot > 0) << who << "'s side pot";
+        if (sidepot > 0) {
+            EXPECT_TRUE(view->sidePotInfoText->PlainText().contains(ToCurrency(sidepot)))
+                << who << "'s side pot reads " << view->sidePotInfoText->PlainText().toStdString();
+        }
+    }
+}
+
 void TreskoPlayer::ExpectBannerClearOfSeats()
 {
     WaitFor("TRO_WinnerView");

@@ -39,6 +39,8 @@ protected:
     void PlayToTheEnd(const QString& bet = "chaal");
     /// Whether the screen shows what the sandbox holds: pot, stacks, turn, and the bar.
     void ExpectTableAsSandbox();
+    /// Whether each seat, once its counts have run, reads as the sandbox's: stack, "Packed" or "All In", side pot.
+    void ExpectSeatsAsSandbox();
     /// Once it has popped up, the winner's banner lies whole on the screen and leaves every seated player's picture
     /// and name in sight.
     void ExpectBannerClearOfSeats();
