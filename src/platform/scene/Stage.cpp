@@ -87,6 +87,7 @@ public:
     /// The one that asked for it last; when it goes untaken, so does the copy.
     QPointer<QObject> owner;
     bool isOwned = false;
+    bool isBesideScene = false;
 
     bool IsOrphaned() const { return isOwned && !owner; }
 
@@ -273,18 +274,35 @@ void Stage::BuildSpare(QQmlComponent* component, bool besideScene, QObject* owne
     if (it != spares.end()) {
         (*it)->owner = owner;
         (*it)->isOwned = owner;
+        (*it)->isBesideScene = besideScene;
         spares.move(it - spares.begin(), spares.size() - 1);
         return;
     }
     auto spare = std::make_shared<SpareBuild>(component, spareLayer);
     spare->owner = owner;
     spare->isOwned = owner;
+    spare->isBesideScene = besideScene;
     QQmlContext* context = component->creationContext();
     const auto lent = spareBuilder->Lend();
     component->create(*spare, context ? context : component->engine()->rootContext());
     spares.append(spare);
     while (spares.size() > MaxSpares)
         spares.removeFirst();
+}
+
+Stage::SpareCount Stage::CountSpares() const
+{
+    SpareCount count;
+    for (const auto& spare : spares) {
+        ++(spare->isBesideScene ? count.besideScene : count.forMainScene);
+        count.unfinished += spare->isLoading();
+    }
+    return count;
+}
+
+void Stage::DropSpares()
+{
+    spares.clear();
 }
 
 QQuickItem* Stage::TakeSpare(QQmlComponent* component, QQuickItem* parent)

@@ -78,6 +78,17 @@ public:
     void UnloadScene(const QString& name);
     bool IsSceneLoaded(const QString& name) const { return scenes.value(name); }
 
+    /// The spares kept now, built or on their way: the main scene's panels, and those asked for beside another scene.
+    struct SpareCount {
+        int forMainScene = 0;
+        int besideScene = 0;
+        /// Of both, those still being built.
+        int unfinished = 0;
+    };
+    SpareCount CountSpares() const;
+    /// Lets every spare go, so that what they cost can be told; each is built again when it is next asked for.
+    void DropSpares();
+
 private:
     friend class SceneObject;
 

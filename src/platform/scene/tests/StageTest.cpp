@@ -44,13 +44,20 @@ class Built : public Probe {
 
 public:
     static inline int count = 0;
+    static inline int alive = 0;
+
+    ~Built() override { alive -= isComplete; }
 
 protected:
     void componentComplete() override
     {
         Probe::componentComplete();
         ++count;
+        alive += isComplete = true;
     }
+
+private:
+    bool isComplete = false;
 };
 
 struct ProbeMediator : Mediator {
@@ -303,6 +310,39 @@ TEST_F(StageTest, ASceneKeepsTheSpareItAsksForAndIsFreedInAFrameThatBuildsNothin
     EXPECT_TRUE(inScene) << "freed in the frame that built the panel";
     clock.Step();
     EXPECT_FALSE(inScene);
+}
+
+TEST_F(StageTest, SparesAreCountedApartForTheMainSceneAndBesideAnotherAndCanBeLetGo)
+{
+    Add("GameScene", R"(Root { })");
+    Add("Panel", R"(Built { objectName: "b" })");
+    Add("Other", R"(Built { objectName: "o" })");
+    const auto count = [this] {
+        const Stage::SpareCount spares = stage.CountSpares();
+        return std::pair(spares.forMainScene, spares.besideScene);
+    };
+    Built::alive = 0;
+    stage.BuildSpare(&stage.GetTemplates().Get("Panel"));
+    stage.BuildSpare(&stage.GetTemplates().Get("Other"));
+    EXPECT_EQ(stage.CountSpares().unfinished, 2);
+    for (int frame = 0; frame < 10; ++frame)
+        clock.Step();
+    EXPECT_EQ(count(), std::pair(2, 0));
+    EXPECT_EQ(stage.CountSpares().unfinished, 0);
+    EXPECT_EQ(Built::alive, 2);
+
+    stage.DropSpares();
+    EXPECT_EQ(count(), std::pair(0, 0));
+    EXPECT_EQ(Built::alive, 0) << "freed, not kept out of sight";
+
+    // The main scene's are off while a game is loaded beside it; the game's own are kept.
+    stage.BuildSpare(&stage.GetTemplates().Get("Panel"));
+    stage.LoadScene("Game");
+    clock.Step();
+    EXPECT_EQ(count(), std::pair(0, 0));
+    stage.BuildSpare(&stage.GetTemplates().Get("Panel"));
+    stage.BuildSpare(&stage.GetTemplates().Get("Other"), true);
+    EXPECT_EQ(count(), std::pair(0, 1));
 }
 
 #ifdef __GLIBC__
