@@ -68,6 +68,9 @@ public:
     /// `besideScene` asks for it: that is for a panel that the scene opens as it ends, and goes with the scene. With an
     /// `owner`, the copy also goes, untaken, once the last owner to ask for it is gone.
     void BuildSpare(QQmlComponent* component, bool besideScene = false, QObject* owner = nullptr);
+    /// Work came in from outside the frames, a message from the server: the spares wait for quiet frames again, as
+    /// after an adoption, so that they do not add to the frame that shows it.
+    void PutOffSpares() { quietFrames = 0; }
 
     /// The scene "X" is the template "XScene". The main one is created at once and fills the canvas.
     void LoadMainScene(const QString& name);

@@ -216,6 +216,24 @@ TEST_F(StageTest, ASpareIsBuiltOverFramesAndComesToLifeOnlyWhenTaken)
               "b.create, b.enable, v.register, v.create, v.enable, b.create, b.enable, v.register, v.create, v.enable");
 }
 
+TEST_F(StageTest, ASpareWaitsForFramesWithNothingElseInThem)
+{
+    Add("Panel", R"(Built { objectName: "b" })");
+    QQmlComponent* panel = &stage.GetTemplates().Get("Panel");
+    Built::count = 0;
+
+    stage.BuildSpare(panel);
+    // A message in every frame, as the server's come while a game is busy.
+    for (int frame = 0; frame < 10; ++frame) {
+        stage.PutOffSpares();
+        clock.Step();
+    }
+    EXPECT_EQ(Built::count, 0);
+    for (int frame = 0; frame < 10; ++frame)
+        clock.Step();
+    EXPECT_EQ(Built::count, 1);
+}
+
 TEST_F(StageTest, ASpareTakesNeitherFocusNorPressesUntilItIsTaken)
 {
     QQuickWindow& window = stage.Window();
