@@ -134,10 +134,10 @@ function rssRatio() {
  * ratios, which then hold on any machine.
  */
 const REFERENCES = {
-  bare_frame_ms: 0.067,
-  bare_panel_first_open_ms: 0.416,
-  bare_panel_open_ms: 0.084,
-  bare_first_frame_ms: 59,
+  bare_frame_ms: 0.0635,
+  bare_panel_first_open_ms: 0.376,
+  bare_panel_open_ms: 0.0872,
+  bare_first_frame_ms: 70.7,
 };
 
 /** Each figure: its name, its goal, how it is measured, and the reference of its ratio for those in milliseconds. */
