@@ -4,6 +4,7 @@
 #include <ctime>
 #include <fstream>
 #include <iostream>
+#include <malloc.h>
 #include <unistd.h>
 
 namespace ostrel::bench {
@@ -33,6 +34,12 @@ inline double ResidentMegabytes()
     double resident = 0;
     std::ifstream("/proc/self/statm") >> pages >> resident;
     return resident * double(sysconf(_SC_PAGESIZE)) / (1024 * 1024);
+}
+
+/// The heap in use, by the allocator's own count.
+inline double HeapMegabytes()
+{
+    return double(mallinfo2().uordblks) / (1024 * 1024);
 }
 
 /// Hands one measurement to run.js. A name is "<series>" or "<series>/<panel or game>".

@@ -1,6 +1,7 @@
-// bench_probe home|idle|home-idle|match-wait CONFIG DATA: the application on the real clock, with an observer beside
-// it. "home" tells of the home screen's first frame; the others print the processor time of all threads, in percent of
-// the wall time, while the sign-in screen, the home screen or a match that waits for the player's roll stands still.
+// bench_probe home|idle|home-idle|match-wait|home-spares CONFIG DATA: the application on the real clock, with an
+// observer beside it. "home" tells of the home screen's first frame; "home-spares" of what the spare panels that the
+// home screen keeps cost; the others print the processor time of all threads, in percent of the wall time, while the
+// sign-in screen, the home screen or a match that waits for the player's roll stands still.
 
 #include "Meters.h"
 #include "app/Application.h"
@@ -8,6 +9,7 @@
 #include "core/requests/MVK_PanelVo.h"
 #include "games/ludo/match/KDO_Constants.h"
 #include "platform/device/Device.h"
+#include "platform/scene/Stage.h"
 
 #include <QGuiApplication>
 #include <QTimer>
@@ -43,6 +45,37 @@ void MeasureIdling(QQuickWindow& window, std::chrono::milliseconds time)
     });
 }
 
+/// The allocator's free pages given back first, so that resident memory counts only what is in use.
+std::pair<double, double> MemoryInUse()
+{
+    malloc_trim(0);
+    return {HeapMegabytes(), ResidentMegabytes()};
+}
+
+/// Once every spare is built, prints "spares <count> <heap> <resident memory>": the count, and the megabytes that
+/// letting them go gives back.
+void MeasureSpares(QQuickWindow& window)
+{
+    QTimer::singleShot(SettlingTime, &window, [&window] {
+        auto* poll = new QTimer(&window);
+        QObject::connect(poll, &QTimer::timeout, &window, [poll] {
+            Stage& stage = Stage::Get();
+            const Stage::SpareCount count = stage.CountSpares();
+            if (count.unfinished > 0)
+                return;
+            poll->stop();
+            const auto [heap, resident] = MemoryInUse();
+            stage.DropSpares();
+            // What the panels hand to later deletion goes too.
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            const auto [heapAfter, residentAfter] = MemoryInUse();
+            std::cout << "spares " << count.forMainScene + count.besideScene << ' ' << heap - heapAfter << ' '
+                      << resident - residentAfter << std::endl;
+        });
+        poll->start(100);
+    });
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -70,6 +103,8 @@ int main(int argc, char** argv)
     const auto onDrawn = [&] {
         if (mode == u"home")
             std::cout << "home" << std::endl;
+        else if (mode == u"home-spares")
+            MeasureSpares(window);
         else
             MeasureIdling(window, mode == u"idle" ? IdleTime : WindowIdleTime);
     };

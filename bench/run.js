@@ -14,6 +14,7 @@ const { values: options } = parseArgs({
     rounds: { type: 'string', default: '3' },
     only: { type: 'string', default: '*' },
     display: { type: 'string' },
+    lock: { type: 'string' },
   },
 });
 const PATIENCE_MS = 900_000;
@@ -44,9 +45,9 @@ async function startDisplay() {
   return `:${number}`;
 }
 
-function run(program, ...args) {
+/** In a real window when `inWindow`, else offscreen with software drawing; under the lock when one is given. */
+function run(program, args, { inWindow = false, locked = true } = {}) {
   const { QT_QUICK_BACKEND, QSG_RENDER_LOOP, ...inherited } = process.env;
-  const inWindow = IN_WINDOW.test(args.find((arg) => arg.startsWith('--gtest_filter='))?.slice(15) ?? '');
   const env = inWindow
     ? { ...inherited, DISPLAY: display, QT_QPA_PLATFORM: 'xcb', QSG_RHI_BACKEND: 'opengl' }
     : {
@@ -56,11 +57,22 @@ function run(program, ...args) {
         QSG_RENDER_LOOP: 'basic',
       };
   const file = path.join(root, 'build-release/bin', program);
-  return spawnSync(file, args, { env, encoding: 'utf8', timeout: PATIENCE_MS, maxBuffer: Infinity });
+  const spawnOptions = { env, encoding: 'utf8', maxBuffer: Infinity };
+  // Each scenario waits for the lock, so that a long run lets others' benches in between its scenarios.
+  if (options.lock && locked) {
+    const patience = String(PATIENCE_MS / 1000);
+    return spawnSync('flock', [options.lock, 'timeout', patience, file, ...args], spawnOptions);
+  }
+  return spawnSync(file, args, { ...spawnOptions, timeout: PATIENCE_MS });
 }
 
-function collect(program, ...args) {
-  const { status, stdout, stderr } = run(program, ...args);
+/** The machine's load as each scenario began. */
+const loads = [];
+
+function collect(program, scenario) {
+  loads.push(os.loadavg()[0]);
+  const args = scenario ? [`--gtest_filter=${scenario}`] : [];
+  const { status, stdout, stderr } = run(program, args, { inWindow: IN_WINDOW.test(scenario ?? '') });
   if (status !== 0) {
     failed.add([program, ...args].join(' '));
     console.error(stdout?.replace(/^sample .*\n/gm, ''), stderr);
@@ -72,8 +84,11 @@ function collect(program, ...args) {
   }
 }
 
+/** Listed offscreen whatever the filter, as the window's display is not up yet. */
 function scenarios() {
-  const listing = run('bench_scenarios', '--gtest_list_tests', `--gtest_filter=${options.only}`).stdout;
+  const listing = run('bench_scenarios', ['--gtest_list_tests', `--gtest_filter=${options.only}`], {
+    locked: false,
+  }).stdout;
   let suite;
   return [...listing.matchAll(/^( *)(\S+)/gm)].flatMap(([, indent, name]) => {
     if (!indent) suite = name;
@@ -119,10 +134,10 @@ function rssRatio() {
  * ratios, which then hold on any machine.
  */
 const REFERENCES = {
-  bare_frame_ms: 0.067,
-  bare_panel_first_open_ms: 0.416,
-  bare_panel_open_ms: 0.084,
-  bare_first_frame_ms: 59,
+  bare_frame_ms: 0.0635,
+  bare_panel_first_open_ms: 0.376,
+  bare_panel_open_ms: 0.0872,
+  bare_first_frame_ms: 70.7,
 };
 
 /** Each figure: its name, its goal, how it is measured, and the reference of its ratio for those in milliseconds. */
@@ -163,7 +178,7 @@ for (let turn = 1; turn <= Number(options.rounds); turn++) {
   console.error(`Round ${turn} of ${options.rounds}`);
   collect('bench_bare');
   for (const name of names) {
-    if (turn === 1 || !RUN_ONCE.test(name)) collect('bench_scenarios', `--gtest_filter=${name}`);
+    if (turn === 1 || !RUN_ONCE.test(name)) collect('bench_scenarios', name);
   }
 }
 
@@ -186,7 +201,11 @@ for (const [key, goal, measure, reference] of FIGURES) {
 }
 // Without layout and drawing, as this figure was measured before.
 worst('frame_events_ms', (name) => quantile(name, 0.99), 'frame_events_p99_ms');
-console.log(`\nLoad on ${os.cpus().length} cores: ${round(loadBefore)} before, ${round(os.loadavg()[0])} after.`);
+const byLoad = [...loads].sort((a, b) => a - b);
+console.log(
+  `\nLoad on ${os.cpus().length} cores: ${round(loadBefore)} before, ${round(os.loadavg()[0])} after; as the ` +
+    `scenarios began ${round(byLoad[0])} to ${round(byLoad.at(-1))}, median ${round(byLoad[Math.ceil(byLoad.length / 2) - 1])}.`,
+);
 if (members('unmeasured').length > 0) console.log(`Panels not measured: ${members('unmeasured').sort().join(', ')}.`);
 
 const medians = Object.fromEntries([...samples.keys()].map((name) => [name, round(median(name))]));

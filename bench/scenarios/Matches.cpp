@@ -16,8 +16,6 @@
 #include "games/snakesandladders/model/SNL_GameSignals.h"
 #include "scenarios/FrameMeter.h"
 
-#include <malloc.h>
-
 namespace ostrel::bench {
 namespace {
 
@@ -38,7 +36,9 @@ public:
         Listen(Measured, [this, game, &traffic](double work) {
             const double drawing = CpuMilliseconds(Draw);
             const bool hasArrived = std::exchange(received, traffic.framesReceived) != traffic.framesReceived;
-            if (!std::exchange(isPlaying, false) && !hasArrived)
+            const bool isAfter = framesAfter > 0 || Clock::Get().Time() < measuredUntil;
+            framesAfter = std::max(framesAfter - 1, std::exchange(framesAsked, 0));
+            if (!std::exchange(isPlaying, false) && !hasArrived && !isAfter)
                 return;
             Sample("frame_ms/" + game, work + drawing);
             Sample("frame_events_ms/" + game, work);
@@ -51,9 +51,38 @@ public:
         (Listen(signals, [this] { isPlaying = true; }), ...);
     }
 
+    /// Also the `frames` frames after the one in which any of these is heard, for work that it hands on to them: a
+    /// panel that opens a frame later, texts laid out after a layer clears.
+    template <class... Signals>
+    void WatchWithFramesAfter(int frames, Signals&... signals)
+    {
+        (Listen(signals,
+                [this, frames] {
+                    isPlaying = true;
+                    framesAsked = std::max(framesAsked, frames);
+                }),
+         ...);
+    }
+
+    /// Also every frame for `seconds` of the clock after any of these, for work spread over that time, as a deal's.
+    template <class... Signals>
+    void WatchForSeconds(double seconds, Signals&... signals)
+    {
+        (Listen(signals,
+                [this, seconds] {
+                    isPlaying = true;
+                    measuredUntil = std::max(measuredUntil, Clock::Get().Time() + seconds);
+                }),
+         ...);
+    }
+
 private:
     qint64 received;
     bool isPlaying = false;
+    double measuredUntil = 0;
+    /// Those still to be measured after an event's frame, and those that the present frame's events ask for.
+    int framesAfter = 0;
+    int framesAsked = 0;
 };
 
 class Ludo : public test::LudoPlayer {
@@ -190,16 +219,8 @@ protected:
         // The result popup opens a frame after the end arrives and fills its rows after that, and an innings lays out
         // its texts two frames after it starts (both clear the dialogs first): those frames are measured too.
         auto& panels = Get<MVK_PanelSignals>();
-        opening.Listen(panels.OpenPanel, [this](const auto&) { framesToMeasure = 3; });
-        opening.Listen(panels.ClearLayer, [this](int) { framesToMeasure = 3; });
-        opening.Listen(test::AppRun::Stepping, [this] {
-            if (framesToMeasure > 0) {
-                --framesToMeasure;
-                measureFrame.Dispatch();
-            }
-        });
-        meter.Watch(game.CompleteTweens, game.ShowOut, game.ShowConfetti, game.OnInningsStartDone,
-                    Get<MVK_PanelSignals>().OpenPanel, measureFrame);
+        meter.Watch(game.CompleteTweens, game.ShowOut, game.ShowConfetti, game.OnInningsStartDone);
+        meter.WatchWithFramesAfter(3, panels.OpenPanel, panels.ClearLayer);
     }
     void Play() { PlayToTheResult(); }
     void AwaitResult() { }
@@ -208,11 +229,6 @@ protected:
         Press("playAgainButton");
         WaitUntil([this] { return !Panels().contains(handcricket::HC_PanelConstants::HC_PopupNames::RESULT_POPUP); });
     }
-
-private:
-    Owner opening;
-    Signal<> measureFrame;
-    int framesToMeasure = 0;
 };
 
 /// A match is a round at a table of two with a bot: six turns each of drawing the closed deck and throwing, then a
@@ -324,14 +340,8 @@ protected:
         auto& game = Get<snakesandladders::SNL_GameSignals>();
         // The start and the result clear the dialogs, and leave work to the frames after (the last joiner's card, the
         // popup): those are measured too.
-        opening.Listen(Get<MVK_PanelSignals>().ClearLayer, [this](int) { framesToMeasure = 3; });
-        opening.Listen(test::AppRun::Stepping, [this] {
-            if (framesToMeasure > 0) {
-                --framesToMeasure;
-                measureFrame.Dispatch();
-            }
-        });
-        meter.Watch(game.CompleteTweens, measureFrame);
+        meter.Watch(game.CompleteTweens);
+        meter.WatchWithFramesAfter(3, Get<MVK_PanelSignals>().ClearLayer);
     }
     void Play() { PlayToTheResult(); }
     void AwaitResult() { }
@@ -341,11 +351,6 @@ protected:
         WaitUntil(
             [this] { return !Panels().contains(snakesandladders::SNL_PanelConstants::SNL_PopupNames::RESULT_POPUP); });
     }
-
-private:
-    Owner opening;
-    Signal<> measureFrame;
-    int framesToMeasure = 0;
 };
 
 using Games = testing::Types<Ludo, Jinsor, Callbreak, HandCricket, Rummy, Tresko, MegaTournament, SnakesAndLadders>;
@@ -353,21 +358,30 @@ using Games = testing::Types<Ludo, Jinsor, Callbreak, HandCricket, Rummy, Tresko
 template <class Player>
 class Matches : public Scenario<Player> {
 protected:
-    /// Draws now and then, so that the caches of drawing fill as they do in real use.
+    /// Draws now and then, so that the caches of drawing fill as they do in real use, and checks then that the home
+    /// screen keeps no spare panel while the game's scene is loaded.
     void BeginDrawn()
     {
         this->sandbox.SetWallet({{"main", 5000}});
         this->StartSignedIn();
-        painter.Listen(test::AppRun::Stepping, [this] {
+        Stage& stage = Stage::Get();
+        painter.Listen(stage.SceneLoaded, [this](const QString& scene) { scenes.insert(scene); });
+        painter.Listen(test::AppRun::Stepping, [this, &stage] {
             if (Clock::Get().Frame() % FramesPerDrawing != 0)
                 return;
             Draw();
             mostResident = std::max(mostResident, ResidentMegabytes());
+            const bool isInGame =
+                std::ranges::any_of(scenes, [&stage](const QString& scene) { return stage.IsSceneLoaded(scene); });
+            if (isInGame && stage.CountSpares().forMainScene > 0 && !std::exchange(isSpareSeen, true))
+                ADD_FAILURE() << "The home screen's spare panels are kept in a match";
         });
         this->Begin();
     }
 
     Owner painter;
+    QSet<QString> scenes;
+    bool isSpareSeen = false;
     double mostResident = 0;
 };
 TYPED_TEST_SUITE(Matches, Games);
@@ -391,7 +405,7 @@ TYPED_TEST(Matches, Memory)
             this->BeginAgain();
         this->Play();
         this->AwaitResult();
-        Sample("heap_mb/" + this->Game, double(mallinfo2().uordblks) / (1024 * 1024));
+        Sample("heap_mb/" + this->Game, HeapMegabytes());
         Sample("rss_mb/" + this->Game, ResidentMegabytes());
     }
 }

@@ -89,6 +89,16 @@ protected:
         return RunUntil("Frame rendered", program, arguments, "qt.scenegraph.time.renderloop.debug=true").milliseconds;
     }
 
+    /// Bare's first frame and the signed-in program's, in turns, so that the machine's load weighs on both alike.
+    void SampleFirstFrames(const std::string& bareName, const std::string& name)
+    {
+        Install(true);
+        for (int start = 0; start < StartsPerRound; ++start) {
+            Sample(bareName, FirstFrame("bench_bare"));
+            Sample(name, FirstFrame("ostrel", {"--config", ConfigPath(), "--data-dir", DataPath()}));
+        }
+    }
+
     /// The probe's first line that holds `heard`, by default the mode's name. The sandbox's clock is kept on the wall
     /// clock's time where its timers matter, as its bots' and its turns'.
     Heard Probe(const QString& mode, const QByteArray& heard = {}, bool isClockKept = false)
@@ -108,17 +118,24 @@ protected:
 
 TEST_F(Starting, FirstFrame)
 {
-    Install(true);
-    for (int start = 0; start < StartsPerRound; ++start) {
-        Sample("bare_first_frame_ms", FirstFrame("bench_bare"));
-        Sample("first_frame_ms", FirstFrame("ostrel", {"--config", ConfigPath(), "--data-dir", DataPath()}));
-    }
+    SampleFirstFrames("bare_first_frame_ms", "first_frame_ms");
 }
 
 TEST_F(Starting, Home)
 {
     Install(true);
     Sample("home_overhead_ms", Probe("home").milliseconds - PrescribedMilliseconds);
+}
+
+/// What the spare panels cost on the home screen, once built: the heap and the resident memory that letting them go
+/// gives back. None is kept in a match (Matches checks it), so this is all they cost.
+TEST_F(Starting, HomeSpares)
+{
+    Install(true);
+    const QList<QByteArray> heard = Probe("home-spares", "spares").line.split(' ');
+    Sample("home_spares", heard.at(1).toDouble());
+    Sample("home_spares_heap_mb", heard.at(2).toDouble());
+    Sample("home_spares_rss_mb", heard.at(3).toDouble());
 }
 
 TEST_F(Starting, Idle)
@@ -132,11 +149,7 @@ using Window = Starting;
 
 TEST_F(Window, FirstFrame)
 {
-    Install(true);
-    for (int start = 0; start < StartsPerRound; ++start) {
-        Sample("bare_window_first_frame_ms", FirstFrame("bench_bare"));
-        Sample("window_first_frame_ms", FirstFrame("ostrel", {"--config", ConfigPath(), "--data-dir", DataPath()}));
-    }
+    SampleFirstFrames("bare_window_first_frame_ms", "window_first_frame_ms");
 }
 
 TEST_F(Window, HomeIdle)
