@@ -213,8 +213,17 @@ void TKO_GamePlayScreenMediator::OnRoundStarted(const TKO_TableVo& table)
     gameSignals->OnRoundStarted.Dispatch();
     view->SetActiveWinamountObject(true);
     UpdateDealer();
-    // The last round's popup was this round's spare.
-    games::BuildAhead(BidPopupName());
+    // The last round's popups were this round's spares. The round's end opens the scoreboard, the last one the result.
+    const bool landscape = gameModel->IsLandscapeOn();
+    games::BuildAhead(BidPopupName(), view.Get());
+    if (table.roundNo < table.totalRounds)
+        games::BuildAhead(ByOrientation(landscape, TKO_PopupNames::SCOREBOARD_POPUP_PORTRAIT,
+                                        TKO_PopupNames::SCOREBOARD_POPUP_LANDSCAPE),
+                          view.Get());
+    else
+        games::BuildAhead(
+            ByOrientation(landscape, TKO_PopupNames::RESULT_POPUP_PORTRAIT, TKO_PopupNames::RESULT_POPUP_LANDSCAPE),
+            view.Get());
 }
 
 void TKO_GamePlayScreenMediator::UpdateDealer()
