@@ -82,6 +82,9 @@ void TKO_CardView::EnableHighlight()
 
 void TKO_CardView::DisableHighlight()
 {
+    // Most of a hand is not lit when the turn ends: those cards have nothing to change.
+    if (!isHighlighted && (!drag || !drag->isEnabled()))
+        return;
     isHighlighted = false;
     if (drag)
         drag->DisableDrag();

@@ -89,11 +89,7 @@ void TKO_JoinTableReqCommand::OnJoinTableExpection(const MVK_SocketVo& socketVo)
     const auto refusal = ReadEvent<MVK_SocketExceptionResponseVo>(socketVo);
     if (!refusal || refusal->cause != TKO_RequestEndpoints::JOIN_TABLE)
         return;
-    MVK_ConfirmationPopupVo dialog(TKO_PopupNames::CONFIRMATION_POPUP);
-    dialog.Heading = "Oops!";
-    dialog.Message = Markup::Escape(refusal->message);
-    dialog.IsMessageKey = dialog.ShouldLocalizeMessage = false;
-    dialog.YesButtonText = "Okay";
+    auto dialog = TextNotice("Common_005", Markup::Escape(refusal->message), TKO_PopupNames::CONFIRMATION_POPUP);
     dialog.OnYesButtonClicked = Callback([this] { gameSignals->CloseGame.Dispatch(); });
     OpenPanel(std::move(dialog));
     Release();

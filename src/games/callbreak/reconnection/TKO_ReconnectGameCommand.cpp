@@ -1,7 +1,7 @@
 #include "games/callbreak/reconnection/TKO_ReconnectGameCommand.h"
 
 #include "core/model/MVK_IAppModel.h"
-#include "core/requests/MVK_DialogVo.h"
+#include "core/requests/MVK_Dialogs.h"
 #include "core/requests/MVK_PanelSignals.h"
 #include "core/signals/MVK_SignalDataParser.h"
 #include "core/socket/ReadEvent.h"
@@ -15,7 +15,7 @@ void TKO_ReconnectGameCommand::Execute()
 {
     MVK_Command::Execute();
     const auto socketVo = MVK_SignalDataParser::Parse<MVK_SocketVo>(data, 0);
-    if (!socketVo.IsCallbreak())
+    if (!connection.IsOwn(socketVo))
         return;
     const auto reconnection = ReadEvent<TKO_ReconnectionResVo>(socketVo);
     if (reconnection && reconnection->isReconnected) {
@@ -40,10 +40,7 @@ void TKO_ReconnectGameCommand::Execute()
 
 void TKO_ReconnectGameCommand::OpenGameOverConfirmationPopup()
 {
-    MVK_ConfirmationPopupVo dialog(TKO_PopupNames::CONFIRMATION_POPUP);
-    dialog.Heading = "Common_006";
-    dialog.Message = "Confirmation_041";
-    dialog.YesButtonText = "Common_003";
+    auto dialog = Notice("Common_006", "Confirmation_041", TKO_PopupNames::CONFIRMATION_POPUP);
     dialog.OnYesButtonClicked = Callback(&TKO_ReconnectGameCommand::OpenLobbyScreen);
     OpenPanel(std::move(dialog));
 }

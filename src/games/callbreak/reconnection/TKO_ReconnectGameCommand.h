@@ -1,8 +1,10 @@
 #pragma once
 
+#include "core/build/MVK_Constants.h"
 #include "core/commands/MVK_Command.h"
 #include "games/callbreak/TKO_GameSignals.h"
 #include "games/callbreak/model/TKO_IGameModel.h"
+#include "games/common/connection/GameConnection.h"
 
 namespace ostrel::callbreak {
 
@@ -17,6 +19,7 @@ private:
 
     Inject<TKO_IGameModel> gameModel{this};
     Inject<TKO_GameSignals> gameSignals{this};
+    games::GameConnection connection{this, MVK_GameIDs::CALLBREAK};
 };
 
 } // namespace ostrel::callbreak

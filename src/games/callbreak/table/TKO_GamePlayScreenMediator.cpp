@@ -2,7 +2,7 @@
 
 #include "core/logging/MVK_Debug.h"
 #include "core/model/MVK_IAppModel.h"
-#include "core/requests/MVK_DialogVo.h"
+#include "core/requests/MVK_Dialogs.h"
 #include "core/requests/MVK_PanelSignals.h"
 #include "core/services/MVK_IAnalyticsService.h"
 #include "core/services/MVK_IAudioService.h"
@@ -190,9 +190,7 @@ void TKO_GamePlayScreenMediator::OnPlayerLeave(const TKO_LeaveTableResponseVo& l
 void TKO_GamePlayScreenMediator::OnMatchingTimeout()
 {
     gameModel->ResetTable();
-    MVK_ConfirmationPopupVo dialog(TKO_PopupNames::CONFIRMATION_POPUP);
-    dialog.Heading = "Common_005";
-    dialog.Message = "Confirmation_064";
+    auto dialog = Confirmation("Common_005", "Confirmation_064", TKO_PopupNames::CONFIRMATION_POPUP);
     dialog.YesButtonText = "Common_014";
     dialog.NoButtonText = "Common_015";
     // Values and services: the screen may be gone by the answer.
@@ -215,8 +213,17 @@ void TKO_GamePlayScreenMediator::OnRoundStarted(const TKO_TableVo& table)
     gameSignals->OnRoundStarted.Dispatch();
     view->SetActiveWinamountObject(true);
     UpdateDealer();
-    // The last round's popup was this round's spare.
-    games::BuildAhead(BidPopupName());
+    // The last round's popups were this round's spares. The round's end opens the scoreboard, the last one the result.
+    const bool landscape = gameModel->IsLandscapeOn();
+    games::BuildAhead(BidPopupName(), view.Get());
+    if (table.roundNo < table.totalRounds)
+        games::BuildAhead(ByOrientation(landscape, TKO_PopupNames::SCOREBOARD_POPUP_PORTRAIT,
+                                        TKO_PopupNames::SCOREBOARD_POPUP_LANDSCAPE),
+                          view.Get());
+    else
+        games::BuildAhead(
+            ByOrientation(landscape, TKO_PopupNames::RESULT_POPUP_PORTRAIT, TKO_PopupNames::RESULT_POPUP_LANDSCAPE),
+            view.Get());
 }
 
 void TKO_GamePlayScreenMediator::UpdateDealer()
