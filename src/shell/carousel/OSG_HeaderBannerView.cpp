@@ -1,11 +1,18 @@
 #include "shell/carousel/OSG_HeaderBannerView.h"
 
+#include "platform/routines/Clock.h"
+
 #include <QQuickWindow>
+#include <QtMath>
 
 namespace ostrel::shell {
 namespace {
 
 constexpr double SlideTime = 0.5;
+/// Each step of a slide draws the whole window again: a slide shows no more steps a second than the eye needs to see
+/// it glide, and none that would move it by less than a unit.
+constexpr double SlideStepsPerSecond = 30;
+constexpr double LeastSlideStep = 1;
 
 /// Whether any part of the item shows: in the window and not cut away by a clipping parent, such as a scrolled page.
 bool IsInSight(const QQuickItem* item)
@@ -76,9 +83,26 @@ void OSG_HeaderBannerView::SwitchBanner(int index, bool shouldSnap)
     KillTween();
     currentBannerIndex = index;
     Q_EMIT bannersChanged();
-    bannerMoveTween = ListScroller->ScrollTo(index * bannerStride, shouldSnap ? 0 : SlideTime)
-                          .SetEase(Ease::OutCubic)
-                          .OnComplete(Guard(&OSG_HeaderBannerView::Reset));
+    const double target = index * bannerStride;
+    if (shouldSnap) {
+        bannerMoveTween = ListScroller->ScrollTo(target, 0).OnComplete(Guard(&OSG_HeaderBannerView::Reset));
+        return;
+    }
+    shownSlideStep = -1;
+    bannerMoveTween =
+        Tween::Number(this, ListScroller->ScrollPosition(), target, SlideTime,
+                      [this](double at) {
+                          const qint64 step = qFloor(Clock::Get().RealTime() * SlideStepsPerSecond);
+                          if (step == shownSlideStep || std::abs(at - ListScroller->ScrollPosition()) < LeastSlideStep)
+                              return;
+                          shownSlideStep = step;
+                          ListScroller->SetScrollPosition(at);
+                      })
+            .SetEase(Ease::OutCubic)
+            .OnComplete(Guard([this, target] {
+                ListScroller->SetScrollPosition(target);
+                Reset();
+            }));
 }
 
 void OSG_HeaderBannerView::Reset()

@@ -46,6 +46,7 @@ private:
     double bannerStride = 0;
     bool isRemoved = false;
     Tween bannerMoveTween;
+    qint64 shownSlideStep = -1;
     RoutineHandle automaticStep;
 };
 

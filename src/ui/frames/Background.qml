@@ -9,18 +9,9 @@ InputBlocker {
 
     anchors.fill: parent
 
-    Rectangle {
+    Ground {
         anchors.fill: parent
-        gradient: Gradient {
-            GradientStop { position: 0; color: Theme.mix(Theme.groundLight, background.accent, 0.28) }
-            GradientStop { position: 0.3; color: Theme.groundLight }
-            GradientStop { position: 1; color: Theme.ground }
-        }
-    }
-
-    Picture {
-        anchors.fill: parent
+        accent: background.accent
         source: "art/ground.svg"
-        fit: Picture.Cover
     }
 }

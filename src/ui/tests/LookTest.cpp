@@ -193,6 +193,33 @@ int Difference(const QImage& drawn, const QRect& part, const QPoint& other)
     return most;
 }
 
+TEST_F(ControlLook, AGroundIsItsLightAndItsArtInOnePicture)
+{
+    // The ground as a screen drew it before, a light and the art over it, beside the one picture that stands for both.
+    Show(R"(
+        Item {
+            width: 540; height: 960
+            Rectangle {
+                anchors.fill: parent
+                gradient: Gradient {
+                    GradientStop { position: 0; color: Theme.mix(Theme.groundLight, "#d03030", 0.28) }
+                    GradientStop { position: 0.3; color: Theme.groundLight }
+                    GradientStop { position: 1; color: Theme.ground }
+                }
+            }
+            Picture { anchors.fill: parent; fit: Picture.Cover; source: "qrc:/qt/qml/Ostrel/Ui/frames/art/ground.svg" }
+        }
+        Ground {
+            objectName: "ground"; x: 540; width: 540; height: 960; accent: "#d03030"
+            source: "qrc:/qt/qml/Ostrel/Ui/frames/art/ground.svg"
+        }
+    )");
+    auto* ground = Find<QQuickItem>("ground");
+    const QImage drawn = Draw();
+    const QRect shown(At(ground, 0, 0), At(ground, 1, 1) - QPoint(1, 1));
+    EXPECT_LE(Difference(drawn, shown, QPoint(0, shown.y())), 3);
+}
+
 TEST_F(ControlLook, AnOpaquePlateCastsAllOfItsShadow)
 {
     // What lies under an opaque face is left out of its shadow, so it must cast the same as one that lets light

@@ -94,6 +94,30 @@ TEST_F(Home, OutOfSightTheCarouselMovesOnWithoutSliding)
     EXPECT_EQ(CurrentBanner(), 2) << "in sight it goes on";
 }
 
+TEST_F(Home, InSightTheCarouselSlidesInNoMoreStepsThanTheEyeNeedsAndEndsOnTheBanner)
+{
+    StartSignedIn();
+    Step(1);
+    const RecyclingList& strip = *Find<shell::OSG_HeaderBannerView>("OSG_HeaderBannerView").ListScroller;
+    QList<double> places{strip.ScrollPosition()};
+    int firstMove = -1;
+    int lastMove = -1;
+    for (int frame = 0; frame < 6 * 60; ++frame) {
+        Step(1.0 / 60);
+        if (strip.ScrollPosition() == places.last())
+            continue;
+        places.append(strip.ScrollPosition());
+        firstMove = firstMove < 0 ? frame : firstMove;
+        lastMove = frame;
+    }
+    EXPECT_EQ(CurrentBanner(), 1);
+    EXPECT_GE(places.size(), 10) << "it glides";
+    EXPECT_LE(places.size(), 17) << "but each step draws the whole window";
+    EXPECT_TRUE(std::ranges::is_sorted(places));
+    EXPECT_LE(lastMove - firstMove, 33) << "within its half second";
+    EXPECT_EQ(places.last(), 980 + strip.spacing) << "at rest on the next banner";
+}
+
 TEST_F(Home, TheFootersTabsSwitchBetweenTheirPopups)
 {
     StartSignedIn();

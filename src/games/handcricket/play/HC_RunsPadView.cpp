@@ -2,6 +2,7 @@
 
 #include "core/logging/MVK_Debug.h"
 #include "games/common/board/seat/TurnTimer.h"
+#include "games/common/effects/SlowChange.h"
 #include "platform/tween/Tween.h"
 
 namespace ostrel::handcricket {
@@ -67,8 +68,11 @@ void HC_RunsPadView::UpdateTurnTimer(double elapsed)
         return;
     const bool isOver = timer.Advance(elapsed);
     turnTimerText->SetPlainText(timer.Text());
-    timerImage->SetFillAmount(timer.Fill());
-    timerImage->SetTint(games::TimerColor(1 - timer.Fill()));
+    // Each new fill paints the ring and draws the window again: only in the steps of the slow changes.
+    if (const qint64 step = games::SlowChangeStep(); std::exchange(shownStep, step) != step || isOver) {
+        timerImage->SetFillAmount(timer.Fill());
+        timerImage->SetTint(games::TimerColor(1 - timer.Fill()));
+    }
     if (isOver)
         InteractableRunsButtons(false);
 }

@@ -46,6 +46,7 @@ private:
     void OnRunsButtonSelected(int i);
 
     HC_TurnTimer timer;
+    qint64 shownStep = -1;
 };
 
 } // namespace ostrel::handcricket

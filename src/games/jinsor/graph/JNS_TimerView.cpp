@@ -2,6 +2,7 @@
 
 #include "core/scheduling/MVK_ICoroutineService.h"
 #include "core/signals/MVK_AppSignals.h"
+#include "games/common/effects/SlowChange.h"
 #include "ui/choices/Slider.h"
 
 #include <cmath>
@@ -51,7 +52,9 @@ void JNS_TimerView::UpdateInternal(double deltaTime)
     if (!countdown.IsRunning())
         return;
     countdown.Advance(deltaTime);
-    Show();
+    // A new length of the bar draws the window again: only in the steps of the slow changes.
+    if (const qint64 step = games::SlowChangeStep(); std::exchange(shownStep, step) != step)
+        Show();
     EndCheck();
 }
 

@@ -41,6 +41,7 @@ private:
     games::Countdown countdown;
     std::function<void()> callback;
     bool forceStopTimer = false;
+    qint64 shownStep = -1;
     RoutineHandle pendingCall;
 };
 

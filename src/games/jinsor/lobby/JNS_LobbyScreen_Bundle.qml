@@ -1,5 +1,6 @@
 import QtQuick
 import Ostrel.Core
+import Ostrel.Games
 import Ostrel.Jinsor
 import Ostrel.Ui
 
@@ -16,16 +17,14 @@ JNS_LobbyScreenView {
         spacing: Theme.gapLarge
 
         Picture {
+            id: plane
+
             anchors.horizontalCenter: parent.horizontalCenter
             width: 480
             height: 288
             source: JNS_GameplayAssets.art + "plane.svg"
-
-            SequentialAnimation on y {
-                loops: Animation.Infinite
-                NumberAnimation { from: 0; to: -24; duration: 900; easing.type: Easing.InOutSine }
-                NumberAnimation { from: -24; to: 0; duration: 900; easing.type: Easing.InOutSine }
-            }
+            // Bobs 24 up and down again in 1.8 s, eased, in the steps of the slow changes.
+            transform: Translate { y: plane.visible ? -12 * (1 - Math.cos(2 * Math.PI * SlowChange.time / 1.8)) : 0 }
         }
         Heading { anchors.horizontalCenter: parent.horizontalCenter; key: "Game_008"; fontSize: Theme.fontHuge; bold: true }
         Spinner { anchors.horizontalCenter: parent.horizontalCenter }

@@ -1,10 +1,13 @@
 #include "games/snakesandladders/board/SNL_PawnView.h"
 
 #include "core/logging/MVK_Debug.h"
+#include "games/common/effects/SlowChange.h"
 #include "games/snakesandladders/board/SNL_PawnColors.h"
 #include "games/snakesandladders/board/SNL_TileView.h"
 #include "games/snakesandladders/model/SNL_Constants.h"
 #include "platform/scene/Transform.h"
+
+#include <cmath>
 
 namespace ostrel::snakesandladders {
 
@@ -57,7 +60,17 @@ void SNL_PawnView::HighlightPawns(bool isLocalPlayers)
 {
     StopPawnScaleAnimation();
     pawnButton->setEnabled(isLocalPlayers);
-    pawnScaleAnim = Tween::PunchScale(this, this, PulseAmount, PAWN_SCALE_DURATION, 0, 0).SetLoops(Tween::Forever);
+    // Swells, then drops back and settles, in the steps of the slow changes.
+    pawnScaleAnim =
+        Tween::Number(this, 0, 1, PAWN_SCALE_DURATION,
+                      [this](double part) {
+                          if (const qint64 step = games::SlowChangeStep(); std::exchange(shownStep, step) == step)
+                              return;
+                          const double swell = part < 0.5 ? std::sin(part * M_PI) : 1 - std::sin((part - 0.5) * M_PI);
+                          Transform::SetScale(this, 1 + PulseAmount * swell);
+                      })
+            .SetEase(Ease::Linear)
+            .SetLoops(Tween::Forever);
 }
 
 void SNL_PawnView::StopPawnScaleAnimation()

@@ -87,6 +87,7 @@ private:
     int currentTile = 0;
     double baseZ = 0;
     Tween pawnScaleAnim;
+    qint64 shownStep = -1;
     Tween pawnMoveSequence;
     Tween pawnKillSequence;
     RoutineHandle killCoroutine;

@@ -1,6 +1,7 @@
 #include "games/snakesandladders/seats/SNL_PlayerView.h"
 
 #include "core/logging/MVK_Debug.h"
+#include "games/common/effects/SlowChange.h"
 #include "games/snakesandladders/board/SNL_PawnColors.h"
 #include "games/snakesandladders/model/SNL_Constants.h"
 #include "platform/scene/Transform.h"
@@ -325,11 +326,13 @@ void SNL_PlayerView::UpdateTimer(double elapsed)
 {
     if (ring.Advance(elapsed))
         gameSignals->TurnTimerEnd.Dispatch();
-    if (ring.IsRunning()) {
+    if (!ring.IsRunning()) {
+        card->timerImage->SetFillAmount(0);
+        shownStep = -1;
+    } else if (const qint64 step = games::SlowChangeStep(); std::exchange(shownStep, step) != step) {
+        // Each new fill paints the ring and draws the window again: only in the steps of the slow changes.
         card->timerImage->SetFillAmount(ring.Fill());
         card->timerImage->SetTint(games::TimerColor(1 - ring.Fill()));
-    } else {
-        card->timerImage->SetFillAmount(0);
     }
     if (const auto offset = countdown.Advance(elapsed))
         PlaySound.Dispatch(SNL_AudioConstants::TURN_TIMER_COUNTDOWN, *offset);

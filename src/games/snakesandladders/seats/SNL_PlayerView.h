@@ -110,6 +110,7 @@ private:
     SNL_MovePawnResVo movePawnResVo;
     SNL_DiceRoll roll;
     games::TurnRing ring;
+    qint64 shownStep = -1;
     games::TurnCountdownCue countdown;
     Tween diceSequence;
     Tween dicePunch;

@@ -1,6 +1,7 @@
 #include "games/common/board/pieces/Pawn.h"
 
 #include "games/common/board/rules/BoardRules.h"
+#include "games/common/effects/SlowChange.h"
 #include "platform/scene/Transform.h"
 
 #include <QLineF>
@@ -63,7 +64,10 @@ void Pawn::SetMovable(bool movable)
     pulse.Kill();
     Transform::SetScale(this, 1);
     if (movable)
-        pulse = Tween::Scale(this, this, PulseScale, PulseSeconds).SetLoops(Tween::Forever, LoopType::Yoyo);
+        pulse = Tween::Number(this, 1, PulseScale, PulseSeconds, [this](double scale) {
+                    if (const qint64 step = SlowChangeStep(); std::exchange(shownStep, step) != step)
+                        Transform::SetScale(this, scale);
+                }).SetLoops(Tween::Forever, LoopType::Yoyo);
 }
 
 } // namespace ostrel::games

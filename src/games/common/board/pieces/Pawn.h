@@ -45,7 +45,7 @@ public:
     PawnColor GetPawnColor() const { return pawnColor; }
     void SetPawnColor(PawnColor color);
 
-    /// A movable pawn pulses and takes presses.
+    /// A movable pawn pulses, in the steps of the slow changes, and takes presses.
     bool IsMovable() const { return pawnButton->isEnabled(); }
     void SetMovable(bool movable);
 
@@ -53,6 +53,7 @@ private:
     QString currentCellId;
     PawnColor pawnColor = PawnColor::Blue;
     Tween pulse;
+    qint64 shownStep = -1;
 };
 
 } // namespace ostrel::games

@@ -19,8 +19,8 @@ PawnBase {
         height: width
         visible: reach.enabled
         source: Qt.resolvedUrl("art/halo.svg")
-
-        RotationAnimation on rotation { from: 0; to: 360; duration: 3000; loops: Animation.Infinite; running: reach.enabled }
+        // A turn in 3 s, in the steps of the slow changes; still while hidden, so it draws nothing then.
+        rotation: visible ? SlowChange.time % 3 * 120 : 0
     }
 
     // It stands on its place, so it rises a little above it.

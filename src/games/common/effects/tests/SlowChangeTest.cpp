@@ -1,4 +1,5 @@
 #include "games/common/board/pieces/BoardCell.h"
+#include "games/common/board/pieces/Pawn.h"
 
 #include "support/ViewFixture.h"
 
@@ -58,6 +59,27 @@ TEST_F(SlowChangeTest, TheTapHintNudgesInTheStepsOfTheGridOnlyWhileShown)
     hint->setVisible(false);
     Wait(0.1);
     EXPECT_EQ(Changes([arrow] { return arrow->x(); }).first, 0) << "a hidden hint draws nothing";
+}
+
+TEST_F(SlowChangeTest, AMovablePawnPulsesAndItsHaloTurnsInTheStepsOfTheGridUntilItIsMoved)
+{
+    auto* pawn = Show<Pawn>("Pawn {}");
+    auto* halo = pawn->childItems().value(0);
+    ASSERT_NE(halo, nullptr);
+    pawn->SetMovable(true);
+    const auto [pulses, scales] = Changes([pawn] { return pawn->scale(); });
+    EXPECT_GE(pulses, 8);
+    EXPECT_LE(pulses, 11);
+    EXPECT_GT(*std::ranges::max_element(scales), 1.3) << "it swells and shrinks within the second";
+    EXPECT_LT(*std::ranges::min_element(scales), 1.2);
+    const auto [turns, angles] = Changes([halo] { return halo->rotation(); });
+    EXPECT_GE(turns, 8);
+    EXPECT_LE(turns, 11);
+
+    pawn->SetMovable(false);
+    EXPECT_EQ(pawn->scale(), 1);
+    EXPECT_EQ(Changes([pawn] { return pawn->scale(); }).first, 0);
+    EXPECT_EQ(Changes([halo] { return halo->rotation(); }).first, 0) << "a hidden halo draws nothing";
 }
 
 } // namespace
