@@ -11,6 +11,7 @@
 #include "core/signals/MVK_AppSignals.h"
 #include "core/socket/MVK_SocketSignals.h"
 #include "core/socket/SessionRecords.h"
+#include "games/common/gameplay/Frames.h"
 #include "games/common/lobby/LeaveQuestion.h"
 #include "games/rummy/protocol/MYO_AssetConstants.h"
 #include "games/rummy/protocol/MYO_SocketConstants.h"
@@ -846,9 +847,14 @@ void MYO_GameplayScreenMediator::OnDiscardResponse(const MYO_DiscardResVo& throw
 
 void MYO_GameplayScreenMediator::SendGroups()
 {
-    if (!canSendGroupReq || gameModel->MyPlayerCardGroups.isEmpty())
-        return;
-    connection.Send(MYO_RequestEndpoints::GROUP_CARD, MYO_GroupReqVo(MYO_TableMoves::GroupsOf(*gameModel, true)));
+    // A frame later, once for every change of this frame: the move's own request goes first, and its frame stays light.
+    if (!groupsDue)
+        groupsDue = games::InTheNextFrame(*this, [this] {
+            if (!canSendGroupReq || gameModel->MyPlayerCardGroups.isEmpty())
+                return;
+            connection.Send(MYO_RequestEndpoints::GROUP_CARD,
+                            MYO_GroupReqVo(MYO_TableMoves::GroupsOf(*gameModel, true)));
+        });
 }
 
 void MYO_GameplayScreenMediator::CreateGroup(const QList<MYO_Card>& cards)
