@@ -12,6 +12,8 @@ CardFaceBase {
     readonly property url pip: ["C", "D", "H", "S"].indexOf(face.suit) < 0 || face.joker ? ""
         : face.pipPicture.toString() !== "" ? face.pipPicture : Qt.resolvedUrl("art/" + face.suit + ".svg")
     readonly property real corner: width * 0.1
+    // The key of a game's own word in a joker's corner, in the player's language; none keeps the kit's English one.
+    property string jokerKey: ""
 
     width: 170
     height: 236
@@ -87,7 +89,8 @@ CardFaceBase {
             height: face.height * 0.2
             // A small card has no room for the word; its picture says it.
             visible: face.joker && face.width >= 120
-            text: "JOKER"
+            text: face.jokerKey === "" ? "JOKER" : ""
+            key: face.jokerKey
             color: face.ink
             bold: true
             fitted: true

@@ -18,6 +18,7 @@ MYO_CardView {
         id: cardFace
 
         anchors.fill: parent
+        jokerKey: "MYO_Card_001"
 
         Picture {
             id: wildMark

@@ -2,10 +2,13 @@
 
 #include "core/logging/MVK_Debug.h"
 #include "games/common/drag/DragTable.h"
+#include "games/common/effects/SlowChange.h"
 #include "games/rummy/cards/MYO_GroupCell.h"
 #include "games/rummy/model/MYO_GameSignals.h"
 #include "games/rummy/model/MYO_IGameModel.h"
 #include "platform/scene/Transform.h"
+
+#include <cmath>
 
 namespace ostrel::rummy {
 
@@ -50,14 +53,28 @@ void MYO_TableCardCell::SetInteractable(bool value)
 {
     MYO_CardCell::SetInteractable(value);
     pulse.Kill();
+    SetUpdating(false);
     if (!value) {
         highlightImage->setOpacity(0);
         return;
     }
+    // Lit at the frame rate; the pulse that follows, while the player thinks, on the grid of slow changes.
     pulse = Tween::Fade(this, highlightImage, 1, PulseSeconds);
     pulse.OnComplete([this] {
-        pulse = Tween::Fade(this, highlightImage, PulseLow, PulseSeconds).SetLoops(Tween::Forever, LoopType::Yoyo);
+        pulseBegan = Clock::Get().RealTime();
+        SetUpdating(true);
     });
+}
+
+void MYO_TableCardCell::OnUpdate(double /*deltaTime*/)
+{
+    const qint64 step = games::SlowChangeStep();
+    if (std::exchange(shownStep, step) == step)
+        return;
+    // Down to PulseLow and back up, each way in PulseSeconds.
+    const double since = std::max(0.0, double(step) / games::SlowChangesPerSecond - pulseBegan);
+    const double part = std::fmod(since, 2 * PulseSeconds) / PulseSeconds;
+    highlightImage->setOpacity(1 - (1 - PulseLow) * (part < 1 ? part : 2 - part));
 }
 
 void MYO_TableCardCell::SetCard(games::CardView* card, bool setParent)

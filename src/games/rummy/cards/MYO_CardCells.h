@@ -50,10 +50,13 @@ public:
     void SetCard(games::CardView* card, bool setParent) override;
 
 protected:
+    void OnUpdate(double deltaTime) override;
     void OnDestroy() override;
 
 private:
     Tween pulse;
+    double pulseBegan = 0;
+    qint64 shownStep = -1;
 };
 
 /// The closed deck: a tap draws the card that the turn named.

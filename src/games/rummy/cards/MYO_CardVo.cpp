@@ -31,7 +31,9 @@ std::optional<MYO_CardVo> MYO_GameExtensions::ToCardVo(const QString& text)
     bool isNumber = false;
     const int value = pieces.size() >= 3 ? pieces[2].toInt(&isNumber) : 0;
     if (!isNumber) {
-        MVK_Debug::LogErrorFormat("<MYO_GameExentions/ToCardVo> Not a card: '{0}'", text);
+        // No stack to give: the second place names what could not be read.
+        MVK_Debug::LogErrorFormat("<MYO_GameExentions/ToCardVo> throw and exception {0}\nStacktrack{1}", "Not a card",
+                                  " '" + text + "'");
         return std::nullopt;
     }
     return MYO_CardVo{.deck = pieces[0], .value = value, .suit = pieces[1]};

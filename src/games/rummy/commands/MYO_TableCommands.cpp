@@ -3,6 +3,7 @@
 #include "core/extensions/MVK_StringExtensions.h"
 #include "core/model/MVK_IAppModel.h"
 #include "core/requests/MVK_DialogVo.h"
+#include "core/requests/MVK_Dialogs.h"
 #include "core/requests/MVK_PanelSignals.h"
 #include "core/scheduling/MVK_ICoroutineService.h"
 #include "core/signals/MVK_SignalDataParser.h"
@@ -61,11 +62,8 @@ void MYO_JoinTableReqCommand::OnException(const MVK_SocketVo& event)
     if (!exception || exception->cause != MYO_SocketConstants::MYO_RequestEndpoints::JOIN_TABLE)
         return;
     Finish();
-    MVK_ConfirmationPopupVo popup(MYO_PopupNames::CONFIRMATION_POPUP);
-    popup.Heading = "MYO_Dialog_001";
-    popup.Message = Markup::Escape(exception->message);
-    popup.IsMessageKey = false;
-    popup.ShouldLocalizeMessage = false;
+    MVK_ConfirmationPopupVo popup =
+        TextNotice("MYO_Dialog_001", Markup::Escape(exception->message), MYO_PopupNames::CONFIRMATION_POPUP);
     popup.YesButtonText = "MYO_Dialog_002";
     OpenPanel(popup);
 }
@@ -96,10 +94,7 @@ void MYO_ReconnectGameCommand::Execute()
     Log("Execute", "IsPlaying: {0}", appModel->IsPlaying);
     if (appModel->IsPlaying) {
         gameSignals->CloseGame.Dispatch();
-        MVK_ConfirmationPopupVo popup(MYO_PopupNames::CONFIRMATION_POPUP);
-        popup.Heading = "Common_006";
-        popup.Message = "Confirmation_041";
-        popup.YesButtonText = "Common_003";
+        MVK_ConfirmationPopupVo popup = Notice("Common_006", "Confirmation_041", MYO_PopupNames::CONFIRMATION_POPUP);
         popup.OnYesButtonClicked = [panelSignals = panelSignals.Get()] {
             auto lobby = std::make_shared<MVK_ScreenVo>(MYO_ScreenNames::LOBBY_SCREEN);
             panelSignals->OpenPanel.Dispatch(lobby);

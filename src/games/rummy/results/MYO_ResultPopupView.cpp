@@ -210,14 +210,15 @@ void MYO_ResultPopupMediator::RefreshView()
         view->ShowWaitingDeclareInfo_text();
     } else if (status == MYO_GameStatus::ROUND_ENDED) {
         view->SetActiveBackButton(true);
-        gameCompletedTimeout = result->timeout.isEmpty() ? 0 : appModel->ServerTime.GetTimeSpan(result->timeout);
-        leaveTableBufferTime = LeaveBuffer;
-        if (gameCompletedTimeout > 0)
-            view->SetNextRoundTimer_text(int(std::ceil(gameCompletedTimeout)));
-    }
-    if (gameCompletedTimeout < 0) {
-        ClosePanel();
-        return;
+        const double seconds = result->timeout.isEmpty() ? 0 : appModel->ServerTime.GetTimeSpan(result->timeout);
+        // A result whose next round has begun already is stale.
+        if (seconds < 0) {
+            nextRound.Stop();
+            ClosePanel();
+            return;
+        }
+        if (nextRound.Start(seconds, LeaveBuffer))
+            view->SetNextRoundTimer_text(nextRound.ShownSeconds());
     }
     if (MYO_CardView* wild = view->GetWildCardView()) {
         if (gameModel->WildCard) {
@@ -263,19 +264,16 @@ void MYO_ResultPopupMediator::RefreshCells(const MYO_GameResultResponseVo& resul
 
 void MYO_ResultPopupMediator::UpdateInternal(double seconds)
 {
-    if (gameCompletedTimeout <= 0)
+    if (!nextRound.IsRunning())
         return;
-    gameCompletedTimeout -= seconds;
-    if (leaveTableBufferTime > 0 && gameCompletedTimeout < leaveTableBufferTime
-        && std::nearbyint(gameCompletedTimeout) > 0) {
+    const games::NextRoundCountdown::Step step = nextRound.Advance(seconds);
+    if (step.leaveClosed)
         view->BackButtonInteractable(false);
-        leaveTableBufferTime = 0;
-    }
-    if (gameCompletedTimeout <= 0) {
+    if (step.ended) {
         OnCloseClickEvent();
         return;
     }
-    view->SetNextRoundTimer_text(int(std::ceil(gameCompletedTimeout)));
+    view->SetNextRoundTimer_text(nextRound.ShownSeconds());
 }
 
 void MYO_ResultPopupMediator::OnCloseClickEvent()
@@ -303,7 +301,8 @@ void MYO_ResultPopupMediator::OnSocketException(const MVK_SocketVo& event)
 {
     const auto exception = ReadEvent<MVK_SocketExceptionResponseVo>(event);
     if (exception && exception->message.contains("Not Found Exception", Qt::CaseInsensitive)
-        && exception->cause == MYO_SocketConstants::MYO_RequestEndpoints::LEAVE_TABLE && gameCompletedTimeout > 2)
+        && exception->cause == MYO_SocketConstants::MYO_RequestEndpoints::LEAVE_TABLE
+        && nextRound.Remaining() > LeaveBuffer)
         view->BackButtonInteractable(true);
 }
 

@@ -3,6 +3,7 @@
 #include "core/build/MVK_Constants.h"
 #include "core/views/MVK_EventMediator.h"
 #include "games/common/connection/GameConnection.h"
+#include "games/common/results/NextRoundCountdown.h"
 #include "games/common/results/ResultPopupView.h"
 #include "games/rummy/cards/MYO_CardView.h"
 #include "games/rummy/protocol/MYO_MoveRecords.h"
@@ -104,8 +105,7 @@ private:
     Inject<MYO_GameSignals> gameSignals{this};
     Inject<MYO_IGameModel> gameModel{this};
     games::GameConnection connection{this, MVK_GameIDs::RUMMY};
-    double gameCompletedTimeout = 0;
-    int leaveTableBufferTime = 0;
+    games::NextRoundCountdown nextRound;
     bool isViewalreadyRefresh = false;
 };
 

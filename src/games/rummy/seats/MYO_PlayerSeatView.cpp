@@ -7,6 +7,7 @@
 #include "core/services/MVK_ILocalizationService.h"
 #include "core/signals/MVK_AppSignals.h"
 #include "games/common/board/seat/TurnTimer.h"
+#include "games/common/effects/SlowChange.h"
 #include "games/rummy/cards/MYO_CardCells.h"
 #include "games/rummy/cards/MYO_GameRuleUtils.h"
 #include "games/rummy/model/MYO_GameSignals.h"
@@ -284,7 +285,10 @@ MYO_PlayerSeatView::Elapsed MYO_PlayerSeatView::CountDown(double seconds)
     } else {
         return elapsed;
     }
-    ShowTime(TurnSecondsLeft());
+    // The ring and its seconds change on the grid of slow changes, each a redrawing of the window; an end at once.
+    const qint64 step = games::SlowChangeStep();
+    if (std::exchange(shownStep, step) != step || elapsed.normalEnded || elapsed.bonusEnded)
+        ShowTime(TurnSecondsLeft());
     return elapsed;
 }
 

@@ -147,6 +147,7 @@ private:
     games::Countdown normal;
     games::Countdown bonus;
     double timerStartValue = 0;
+    qint64 shownStep = -1;
 };
 
 /// The seat's answers to the hand's signals.

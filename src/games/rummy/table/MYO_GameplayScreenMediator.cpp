@@ -4,12 +4,15 @@
 #include "core/logging/MVK_Debug.h"
 #include "core/model/MVK_IAppModel.h"
 #include "core/requests/MVK_DialogVo.h"
+#include "core/requests/MVK_Dialogs.h"
 #include "core/requests/MVK_PanelSignals.h"
 #include "core/services/MVK_IAudioService.h"
 #include "core/services/MVK_ILocalizationService.h"
 #include "core/signals/MVK_AppSignals.h"
 #include "core/socket/MVK_SocketSignals.h"
 #include "core/socket/SessionRecords.h"
+#include "games/common/gameplay/Frames.h"
+#include "games/common/lobby/LeaveQuestion.h"
 #include "games/rummy/protocol/MYO_AssetConstants.h"
 #include "games/rummy/protocol/MYO_SocketConstants.h"
 #include "platform/scene/Stage.h"
@@ -301,9 +304,7 @@ void MYO_GameplayScreenMediator::OnMatchingTimeout()
 {
     gameModel->ResetTable();
     view->TableFrame().SetHasTable(false);
-    MVK_ConfirmationPopupVo dialog(MYO_PopupNames::CONFIRMATION_POPUP);
-    dialog.Heading = "Common_005";
-    dialog.Message = "Confirmation_064";
+    MVK_ConfirmationPopupVo dialog = Confirmation("Common_005", "Confirmation_064", MYO_PopupNames::CONFIRMATION_POPUP);
     dialog.YesButtonText = "Common_014";
     dialog.NoButtonText = "Common_015";
     // Services, not the screen: it may be gone by the answer.
@@ -846,9 +847,14 @@ void MYO_GameplayScreenMediator::OnDiscardResponse(const MYO_DiscardResVo& throw
 
 void MYO_GameplayScreenMediator::SendGroups()
 {
-    if (!canSendGroupReq || gameModel->MyPlayerCardGroups.isEmpty())
-        return;
-    connection.Send(MYO_RequestEndpoints::GROUP_CARD, MYO_GroupReqVo(MYO_TableMoves::GroupsOf(*gameModel, true)));
+    // A frame later, once for every change of this frame: the move's own request goes first, and its frame stays light.
+    if (!groupsDue)
+        groupsDue = games::InTheNextFrame(*this, [this] {
+            if (!canSendGroupReq || gameModel->MyPlayerCardGroups.isEmpty())
+                return;
+            connection.Send(MYO_RequestEndpoints::GROUP_CARD,
+                            MYO_GroupReqVo(MYO_TableMoves::GroupsOf(*gameModel, true)));
+        });
 }
 
 void MYO_GameplayScreenMediator::CreateGroup(const QList<MYO_Card>& cards)
@@ -1068,14 +1074,12 @@ void MYO_GameplayScreenMediator::OnBackButtonClicked(bool closeAtOnce)
         return;
     }
     const QString request = waiting ? MYO_RequestEndpoints::LEAVE_WAITING_TABLE : MYO_RequestEndpoints::LEAVE_TABLE;
-    MVK_ConfirmationPopupVo dialog(MYO_PopupNames::CONFIRMATION_POPUP);
-    dialog.LayerIndex = MVK_PanelConstants::PopupLayer + 1;
-    dialog.Heading = "Confirmation_045";
-    dialog.Message = "Confirmation_058";
-    dialog.YesButtonText = "Common_015";
-    dialog.NoButtonText = waiting || status == MYO_GameStatus::ROUND_ENDED || status == MYO_GameStatus::DECLARE_CARDS
+    // "No" stays and "Yes" leaves, so the buttons' keys go the other way round.
+    const QString leaveKey = waiting || status == MYO_GameStatus::ROUND_ENDED || status == MYO_GameStatus::DECLARE_CARDS
         ? "Common_014"
         : "MYO_Gameplay_021";
+    MVK_ConfirmationPopupVo dialog = games::LeaveQuestion(MYO_PopupNames::CONFIRMATION_POPUP, "Common_015", leaveKey);
+    dialog.LayerIndex = MVK_PanelConstants::PopupLayer + 1;
     dialog.OnCreated = Guard([this](MVK_PanelView* panel) { quitPopup = panel; });
     dialog.OnYesButtonClicked = Guard([this] { view->BackButtonInteractable(true, true); });
     dialog.OnNoButtonClicked = Guard([this, request, waiting] {

@@ -103,6 +103,7 @@ private:
     std::unique_ptr<games::TableEventGate> gate;
     MYO_ResendBudget resends;
     bool canSendGroupReq = false;
+    RoutineHandle groupsDue;
     double resultWaitingTime = 0;
     Tween shuffleSeatsSequence;
     Tween dealCardsSequence;

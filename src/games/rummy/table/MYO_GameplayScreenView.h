@@ -65,8 +65,9 @@ public:
     void SetFetchingProfile() { tableFrame->SetFetchingProfile(); }
     void DisableCardCells();
     void SetTableDeckActive(bool active) { tabledeckContainer->setVisible(active); }
-    /// Spares kept between deals: a turn's draw and throw, and a new group.
-    static constexpr int TurnSpareCards = 2;
+    /// Spares kept between deals: a new group, and the draws and throws of the own turn and the next, which follow
+    /// each other closer than the spares are built again.
+    static constexpr int TurnSpareCards = 4;
     static constexpr int TurnSpareGroups = 1;
 
     /// A card view not yet used: a spare one when there is one.
