@@ -269,6 +269,7 @@ void Stage::BuildSpare(QQmlComponent* component, bool besideScene, QObject* owne
     // A scene beside the main one, a game's, wants the memory more; the main scene's panels wait until it is gone.
     if (!spareBuilder || !component || !component->isReady() || (!scenes.isEmpty() && !besideScene))
         return;
+    ++askedFor[component];
     const auto it =
         std::ranges::find_if(spares, [component](const auto& spare) { return spare->component == component; });
     if (it != spares.end()) {
@@ -286,8 +287,16 @@ void Stage::BuildSpare(QQmlComponent* component, bool besideScene, QObject* owne
     const auto lent = spareBuilder->Lend();
     component->create(*spare, context ? context : component->engine()->rootContext());
     spares.append(spare);
-    while (spares.size() > MaxSpares)
-        spares.removeFirst();
+    if (spares.size() > MaxSpares)
+        DropLeastAskedSpare();
+}
+
+void Stage::DropLeastAskedSpare()
+{
+    // A panel opened again and again keeps its copy through a run of others opened once, as on a log-out.
+    const auto least = std::ranges::min_element(
+        spares, {}, [this](const auto& spare) { return askedFor.value(spare->component.data()); });
+    spares.erase(least);
 }
 
 Stage::SpareCount Stage::CountSpares() const
@@ -349,6 +358,12 @@ void Stage::LoadMainScene(const QString& name)
 std::shared_ptr<SceneLoad> Stage::LoadScene(const QString& name, bool allowActivation)
 {
     auto load = std::make_shared<SceneLoad>(SceneLoad{name, allowActivation});
+    if (scenes.isEmpty()) {
+        for (const auto& spare : std::as_const(spares)) {
+            if (!spare->isOwned && spare->component && !resting.contains(spare->component))
+                resting.append(spare->component);
+        }
+    }
     spares.clear();
     loads[name].Stop();
     loads[name] = StartRoutine(Load(load));
@@ -359,8 +374,12 @@ void Stage::UnloadScene(const QString& name)
 {
     loads.take(name).Stop();
     ostrel::Destroy(scenes.take(name));
-    // Those left were asked for beside it.
+    // Those left were asked for beside it. The main scene's, given up for it, are built again.
     spares.clear();
+    if (scenes.isEmpty()) {
+        for (QQmlComponent* component : std::exchange(resting, {}))
+            BuildSpare(component);
+    }
     Schedule(0, [this, name] { SceneUnloaded.Dispatch(name); });
 }
 

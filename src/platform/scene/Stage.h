@@ -3,7 +3,9 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Screen.h"
 
+#include <QHash>
 #include <QMap>
+#include <QPointer>
 #include <cstdint>
 #include <future>
 
@@ -63,10 +65,11 @@ public:
     void Adopt(QQuickItem* item);
     void Destroy(QQuickItem* item);
     /// Builds a fresh copy of the template, a little at the end of each frame, for its next Instantiate to take
-    /// instead of building one then. The copy is out of the scene and has no life until it is taken. The last few
-    /// templates asked for keep theirs, and none is kept while another scene is loaded beside the main one, unless
-    /// `besideScene` asks for it: that is for a panel that the scene opens as it ends, and goes with the scene. With an
-    /// `owner`, the copy also goes, untaken, once the last owner to ask for it is gone.
+    /// instead of building one then. The copy is out of the scene and has no life until it is taken. A few templates
+    /// keep theirs, those asked for most often, of equals the latest. None is kept while another scene is loaded beside
+    /// the main one, unless `besideScene` asks for it: that is for a panel that the scene opens as it ends, and goes
+    /// with the scene. The main scene's copies are built again once that scene is gone. With an `owner`, the copy also
+    /// goes, untaken, once the last owner to ask for it is gone.
     void BuildSpare(QQmlComponent* component, bool besideScene = false, QObject* owner = nullptr);
     /// Work came in from outside the frames, a message from the server: the spares wait for quiet frames again, as
     /// after an adoption, so that they do not add to the frame that shows it.
@@ -109,6 +112,7 @@ private:
     void Trim();
     QQuickItem* TakeSpare(QQmlComponent* component, QQuickItem* parent);
     void BuildSpares();
+    void DropLeastAskedSpare();
 
     struct Destroyed {
         QPointer<QQuickItem> root;
@@ -134,6 +138,10 @@ private:
     std::unique_ptr<SpareBuilder> spareBuilder;
     /// The most recently asked for last.
     QList<std::shared_ptr<SpareBuild>> spares;
+    /// How often each template's copy has been asked for.
+    QHash<const QQmlComponent*, int> askedFor;
+    /// The main scene's copies, given up while another scene is loaded.
+    QList<QPointer<QQmlComponent>> resting;
     std::future<double> trimming;
     double lastTrim = -1e9;
     double lastSample = -1e9;

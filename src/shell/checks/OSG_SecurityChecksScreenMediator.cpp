@@ -2,12 +2,15 @@
 
 #include "core/model/MVK_IAppModel.h"
 #include "core/requests/MVK_Dialogs.h"
+#include "core/requests/MVK_PanelConstants.h"
 #include "core/requests/UpdateDialog.h"
 #include "core/scheduling/MVK_ICoroutineService.h"
 #include "core/services/MVK_ICrashReportService.h"
 #include "core/signals/MVK_AppSignals.h"
 #include "core/widgets/MVK_IPManager.h"
 #include "platform/net/HttpClient.h"
+#include "platform/scene/Stage.h"
+#include "platform/scene/Templates.h"
 #include "platform/text/Markup.h"
 
 #include <QRandomGenerator>
@@ -21,6 +24,9 @@ constexpr double CHECK_TIME = 0.4;
 constexpr double SignInDelay = 1;
 constexpr double IpTimeout = 15;
 constexpr int UpdateCheckIndex = 1;
+/// What opens once the checks are through, in either way of signing in; the home screen last, as the one to keep.
+const QString* const Ahead[] = {&MVK_PopupNames::NOTIFICATION_POPUP, &MVK_ScreenNames::BLOCKER_SCREEN,
+                                &MVK_ScreenNames::HOME_SCREEN};
 
 bool IsRestricted(const MVK_Country& country, const QString& state)
 {
@@ -33,6 +39,10 @@ bool IsRestricted(const MVK_Country& country, const QString& state)
 void OSG_SecurityChecksScreenMediator::OnRegister()
 {
     MVK_EventMediator::OnRegister();
+    // The checks take seconds of waiting, in which the home screen is built a little in each frame.
+    Stage& stage = Stage::Get();
+    for (const QString* name : Ahead)
+        stage.BuildSpare(&stage.GetTemplates().Get(*name));
     ScheduleChecks();
 }
 

@@ -363,6 +363,65 @@ TEST_F(StageTest, SparesAreCountedApartForTheMainSceneAndBesideAnotherAndCanBeLe
     EXPECT_EQ(count(), std::pair(0, 1));
 }
 
+TEST_F(StageTest, ThePanelsAskedForMostKeepTheirSparesThroughARunOfOthers)
+{
+    Built::count = 0;
+    const auto panel = [&](int index) {
+        const QString name = "Panel" + QString::number(index);
+        Add(name, R"(Built { })");
+        return &stage.GetTemplates().Get(name);
+    };
+    const auto settle = [&] {
+        for (int frame = 0; frame < 10; ++frame)
+            clock.Step();
+    };
+    QQmlComponent* often = panel(0);
+    for (int opening = 0; opening < 3; ++opening) {
+        stage.Instantiate(often, stage.Canvas());
+        stage.BuildSpare(often);
+        settle();
+    }
+    // Twice as many others as there is room for, each asked for once, as a log-out closes them.
+    QList<QQmlComponent*> others;
+    for (int index = 1; index <= 8; ++index) {
+        others.append(panel(index));
+        stage.BuildSpare(others.last());
+        settle();
+    }
+    const int built = Built::count;
+    stage.Instantiate(often, stage.Canvas());
+    stage.Instantiate(others.last(), stage.Canvas());
+    EXPECT_EQ(Built::count, built) << "both taken from spares";
+    stage.Instantiate(others.first(), stage.Canvas());
+    EXPECT_EQ(Built::count, built + 1) << "the earliest of the others gave its spare up";
+}
+
+TEST_F(StageTest, TheMainScenesSparesAreBuiltAgainOnceAnotherSceneIsGone)
+{
+    Add("GameScene", R"(Root { })");
+    Add("Panel", R"(Built { })");
+    QQmlComponent* panel = &stage.GetTemplates().Get("Panel");
+    const auto settle = [&] {
+        for (int frame = 0; frame < 10; ++frame)
+            clock.Step();
+    };
+    Built::count = 0;
+    stage.BuildSpare(panel);
+    settle();
+    ASSERT_EQ(Built::count, 1);
+
+    stage.LoadScene("Game");
+    settle();
+    stage.Instantiate(panel, stage.Canvas());
+    EXPECT_EQ(Built::count, 2) << "no spare is kept beside the scene";
+
+    stage.UnloadScene("Game");
+    settle();
+    EXPECT_EQ(Built::count, 3);
+    stage.Instantiate(panel, stage.Canvas());
+    EXPECT_EQ(Built::count, 3) << "taken from the spare built again";
+}
+
 #ifdef __GLIBC__
 TEST_F(StageTest, TheAllocatorIsTrimmedOnceAFreeingEndsAndAtMostOnceASecond)
 {
