@@ -2,7 +2,7 @@
 
 #include "core/extensions/MVK_StringExtensions.h"
 #include "core/logging/MVK_Debug.h"
-#include "core/requests/MVK_DialogVo.h"
+#include "core/requests/MVK_Dialogs.h"
 #include "core/requests/MVK_PanelConstants.h"
 #include "core/requests/MVK_PanelSignals.h"
 #include "core/scheduling/MVK_ICoroutineService.h"
@@ -314,10 +314,7 @@ void TRO_GameplayScreenMediator::OnBuyInRequest(const TRO_BuyInRequestVo& offer)
 
 void TRO_GameplayScreenMediator::OpenInsufficientBalancePopup()
 {
-    MVK_ConfirmationPopupVo dialog(TRO_PopupNames::ConfirmationPopup);
-    dialog.Heading = "Confirmation_061";
-    dialog.Message = "Confirmation_062";
-    dialog.YesButtonText = "Common_003";
+    MVK_ConfirmationPopupVo dialog = Notice("Confirmation_061", "Confirmation_062", TRO_PopupNames::ConfirmationPopup);
     dialog.OnYesButtonClicked = Guard(&TRO_GameplayScreenMediator::LeaveOrOpenLobby);
     OpenPanel(dialog);
 }
