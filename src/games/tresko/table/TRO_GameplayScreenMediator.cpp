@@ -40,8 +40,11 @@ games::SeatedLeaveNames TRO_GameplayScreenMediator::LeaveNames() const
 
 bool TRO_GameplayScreenMediator::HasTable(const QString& event) const
 {
-    if (view->HasTable())
+    if (view->HasTable()) {
+        // An event may speak of a seat that the first table answer has not filled yet.
+        view->FillWaitingSeats();
         return true;
+    }
     LogWarning("OnTableEvent", "Ignoring '{0}' before any table.", event);
     return false;
 }
@@ -341,6 +344,7 @@ void TRO_GameplayScreenMediator::OnPlayerLeft(const TRO_LeaveTableResponseVo& le
 {
     if (!view->HasTable())
         return;
+    view->FillWaitingSeats();
     if (!view->TableVo().IsMe(left.playerId)) {
         view->RemovePlayer(left.playerId);
         return;
