@@ -6,6 +6,7 @@
 #include "core/services/MVK_IAudioService.h"
 #include "core/signals/MVK_AppSignals.h"
 #include "games/common/chat/QuickMessages.h"
+#include "games/common/effects/SlowChange.h"
 #include "games/tresko/bets/TRO_CountUp.h"
 #include "games/tresko/match/TRO_Constants.h"
 #include "games/tresko/match/rules/TRO_TableRules.h"
@@ -133,7 +134,11 @@ void TRO_PlayerView::BuildWinnerAhead(QObject* owner)
 QList<QRectF> TRO_PlayerView::FaceBounds() const
 {
     const QQuickItem* plate = playerInfoText->parentItem();
-    return {Transform::WorldBounds(avatarImage), Transform::WorldBounds(plate ? plate : playerInfoText.Get())};
+    QList<QRectF> bounds{Transform::WorldBounds(avatarImage),
+                         Transform::WorldBounds(plate ? plate : playerInfoText.Get())};
+    if (stateInfoRect->isVisible())
+        bounds.append(Transform::WorldBounds(stateInfoRect));
+    return bounds;
 }
 
 QList<QRectF> TRO_PlayerView::CardBounds() const
@@ -158,8 +163,9 @@ void TRO_PlayerView::SetTurn(const QString& currentTurn, double timeout, bool is
     SetFrame(holdsTurn                        ? TRO_SeatFrame::CurrentTurn
                  : player && player->Active() ? TRO_SeatFrame::Active
                                               : TRO_SeatFrame::Inactive);
+    turnLeft = holdsTurn ? 1 : 0;
     turnTimerFillerImage->setVisible(holdsTurn);
-    turnTimerFillerImage->SetFillAmount(holdsTurn ? 1 : 0);
+    turnTimerFillerImage->SetFillAmount(turnLeft);
     turnTimerFillerImage->SetTint(TurnRingColor(0));
     turnTimeout = holdsTurn ? timeout : 0;
     turnTimeoutCountdown = holdsTurn && isMyTurn ? timeout : 0;
@@ -169,13 +175,14 @@ void TRO_PlayerView::UpdateInternal(double deltaTime)
 {
     if (!PlayerVo())
         return;
-    const double fill = turnTimerFillerImage->FillAmount();
-    if (fill > 0 && turnTimeout > 0) {
-        const double left = std::max(0.0, fill - deltaTime / turnTimeout);
-        turnTimerFillerImage->SetFillAmount(left);
-        turnTimerFillerImage->SetTint(TurnRingColor(1 - left));
-        if (left <= 0)
+    if (turnLeft > 0 && turnTimeout > 0) {
+        turnLeft = std::max(0.0, turnLeft - deltaTime / turnTimeout);
+        if (turnLeft <= 0) {
             SetTurn({}, 0, false);
+        } else if (const qint64 step = games::SlowChangeStep(); std::exchange(shownStep, step) != step) {
+            turnTimerFillerImage->SetFillAmount(turnLeft);
+            turnTimerFillerImage->SetTint(TurnRingColor(1 - turnLeft));
+        }
     }
     if (turnTimeoutCountdown > CountdownSoundSeconds) {
         turnTimeoutCountdown -= deltaTime;

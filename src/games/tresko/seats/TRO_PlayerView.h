@@ -82,7 +82,7 @@ public:
     void ReadAvatarAhead(int avatar);
     /// Builds the winner's banner while the game plays, for the end to show it in the frame of its event.
     void BuildWinnerAhead(QObject* owner);
-    /// Where the picture and the name plate are, which what is drawn over the table should leave in sight.
+    /// The picture, the name plate and the state pill, which what is drawn over the table should leave in sight.
     QList<QRectF> FaceBounds() const;
     /// Where the cards on show lie.
     QList<QRectF> CardBounds() const;
@@ -152,6 +152,9 @@ private:
     QString state;
     double turnTimeout = 0;
     double turnTimeoutCountdown = 0;
+    /// The ring's share of the turn left, kept every frame and drawn on the slow changes' grid.
+    double turnLeft = 0;
+    qint64 shownStep = 0;
     std::optional<TRO_PlayerCardsInfoVo> playerCardsInfo;
     QPointer<TRO_CardView> weakCard;
     /// The common card is open, so the cards lie as the best three and the weak one.

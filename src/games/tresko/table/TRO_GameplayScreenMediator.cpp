@@ -2,7 +2,7 @@
 
 #include "core/extensions/MVK_StringExtensions.h"
 #include "core/logging/MVK_Debug.h"
-#include "core/requests/MVK_DialogVo.h"
+#include "core/requests/MVK_Dialogs.h"
 #include "core/requests/MVK_PanelConstants.h"
 #include "core/requests/MVK_PanelSignals.h"
 #include "core/scheduling/MVK_ICoroutineService.h"
@@ -40,8 +40,11 @@ games::SeatedLeaveNames TRO_GameplayScreenMediator::LeaveNames() const
 
 bool TRO_GameplayScreenMediator::HasTable(const QString& event) const
 {
-    if (view->HasTable())
+    if (view->HasTable()) {
+        // An event may speak of a seat that the first table answer has not filled yet.
+        view->FillWaitingSeats();
         return true;
+    }
     LogWarning("OnTableEvent", "Ignoring '{0}' before any table.", event);
     return false;
 }
@@ -314,10 +317,7 @@ void TRO_GameplayScreenMediator::OnBuyInRequest(const TRO_BuyInRequestVo& offer)
 
 void TRO_GameplayScreenMediator::OpenInsufficientBalancePopup()
 {
-    MVK_ConfirmationPopupVo dialog(TRO_PopupNames::ConfirmationPopup);
-    dialog.Heading = "Confirmation_061";
-    dialog.Message = "Confirmation_062";
-    dialog.YesButtonText = "Common_003";
+    MVK_ConfirmationPopupVo dialog = Notice("Confirmation_061", "Confirmation_062", TRO_PopupNames::ConfirmationPopup);
     dialog.OnYesButtonClicked = Guard(&TRO_GameplayScreenMediator::LeaveOrOpenLobby);
     OpenPanel(dialog);
 }
@@ -344,6 +344,7 @@ void TRO_GameplayScreenMediator::OnPlayerLeft(const TRO_LeaveTableResponseVo& le
 {
     if (!view->HasTable())
         return;
+    view->FillWaitingSeats();
     if (!view->TableVo().IsMe(left.playerId)) {
         view->RemovePlayer(left.playerId);
         return;

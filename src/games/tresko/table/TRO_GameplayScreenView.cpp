@@ -7,6 +7,7 @@
 #include "core/profile/Avatars.h"
 #include "core/services/MVK_IAudioService.h"
 #include "core/services/MVK_ILocalizationService.h"
+#include "games/common/gameplay/Frames.h"
 #include "games/tresko/bets/TRO_CountUp.h"
 #include "games/tresko/match/TRO_Constants.h"
 #include "games/tresko/match/model/TRO_IGameModel.h"
@@ -56,6 +57,8 @@ void TRO_GameplayScreenView::OnEnable()
 void TRO_GameplayScreenView::OnDisable()
 {
     layOutAhead.Stop();
+    fillSeats.Stop();
+    seatsToFill.clear();
     StopListening(BackButtonClickEvent);
     StopListening(handRankingButton->Clicked);
     StopListening(seeButton->Clicked);
@@ -114,8 +117,37 @@ TRO_PlayerView* TRO_GameplayScreenView::GetPlayerView(const QString& playerId) c
     return index ? playerViews.value(*index).Get() : nullptr;
 }
 
+void TRO_GameplayScreenView::FillSeat(const QString& playerId)
+{
+    TRO_PlayerView* seat = GetPlayerView(playerId);
+    if (!seat || !tableVo.GetPlayer(playerId))
+        return;
+    seat->SetPlayer(&tableVo, playerId, tableVo.hidden);
+    seat->SetDealer(tableVo.dealerId);
+}
+
+void TRO_GameplayScreenView::FillSeatsLater()
+{
+    fillSeats = games::InTheNextFrame(*this, [this] {
+        if (seatsToFill.isEmpty())
+            return;
+        FillSeat(seatsToFill.takeFirst());
+        if (!seatsToFill.isEmpty())
+            FillSeatsLater();
+    });
+}
+
+void TRO_GameplayScreenView::FillWaitingSeats()
+{
+    fillSeats.Stop();
+    while (!seatsToFill.isEmpty())
+        FillSeat(seatsToFill.takeFirst());
+}
+
 void TRO_GameplayScreenView::SetTable(const TRO_JoinTableResponseVo& record)
 {
+    fillSeats.Stop();
+    seatsToFill.clear();
     SetPlayerViews();
     GameOver();
     ResetCards();
@@ -137,16 +169,25 @@ void TRO_GameplayScreenView::SetTable(const TRO_JoinTableResponseVo& record)
         NormalizePlayer(player);
     appModel->IsPlaying = true;
     SetHasTable(true);
+    // The first answer has nothing on the table but the seats: the own one shows now and the others one a frame, as
+    // each lays out its texts.
+    const bool isFirstAnswer = tableVo.gameStatus == TRO_GameStatus::Waiting;
     for (const TRO_PlayerVo& player : std::as_const(tableVo.players)) {
         TRO_PlayerView* seat = GetPlayerView(player.playerId);
         if (!seat) {
             MVK_Debug::LogWarningFormat("<TRO_GameplayScreenView/SetTable> No seat for '{0}'", player.playerId);
             continue;
         }
-        seat->SetPlayer(&tableVo, player.playerId, tableVo.hidden);
-        seat->SetDealer(tableVo.dealerId);
+        if (isFirstAnswer && !tableVo.IsMe(player.playerId)) {
+            seat->layout->setVisible(false);
+            seatsToFill.append(player.playerId);
+            continue;
+        }
+        FillSeat(player.playerId);
     }
     ShowTableTexts();
+    if (!seatsToFill.isEmpty())
+        FillSeatsLater();
 
     const QString status = tableVo.gameStatus;
     if (status == TRO_GameStatus::Waiting)
@@ -227,6 +268,7 @@ void TRO_GameplayScreenView::AddPlayer(const TRO_PlayerVo& playerVo)
                                     playerVo.playerId);
         return;
     }
+    FillWaitingSeats();
     if (tableVo.GetPlayer(playerVo.playerId)) {
         MVK_Debug::LogWarningFormat("<TRO_GameplayScreenView/AddPlayer> '{0}' is already seated", playerVo.playerId);
         return;
@@ -605,12 +647,24 @@ void TRO_GameplayScreenView::SetPotAmount(float target, double time, double dela
     // An unchanged pot is on show already, or on its way there: a running count is left to finish.
     if (start == target)
         return;
-    setPotAmountTweener.Kill(true);
+    float shown = start;
+    if (setPotAmountTweener.IsActive() && !potCountShows) {
+        // A count still in its delay has shown nothing: the new one counts on from what is on show, and the text that
+        // the old one would have ended on is not laid out in this event's frame.
+        setPotAmountTweener.Kill();
+        shown = potCountFrom;
+    } else {
+        setPotAmountTweener.Kill(true);
+    }
+    potCountFrom = shown;
+    potCountShows = false;
     // The record holds the server's pot at once; only the text counts.
     tableVo.potAmount = AmountText(target);
-    Label* pot = potText;
-    setPotAmountTweener = CountUp(this, start, target, CountColor(start, target), time, delay,
-                                  [pot](const QString& text) { pot->SetText(text); });
+    setPotAmountTweener =
+        CountUp(this, shown, target, CountColor(shown, target), time, delay, [this](const QString& text) {
+            potCountShows = true;
+            potText->SetText(text);
+        });
 }
 
 void TRO_GameplayScreenView::RoundOver()

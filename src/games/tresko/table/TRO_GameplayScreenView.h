@@ -74,6 +74,8 @@ public:
     TRO_PlayerView* GetPlayerView(const QString& playerId) const;
 
     void SetTable(const TRO_JoinTableResponseVo& record);
+    /// Fills at once the seats that the first table answer left for later frames.
+    void FillWaitingSeats();
     void SetMatchingTimeout(const TRO_MatchingTimeoutVo& record);
     void AddPlayer(const TRO_PlayerVo& playerVo);
     void RemovePlayer(const QString& playerId);
@@ -115,6 +117,8 @@ protected:
 private:
     void SetPlayerViews();
     void SetHasTable(bool has);
+    void FillSeat(const QString& playerId);
+    void FillSeatsLater();
     void ShowTableTexts();
     void ShowTableLimits();
     void ReadAvatarsAhead(int avatar);
@@ -141,8 +145,14 @@ private:
     Tween dealCardsSequence;
     Tween dealCommonCardsSequence;
     Tween setPotAmountTweener;
+    /// Where the pot's count starts, and whether it has shown a step yet.
+    float potCountFrom = 0;
+    bool potCountShows = false;
     RoutineHandle commonCardDelay;
     RoutineHandle layOutAhead;
+    /// Players of the first table answer whose seats are still to be filled, one a frame.
+    QStringList seatsToFill;
+    RoutineHandle fillSeats;
 };
 
 } // namespace ostrel::tresko

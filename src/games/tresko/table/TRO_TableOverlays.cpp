@@ -2,7 +2,7 @@
 
 #include "core/logging/MVK_Debug.h"
 #include "core/panels/MVK_PanelView.h"
-#include "core/requests/MVK_DialogVo.h"
+#include "core/requests/MVK_Dialogs.h"
 #include "core/requests/MVK_PanelSignals.h"
 #include "core/services/MVK_IAudioService.h"
 #include "core/services/MVK_ILocalizationService.h"
@@ -107,9 +107,7 @@ void TRO_MatchingView::OpenRetryConfirmationPopup()
 {
     MVK_Debug::Log("<TRO_MatchingView/OpenRetryConfirmationPopup>");
     CloseQuitConfirmationPopup();
-    MVK_ConfirmationPopupVo dialog(TRO_PopupNames::ConfirmationPopup);
-    dialog.Heading = "Common_005";
-    dialog.Message = "Confirmation_064";
+    MVK_ConfirmationPopupVo dialog = Confirmation("Common_005", "Confirmation_064", TRO_PopupNames::ConfirmationPopup);
     dialog.YesButtonText = "Common_014";
     dialog.NoButtonText = "Common_015";
     dialog.OnYesButtonClicked = Guard([this] {

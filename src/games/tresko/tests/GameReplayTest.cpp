@@ -20,6 +20,7 @@
 #include "support/Printers.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <gmock/gmock.h>
 
 namespace ostrel::tresko {
@@ -228,6 +229,50 @@ TEST_F(TreskoReplay, AnEventBeforeAnyTableAboutNobodyOrUnreadableChangesNothing)
         EXPECT_TRUE(after.players[seat].active);
         EXPECT_EQ(after.players[seat].amount, before.players[seat].amount);
     }
+}
+
+// The first answer seats the own player at once and the others in the frames after it; an event that speaks of one of
+// them before then finds him seated.
+TEST_F(TreskoReplay, TheFirstTableAnswerSeatsTheOwnPlayerAtOnceAndAnotherAsSoonAsAnEventSpeaksOfHim)
+{
+    const QString waiting = R"({"tableId": "T1", "myPlayerId": "PL2", "gameStatus": "waiting", "potAmount": "0.00",
+        "chaalAmount": "1.00", "limitAmount": "500.00", "hidden": true,
+        "players": [{"playerId": "PL1", "userId": "bot", "amount": "100.00", "playerInfo": {"name": "Vikram"}},
+                    {"playerId": "PL2", "userId": "me", "amount": "50.00", "playerInfo": {"name": "Asha"}}]})";
+    sockets->connection.Deliver("joinTableRes", waiting);
+    ASSERT_TRUE(screen->HasTable());
+    EXPECT_EQ(screen->GetPlayerView("PL2")->GetPlayerId(), "PL2");
+    EXPECT_TRUE(screen->GetPlayerView("PL2")->playerInfoText->PlainText().contains("Asha"));
+    sockets->connection.Deliver("playerPack", R"({"playerId": "PL1"})");
+    TRO_PlayerView* other = screen->GetPlayerView("PL1");
+    EXPECT_EQ(other->GetPlayerId(), "PL1");
+    EXPECT_EQ(other->State(), "Packed");
+    Wait(0.1);
+    EXPECT_EQ(other->State(), "Packed") << "filled again afterwards";
+    EXPECT_TRUE(other->playerInfoText->PlainText().contains("Vikram"));
+}
+
+// A bet made while the pot still waits to count the last one counts on from what the pot shows, up to the new pot.
+TEST_F(TreskoReplay, BetsInQuickSuccessionCountThePotOnFromWhatItShowsToTheLastAmount)
+{
+    sockets->connection.Deliver("roundStarted", R"({"tableId": "T1", "myPlayerId": "PL2", "gameStatus": "roundStarted",
+        "potAmount": "2.00", "chaalAmount": "1.00", "limitAmount": "500.00", "hidden": true,
+        "players": [{"playerId": "PL1", "userId": "bot", "amount": "100.00", "active": true},
+                    {"playerId": "PL2", "userId": "me", "amount": "50.00", "active": true}]})");
+    Label* pot = screen->potText;
+    QList<double> shown;
+    QObject::connect(pot, &Label::textChanged, pot,
+                     [&] { shown.append(pot->PlainText().remove(QRegularExpression("[^0-9.]")).toDouble()); });
+    sockets->connection.Deliver("playerChaal", R"({"playerId": "PL1", "playerAmount": "99.00", "amount": "1.00",
+        "potAmount": "3.00", "chaalAmount": "1.00"})");
+    Wait(0.5);
+    sockets->connection.Deliver("playerChaal", R"({"playerId": "PL2", "playerAmount": "48.00", "amount": "2.00",
+        "potAmount": "5.00", "chaalAmount": "1.00"})");
+    Wait(3);
+    ASSERT_FALSE(shown.isEmpty());
+    EXPECT_GT(shown.first(), 2);
+    EXPECT_TRUE(std::ranges::is_sorted(shown)) << "the pot counted back";
+    EXPECT_EQ(shown.last(), 5);
 }
 
 } // namespace

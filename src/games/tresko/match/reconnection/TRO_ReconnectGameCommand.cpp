@@ -1,7 +1,7 @@
 #include "games/tresko/match/reconnection/TRO_ReconnectGameCommand.h"
 
 #include "core/model/MVK_IAppModel.h"
-#include "core/requests/MVK_DialogVo.h"
+#include "core/requests/MVK_Dialogs.h"
 #include "core/requests/MVK_PanelConstants.h"
 #include "core/requests/MVK_PanelSignals.h"
 #include "core/signals/MVK_SignalDataParser.h"
@@ -17,7 +17,7 @@ void TRO_ReconnectGameCommand::Execute()
 {
     MVK_Command::Execute();
     const auto socketVo = MVK_SignalDataParser::Parse<MVK_SocketVo>(data, 0);
-    if (!socketVo.IsTresko())
+    if (!connection.IsOwn(socketVo))
         return;
     const auto table = ReadEvent<TRO_JoinTableResponseVo>(socketVo);
     if (table && table->isReconnected) {
@@ -32,10 +32,7 @@ void TRO_ReconnectGameCommand::Execute()
     Log("Execute", "IsPlaying: {0}", appModel->IsPlaying);
     if (appModel->IsPlaying) {
         panelSignals->ClearLayer.Dispatch(MVK_PanelConstants::PopupLayer);
-        MVK_ConfirmationPopupVo dialog(TRO_PopupNames::ConfirmationPopup);
-        dialog.Heading = "Common_006";
-        dialog.Message = "Confirmation_041";
-        dialog.YesButtonText = "Common_003";
+        MVK_ConfirmationPopupVo dialog = Notice("Common_006", "Confirmation_041", TRO_PopupNames::ConfirmationPopup);
         dialog.OnYesButtonClicked = Callback([this] { OpenScreen(TRO_ScreenNames::LobbyScreen); });
         OpenPanel(dialog);
     }

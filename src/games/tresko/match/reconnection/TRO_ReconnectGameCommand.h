@@ -1,6 +1,8 @@
 #pragma once
 
+#include "core/build/MVK_Constants.h"
 #include "core/commands/MVK_Command.h"
+#include "games/common/connection/GameConnection.h"
 #include "platform/injection/Inject.h"
 
 namespace ostrel::tresko {
@@ -14,6 +16,7 @@ public:
 
 private:
     Inject<TRO_IGameModel> gameModel{this};
+    games::GameConnection connection{this, MVK_GameIDs::TRESKO};
 };
 
 } // namespace ostrel::tresko
