@@ -235,7 +235,7 @@ if (members('unmeasured').length > 0) console.log(`Panels not measured: ${member
 
 const medians = Object.fromEntries([...samples.keys()].map((name) => [name, round(median(name))]));
 const details = { ...medians, ...perMember };
-write('bench-samples.json', Object.fromEntries(samples));
+if (!options.from) write('bench-samples.json', Object.fromEntries(samples));
 write(
   'bench-details.json',
   Object.fromEntries(
