@@ -1,6 +1,7 @@
 // Runs each scenario in a process of its own, prints the figures beside their goals, and writes build/bench.json.
 
 import { spawn, spawnSync } from 'node:child_process';
+import { once } from 'node:events';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
@@ -15,6 +16,7 @@ const { values: options } = parseArgs({
     only: { type: 'string', default: '*' },
     display: { type: 'string' },
     lock: { type: 'string' },
+    from: { type: 'string' },
   },
 });
 const PATIENCE_MS = 900_000;
@@ -45,8 +47,8 @@ async function startDisplay() {
   return `:${number}`;
 }
 
-/** In a real window when `inWindow`, else offscreen with software drawing; under the lock when one is given. */
-function run(program, args, { inWindow = false, locked = true } = {}) {
+/** In a real window when `inWindow`, else offscreen with software drawing. */
+function run(program, args, { inWindow = false } = {}) {
   const { QT_QUICK_BACKEND, QSG_RENDER_LOOP, ...inherited } = process.env;
   const env = inWindow
     ? { ...inherited, DISPLAY: display, QT_QPA_PLATFORM: 'xcb', QSG_RHI_BACKEND: 'opengl' }
@@ -57,13 +59,26 @@ function run(program, args, { inWindow = false, locked = true } = {}) {
         QSG_RENDER_LOOP: 'basic',
       };
   const file = path.join(root, 'build-release/bin', program);
-  const spawnOptions = { env, encoding: 'utf8', maxBuffer: Infinity };
-  // Each scenario waits for the lock, so that a long run lets others' benches in between its scenarios.
-  if (options.lock && locked) {
-    const patience = String(PATIENCE_MS / 1000);
-    return spawnSync('flock', [options.lock, 'timeout', patience, file, ...args], spawnOptions);
+  return spawnSync(file, args, { env, encoding: 'utf8', timeout: PATIENCE_MS, maxBuffer: Infinity });
+}
+
+/** How long a run holds the lock of --lock at a time, before it lets others' benches have their turn. */
+const LOCK_HOLD_MS = 20 * 60_000;
+let lockHolder;
+let lockTaken = 0;
+
+/** Takes the lock, or takes it again once held for LOCK_HOLD_MS; a process of its own holds it until its stdin ends. */
+async function holdLock() {
+  if (!options.lock || (lockHolder && Date.now() - lockTaken < LOCK_HOLD_MS)) return;
+  if (lockHolder) {
+    lockHolder.stdin.end();
+    await once(lockHolder, 'exit');
   }
-  return spawnSync(file, args, { ...spawnOptions, timeout: PATIENCE_MS });
+  lockHolder = spawn('flock', [options.lock, 'sh', '-c', 'echo held; cat >/dev/null'], {
+    stdio: ['pipe', 'pipe', 'inherit'],
+  });
+  await once(lockHolder.stdout, 'data');
+  lockTaken = Date.now();
 }
 
 /** The machine's load as each scenario began. */
@@ -86,9 +101,7 @@ function collect(program, scenario) {
 
 /** Listed offscreen whatever the filter, as the window's display is not up yet. */
 function scenarios() {
-  const listing = run('bench_scenarios', ['--gtest_list_tests', `--gtest_filter=${options.only}`], {
-    locked: false,
-  }).stdout;
+  const listing = run('bench_scenarios', ['--gtest_list_tests', `--gtest_filter=${options.only}`]).stdout;
   let suite;
   return [...listing.matchAll(/^( *)(\S+)/gm)].flatMap(([, indent, name]) => {
     if (!indent) suite = name;
@@ -172,15 +185,26 @@ function write(name, object) {
 
 const loadBefore = os.loadavg()[0];
 /** The memory plotted over fifty matches of each game, taken only when --only names it (see memory.js). */
-const names = scenarios().filter((name) => !name.endsWith('.Memory') || options.only.includes('Memory'));
+const names = options.from
+  ? []
+  : scenarios().filter((name) => !name.endsWith('.Memory') || options.only.includes('Memory'));
 if (names.some((name) => IN_WINDOW.test(name))) display = await startDisplay();
-for (let turn = 1; turn <= Number(options.rounds); turn++) {
-  console.error(`Round ${turn} of ${options.rounds}`);
-  collect('bench_bare');
-  for (const name of names) {
-    if (turn === 1 || !RUN_ONCE.test(name)) collect('bench_scenarios', name);
+// --from FILE reads the samples of an earlier run, as bench-samples.json keeps them, instead of measuring.
+if (options.from)
+  for (const [name, values] of Object.entries(JSON.parse(fs.readFileSync(options.from, 'utf8'))))
+    samples.set(name, values);
+const rounds = options.from ? 0 : Number(options.rounds);
+for (let turn = 1; turn <= rounds; turn++) {
+  console.error(`Round ${turn} of ${rounds}`);
+  for (const name of [undefined, ...names]) {
+    if (turn > 1 && RUN_ONCE.test(name ?? '')) continue;
+    await holdLock();
+    collect(name ? 'bench_scenarios' : 'bench_bare', name);
+    // Kept as it goes, so that a run cut short still leaves what it measured (see --from).
+    write('bench-samples.json', Object.fromEntries(samples));
   }
 }
+lockHolder?.stdin.end();
 
 const results = {};
 const line = (key, value, goal, detail) =>
@@ -202,15 +226,16 @@ for (const [key, goal, measure, reference] of FIGURES) {
 // Without layout and drawing, as this figure was measured before.
 worst('frame_events_ms', (name) => quantile(name, 0.99), 'frame_events_p99_ms');
 const byLoad = [...loads].sort((a, b) => a - b);
-console.log(
-  `\nLoad on ${os.cpus().length} cores: ${round(loadBefore)} before, ${round(os.loadavg()[0])} after; as the ` +
-    `scenarios began ${round(byLoad[0])} to ${round(byLoad.at(-1))}, median ${round(byLoad[Math.ceil(byLoad.length / 2) - 1])}.`,
-);
+if (byLoad.length > 0)
+  console.log(
+    `\nLoad on ${os.cpus().length} cores: ${round(loadBefore)} before, ${round(os.loadavg()[0])} after; as the ` +
+      `scenarios began ${round(byLoad[0])} to ${round(byLoad.at(-1))}, median ${round(byLoad[Math.ceil(byLoad.length / 2) - 1])}.`,
+  );
 if (members('unmeasured').length > 0) console.log(`Panels not measured: ${members('unmeasured').sort().join(', ')}.`);
 
 const medians = Object.fromEntries([...samples.keys()].map((name) => [name, round(median(name))]));
 const details = { ...medians, ...perMember };
-write('bench-samples.json', Object.fromEntries(samples));
+if (!options.from) write('bench-samples.json', Object.fromEntries(samples));
 write(
   'bench-details.json',
   Object.fromEntries(
@@ -222,7 +247,7 @@ write(
 if (failed.size > 0) {
   console.error(`Failed, so the figures are incomplete:\n${[...failed].join('\n')}`);
   process.exitCode = 1;
-} else if (options.only === '*') {
+} else if (options.only === '*' && !options.from) {
   write('bench.json', results);
 }
 process.exit();
