@@ -166,6 +166,8 @@ protected:
         opening.Listen(game.OnNewPlayerJoined, [measureFor](const auto&) { measureFor(3); });
         opening.Listen(game.OnRoundStarted, [measureFor] { measureFor(3); });
         opening.Listen(game.OnRoundEnded, [measureFor] { measureFor(3); });
+        // The own turn's cards are lit in the frame after it.
+        opening.Listen(game.OnGameEventReceived, [measureFor] { measureFor(2); });
         opening.Listen(panels.OpenPanel, [measureFor](const auto&) { measureFor(3); });
         opening.Listen(panels.ClearLayer, [measureFor](int) { measureFor(3); });
         opening.Listen(game.OnDealCards, [this] { dealEnds = Clock::Get().Time() + DealSeconds; });

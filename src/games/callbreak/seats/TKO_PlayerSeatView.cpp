@@ -8,6 +8,7 @@
 #include "core/signals/MVK_AppSignals.h"
 #include "games/callbreak/TKO_Constants.h"
 #include "games/callbreak/rules/TKO_TableRules.h"
+#include "games/common/effects/SlowChange.h"
 #include "games/common/gameplay/Frames.h"
 #include "platform/scene/Transform.h"
 
@@ -157,9 +158,12 @@ void TKO_PlayerSeatView::AdvanceTimer(double deltaTime)
             CountdownCue.Dispatch(second);
         }
     }
-    const double fill = timerStartValue > 0 ? std::max(turnTimeout, 0.0) / timerStartValue : 0;
-    turnTimeFillerImage->SetFillAmount(fill);
-    turnTimeFillerImage->SetTint(gameplayAssets->ColorAt(1 - fill));
+    // Redrawn on the shared grid of slow changes: each change of the ring redraws the whole window.
+    if (const qint64 step = games::SlowChangeStep(); std::exchange(shownStep, step) != step) {
+        const double fill = timerStartValue > 0 ? std::max(turnTimeout, 0.0) / timerStartValue : 0;
+        turnTimeFillerImage->SetFillAmount(fill);
+        turnTimeFillerImage->SetTint(gameplayAssets->ColorAt(1 - fill));
+    }
     if (turnTimeout <= 0) {
         TimerRanOut.Dispatch();
         StopTurn();

@@ -132,6 +132,8 @@ private:
     RoutineHandle avatarShowing;
     double turnTimeout = 0;
     double timerStartValue = 0;
+    /// The step of the slow-change grid that the ring last showed.
+    qint64 shownStep = -1;
     double playQuickThreshold = 0;
     Tween handCallTween;
     Tween hudTween;

@@ -375,6 +375,7 @@ void TKO_GamePlayScreenMediator::DealingCards(double totalTime)
 
 void TKO_GamePlayScreenMediator::OnNextTurn(const TKO_PlayerTurnResVo& turn)
 {
+    lighting.Stop();
     handCompleteSequence.Kill(true);
     CloseHandBidPopup();
     gameModel->UpdateStatus(turn.gameStatus);
@@ -396,7 +397,12 @@ void TKO_GamePlayScreenMediator::OnNextTurn(const TKO_PlayerTurnResVo& turn)
             const QString text = last->CardText();
             autoThrowTimer = Schedule(AutoThrowDelay, [this, card, text] { ThrowCard(card.Get(), text); });
         } else {
-            own->ActiveCards(turn.cards);
+            // Lit a frame later: the card that the last player threw, which comes with the turn, starts its flight
+            // in a frame of its own.
+            lighting = games::InTheNextFrame(*this, [this, cards = turn.cards] {
+                if (TKO_PlayerSeatView* seat = gameModel->IsMyTurn() ? SeatOf(gameModel->MyPlayerID) : nullptr)
+                    seat->ActiveCards(cards);
+            });
         }
     }
     if (TKO_PlayerSeatView* seat = SeatOf(turn.playerId))
@@ -408,6 +414,7 @@ void TKO_GamePlayScreenMediator::ThrowCard(QQuickItem* cardRect, const QString& 
 {
     if (!gameModel->IsMyTurn())
         return;
+    lighting.Stop();
     const TKO_ThrowCardReqVo request(card);
     TKO_PlayerSeatView* seat = SeatOf(gameModel->CurrentTurnId);
     const int index = seat ? seat->GetCardCellIndex(card) : -1;
@@ -451,6 +458,7 @@ void TKO_GamePlayScreenMediator::DiscardCard(const QString& playerId, const QStr
 
 void TKO_GamePlayScreenMediator::OnThrowCard(const TKO_ThrowCardResVo& thrown)
 {
+    lighting.Stop();
     if (TKO_PlayerSeatView* own = SeatOf(gameModel->MyPlayerID))
         own->DeactiveCards(-1);
     if (TKO_PlayerSeatView* seat = SeatOf(thrown.playerId))
@@ -481,6 +489,7 @@ void TKO_GamePlayScreenMediator::SyncAutoThrow(const QString& card)
 
 void TKO_GamePlayScreenMediator::OnHandCompleted(const TKO_HandEndResVo& ended)
 {
+    lighting.Stop();
     StopAllTurns();
     gameModel->ThrowCard.initialised = false;
     gameSignals->OnHandCompleted.Dispatch();
@@ -667,6 +676,7 @@ void TKO_GamePlayScreenMediator::ReconnectGame()
 
 void TKO_GamePlayScreenMediator::SyncTable(const TKO_ReconnectionResVo& reconnection)
 {
+    lighting.Stop();
     gameModel->ThrowCard.initialised = false;
     const TKO_TableVo& table = reconnection.table;
     const bool waiting = table.gameStatus == TKO_GameStatus::WAITING;

@@ -52,7 +52,11 @@ private:
     void SyncAutoThrow(const QString& card);
     void OnHandCompleted(const TKO_HandEndResVo& ended);
     void DisCardTableCards(const QString& winnerId, double seconds);
-    void StopAutoThrow() { autoThrowTimer.Stop(); }
+    void StopAutoThrow()
+    {
+        autoThrowTimer.Stop();
+        lighting.Stop();
+    }
 
     // The end, the scoreboard, chat and leaving
     void OnGetScoreboard(const TKO_ScoreBoardResVo& scoreboard);
@@ -98,6 +102,8 @@ private:
     // The mediator's own, so that none acts on a screen that has gone.
     RoutineHandle resultTimer;
     RoutineHandle autoThrowTimer;
+    /// The own turn's playable cards, lit in the frame after the turn.
+    RoutineHandle lighting;
     RoutineHandle scoreboardButtonTimer;
     RoutineHandle scoreboardPopupTimer;
     Weak<MVK_PanelView> handSelectionPopView;

@@ -145,7 +145,8 @@ DragTable {
 
             x: table.centre.x - width / 2
             y: table.centre.y - height / 2
-            width: 720
+            // Clear of the side seats' names in portrait.
+            width: table.landscape ? 720 : 600
             height: matchingColumn.implicitHeight + 2 * Theme.gapLarge
             radius: Theme.radiusLarge
             color: Theme.alpha(Theme.ground, 0.92)
