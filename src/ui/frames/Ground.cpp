@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QQmlContext>
 #include <QQmlFile>
+#include <QSGImageNode>
 
 namespace ostrel {
 
@@ -45,6 +46,15 @@ QImage Ground::Render()
     const QString key = QString::asprintf("ground|%x|", accent.rgba()) + file;
     // Without an alpha channel the scene graph draws it opaque, before and beneath all that blends.
     return Paint(key, [this](QPainter& painter) { PaintGround(painter); }).convertToFormat(QImage::Format_RGB32);
+}
+
+QSGNode* Ground::updatePaintNode(QSGNode* node, UpdatePaintNodeData* data)
+{
+    // It lies still, pixel on pixel, under the whole window: sampling it smooth would cost every frame for nothing.
+    auto* shown = static_cast<QSGImageNode*>(Painted::updatePaintNode(node, data));
+    if (shown)
+        shown->setFiltering(QSGTexture::Nearest);
+    return shown;
 }
 
 } // namespace ostrel

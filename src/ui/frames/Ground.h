@@ -26,6 +26,7 @@ Q_SIGNALS:
 
 protected:
     QImage Render() override;
+    QSGNode* updatePaintNode(QSGNode* node, UpdatePaintNodeData* data) override;
 
 private:
     Q_PROPERTY(QUrl source READ Source WRITE SetSource NOTIFY sourceChanged)
