@@ -10,6 +10,10 @@
 namespace ostrel {
 namespace {
 
+/// Screens kept to go back to. A player goes back a step or two, and every match adds two, so the older ones go; the
+/// oldest stays, as going back never passes it.
+constexpr qsizetype MostHistory = 16;
+
 bool IsGamePanel(const QString& name)
 {
     return name.contains("Bundle", Qt::CaseInsensitive);
@@ -143,8 +147,12 @@ void MVK_PanelManagerMediator::CreatePanel(const Request& panelVo, QQmlComponent
         RemoveLayer(panelVo->LayerIndex);
     if (panelVo->RemoveAll)
         RemoveAllPanels();
-    if (IsScreen(*panelVo) && !panelModel->IgnoreHistory.contains(panelVo->Name))
-        panelModel->History.append(panelVo);
+    if (IsScreen(*panelVo) && !panelModel->IgnoreHistory.contains(panelVo->Name)) {
+        auto& history = panelModel->History;
+        history.append(panelVo);
+        if (history.size() > MostHistory)
+            history.removeAt(1);
+    }
 
     Weak<MVK_PanelView> panel;
     const auto prepare = [&](QQuickItem& root) {

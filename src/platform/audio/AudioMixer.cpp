@@ -40,6 +40,13 @@ void AudioSource::Stop()
     voice.reset();
 }
 
+void AudioSource::Release()
+{
+    Stop();
+    clip = {};
+    offset = 0;
+}
+
 bool AudioSource::IsPlaying() const
 {
     return startedAt && Time() < clip.Length();

@@ -25,6 +25,8 @@ public:
     /// Replaces what is playing. `from` is in seconds, and is kept within the clip.
     void Play(const AudioClip& newClip, double from = 0, Repeat newRepeat = Repeat::Once);
     void Stop();
+    /// Stops and lets go of the clip, so that its samples can go with the table that loaded them.
+    void Release();
     bool IsPlaying() const;
     /// The clip that was played last.
     const AudioClip& Clip() const { return clip; }

@@ -11,6 +11,8 @@ namespace {
 const QString AppClipsFolder = ":/AudioClips";
 constexpr double FadeSeconds = 0.25;
 constexpr float DefaultMusicVolume = 0.25f;
+/// Effects heard at once. One more cuts the one that began first short, rather than adding a source for good.
+constexpr qsizetype MostEffects = 8;
 
 } // namespace
 
@@ -71,6 +73,11 @@ void MVK_AudioService::UnloadGameAudio()
         return;
     MVK_Debug::LogFormat("<MVK_AudioService/UnloadGameAudio> Clips Unloaded: {0}", gameAudioClipsDictonary.size());
     gameAudioClipsDictonary.clear();
+    // A finished effect still holds its clip; the game's would stay in memory until the source played again.
+    for (AudioSource* source : sfxAudioSources) {
+        if (!source->IsPlaying())
+            source->Release();
+    }
 }
 
 void MVK_AudioService::PlayBGM(const QString& key)
@@ -155,10 +162,20 @@ std::optional<AudioClip> MVK_AudioService::FindClip(const QString& key) const
     return std::nullopt;
 }
 
+/// The sources are kept in the order they last began, so the first free one, or else the first, began longest ago.
 AudioSource& MVK_AudioService::FreeEffectSource()
 {
     const auto free = std::ranges::find_if_not(sfxAudioSources, &AudioSource::IsPlaying);
-    return free != sfxAudioSources.end() ? **free : *sfxAudioSources.emplaceBack(&mixer->AddSource());
+    AudioSource* source = nullptr;
+    if (free != sfxAudioSources.end())
+        source = *free;
+    else if (sfxAudioSources.size() < MostEffects)
+        source = &mixer->AddSource();
+    else
+        source = sfxAudioSources.first();
+    sfxAudioSources.removeOne(source);
+    sfxAudioSources.append(source);
+    return *source;
 }
 
 /// A choice of the player's is stored at once, or a kill would forget it.

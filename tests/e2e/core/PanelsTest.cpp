@@ -1,3 +1,4 @@
+#include "core/panels/MVK_IPanelModel.h"
 #include "core/panels/MVK_PanelView.h"
 #include "core/requests/MVK_PanelSignals.h"
 #include "e2e/core/CoreTest.h"
@@ -59,6 +60,18 @@ TEST_F(PanelStack, GoesBackToTheScreenBefore)
     Manager().GoBack.Dispatch();
     EXPECT_EQ(Panels().first(), "First");
     EXPECT_FALSE(IsShown("Second"));
+}
+
+TEST_F(PanelStack, TheHistoryKeepsItsOldestAndNewestScreensHoweverManyOpen)
+{
+    const auto& history = Get<MVK_IPanelModel>().History;
+    const QString oldest = history.first()->Name;
+    for (int i = 0; i < 100; ++i)
+        OpenScreen(i % 2 ? "First" : "Second");
+    EXPECT_LE(history.size(), 16);
+    EXPECT_EQ(history.first()->Name, oldest);
+    Manager().GoBack.Dispatch();
+    EXPECT_EQ(Panels().first(), "Second");
 }
 
 } // namespace

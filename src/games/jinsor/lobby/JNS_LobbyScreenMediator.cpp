@@ -18,7 +18,7 @@ void JNS_LobbyScreenMediator::OnRegister()
     MVK_LobbyMediator::OnRegister();
     // The base takes a record without `isReconnected` for none to resume; Jinsor's server means the opposite.
     StopListening(socketSignals->ReconnectGame);
-    Listen(socketSignals->ReconnectGame, &JNS_LobbyScreenMediator::OnReconnectGame);
+    connection.ListenOwn(socketSignals->ReconnectGame, this, &JNS_LobbyScreenMediator::OnReconnectGame);
     // A player who would rather not wait, or whose answers never come, can leave.
     Listen(view->BackClickAction, &JNS_LobbyScreenMediator::OnBackClicked);
 }
@@ -42,7 +42,7 @@ void JNS_LobbyScreenMediator::SetConfig(const MVK_BackendResponseVo& response)
 
 void JNS_LobbyScreenMediator::OnReconnectGame(const MVK_SocketVo& socketVo)
 {
-    if (!isInitialized || !socketVo.IsJinsor())
+    if (!isInitialized)
         return;
     // A record that resumes a round is the reconnect command's; an unreadable one is logged and opens nothing.
     const auto record = ReadEvent<JNS_ReconnectResponseVo>(socketVo);

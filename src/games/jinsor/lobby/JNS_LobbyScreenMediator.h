@@ -1,6 +1,8 @@
 #pragma once
 
+#include "core/build/MVK_Constants.h"
 #include "core/lobby/MVK_LobbyMediator.h"
+#include "games/common/connection/GameConnection.h"
 #include "games/jinsor/lobby/JNS_LobbyScreenView.h"
 
 namespace ostrel::jinsor {
@@ -25,6 +27,7 @@ private:
     void OpenInsufficientBalancePopup();
 
     Inject<JNS_IGameModel> gameModel{this};
+    games::GameConnection connection{this, MVK_GameIDs::JINSOR};
 };
 
 } // namespace ostrel::jinsor

@@ -21,10 +21,11 @@ void JNS_GameplayScreenMediator::OnRegister()
     // Links wait while a game is launched; the round screen is where Jinsor's lead on.
     appModel->CanDeeplink = true;
     appSignals->GetWallet.Dispatch();
-    Listen(socketSignals->Disconnected, &JNS_GameplayScreenMediator::OnDisconnected);
-    Listen(socketSignals->ReconnectGame, &JNS_GameplayScreenMediator::OnReconnectGame);
-    Listen(socketSignals->UsersCountReceived, &JNS_GameplayScreenMediator::OnUsersCount);
-    Listen(socketSignals->Exception, &JNS_GameplayScreenMediator::OnException);
+    using Self = JNS_GameplayScreenMediator;
+    connection.ListenOwn(socketSignals->Disconnected, this, &Self::OnDisconnected);
+    connection.ListenOwn(socketSignals->ReconnectGame, this, &Self::OnReconnectGame);
+    connection.ListenOwn(socketSignals->UsersCountReceived, this, &Self::OnUsersCount);
+    connection.ListenOwn(socketSignals->Exception, this, &Self::OnException);
     Listen(view->CloseClickAction, &JNS_GameplayScreenMediator::OnCloseClickEvent);
     Listen(view->WalletClickAction, [this] { OpenPopup(MVK_PopupNames::WALLET_POPUP); });
     Listen(gameSignals->PlayerBet, &JNS_GameplayScreenMediator::OnPlayerBet);
@@ -91,18 +92,14 @@ void JNS_GameplayScreenMediator::OnCrash(const MVK_SocketVo& event)
     view->OnCrash(crash->value);
 }
 
-void JNS_GameplayScreenMediator::OnDisconnected(const MVK_SocketVo& event)
+void JNS_GameplayScreenMediator::OnDisconnected()
 {
-    if (!event.IsJinsor())
-        return;
     gameModel->PlayerState = JNS_PlayerStatus::GAME_END;
     gameModel->ReconnectResponseVo.reset();
 }
 
-void JNS_GameplayScreenMediator::OnReconnectGame(const MVK_SocketVo& event)
+void JNS_GameplayScreenMediator::OnReconnectGame()
 {
-    if (!event.IsJinsor())
-        return;
     // Heard before the reconnect command, which then opens a new round screen for a round to resume.
     if (gameModel->ReconnectResponseVo && gameModel->ReconnectResponseVo->IsReconnected()) {
         view->ReconnectGame(*gameModel->ReconnectResponseVo);
@@ -114,7 +111,7 @@ void JNS_GameplayScreenMediator::OnReconnectGame(const MVK_SocketVo& event)
 
 void JNS_GameplayScreenMediator::OnUsersCount(const MVK_SocketVo& event)
 {
-    if (!event.IsJinsor() || !gameModel->Config)
+    if (!gameModel->Config)
         return;
     if (const auto online = ReadEvent<MVK_OnlineUsersCountResponseVo>(event))
         view->SetOnlineCount(qint64(online->count) + gameModel->Config->onlineUsersCount.totalUserCountOffset);
@@ -122,8 +119,6 @@ void JNS_GameplayScreenMediator::OnUsersCount(const MVK_SocketVo& event)
 
 void JNS_GameplayScreenMediator::OnException(const MVK_SocketVo& event)
 {
-    if (!event.IsJinsor())
-        return;
     const auto exception = ReadEvent<MVK_SocketExceptionResponseVo>(event);
     if (!exception || exception->cause != JNS_SocketConstants::JNS_RequestEndpoints::JOIN_TABLE)
         return;

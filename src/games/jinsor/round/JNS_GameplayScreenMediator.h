@@ -1,6 +1,8 @@
 #pragma once
 
+#include "core/build/MVK_Constants.h"
 #include "core/views/MVK_EventMediator.h"
+#include "games/common/connection/GameConnection.h"
 #include "games/jinsor/round/JNS_GameplayScreenView.h"
 
 namespace ostrel::jinsor {
@@ -22,14 +24,15 @@ private:
     void OnFly(const MVK_SocketVo& event);
     void OnCashout(const MVK_SocketVo& event);
     void OnCrash(const MVK_SocketVo& event);
-    void OnDisconnected(const MVK_SocketVo& event);
-    void OnReconnectGame(const MVK_SocketVo& event);
+    void OnDisconnected();
+    void OnReconnectGame();
     void OnUsersCount(const MVK_SocketVo& event);
     void OnException(const MVK_SocketVo& event);
     void OnCloseClickEvent();
 
     Inject<JNS_GameSignals> gameSignals{this};
     Inject<JNS_IGameModel> gameModel{this};
+    games::GameConnection connection{this, MVK_GameIDs::JINSOR};
 };
 
 } // namespace ostrel::jinsor

@@ -17,7 +17,7 @@ void JNS_ReconnectGameCommand::Execute()
 {
     MVK_Command::Execute();
     const auto socketVo = MVK_SignalDataParser::Parse<MVK_SocketVo>(data, 0);
-    if (!socketVo.IsJinsor())
+    if (!connection.IsOwn(socketVo))
         return;
     auto record = ReadEvent<JNS_ReconnectResponseVo>(socketVo);
     if (!record)

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "core/build/MVK_Constants.h"
 #include "core/commands/MVK_Command.h"
+#include "games/common/connection/GameConnection.h"
 
 namespace ostrel::jinsor {
 
@@ -15,6 +17,7 @@ private:
     void OpenInsufficientBalancePopup();
 
     Inject<JNS_IGameModel> gameModel{this};
+    games::GameConnection connection{this, MVK_GameIDs::JINSOR};
 };
 
 } // namespace ostrel::jinsor

@@ -65,6 +65,32 @@ TEST_F(Audio, EveryClipOfTheApplicationIsBuiltInAndEffectsOverlap)
     EXPECT_EQ(Playing().Clip().name, APP_BGM);
 }
 
+TEST_F(Audio, ABurstOfEffectsCutsTheEarliestShortRatherThanAddingSources)
+{
+    audio->LoadGameAudio({Silence("Card", 2), Silence("Dice", 1)});
+    for (int i = 0; i < 30; ++i) {
+        audio->PlaySFX("Card");
+        clock.Step(OneFrame);
+    }
+    const QList<const AudioSource*> burst = mixer.Playing();
+    ASSERT_EQ(burst.size(), 8);
+    const AudioSource* earliest = *std::ranges::max_element(burst, {}, &AudioSource::Time);
+    audio->PlaySFX("Dice");
+    EXPECT_EQ(mixer.Playing().size(), 8);
+    EXPECT_EQ(earliest->Clip().name, "Dice");
+}
+
+TEST_F(Audio, AGamesClipsGoWithItThoughItsEffectsHaveEnded)
+{
+    const AudioClip card = Silence("Card", 1);
+    audio->LoadGameAudio({card});
+    audio->PlaySFX("Card");
+    audio->PlaySFX("Card");
+    clock.Advance(2);
+    audio->UnloadGameAudio();
+    EXPECT_TRUE(card.samples.isDetached());
+}
+
 TEST_F(Audio, AnEffectStartsAtItsOffsetWithinTheClip)
 {
     audio->LoadGameAudio({Silence("Countdown", 5)});

@@ -1,5 +1,6 @@
 #include "games/common/settings/MatchSettingsView.h"
 #include "platform/injection/Injector.h"
+#include "ui/pictures/Picture.h"
 
 #include "support/SilentServices.h"
 #include "support/ViewFixture.h"
@@ -54,6 +55,38 @@ TEST_F(MatchSettingsTest, ATableClicksAfterTheSwitchSoTurningSoundOffIsSilent)
         }
         settings->Close();
     }
+}
+
+/// The picture in the switch's row, if it has one.
+ostrel::Picture* IconOf(const Toggle* toggle)
+{
+    for (QQuickItem* item : toggle->parentItem()->childItems()) {
+        if (auto* icon = qobject_cast<ostrel::Picture*>(item))
+            return icon;
+    }
+    return nullptr;
+}
+
+TEST_F(MatchSettingsTest, ASwitchGivenPicturesShowsTheOneOfItsStateBesideItsCaption)
+{
+    const QString on = "qrc:/qt/qml/Ostrel/Games/cards/art/H.svg";
+    const QString off = "qrc:/qt/qml/Ostrel/Games/cards/art/S.svg";
+    auto* settings = Show<MatchSettingsView>(
+        QString("MatchSettings { soundOnIcon: '%1'; soundOffIcon: '%2' }").arg(on, off).toUtf8());
+    settings->Open();
+    Wait(0.02);
+    ostrel::Picture* icon = IconOf(settings->soundToggle);
+    ASSERT_TRUE(icon && icon->isVisible());
+    EXPECT_EQ(icon->Source().toString(), on);
+    EXPECT_FALSE(icon->IsEmpty());
+    EXPECT_GT(settings->soundToggle->Caption()->mapToScene({}).x(), icon->mapToScene({icon->width(), 0}).x());
+    Wait(0.5);
+    Picture("MatchSettingsIcons");
+
+    Click(settings->soundToggle);
+    EXPECT_EQ(icon->Source().toString(), off);
+    EXPECT_FALSE(IconOf(settings->vibrationToggle)->isVisible());
+    EXPECT_EQ(settings->vibrationToggle->mapToScene({}).x(), icon->mapToScene({}).x()) << "no room kept without one";
 }
 
 } // namespace
