@@ -26,7 +26,7 @@ void MYO_Binder::BindModels(Injector& injector)
 {
     injector.BindSingleton<MYO_IGameModel, MYO_GameModel>().CrossContext();
     injector.BindSingleton<MYO_ITableModel, MYO_TableModel>().CrossContext();
-    injector.BindSingleton<games::ChatTable, MYO_ChatTable>();
+    injector.BindSingleton<MYO_ChatTable>().CrossContext();
 }
 
 void MYO_Binder::BindViews(MediationBinder& mediation)

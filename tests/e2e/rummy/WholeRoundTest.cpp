@@ -3,6 +3,7 @@
 #include "games/rummy/discards/MYO_DiscardedView.h"
 #include "games/rummy/model/MYO_IGameModel.h"
 #include "games/rummy/table/MYO_GameplayScreenView.h"
+#include "ui/pictures/Picture.h"
 
 namespace ostrel::test {
 namespace {
@@ -155,7 +156,18 @@ TEST_F(RummyRound, EveryTurnOfASeededRoundKeepsHandPilesWildCardAndTurnAsTheSand
     Press(MYO_ScreenNames::GAMEPLAY_SCREEN + "/settingsButton");
     Step(0.6);
     EXPECT_TRUE(IsShown("soundToggle"));
+    // Each switch shows Rummy's picture of its state beside it.
+    const auto icon = [this](const char* toggle) {
+        for (QQuickItem* item : Find<QQuickItem>(toggle).parentItem()->childItems())
+            if (const auto* picture = qobject_cast<Picture*>(item); picture && picture->isVisible())
+                return picture->Source().fileName();
+        return QString();
+    };
+    EXPECT_EQ(icon("soundToggle"), "sound-on.svg");
+    EXPECT_EQ(icon("vibrationToggle"), "vibration-on.svg");
     Screenshot(MYO_ScreenNames::GAMEPLAY_SCREEN + "-settings");
+    Press("soundToggle");
+    EXPECT_EQ(icon("soundToggle"), "sound-off.svg");
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "games/common/chat/ChatNames.h"
+#include "games/common/chat/ChatScope.h"
 #include "games/common/chat/ChatTable.h"
 #include "games/rummy/model/MYO_GameSignals.h"
 #include "games/rummy/model/MYO_IGameModel.h"
@@ -32,6 +33,18 @@ private:
     Inject<MYO_IGameModel> gameModel{this};
     Inject<MYO_ITableModel> tableModel{this};
     Inject<MYO_GameSignals> gameSignals{this};
+};
+
+/// Gives the table's chat popup Rummy's table, so that no other game's popup takes it.
+class MYO_ChatScope : public games::ChatScope {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    using ChatScope::ChatScope;
+
+protected:
+    games::ChatTable& Table(Injector& parent) override { return parent.Get<MYO_ChatTable>(); }
 };
 
 // The table's chat is the card tables' own.

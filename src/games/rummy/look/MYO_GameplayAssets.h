@@ -66,12 +66,34 @@ public:
     QColor For(const QString& state) const;
 };
 
-/// Rummy's look, read by its views: the cards' pictures, the seats' parts by state, the groups' badges and the turn
-/// ring's colours. Its values are the template's (`MYO_GameplayAssets.qml`).
+/// The in-match settings' pictures beside the sound and vibration switches, for each state.
+class MYO_SettingSprites : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QUrl soundOnSprite MEMBER soundOnSprite NOTIFY spritesChanged)
+    Q_PROPERTY(QUrl soundOffSprite MEMBER soundOffSprite NOTIFY spritesChanged)
+    Q_PROPERTY(QUrl vibrationOnSprite MEMBER vibrationOnSprite NOTIFY spritesChanged)
+    Q_PROPERTY(QUrl vibrationOffSprite MEMBER vibrationOffSprite NOTIFY spritesChanged)
+
+public:
+    using QObject::QObject;
+
+    QUrl soundOnSprite;
+    QUrl soundOffSprite;
+    QUrl vibrationOnSprite;
+    QUrl vibrationOffSprite;
+
+Q_SIGNALS:
+    void spritesChanged();
+};
+
+/// Rummy's look, read by its views: the cards' pictures, the settings' switches, the seats' parts by state, the groups'
+/// badges and the turn ring's colours. Its values are the template's (`MYO_GameplayAssets.qml`).
 class MYO_GameplayAssets : public QObject {
     Q_OBJECT
     QML_NAMED_ELEMENT(MYO_GameplayAssetsBase)
     Q_PROPERTY(ostrel::rummy::MYO_CardSprites* cardSprites MEMBER cardSprites)
+    Q_PROPERTY(ostrel::rummy::MYO_SettingSprites* settingSprites MEMBER settingSprites NOTIFY settingSpritesChanged)
     /// The plate under the name, the disc behind the picture and the plate of the state.
     Q_PROPERTY(ostrel::rummy::MYO_FrameSprites* seatFrameSprites MEMBER seatFrameSprites)
     Q_PROPERTY(ostrel::rummy::MYO_FrameSprites* seatProfileBGSprites MEMBER seatProfileBGSprites)
@@ -85,6 +107,7 @@ public:
     using QObject::QObject;
 
     MYO_CardSprites* cardSprites = nullptr;
+    MYO_SettingSprites* settingSprites = nullptr;
     MYO_FrameSprites* seatFrameSprites = nullptr;
     MYO_FrameSprites* seatProfileBGSprites = nullptr;
     MYO_FrameSprites* stateFrameSprites = nullptr;
@@ -97,6 +120,7 @@ public:
 
 Q_SIGNALS:
     void badgesChanged();
+    void settingSpritesChanged();
 };
 
 } // namespace ostrel::rummy

@@ -3,7 +3,7 @@ import QtQuick
 import Ostrel.Ui
 import Ostrel.Rummy
 
-// Rummy's look: the kit's card faces and back, the seats' colours by state, the groups' badges, the turn ring.
+// Rummy's look: the kit's card faces and back, the settings' switch pictures, the seats' colours by state, the groups' badges, the turn ring.
 MYO_GameplayAssetsBase {
     id: assets
 
@@ -22,6 +22,13 @@ MYO_GameplayAssetsBase {
         spadeCardSprite: MYO_CardSprite { normal: assets.kitArt + "S.svg" }
 
         Component.onCompleted: sprites.PJCardSprite = sprites.printedJoker
+    }
+
+    settingSprites: MYO_SettingSprites {
+        soundOnSprite: Qt.resolvedUrl("art/sound-on.svg")
+        soundOffSprite: Qt.resolvedUrl("art/sound-off.svg")
+        vibrationOnSprite: Qt.resolvedUrl("art/vibration-on.svg")
+        vibrationOffSprite: Qt.resolvedUrl("art/vibration-off.svg")
     }
 
     // A waiting player's name plate is light, as the name turns dark then.

@@ -3,9 +3,9 @@
 #include "core/build/MVK_Constants.h"
 #include "core/session/ChatRecords.h"
 #include "core/views/MVK_EventMediator.h"
-#include "games/common/chat/ChatTable.h"
 #include "games/common/connection/GameConnection.h"
 #include "games/common/events/TableEventGate.h"
+#include "games/rummy/chat/MYO_ChatViews.h"
 #include "games/rummy/model/MYO_GameSignals.h"
 #include "games/rummy/model/MYO_IGameModel.h"
 #include "games/rummy/seats/MYO_TableModel.h"
@@ -98,7 +98,7 @@ private:
     Inject<MYO_GameSignals> gameSignals{this};
     Inject<MYO_IGameModel> gameModel{this};
     Inject<MYO_ITableModel> tableModel{this};
-    Inject<games::ChatTable> chatTable{this};
+    Inject<MYO_ChatTable> chatTable{this};
     games::GameConnection connection{this, MVK_GameIDs::RUMMY};
     std::unique_ptr<games::TableEventGate> gate;
     MYO_ResendBudget resends;

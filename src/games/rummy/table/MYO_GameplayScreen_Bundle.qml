@@ -290,6 +290,14 @@ MYO_GameplayScreenView {
 
         anchors.fill: parent
 
-        MatchSettings { id: matchSettings; accent: MYO_Look.accent }
+        MatchSettings {
+            id: matchSettings
+
+            accent: MYO_Look.accent
+            soundOnIcon: MYO_GameplayAssets.settingSprites.soundOnSprite
+            soundOffIcon: MYO_GameplayAssets.settingSprites.soundOffSprite
+            vibrationOnIcon: MYO_GameplayAssets.settingSprites.vibrationOnSprite
+            vibrationOffIcon: MYO_GameplayAssets.settingSprites.vibrationOffSprite
+        }
     }
 }

@@ -265,6 +265,29 @@ TEST_F(RummyHand, CardsTakeTheirPicturesFromTheLook)
     EXPECT_TRUE(joker->wildCardIcon->isVisible());
 }
 
+TEST_F(RummyHand, AUsablePileGlowsInTheStepsOfTheSlowChangesAndGoesDarkWhenDone)
+{
+    const auto changes = [this] {
+        QList<double> seen{pile->highlightImage->opacity()};
+        for (int frame = 0; frame < 60; ++frame) {
+            clock.Step();
+            if (pile->highlightImage->opacity() != seen.last())
+                seen.append(pile->highlightImage->opacity());
+        }
+        return seen;
+    };
+    pile->SetInteractable(true);
+    clock.Advance(0.6);
+    const QList<double> seen = changes();
+    EXPECT_GE(seen.size(), 8) << "it pulses";
+    EXPECT_LE(seen.size(), 12) << "but not in every frame, each of which draws the window again";
+    EXPECT_LT(*std::ranges::min_element(seen), 0.6);
+    EXPECT_GT(*std::ranges::max_element(seen), 0.9);
+
+    pile->SetInteractable(false);
+    EXPECT_EQ(changes(), QList<double>{0});
+}
+
 TEST_F(RummyHand, ACardDraggedOverAnotherOfItsGroupSwapsPlacesOnScreenOnly)
 {
     int validations = 0;
