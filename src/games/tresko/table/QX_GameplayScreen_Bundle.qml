@@ -175,6 +175,7 @@ TRO_GameplayScreenView {
         id: sideshow
 
         gameplayButtonsView: bar
+        potPlate: potPlate
         players: screen.multiplayer ? [own6, seat61, seat62, seat63, seat64, seat65] : [own2, seat21]
     }
 
