@@ -201,6 +201,8 @@ TEST_F(TreskoMultiplayer, APackedPlayerWatchesASideShowRefusedAndOneAcceptedBetw
     pair.sort();
     EXPECT_EQ(LiftedSeats(Screen()), pair);
     Step(0.6);
+    EXPECT_FALSE(Transform::WorldBounds(&Find("sideshowTag")).intersects(Transform::WorldBounds(&Find("pot"))))
+        << "the side show's tag covers the pot";
     EXPECT_EQ(Screen().GetPlayerView(winner)->Frame(), static_cast<int>(TRO_SeatFrame::Winner));
     EXPECT_NE(Screen().GetPlayerView(loser)->Frame(), static_cast<int>(TRO_SeatFrame::Winner));
     Screenshot(TRO_ScreenNames::GameplayScreen + "-sideshowWatched");

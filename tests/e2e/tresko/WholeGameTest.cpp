@@ -84,7 +84,11 @@ TEST_P(TreskoLeave, AsksForAReviewOnlyAfterARoundWon)
 {
     const bool won = GetParam();
     sandbox.SetConfig({{"reviews", Json{{"isEnabled", true}, {"frequency", 1}}}});
-    SetUpTables({{"seat", 1}, {"rounds", 3}, {"pace", 0.3}, {"botMoves", won ? Json::Array({"pack"}) : Json::Array()}});
+    // The lost game is played from the second seat, whose table is turned so that the player sits at the bottom.
+    SetUpTables({{"seat", won ? 1 : 2},
+                 {"rounds", 3},
+                 {"pace", 0.3},
+                 {"botMoves", won ? Json::Array({"pack"}) : Json::Array()}});
     JoinTable("pvp-1");
     const auto round = [this] {
         try {
@@ -100,6 +104,7 @@ TEST_P(TreskoLeave, AsksForAReviewOnlyAfterARoundWon)
             Act(won ? "chaal" : "pack");
         Step();
     }
+    EXPECT_EQ(Screen().PlayerViews()[0]->GetPlayerId(), won ? "PL1" : "PL2");
     Press("backButton");
     WaitForPanel(TRO_PopupNames::ConfirmationPopup);
     Press(TRO_PopupNames::ConfirmationPopup + "/yesButton");

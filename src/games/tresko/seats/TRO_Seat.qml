@@ -16,6 +16,8 @@ TRO_PlayerView {
     /// The last-action bubble above the cards (0), or beside the face on the right (1) or left (-1): a seat at the top
     /// has the top bar above it, and the own seat's cards and bar fill the space around it.
     property int bubbleSide: cardsHangDown ? 1 : 0
+    /// How far the cards lie beside the seat's middle: a seat at the screen's edge keeps its spread hand inside it.
+    property real cardsOffset: 0
     readonly property color tone: [Theme.edge, Theme.info, Theme.highlight, Theme.gold][frame]
 
     width: 300
@@ -191,6 +193,7 @@ TRO_PlayerView {
             id: cards
 
             anchors.horizontalCenter: parent.horizontalCenter
+            anchors.horizontalCenterOffset: seat.cardsOffset
             // Named beside, the hand's name does not push hanging cards down onto the pot when it appears.
             y: seat.cardsHangDown ? (seat.handBeside ? statePill.y + statePill.height : hand.y + hand.height) + Theme.gapSmall
                                   : face.y - height + 30

@@ -85,6 +85,8 @@ void TRO_SideshowView::SetSideshow(const QString& startPlayerId, const QString& 
     for (const Ref<TRO_PlayerView>& seat : std::as_const(players))
         if (seat->PlayerVo())
             faces += seat->CardBounds();
+    if (potPlate)
+        faces += Transform::WorldBounds(potPlate);
     sideshowBar->Show(Transform::WorldPosition(asker), Transform::WorldPosition(asked), state,
                       state == SideshowState::INITIATE && sideshowStartTimeout > 1, faces);
     if (!tableVo->IsMe(startPlayerId) && !tableVo->IsMe(receive))

@@ -16,6 +16,8 @@ class TRO_SideshowView : public MVK_EventView {
     SCENE_REF(ostrel::tresko::TRO_SideshowBarView, sideshowBar)
     SCENE_REF(QQuickItem, sideshowSeatContainer)
     SCENE_REF(ostrel::tresko::TRO_GameplayButtonsView, gameplayButtonsView)
+    /// The pot's amount, which the tag leaves in sight too.
+    SCENE_OPTIONAL(QQuickItem, potPlate)
     /// The table's seats, in the table screen's order: the own seat first.
     SCENE_LIST(ostrel::tresko::TRO_PlayerView, players)
 

@@ -140,11 +140,11 @@ TRO_GameplayScreenView {
     Component { id: winnerBanner; TRO_WinnerBanner {} }
 
     TRO_Seat { id: own6; potAt: Qt.point(screen.potCentre.x - x, screen.potCentre.y - y); winnerBannerParent: winnerLayer; winnerTemplate: winnerBanner; objectName: "seat0"; isMyPlayer: true; handBeside: true; bubbleSide: -1; x: (screen.width - width) / 2; y: screen.height - 620; visible: screen.seated && screen.multiplayer }
-    TRO_Seat { id: seat61; potAt: Qt.point(screen.potCentre.x - x, screen.potCentre.y - y); winnerBannerParent: winnerLayer; winnerTemplate: winnerBanner; objectName: "seat1"; x: 10; y: screen.centre.y + 200; visible: screen.seated && screen.multiplayer }
-    TRO_Seat { id: seat62; potAt: Qt.point(screen.potCentre.x - x, screen.potCentre.y - y); winnerBannerParent: winnerLayer; winnerTemplate: winnerBanner; objectName: "seat2"; x: 10; y: screen.centre.y - 420; visible: screen.seated && screen.multiplayer }
+    TRO_Seat { id: seat61; cardsOffset: 60; potAt: Qt.point(screen.potCentre.x - x, screen.potCentre.y - y); winnerBannerParent: winnerLayer; winnerTemplate: winnerBanner; objectName: "seat1"; x: 10; y: screen.centre.y + 200; visible: screen.seated && screen.multiplayer }
+    TRO_Seat { id: seat62; cardsOffset: 60; potAt: Qt.point(screen.potCentre.x - x, screen.potCentre.y - y); winnerBannerParent: winnerLayer; winnerTemplate: winnerBanner; objectName: "seat2"; x: 10; y: screen.centre.y - 420; visible: screen.seated && screen.multiplayer }
     TRO_Seat { id: seat63; potAt: Qt.point(screen.potCentre.x - x, screen.potCentre.y - y); winnerBannerParent: winnerLayer; winnerTemplate: winnerBanner; objectName: "seat3"; x: (screen.width - width) / 2; y: 230; cardsHangDown: true; visible: screen.seated && screen.multiplayer }
-    TRO_Seat { id: seat64; potAt: Qt.point(screen.potCentre.x - x, screen.potCentre.y - y); winnerBannerParent: winnerLayer; winnerTemplate: winnerBanner; objectName: "seat4"; x: screen.width - width - 10; y: screen.centre.y - 420; visible: screen.seated && screen.multiplayer }
-    TRO_Seat { id: seat65; potAt: Qt.point(screen.potCentre.x - x, screen.potCentre.y - y); winnerBannerParent: winnerLayer; winnerTemplate: winnerBanner; objectName: "seat5"; x: screen.width - width - 10; y: screen.centre.y + 200; visible: screen.seated && screen.multiplayer }
+    TRO_Seat { id: seat64; cardsOffset: -60; potAt: Qt.point(screen.potCentre.x - x, screen.potCentre.y - y); winnerBannerParent: winnerLayer; winnerTemplate: winnerBanner; objectName: "seat4"; x: screen.width - width - 10; y: screen.centre.y - 420; visible: screen.seated && screen.multiplayer }
+    TRO_Seat { id: seat65; cardsOffset: -60; potAt: Qt.point(screen.potCentre.x - x, screen.potCentre.y - y); winnerBannerParent: winnerLayer; winnerTemplate: winnerBanner; objectName: "seat5"; x: screen.width - width - 10; y: screen.centre.y + 200; visible: screen.seated && screen.multiplayer }
 
     TRO_Seat { id: own2; potAt: Qt.point(screen.potCentre.x - x, screen.potCentre.y - y); winnerBannerParent: winnerLayer; winnerTemplate: winnerBanner; objectName: "pvpSeat0"; isMyPlayer: true; handBeside: true; bubbleSide: -1; x: (screen.width - width) / 2; y: screen.height - 620; visible: screen.seated && !screen.multiplayer }
     TRO_Seat { id: seat21; potAt: Qt.point(screen.potCentre.x - x, screen.potCentre.y - y); winnerBannerParent: winnerLayer; winnerTemplate: winnerBanner; objectName: "pvpSeat1"; handBeside: true; x: (screen.width - width) / 2; y: 230; cardsHangDown: true; visible: screen.seated && !screen.multiplayer }
@@ -175,6 +175,7 @@ TRO_GameplayScreenView {
         id: sideshow
 
         gameplayButtonsView: bar
+        potPlate: potPlate
         players: screen.multiplayer ? [own6, seat61, seat62, seat63, seat64, seat65] : [own2, seat21]
     }
 

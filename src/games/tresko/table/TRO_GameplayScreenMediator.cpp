@@ -41,7 +41,7 @@ games::SeatedLeaveNames TRO_GameplayScreenMediator::LeaveNames() const
 bool TRO_GameplayScreenMediator::HasTable(const QString& event) const
 {
     if (view->HasTable()) {
-        // An event may speak of a seat that the first table answer has not filled yet.
+        // An event may speak of a seat that the table has not filled yet.
         view->FillWaitingSeats();
         return true;
     }

@@ -169,17 +169,19 @@ void TRO_GameplayScreenView::SetTable(const TRO_JoinTableResponseVo& record)
         NormalizePlayer(player);
     appModel->IsPlaying = true;
     SetHasTable(true);
-    // The first answer has nothing on the table but the seats: the own one shows now and the others one a frame, as
+    // Before the boot the table has nothing on it but the seats: the own one shows now and the others one a frame, as
     // each lays out its texts.
-    const bool isFirstAnswer = tableVo.gameStatus == TRO_GameStatus::Waiting;
+    const bool isBeforeBoot =
+        tableVo.gameStatus == TRO_GameStatus::Waiting || tableVo.gameStatus == TRO_GameStatus::RoundStarted;
     for (const TRO_PlayerVo& player : std::as_const(tableVo.players)) {
         TRO_PlayerView* seat = GetPlayerView(player.playerId);
         if (!seat) {
             MVK_Debug::LogWarningFormat("<TRO_GameplayScreenView/SetTable> No seat for '{0}'", player.playerId);
             continue;
         }
-        if (isFirstAnswer && !tableVo.IsMe(player.playerId)) {
-            seat->layout->setVisible(false);
+        if (isBeforeBoot && !tableVo.IsMe(player.playerId)) {
+            if (seat->GetPlayerId() != player.playerId)
+                seat->layout->setVisible(false);
             seatsToFill.append(player.playerId);
             continue;
         }

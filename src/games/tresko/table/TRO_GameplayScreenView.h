@@ -74,7 +74,7 @@ public:
     TRO_PlayerView* GetPlayerView(const QString& playerId) const;
 
     void SetTable(const TRO_JoinTableResponseVo& record);
-    /// Fills at once the seats that the first table answer left for later frames.
+    /// Fills at once the seats that a table before the boot left for later frames.
     void FillWaitingSeats();
     void SetMatchingTimeout(const TRO_MatchingTimeoutVo& record);
     void AddPlayer(const TRO_PlayerVo& playerVo);
@@ -150,7 +150,7 @@ private:
     bool potCountShows = false;
     RoutineHandle commonCardDelay;
     RoutineHandle layOutAhead;
-    /// Players of the first table answer whose seats are still to be filled, one a frame.
+    /// Players of a table before the boot whose seats are still to be filled, one a frame.
     QStringList seatsToFill;
     RoutineHandle fillSeats;
 };
