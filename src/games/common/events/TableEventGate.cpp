@@ -28,8 +28,14 @@ bool TableEventGate::IsOwnTable(const QString& event, const QString& tableId, Ch
     const std::optional<QString> current = game.table();
     if (!current || tableId == *current)
         return true;
-    MVK_Debug::LogErrorFormat("<{0}/{1}> An event of the table '{2}' came while the current one is '{3}'", game.name,
-                              event, tableId, *current);
+    if (game.handlerOf) {
+        MVK_Debug::LogError("<" + game.name + "/" + game.handlerOf(event) + ">event received from different game"
+                            + tableId + " and current table id " + *current
+                            + (event == game.namesChangeTable ? " , call change table" : ""));
+    } else {
+        MVK_Debug::LogErrorFormat("<{0}/{1}> An event of the table '{2}' came while the current one is '{3}'",
+                                  game.name, event, tableId, *current);
+    }
     if (check == Check::Table && game.mismatch)
         game.mismatch();
     return false;

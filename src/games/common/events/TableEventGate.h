@@ -32,6 +32,11 @@ public:
         std::function<std::optional<QString>()> table;
         /// What a mismatch does beyond the log and the drop.
         std::function<void()> mismatch;
+        /// The handler that an event's mismatch names in the log, for a game whose log lines are known by it; the
+        /// log then reads "<name/handler>event received from different game…".
+        std::function<QString(const QString& event)> handlerOf;
+        /// The event whose mismatch line ends with " , call change table".
+        QString namesChangeTable;
     };
 
     explicit TableEventGate(Game game);

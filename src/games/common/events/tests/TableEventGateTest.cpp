@@ -1,5 +1,7 @@
 #include "games/common/events/TableEventGate.h"
 
+#include "core/logging/MVK_Debug.h"
+#include "platform/signals/Owner.h"
 #include "support/Printers.h"
 
 #include <gmock/gmock.h>
@@ -65,6 +67,28 @@ TEST_F(TableEventGateTest, TakesEveryTableWhileThereIsNone)
     Arrive("nothing", "{}");
     EXPECT_THAT(taken, ElementsAre("move 1"));
     EXPECT_EQ(mismatches, 0);
+}
+
+TEST(TableEventGate, LogsAnotherTablesEventInTheWordsOfTheGamesHandler)
+{
+    std::optional<QString> table = "T1";
+    TableEventGate gate{{.name = "KDO_GameManagerMediator",
+                         .table = [&] { return table; },
+                         .handlerOf = [](const QString& event) { return event == "next" ? "OnNext" : "OnMovePawn"; },
+                         .namesChangeTable = "next"}};
+    for (const char* event : {"next", "movePawnRes"})
+        gate.On<MoveVo>(event, Check::Table, [](const MoveVo&) { ADD_FAILURE() << "another table's event taken"; });
+    QStringList log;
+    Owner owner;
+    owner.Listen(MVK_Debug::Breadcrumb(), [&](const QString& line) { log += line; });
+
+    gate.HandOver("next", MVK_SocketVo("Game", R"({"tableId": "T2"})"));
+    gate.HandOver("movePawnRes", MVK_SocketVo("Game", R"({"tableId": "T3"})"));
+    EXPECT_THAT(log,
+                ElementsAre("<KDO_GameManagerMediator/OnNext>event received from different gameT2 and current "
+                            "table id T1 , call change table",
+                            "<KDO_GameManagerMediator/OnMovePawn>event received from different gameT3 and current "
+                            "table id T1"));
 }
 
 } // namespace

@@ -7,6 +7,8 @@
 #include "core/socket/SessionRecords.h"
 #include "games/ludo/match/protocol/KDO_ChatRecords.h"
 
+#include <QHash>
+
 namespace ostrel::ludo {
 
 using Manager = KDO_GameManagerMediator;
@@ -16,12 +18,26 @@ namespace {
 constexpr int CountdownSeconds = 15;
 constexpr double CheckIfJoinedInterval = 5;
 
+/// The handler that each kind of event had, as the log names it.
+QString HandlerOf(const QString& event)
+{
+    using namespace KDO_SocketConstants::KDO_ResponseEndpoints;
+    static const QHash<QString, QString> handlers{
+        {RollDiceRes, "OnRollDice"},        {NextRes, "OnNext"},
+        {MovePawnRes, "OnMovePawn"},        {LeaveTableRes, "OnLeaveTable"},
+        {GameDiscarded, "OnGameDiscarded"}, {RoundFinished, "OnRoundCompleted"},
+    };
+    return handlers.value(event, event);
+}
+
 } // namespace
 
 KDO_GameManagerMediator::KDO_GameManagerMediator()
     : gate({.name = "KDO_GameManagerMediator",
             .table = [this] { return gameplayModel->CurrentTable ? std::optional(TableId()) : std::nullopt; },
-            .mismatch = [this] { gameSignals->ChangeTable.Dispatch(); }})
+            .mismatch = [this] { gameSignals->ChangeTable.Dispatch(); },
+            .handlerOf = HandlerOf,
+            .namesChangeTable = KDO_SocketConstants::KDO_ResponseEndpoints::NextRes})
 {
     AddKinds();
 }

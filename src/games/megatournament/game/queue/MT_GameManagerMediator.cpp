@@ -4,14 +4,31 @@
 #include "core/socket/MVK_SocketSignals.h"
 #include "platform/text/Format.h"
 
+#include <QHash>
+
 namespace ostrel::megatournament {
 
 using Manager = MT_GameManagerMediator;
 
+namespace {
+
+/// The handler that each kind of event had, as the log names it.
+QString HandlerOf(const QString& event)
+{
+    using namespace MT_SocketConstants::MT_ResponseEndpoints;
+    static const QHash<QString, QString> handlers{
+        {NextRes, "OnNext"}, {RollDiceRes, "OnRollDice"}, {MovePawnRes, "OnMovePawn"}};
+    return handlers.value(event, event);
+}
+
+} // namespace
+
 MT_GameManagerMediator::MT_GameManagerMediator()
     : gate({.name = "MT_GameManagerMediator",
             .table = [this] { return gameplayModel->CurrentTable ? std::optional(TableId()) : std::nullopt; },
-            .mismatch = [] {}})
+            .mismatch = [] {},
+            .handlerOf = HandlerOf,
+            .namesChangeTable = MT_SocketConstants::MT_ResponseEndpoints::NextRes})
 {
     AddKinds();
 }
