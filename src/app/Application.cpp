@@ -44,6 +44,8 @@ Application::Application(Options options)
     device.Translate = [this](const QString& key) { return Get<MVK_ILocalizationService>().GetText(key); };
     InstallNativeModules();
     stage.Listen(stage.PauseChanged, &mixer, &AudioMixer::SetPaused);
+    // The spares are built in quiet frames, and a frame that handles the server's message is none.
+    stage.Listen(traffic.MessageReceived, [this] { stage.PutOffSpares(); });
     WritePreferencesAfterFrames();
     FlushCallLogWhenLeft();
 

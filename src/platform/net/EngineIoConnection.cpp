@@ -1,7 +1,6 @@
 #include "platform/net/EngineIoConnection.h"
 
 #include "platform/net/NetworkTraffic.h"
-#include "platform/scene/Stage.h"
 #include "platform/signals/Log.h"
 
 #include <QJsonDocument>
@@ -140,8 +139,7 @@ void EngineIoConnection::OnFrame(const QString& frame)
                        .arg(frame.size()));
     } else if (type == Packet::Message) {
         ++traffic.framesReceived;
-        if (Stage* stage = Stage::Find())
-            stage->PutOffSpares();
+        traffic.MessageReceived.Dispatch();
         const auto received = handlers.received;
         received(QStringView(frame).mid(1));
     }

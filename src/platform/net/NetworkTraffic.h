@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/signals/Signal.h"
+
 #include <QObject>
 
 namespace ostrel {
@@ -21,6 +23,8 @@ struct NetworkTraffic : QObject {
     /// Socket.IO packets of every kind (Engine.IO messages), so heartbeats do not count.
     qint64 framesSent = 0;
     qint64 framesReceived = 0;
+    /// A message from the server came in, outside the frames, and is about to be handled.
+    Signal<> MessageReceived;
 
     /// No request, handshake or goodbye is under way. Frames may still be.
     bool IsSettled() const { return openExchanges == 0 && openingConnections == 0 && closingConnections == 0; }

@@ -4,6 +4,9 @@
 #include "ui/tests/ControlsFixture.h"
 #include "ui/text/Texts.h"
 
+#include <QAbstractTextDocumentLayout>
+#include <QTextDocument>
+
 namespace ostrel::test {
 namespace {
 
@@ -95,6 +98,39 @@ TEST_F(ControlLook, AnEqualTextOrANewColourLeavesTheLabelsTextAlone)
     label->SetText("plain!");
     EXPECT_EQ(label->Text(), "plain!");
     EXPECT_TRUE(label->Key().isEmpty());
+}
+
+TEST_F(ControlLook, ARichTextInAnotherFontThanTheLastPlainOneIsLaidOutOnce)
+{
+    Texts& texts = Texts::Of(stage.GetTemplates().Engine());
+    texts.SetLookup([](const QString&) { return QString("<b>कमीशन</b> शुल्क <color=yellow>₹ 5.00</color>"); });
+    Show(R"(ColumnLayout { width: 500; Label { objectName: "label"; text: "plain words" } })");
+    auto* label = Find<Label>("label");
+    QQuickItem* glyphs = Glyphs(label);
+    const auto expectLaidOutOnce = [&](const char* what) {
+        Draw();
+        auto* document = glyphs->findChild<QTextDocument*>();
+        ASSERT_TRUE(document) << what;
+        const QObject listener;
+        int layouts = 0;
+        QObject::connect(document->documentLayout(), &QAbstractTextDocumentLayout::update, &listener,
+                         [&layouts] { ++layouts; });
+        // Any frame that lays the window out may polish it.
+        for (int frame = 0; frame < 3; ++frame) {
+            glyphs->polish();
+            Draw();
+        }
+        EXPECT_EQ(layouts, 0) << what;
+    };
+
+    // The script of the text picks the font, and so does a language.
+    label->SetText("<b>कमीशन</b> शुल्क");
+    expectLaidOutOnce("Devanagari");
+    label->SetText("plain words");
+    Draw();
+    label->SetKey("A");
+    texts.Reload({"Noto Sans Devanagari", 0, 0});
+    expectLaidOutOnce("a key in Hindi");
 }
 
 TEST_F(ControlLook, ABusyButtonShowsItsSpinnerInPlaceOfItsCaptionAndKeepsIt)

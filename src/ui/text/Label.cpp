@@ -95,10 +95,15 @@ void Label::ShowText()
     font.setWordSpacing(fontSize * language.wordSpacing / 100);
 
     // Emptied first, so that the old text is never laid out in the new font, nor a plain one read as rich text.
-    // A blank stays, because a rich text that is empty keeps its old font.
+    // A blank stays, because a rich text that is empty keeps its old font. The blank takes the new font as plain
+    // text: Text notes the font only when it lays plain text out, and lays a rich one out again at every polish
+    // while its font differs from the one noted.
     const bool wasStyled = std::exchange(styled, Markup::IsStyled(text));
-    if (styled != wasStyled || font != glyphs->property("font").value<QFont>())
+    if (styled != wasStyled || font != glyphs->property("font").value<QFont>()) {
         glyphs->setProperty("text", QString(" "));
+        glyphs->setProperty("textFormat", Qt::PlainText);
+        glyphs->setProperty("font", font);
+    }
     glyphs->setProperty("textFormat", styled ? Qt::RichText : Qt::PlainText);
     glyphs->setProperty("font", font);
     glyphs->setProperty("lineHeight", 1 + language.lineSpacing / 100);

@@ -319,18 +319,18 @@ TEST_F(Deposits, TheCheckRestsWhileSignedOutAndGivesUpAfterADay)
 
 TEST_F(Deposits, EachRefusalOfACouponIsExplained)
 {
-    const QString code = "<b>A/1";
-    const QList<Refusal> refusals{
-        {404, "Coupon not found", "Confirmation_067 | Coupon code <b>A/1 not found."},
-        {400, "Coupon is only for first deposit",
-         "Confirmation_070 | Coupon code <b>A/1 can only be used for first deposit."},
-        {400, "Coupon is expired", "Confirmation_068 | Coupon code <b>A/1 has expired."},
-        {400, "Coupon is not active", "Confirmation_069 | You have already used the coupon code <b>A/1."},
-        {400, "Coupon is not for you", "Confirmation_070 | Coupon code <b>A/1 is not applicable for you."},
-        {500, "Anything",
-         "Common_005 | Sorry, something went wrong while connecting to server. Please try again after some time."},
-    };
     SignIn();
+    const QString code = "<b>A/1";
+    // In the player's language, with the code shown as typed rather than read as markup.
+    const auto naming = [&](const char* key) { return Translated(key).replace("{0}", code); };
+    const QList<Refusal> refusals{
+        {404, "Coupon not found", "Confirmation_067 | " + naming("Coupon_511")},
+        {400, "Coupon is only for first deposit", "Confirmation_070 | " + naming("Coupon_512")},
+        {400, "Coupon is expired", "Confirmation_068 | " + naming("Coupon_513")},
+        {400, "Coupon is not active", "Confirmation_069 | " + naming("Coupon_514")},
+        {400, "Coupon is not for you", "Confirmation_070 | " + naming("Coupon_515")},
+        {500, "Anything", "Common_005 | " + Translated("Coupon_516")},
+    };
     for (const Refusal& refusal : refusals) {
         RefuseOnce("/promo/coupons/%3Cb%3EA%2F1", refusal.status, refusal.message);
         Ask(Signals().GetCouponByCode, code, 100);
@@ -346,9 +346,8 @@ TEST_F(Deposits, EachRefusalOfACouponIsExplained)
     }
 
     Ask(Signals().GetCouponByCode, "FLAT25", 199);
-    EXPECT_EQ(
-        Dialog(),
-        "Confirmation_070 | The coupon code FLAT25 is only valid for deposits of more than ₹ 200.00. | Common_003");
+    const QString tooSmall = Translated("Coupon_517").replace("{0}", "FLAT25").replace("{1}", "₹ 200.00");
+    EXPECT_EQ(Dialog(), "Confirmation_070 | " + tooSmall + " | Common_003");
     EXPECT_THAT(TakeAnswers(), IsEmpty());
 }
 
