@@ -184,6 +184,18 @@ TEST_F(RummyTable, AQuickMessageAndAnEmojiShowOnTheSeatsOnceDelivered)
     Step(0.5);
     EXPECT_TRUE(Shows(shown));
 
+    // Another table's message shows nowhere, and is logged as such.
+    const MYO_TableVo& table = *Get<MYO_IGameModel>().CurrentTable;
+    const QString sender = table.IsMe("PL1") ? "PL2" : "PL1";
+    sandbox.Push("Rummy", "deliverMessage", {{"tableId", "OTHER"}, {"sender", sender}, {"message", "2"}});
+    Step(0.5);
+    EXPECT_FALSE(Get<MYO_ITableModel>().Seats[sender]->messageBubble->IsShowing());
+    EXPECT_EQ(Log()
+                  .filter("<MYO_GameplayScreenMediator/OnMessageReceive> Table is mismatch :: Details current table id "
+                          + table.tableId + " Event table id OTHER")
+                  .size(),
+              1);
+
     sandbox.Push("Rummy", "deliverEmoji", {{"sender", "PL2"}, {"emojiIndex", 3}});
     // Emoji are numbered from one: none is shown for a lower number, and nothing breaks.
     sandbox.Push("Rummy", "deliverEmoji", {{"sender", "PL2"}, {"emojiIndex", 0}});

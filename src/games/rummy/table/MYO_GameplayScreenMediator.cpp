@@ -96,7 +96,8 @@ void MYO_GameplayScreenMediator::OnRegister()
     gate->Bind(this, R::LEFTTABLE_RES, Check::Table, &MYO_GameplayScreenMediator::OnPlayerLeft);
     gate->Bind(this, R::LEAVE_TABLE, Check::Table, &MYO_GameplayScreenMediator::OnPlayerLeft);
     gate->Bind(this, R::MAINTENANCE, Check::None, &MYO_GameplayScreenMediator::OnMaintenance);
-    gate->Bind(this, R::DELIVER_MESSAGE, Check::Table, &MYO_GameplayScreenMediator::OnMessageReceive);
+    // Checks its table itself, in its own words.
+    gate->Bind(this, R::DELIVER_MESSAGE, Check::None, &MYO_GameplayScreenMediator::OnMessageReceive);
     gate->Bind(this, R::DELIVER_EMOJI, Check::None, &MYO_GameplayScreenMediator::OnEmojiReceive);
     gate->Listen(connection);
 
@@ -1149,6 +1150,12 @@ void MYO_GameplayScreenMediator::OnMaintenance(const MYO_MaintenanceResVo& maint
 
 void MYO_GameplayScreenMediator::OnMessageReceive(const MVK_MessageResponseVo& message)
 {
+    const QString current = gameModel->CurrentTable ? gameModel->CurrentTable->tableId : QString();
+    if (message.tableId != current) {
+        LogError("OnMessageReceive", "Table is mismatch :: Details current table id {0} Event table id {1}", current,
+                 message.tableId);
+        return;
+    }
     if (games::DeliverQuickMessage(*chatTable, message))
         audioService->PlaySFX(MVK_AudioConstants::MESSAGE_SFX);
 }
