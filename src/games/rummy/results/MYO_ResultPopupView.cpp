@@ -77,45 +77,62 @@ void MYO_ResultCellView::ShowWinner(bool isWinner)
         lookFrame->SetWinner(isWinner);
 }
 
+MYO_CardView* MYO_ResultCellView::CardAt(qsizetype index)
+{
+    cards.removeIf([](const Ref<MYO_CardView>& card) { return !card; });
+    if (index < cards.size()) {
+        cards[index]->setVisible(true);
+        return cards[index];
+    }
+    return MakeCard();
+}
+
 void MYO_ResultCellView::SetupCards(const QString& wildCard, bool drop, const QList<CardsGroupVo>& cardGroups)
 {
-    for (const Ref<MYO_CardView>& card : std::exchange(cards, {}))
-        if (card)
-            card->deleteLater();
+    // Each refresh of the result shows the row's cards again: the views of the last one are used again, as building
+    // a row's dozen cards holds up its frame.
+    qsizetype shown = 0;
     double x = 0;
     if (drop) {
         for (int index = 0; index < 13; ++index) {
-            if (MYO_CardView* card = MakeCard()) {
+            if (MYO_CardView* card = CardAt(shown)) {
+                ++shown;
                 card->Initialise(MYO_Card());
+                card->SetVisibility(false, 0);
                 card->setPosition({x, 0});
                 x += CARDSPACING;
             }
         }
-        return;
-    }
-    const std::optional<MYO_CardVo> wild = wildCard.isEmpty() ? std::nullopt : MYO_GameExtensions::ToCardVo(wildCard);
-    for (const CardsGroupVo& group : cardGroups) {
-        for (const QString& text : group.cards) {
-            const std::optional<MYO_CardVo> parsed = MYO_GameExtensions::ToCardVo(text);
-            MYO_CardView* card = parsed ? MakeCard() : nullptr;
-            if (!card)
-                continue;
-            auto record = std::make_shared<MYO_CardVo>(*parsed);
-            record->isWildCard = wild && parsed->value == wild->value;
-            card->Initialise(record);
-            card->setPosition({x, 0});
-            card->SetVisibility(true, 0);
-            x += CARDSPACING;
+    } else {
+        const std::optional<MYO_CardVo> wild =
+            wildCard.isEmpty() ? std::nullopt : MYO_GameExtensions::ToCardVo(wildCard);
+        for (const CardsGroupVo& group : cardGroups) {
+            for (const QString& text : group.cards) {
+                const std::optional<MYO_CardVo> parsed = MYO_GameExtensions::ToCardVo(text);
+                MYO_CardView* card = parsed ? CardAt(shown) : nullptr;
+                if (!card)
+                    continue;
+                ++shown;
+                auto record = std::make_shared<MYO_CardVo>(*parsed);
+                record->isWildCard = wild && parsed->value == wild->value;
+                card->Initialise(record);
+                card->setPosition({x, 0});
+                card->SetVisibility(true, 0);
+                x += CARDSPACING;
+            }
+            x += GROUPSPACING;
         }
-        x += GROUPSPACING;
     }
+    for (qsizetype index = shown; index < cards.size(); ++index)
+        if (cards[index])
+            cards[index]->setVisible(false);
 }
 
 QStringList MYO_ResultCellView::ShownCards() const
 {
     QStringList shown;
     for (const Ref<MYO_CardView>& card : cards)
-        if (card)
+        if (card && card->isVisible())
             shown.append(card->Vo && card->IsCardVisible() ? card->Vo->ToString() : QStringLiteral("back"));
     return shown;
 }

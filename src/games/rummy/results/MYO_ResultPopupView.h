@@ -48,6 +48,8 @@ private:
     void ShowWinner(bool isWinner);
     void SetupCards(const QString& wildCard, bool drop, const QList<CardsGroupVo>& cardGroups);
     MYO_CardView* MakeCard();
+    /// The row's card view at this place, shown: the last refresh's, or a new one.
+    MYO_CardView* CardAt(qsizetype index);
 
     QList<Ref<MYO_CardView>> cards;
 };
