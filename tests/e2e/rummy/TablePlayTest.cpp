@@ -4,7 +4,9 @@
 #include "games/rummy/model/MYO_IGameModel.h"
 #include "games/rummy/seats/MYO_TableModel.h"
 #include "games/rummy/table/MYO_GameplayScreenView.h"
+#include "platform/routines/Clock.h"
 #include "platform/scene/Transform.h"
+#include "ui/pictures/GreyPicture.h"
 
 namespace ostrel::test {
 namespace {
@@ -260,6 +262,92 @@ TEST_F(RummyTable, TheGroupButtonMakesSixGroupsAtMostAndTheSeventhOnlySaysWhy)
     Step(0.5);
     EXPECT_EQ(sandbox.Count("Rummy groupReq"), sent);
     EXPECT_EQ(HandOnScreen(), HandOfSandbox());
+}
+
+TEST_F(RummyTable, ARefusedDrawOrThrowIsTakenBackAndTheTurnGoesOn)
+{
+    SetUpTwoSeats();
+    OpenLobby();
+    PressTable("point-2-0.1");
+    WaitForPanel(MYO_ScreenNames::GAMEPLAY_SCREEN);
+    const MYO_IGameModel& model = Get<MYO_IGameModel>();
+    const auto turn = [&](MYO_TurnStatus status) { return model.IsMyTurn() && model.TurnStatus() == status; };
+    WaitUntil([&] { return turn(MYO_TurnStatus::DRAW); }, 60);
+    Step(0.5);
+
+    sandbox.Intercept("Rummy drawReq", {.status = 400, .message = "Not your turn", .times = 1});
+    Press(Screen().CloseDeckCardCell()->mButton.Get());
+    WaitUntil([&] { return turn(MYO_TurnStatus::DRAW); });
+    Step(0.5);
+    EXPECT_EQ(HandOnScreen(), HandOfSandbox());
+    EXPECT_TRUE(Get<MYO_ITableModel>().GetMyPlayerSeat()->IsTurnRunning());
+    // Drawn again, the card shown is the sandbox's, with a record of its own.
+    Press(Screen().CloseDeckCardCell()->mButton.Get());
+    WaitUntil([&] { return turn(MYO_TurnStatus::DISCARD); });
+    Step(0.5);
+    EXPECT_EQ(HandOnScreen(), HandOfSandbox());
+
+    sandbox.Intercept("Rummy discardReq", {.status = 400, .message = "Not your turn", .times = 1});
+    const QString thrown = HandOnScreen().first().first();
+    Select(thrown);
+    Press(Screen().GamePlayInputView()->discardButtonRef.Get());
+    WaitUntil([&] { return turn(MYO_TurnStatus::DISCARD); });
+    Step(0.5);
+    EXPECT_EQ(HandOnScreen(), HandOfSandbox());
+    EXPECT_TRUE(Get<MYO_ITableModel>().GetMyPlayerSeat()->IsTurnRunning());
+    Select(thrown);
+    Press(Screen().GamePlayInputView()->discardButtonRef.Get());
+    WaitUntil([&] { return Table()["turn"].AsText() != Table()["mySeat"].AsText(); });
+    Step(0.5);
+    EXPECT_EQ(HandOnScreen(), HandOfSandbox());
+    EXPECT_EQ(Table()["open"].Items().last().AsText(), thrown);
+}
+
+TEST_F(RummyTable, RearrangedSeatsShowTheirPlayersPicturesAndASecondGlideLeavesNoCopies)
+{
+    SetUpTables({{"seat", "PL1"}, {"players", 3}, {"botsAfter", 0.3}, {"roundStart", 30}});
+    OpenLobby();
+    PressTable("point-6-0.05");
+    WaitForPanel(MYO_ScreenNames::GAMEPLAY_SCREEN);
+    const MYO_IGameModel& model = Get<MYO_IGameModel>();
+    WaitUntil(
+        [&] {
+            return model.CurrentTable && model.CurrentTable->players.size() == 3
+                && Get<MYO_ITableModel>().Seats.size() == 3;
+        },
+        60);
+    Step(0.5);
+    // The two others change their numbers.
+    const auto swapped = [&](const QString& timeout) {
+        MYO_TableVo table = *model.CurrentTable;
+        for (MYO_PlayerVo& player : table.players)
+            if (!table.IsMe(player.playerId))
+                player.playerId = player.playerId == "PL2" ? "PL3" : "PL2";
+        table.timeout = timeout;
+        return Json::Parse(table.ToJson());
+    };
+    const auto pictures = [this] {
+        QStringList shown;
+        for (const Ref<MYO_PlayerSeatView>& seat : Screen().PlayerSeats())
+            if (seat && seat->IsTaken())
+                shown.append(seat->PlayerId + (seat->avatar->isVisible() ? ":picture" : ":none"));
+        shown.sort();
+        return shown;
+    };
+    const QStringList all{"PL1:picture", "PL2:picture", "PL3:picture"};
+    ASSERT_EQ(pictures(), all);
+    sandbox.Push("Rummy", "rearrangeSeats", swapped({}));
+    Step(1.5);
+    EXPECT_EQ(pictures(), all);
+
+    const auto soon = [] { return Clock::Get().UtcNow().addSecs(3).toString(Qt::ISODateWithMs); };
+    sandbox.Push("Rummy", "rearrangeSeats", swapped(soon()));
+    Step(1);
+    sandbox.Push("Rummy", "rearrangeSeats", swapped(soon()));
+    Step(4);
+    EXPECT_EQ(pictures(), all);
+    QQuickItem* table = Screen().PlayerSeats().first()->parentItem();
+    EXPECT_TRUE(table->findChildren<GreyPicture*>(Qt::FindDirectChildrenOnly).isEmpty());
 }
 
 } // namespace

@@ -43,6 +43,9 @@ void MYO_PlayerSeatView::ReserveSeat(const QString& playerId, const MVK_PlayerIn
 {
     PlayerId = playerId;
     Player = MYO_PlayerVo{.playerId = playerId, .playerInfo = playerInfo, .status = state};
+    // A seat that glided to another place at a rearrangement left its picture hidden.
+    if (avatar)
+        avatar->setVisible(true);
     SetAvatar(playerInfo.GetAvatarSprite());
     SetName(playerInfo.GetName());
     SetState(state);
