@@ -350,5 +350,42 @@ TEST_F(RummyTable, RearrangedSeatsShowTheirPlayersPicturesAndASecondGlideLeavesN
     EXPECT_TRUE(table->findChildren<GreyPicture*>(Qt::FindDirectChildrenOnly).isEmpty());
 }
 
+TEST_F(RummyTable, OthersLeavingMidRoundFreeTheirSeatsAndTheLastOneEndsTheTable)
+{
+    SetUpTables({{"seat", "PL1"},
+                 {"first", "PL2"},
+                 {"players", 3},
+                 {"pace", 2},
+                 {"botsAfter", 0.3},
+                 {"roundStart", 2},
+                 {"deal", 1},
+                 {"turn", 40}});
+    OpenLobby();
+    PressTable("point-6-0.05");
+    WaitForPanel(MYO_ScreenNames::GAMEPLAY_SCREEN);
+    const MYO_IGameModel& model = Get<MYO_IGameModel>();
+    WaitUntil([&] { return model.CurrentTurnId == "PL2" && model.GameStatus == "drawCard"; }, 60);
+    const auto seated = [this] {
+        QStringList taken;
+        for (const Ref<MYO_PlayerSeatView>& seat : Screen().PlayerSeats())
+            if (seat && seat->IsTaken())
+                taken.append(seat->PlayerId);
+        taken.sort();
+        return taken;
+    };
+
+    // The one whose turn it is leaves: the turn passes on, and the hand stays the sandbox's.
+    sandbox.Control("rummyLeave", sandbox.Player({{"seat", "PL2"}}));
+    WaitUntil([&] { return model.CurrentTurnId == "PL3"; }, 10);
+    EXPECT_EQ(seated(), QStringList({"PL1", "PL3"}));
+    WaitUntil([&] { return model.IsMyTurn() && model.TurnStatus() == MYO_TurnStatus::DRAW; }, 30);
+    Step(0.5);
+    EXPECT_EQ(HandOnScreen(), HandOfSandbox());
+
+    // The last other player leaves: the table ends, and the game goes back to the lobby.
+    sandbox.Control("rummyLeave", sandbox.Player({{"seat", "PL3"}}));
+    WaitUntil([this] { return !Panels().contains(MYO_ScreenNames::GAMEPLAY_SCREEN); }, 30);
+}
+
 } // namespace
 } // namespace ostrel::test
