@@ -262,6 +262,8 @@ protected:
         auto& game = Get<rummy::MYO_GameSignals>();
         // A move leaves work to the frames after it (the turn's ring, the groups' request, the labels): measured too.
         meter.WatchWithFramesAfter(2, game.OnTurnChanged, game.OnDrawCard, game.OnThrowCard, game.OnRoundStarted);
+        // The result's rows take their card views one a frame, a row's hand in some fifteen frames.
+        meter.WatchWithFramesAfter(16, game.RefreshResultView);
     }
     void Play()
     {

@@ -77,55 +77,59 @@ void MYO_ResultCellView::ShowWinner(bool isWinner)
         lookFrame->SetWinner(isWinner);
 }
 
-MYO_CardView* MYO_ResultCellView::CardAt(qsizetype index)
+void MYO_ResultCellView::Place(MYO_CardView* card, const Placed& place)
 {
-    cards.removeIf([](const Ref<MYO_CardView>& card) { return !card; });
-    if (index < cards.size()) {
-        cards[index]->setVisible(true);
-        return cards[index];
-    }
-    return MakeCard();
+    card->setVisible(true);
+    card->Initialise(place.record);
+    card->SetVisibility(place.faceUp, 0);
+    card->setPosition({place.x, 0});
 }
 
 void MYO_ResultCellView::SetupCards(const QString& wildCard, bool drop, const QList<CardsGroupVo>& cardGroups)
 {
-    // Each refresh of the result shows the row's cards again: the views of the last one are used again, as building
-    // a row's dozen cards holds up its frame.
-    qsizetype shown = 0;
+    placed.clear();
     double x = 0;
     if (drop) {
-        for (int index = 0; index < 13; ++index) {
-            if (MYO_CardView* card = CardAt(shown)) {
-                ++shown;
-                card->Initialise(MYO_Card());
-                card->SetVisibility(false, 0);
-                card->setPosition({x, 0});
-                x += CARDSPACING;
-            }
-        }
+        for (int index = 0; index < 13; ++index, x += CARDSPACING)
+            placed.append({.record = MYO_Card(), .faceUp = false, .x = x});
     } else {
         const std::optional<MYO_CardVo> wild =
             wildCard.isEmpty() ? std::nullopt : MYO_GameExtensions::ToCardVo(wildCard);
         for (const CardsGroupVo& group : cardGroups) {
             for (const QString& text : group.cards) {
                 const std::optional<MYO_CardVo> parsed = MYO_GameExtensions::ToCardVo(text);
-                MYO_CardView* card = parsed ? CardAt(shown) : nullptr;
-                if (!card)
+                if (!parsed)
                     continue;
-                ++shown;
                 auto record = std::make_shared<MYO_CardVo>(*parsed);
                 record->isWildCard = wild && parsed->value == wild->value;
-                card->Initialise(record);
-                card->setPosition({x, 0});
-                card->SetVisibility(true, 0);
+                placed.append({.record = record, .faceUp = true, .x = x});
                 x += CARDSPACING;
             }
             x += GROUPSPACING;
         }
     }
-    for (qsizetype index = shown; index < cards.size(); ++index)
-        if (cards[index])
+    // Each refresh of the result shows the row's cards again on the views of the last one.
+    cards.removeIf([](const Ref<MYO_CardView>& card) { return !card; });
+    for (qsizetype index = 0; index < cards.size(); ++index) {
+        if (index < placed.size())
+            Place(cards[index], placed[index]);
+        else
             cards[index]->setVisible(false);
+    }
+    building.Stop();
+    if (cards.size() >= placed.size())
+        return;
+    // The views still missing come one a frame, while the popup scales in: a row's dozen at once would hold up the
+    // frame that shows the result.
+    building = StartRoutine([this]() -> Routine {
+        while (cards.size() < placed.size()) {
+            MYO_CardView* card = MakeCard();
+            if (!card)
+                co_return;
+            Place(card, placed[cards.size() - 1]);
+            co_await NextFrame();
+        }
+    });
 }
 
 QStringList MYO_ResultCellView::ShownCards() const
