@@ -234,7 +234,7 @@ protected:
 };
 
 /// A match is a round at a table of two with a bot: six turns each of drawing the closed deck and throwing, then a
-/// win by declaration. The next starts at the same table.
+/// win by declaration, to its result. The next starts at the same table.
 class Rummy : public test::RummyPlayer {
 protected:
     static inline const std::string Game = "Rummy";
@@ -260,9 +260,16 @@ protected:
     void WatchEvents(EventFrames& meter)
     {
         auto& game = Get<rummy::MYO_GameSignals>();
-        meter.Watch(game.OnTurnChanged, game.OnDrawCard, game.OnThrowCard, game.OnRoundStarted);
+        // A move leaves work to the frames after it (the turn's ring, the groups' request, the labels): measured too.
+        meter.WatchWithFramesAfter(2, game.OnTurnChanged, game.OnDrawCard, game.OnThrowCard, game.OnRoundStarted);
+        // The result's rows take their card views one a frame, a row's hand in some fifteen frames.
+        meter.WatchWithFramesAfter(16, game.RefreshResultView);
     }
-    void Play() { PlayTurnsAndDeclare(OwnTurns); }
+    void Play()
+    {
+        PlayTurnsAndDeclare(OwnTurns);
+        WaitUntil([this] { return HasResult(); });
+    }
     void AwaitResult()
     {
         WaitUntil([this] { return HasResult(); });

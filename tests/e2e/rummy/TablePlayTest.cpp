@@ -4,7 +4,9 @@
 #include "games/rummy/model/MYO_IGameModel.h"
 #include "games/rummy/seats/MYO_TableModel.h"
 #include "games/rummy/table/MYO_GameplayScreenView.h"
+#include "platform/routines/Clock.h"
 #include "platform/scene/Transform.h"
+#include "ui/pictures/GreyPicture.h"
 
 namespace ostrel::test {
 namespace {
@@ -184,6 +186,18 @@ TEST_F(RummyTable, AQuickMessageAndAnEmojiShowOnTheSeatsOnceDelivered)
     Step(0.5);
     EXPECT_TRUE(Shows(shown));
 
+    // Another table's message shows nowhere, and is logged as such.
+    const MYO_TableVo& table = *Get<MYO_IGameModel>().CurrentTable;
+    const QString sender = table.IsMe("PL1") ? "PL2" : "PL1";
+    sandbox.Push("Rummy", "deliverMessage", {{"tableId", "OTHER"}, {"sender", sender}, {"message", "2"}});
+    Step(0.5);
+    EXPECT_FALSE(Get<MYO_ITableModel>().Seats[sender]->messageBubble->IsShowing());
+    EXPECT_EQ(Log()
+                  .filter("<MYO_GameplayScreenMediator/OnMessageReceive> Table is mismatch :: Details current table id "
+                          + table.tableId + " Event table id OTHER")
+                  .size(),
+              1);
+
     sandbox.Push("Rummy", "deliverEmoji", {{"sender", "PL2"}, {"emojiIndex", 3}});
     // Emoji are numbered from one: none is shown for a lower number, and nothing breaks.
     sandbox.Push("Rummy", "deliverEmoji", {{"sender", "PL2"}, {"emojiIndex", 0}});
@@ -248,6 +262,129 @@ TEST_F(RummyTable, TheGroupButtonMakesSixGroupsAtMostAndTheSeventhOnlySaysWhy)
     Step(0.5);
     EXPECT_EQ(sandbox.Count("Rummy groupReq"), sent);
     EXPECT_EQ(HandOnScreen(), HandOfSandbox());
+}
+
+TEST_F(RummyTable, ARefusedDrawOrThrowIsTakenBackAndTheTurnGoesOn)
+{
+    SetUpTwoSeats();
+    OpenLobby();
+    PressTable("point-2-0.1");
+    WaitForPanel(MYO_ScreenNames::GAMEPLAY_SCREEN);
+    const MYO_IGameModel& model = Get<MYO_IGameModel>();
+    const auto turn = [&](MYO_TurnStatus status) { return model.IsMyTurn() && model.TurnStatus() == status; };
+    WaitUntil([&] { return turn(MYO_TurnStatus::DRAW); }, 60);
+    Step(0.5);
+
+    sandbox.Intercept("Rummy drawReq", {.status = 400, .message = "Not your turn", .times = 1});
+    Press(Screen().CloseDeckCardCell()->mButton.Get());
+    WaitUntil([&] { return turn(MYO_TurnStatus::DRAW); });
+    Step(0.5);
+    EXPECT_EQ(HandOnScreen(), HandOfSandbox());
+    EXPECT_TRUE(Get<MYO_ITableModel>().GetMyPlayerSeat()->IsTurnRunning());
+    // Drawn again, the card shown is the sandbox's, with a record of its own.
+    Press(Screen().CloseDeckCardCell()->mButton.Get());
+    WaitUntil([&] { return turn(MYO_TurnStatus::DISCARD); });
+    Step(0.5);
+    EXPECT_EQ(HandOnScreen(), HandOfSandbox());
+
+    sandbox.Intercept("Rummy discardReq", {.status = 400, .message = "Not your turn", .times = 1});
+    const QString thrown = HandOnScreen().first().first();
+    Select(thrown);
+    Press(Screen().GamePlayInputView()->discardButtonRef.Get());
+    WaitUntil([&] { return turn(MYO_TurnStatus::DISCARD); });
+    Step(0.5);
+    EXPECT_EQ(HandOnScreen(), HandOfSandbox());
+    EXPECT_TRUE(Get<MYO_ITableModel>().GetMyPlayerSeat()->IsTurnRunning());
+    Select(thrown);
+    Press(Screen().GamePlayInputView()->discardButtonRef.Get());
+    WaitUntil([&] { return Table()["turn"].AsText() != Table()["mySeat"].AsText(); });
+    Step(0.5);
+    EXPECT_EQ(HandOnScreen(), HandOfSandbox());
+    EXPECT_EQ(Table()["open"].Items().last().AsText(), thrown);
+}
+
+TEST_F(RummyTable, RearrangedSeatsShowTheirPlayersPicturesAndASecondGlideLeavesNoCopies)
+{
+    SetUpTables({{"seat", "PL1"}, {"players", 3}, {"botsAfter", 0.3}, {"roundStart", 30}});
+    OpenLobby();
+    PressTable("point-6-0.05");
+    WaitForPanel(MYO_ScreenNames::GAMEPLAY_SCREEN);
+    const MYO_IGameModel& model = Get<MYO_IGameModel>();
+    WaitUntil(
+        [&] {
+            return model.CurrentTable && model.CurrentTable->players.size() == 3
+                && Get<MYO_ITableModel>().Seats.size() == 3;
+        },
+        60);
+    Step(0.5);
+    // The two others change their numbers.
+    const auto swapped = [&](const QString& timeout) {
+        MYO_TableVo table = *model.CurrentTable;
+        for (MYO_PlayerVo& player : table.players)
+            if (!table.IsMe(player.playerId))
+                player.playerId = player.playerId == "PL2" ? "PL3" : "PL2";
+        table.timeout = timeout;
+        return Json::Parse(table.ToJson());
+    };
+    const auto pictures = [this] {
+        QStringList shown;
+        for (const Ref<MYO_PlayerSeatView>& seat : Screen().PlayerSeats())
+            if (seat && seat->IsTaken())
+                shown.append(seat->PlayerId + (seat->avatar->isVisible() ? ":picture" : ":none"));
+        shown.sort();
+        return shown;
+    };
+    const QStringList all{"PL1:picture", "PL2:picture", "PL3:picture"};
+    ASSERT_EQ(pictures(), all);
+    sandbox.Push("Rummy", "rearrangeSeats", swapped({}));
+    Step(1.5);
+    EXPECT_EQ(pictures(), all);
+
+    const auto soon = [] { return Clock::Get().UtcNow().addSecs(3).toString(Qt::ISODateWithMs); };
+    sandbox.Push("Rummy", "rearrangeSeats", swapped(soon()));
+    Step(1);
+    sandbox.Push("Rummy", "rearrangeSeats", swapped(soon()));
+    Step(4);
+    EXPECT_EQ(pictures(), all);
+    QQuickItem* table = Screen().PlayerSeats().first()->parentItem();
+    EXPECT_TRUE(table->findChildren<GreyPicture*>(Qt::FindDirectChildrenOnly).isEmpty());
+}
+
+TEST_F(RummyTable, OthersLeavingMidRoundFreeTheirSeatsAndTheLastOneEndsTheTable)
+{
+    SetUpTables({{"seat", "PL1"},
+                 {"first", "PL2"},
+                 {"players", 3},
+                 {"pace", 2},
+                 {"botsAfter", 0.3},
+                 {"roundStart", 2},
+                 {"deal", 1},
+                 {"turn", 40}});
+    OpenLobby();
+    PressTable("point-6-0.05");
+    WaitForPanel(MYO_ScreenNames::GAMEPLAY_SCREEN);
+    const MYO_IGameModel& model = Get<MYO_IGameModel>();
+    WaitUntil([&] { return model.CurrentTurnId == "PL2" && model.GameStatus == "drawCard"; }, 60);
+    const auto seated = [this] {
+        QStringList taken;
+        for (const Ref<MYO_PlayerSeatView>& seat : Screen().PlayerSeats())
+            if (seat && seat->IsTaken())
+                taken.append(seat->PlayerId);
+        taken.sort();
+        return taken;
+    };
+
+    // The one whose turn it is leaves: the turn passes on, and the hand stays the sandbox's.
+    sandbox.Control("rummyLeave", sandbox.Player({{"seat", "PL2"}}));
+    WaitUntil([&] { return model.CurrentTurnId == "PL3"; }, 10);
+    EXPECT_EQ(seated(), QStringList({"PL1", "PL3"}));
+    WaitUntil([&] { return model.IsMyTurn() && model.TurnStatus() == MYO_TurnStatus::DRAW; }, 30);
+    Step(0.5);
+    EXPECT_EQ(HandOnScreen(), HandOfSandbox());
+
+    // The last other player leaves: the table ends, and the game goes back to the lobby.
+    sandbox.Control("rummyLeave", sandbox.Player({{"seat", "PL3"}}));
+    WaitUntil([this] { return !Panels().contains(MYO_ScreenNames::GAMEPLAY_SCREEN); }, 30);
 }
 
 } // namespace

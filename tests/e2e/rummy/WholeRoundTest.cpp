@@ -2,7 +2,9 @@
 #include "games/rummy/cards/MYO_CardCells.h"
 #include "games/rummy/discards/MYO_DiscardedView.h"
 #include "games/rummy/model/MYO_IGameModel.h"
+#include "games/rummy/results/MYO_ResultPopupView.h"
 #include "games/rummy/table/MYO_GameplayScreenView.h"
+#include "platform/scene/Stage.h"
 #include "ui/pictures/Picture.h"
 
 namespace ostrel::test {
@@ -32,6 +34,10 @@ TEST_F(RummyRound, AValidDeclarationWinsTheRoundAndTheNextRoundStartsAtTheSameTa
     WaitUntil([&] { return model.TurnStatus() == MYO_TurnStatus::DISCARD; });
     Step(0.5);
     EXPECT_EQ(HandOnScreen(), HandOfSandbox());
+    QStringList declared;
+    for (const QStringList& group : HandOfSandbox())
+        declared.append(group);
+    declared.removeOne("1,D,5");
     Select("1,D,5");
     Press(Screen().GamePlayInputView()->decalreButtonRef.Get());
     WaitUntil([this] { return HasResult(); }, 30);
@@ -40,6 +46,15 @@ TEST_F(RummyRound, AValidDeclarationWinsTheRoundAndTheNextRoundStartsAtTheSameTa
     Step(1);
     Screenshot(MYO_PopupNames::RESULT_POPUP);
     EXPECT_EQ(Table()["winner"].AsText(), "PL1");
+    // One popup, refreshed by the declaration's answer and the round's end, each row with its player's cards.
+    EXPECT_EQ(Panels().count(MYO_PopupNames::RESULT_POPUP), 1);
+    QList<QStringList> rows;
+    for (const MYO_ResultCellView* row : Stage::Get().Canvas()->findChildren<MYO_ResultCellView*>())
+        if (row->isVisible())
+            rows.append(row->ShownCards());
+    ASSERT_EQ(rows.size(), 2);
+    EXPECT_TRUE(rows.contains(declared)) << declared.join(' ').toStdString();
+    EXPECT_EQ(rows[0].size() + rows[1].size(), 26);
 
     // The next round at the same table.
     const QString tableId = Table()["tableId"].AsText();

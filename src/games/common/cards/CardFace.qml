@@ -85,7 +85,8 @@ CardFaceBase {
         Label {
             x: face.width * 0.07
             y: face.height * 0.02
-            width: face.width * 0.86
+            // Within the corner that a hand's next card leaves in sight, as the rank's text is.
+            width: face.width * 0.28
             height: face.height * 0.2
             // A small card has no room for the word; its picture says it.
             visible: face.joker && face.width >= 120

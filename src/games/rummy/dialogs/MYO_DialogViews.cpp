@@ -13,7 +13,11 @@ void MYO_PlayerDialogMediator::OnRegister()
         view->Show();
         view->SetDialog(message);
     });
-    Listen(gameSignals->HidePlayerDialog, [this] { view->Hide(); });
+    // Each round's start hides it: a hidden one is left alone, not styled again.
+    Listen(gameSignals->HidePlayerDialog, [this] {
+        if (view->IsShowing())
+            view->Hide();
+    });
 }
 
 void MYO_TableDialogView::OnCreate()
@@ -29,7 +33,11 @@ void MYO_TableDialogMediator::OnRegister()
         view->Show();
         view->SetDialog(message, declare);
     });
-    Listen(gameSignals->HideTableDialog, [this] { view->Hide(); });
+    // Each turn's end hides it: a hidden one is left alone, not styled again.
+    Listen(gameSignals->HideTableDialog, [this] {
+        if (view->IsShowing())
+            view->Hide();
+    });
     Listen(view->OnActionClicked, [this] { gameSignals->SendFinishDeclareCard.Dispatch(); });
 }
 

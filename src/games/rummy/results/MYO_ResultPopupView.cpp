@@ -77,45 +77,66 @@ void MYO_ResultCellView::ShowWinner(bool isWinner)
         lookFrame->SetWinner(isWinner);
 }
 
+void MYO_ResultCellView::Place(MYO_CardView* card, const Placed& place)
+{
+    card->setVisible(true);
+    card->Initialise(place.record);
+    card->SetVisibility(place.faceUp, 0);
+    card->setPosition({place.x, 0});
+}
+
 void MYO_ResultCellView::SetupCards(const QString& wildCard, bool drop, const QList<CardsGroupVo>& cardGroups)
 {
-    for (const Ref<MYO_CardView>& card : std::exchange(cards, {}))
-        if (card)
-            card->deleteLater();
+    placed.clear();
     double x = 0;
     if (drop) {
-        for (int index = 0; index < 13; ++index) {
-            if (MYO_CardView* card = MakeCard()) {
-                card->Initialise(MYO_Card());
-                card->setPosition({x, 0});
+        for (int index = 0; index < 13; ++index, x += CARDSPACING)
+            placed.append({.record = MYO_Card(), .faceUp = false, .x = x});
+    } else {
+        const std::optional<MYO_CardVo> wild =
+            wildCard.isEmpty() ? std::nullopt : MYO_GameExtensions::ToCardVo(wildCard);
+        for (const CardsGroupVo& group : cardGroups) {
+            for (const QString& text : group.cards) {
+                const std::optional<MYO_CardVo> parsed = MYO_GameExtensions::ToCardVo(text);
+                if (!parsed)
+                    continue;
+                auto record = std::make_shared<MYO_CardVo>(*parsed);
+                record->isWildCard = wild && parsed->value == wild->value;
+                placed.append({.record = record, .faceUp = true, .x = x});
                 x += CARDSPACING;
             }
+            x += GROUPSPACING;
         }
+    }
+    // Each refresh of the result shows the row's cards again on the views of the last one.
+    cards.removeIf([](const Ref<MYO_CardView>& card) { return !card; });
+    for (qsizetype index = 0; index < cards.size(); ++index) {
+        if (index < placed.size())
+            Place(cards[index], placed[index]);
+        else
+            cards[index]->setVisible(false);
+    }
+    building.Stop();
+    if (cards.size() >= placed.size())
         return;
-    }
-    const std::optional<MYO_CardVo> wild = wildCard.isEmpty() ? std::nullopt : MYO_GameExtensions::ToCardVo(wildCard);
-    for (const CardsGroupVo& group : cardGroups) {
-        for (const QString& text : group.cards) {
-            const std::optional<MYO_CardVo> parsed = MYO_GameExtensions::ToCardVo(text);
-            MYO_CardView* card = parsed ? MakeCard() : nullptr;
+    // The views still missing come one a frame, while the popup scales in: a row's dozen at once would hold up the
+    // frame that shows the result.
+    building = StartRoutine([this]() -> Routine {
+        while (cards.size() < placed.size()) {
+            MYO_CardView* card = MakeCard();
             if (!card)
-                continue;
-            auto record = std::make_shared<MYO_CardVo>(*parsed);
-            record->isWildCard = wild && parsed->value == wild->value;
-            card->Initialise(record);
-            card->setPosition({x, 0});
-            card->SetVisibility(true, 0);
-            x += CARDSPACING;
+                co_return;
+            Place(card, placed[cards.size() - 1]);
+            co_await NextFrame();
         }
-        x += GROUPSPACING;
-    }
+    });
 }
 
 QStringList MYO_ResultCellView::ShownCards() const
 {
     QStringList shown;
     for (const Ref<MYO_CardView>& card : cards)
-        if (card)
+        if (card && card->isVisible())
             shown.append(card->Vo && card->IsCardVisible() ? card->Vo->ToString() : QStringLiteral("back"));
     return shown;
 }

@@ -7,6 +7,8 @@
 #include "games/common/results/ResultPopupView.h"
 #include "games/rummy/cards/MYO_CardView.h"
 #include "games/rummy/protocol/MYO_MoveRecords.h"
+#include "platform/routines/Routine.h"
+#include "platform/signals/Owner.h"
 #include "ui/buttons/Button.h"
 
 namespace ostrel {
@@ -19,7 +21,7 @@ class MYO_GameSignals;
 class MYO_IGameModel;
 
 /// One player's row of the result: name, outcome, points, money and the groups declared.
-class MYO_ResultCellView : public games::ResultCell {
+class MYO_ResultCellView : public games::ResultCell, public Owner {
     Q_OBJECT
     QML_ELEMENT
     SCENE_REF(ostrel::Label, nameText)
@@ -48,8 +50,17 @@ private:
     void ShowWinner(bool isWinner);
     void SetupCards(const QString& wildCard, bool drop, const QList<CardsGroupVo>& cardGroups);
     MYO_CardView* MakeCard();
+    /// A card's place in the row: what it shows, and how far along.
+    struct Placed {
+        MYO_Card record;
+        bool faceUp = false;
+        double x = 0;
+    };
+    static void Place(MYO_CardView* card, const Placed& place);
 
     QList<Ref<MYO_CardView>> cards;
+    QList<Placed> placed;
+    RoutineHandle building;
 };
 
 /// The round's result: the table, the wild card, a row a player, the wait for the others' declarations and then the

@@ -8,6 +8,7 @@
 #include "core/signals/MVK_AppSignals.h"
 #include "games/common/board/seat/TurnTimer.h"
 #include "games/common/effects/SlowChange.h"
+#include "games/common/gameplay/Frames.h"
 #include "games/rummy/cards/MYO_CardCells.h"
 #include "games/rummy/cards/MYO_GameRuleUtils.h"
 #include "games/rummy/model/MYO_GameSignals.h"
@@ -42,6 +43,9 @@ void MYO_PlayerSeatView::ReserveSeat(const QString& playerId, const MVK_PlayerIn
 {
     PlayerId = playerId;
     Player = MYO_PlayerVo{.playerId = playerId, .playerInfo = playerInfo, .status = state};
+    // A seat that glided to another place at a rearrangement left its picture hidden.
+    if (avatar)
+        avatar->setVisible(true);
     SetAvatar(playerInfo.GetAvatarSprite());
     SetName(playerInfo.GetName());
     SetState(state);
@@ -229,8 +233,6 @@ void MYO_PlayerSeatView::RefreshGroups(std::function<void()> onComplete)
 void MYO_PlayerSeatView::StartTurn(const QString& timeout, bool useBonus, bool isMyTurn, bool /*playQuickSound*/)
 {
     const double seconds = appModel->ServerTime.GetTimeSpan(timeout);
-    if (turnTimeFillerImage)
-        turnTimeFillerImage->setVisible(seconds > 0);
     double normalTime = seconds;
     double bonusTime = -1;
     if (useBonus) {
@@ -250,7 +252,14 @@ void MYO_PlayerSeatView::StartTurn(const QString& timeout, bool useBonus, bool i
     timerStartValue = normal.IsRunning() ? normal.Remaining() : bonus.Remaining();
     if (isMyTurn)
         audioService->Vibrate();
-    ShowTime(TurnSecondsLeft());
+    // The ring and its seconds show a frame later: the turn's own frame holds the moves and answers that came with it.
+    ringShown.Stop();
+    ringShown = games::InTheNextFrame(*this, [this, shown = seconds > 0] {
+        if (turnTimeFillerImage)
+            turnTimeFillerImage->setVisible(shown && IsTurnRunning());
+        if (IsTurnRunning())
+            ShowTime(TurnSecondsLeft());
+    });
     OnStartTurn.Dispatch();
 }
 
@@ -259,12 +268,13 @@ void MYO_PlayerSeatView::StopTurn()
     const bool running = IsTurnRunning() || (turnTimeFillerImage && turnTimeFillerImage->isVisible());
     normal.Stop();
     bonus.Stop();
+    ringShown.Stop();
     timerStartValue = 0;
     if (turnTimeFillerImage) {
         turnTimeFillerImage->setVisible(false);
         turnTimeFillerImage->SetFillAmount(0);
     }
-    if (turnReamingTimeText)
+    if (turnReamingTimeText && !turnReamingTimeText->PlainText().isEmpty())
         turnReamingTimeText->SetPlainText({});
     if (running)
         OnStopTurn.Dispatch();
@@ -287,7 +297,7 @@ MYO_PlayerSeatView::Elapsed MYO_PlayerSeatView::CountDown(double seconds)
     }
     // The ring and its seconds change on the grid of slow changes, each a redrawing of the window; an end at once.
     const qint64 step = games::SlowChangeStep();
-    if (std::exchange(shownStep, step) != step || elapsed.normalEnded || elapsed.bonusEnded)
+    if ((std::exchange(shownStep, step) != step || elapsed.normalEnded || elapsed.bonusEnded) && !ringShown.IsRunning())
         ShowTime(TurnSecondsLeft());
     return elapsed;
 }

@@ -143,6 +143,7 @@ private:
 
     std::function<void(games::CardView*)> giveBack;
     RoutineHandle refresh;
+    RoutineHandle ringShown;
     QString seatState;
     games::Countdown normal;
     games::Countdown bonus;

@@ -12,9 +12,11 @@
 #include "core/socket/MVK_SocketSignals.h"
 #include "core/socket/SessionRecords.h"
 #include "games/common/gameplay/Frames.h"
+#include "games/common/gameplay/ScreenAhead.h"
 #include "games/common/lobby/LeaveQuestion.h"
 #include "games/rummy/protocol/MYO_AssetConstants.h"
 #include "games/rummy/protocol/MYO_SocketConstants.h"
+#include "platform/routines/Clock.h"
 #include "platform/scene/Stage.h"
 #include "platform/scene/Transform.h"
 #include "platform/text/Format.h"
@@ -96,7 +98,8 @@ void MYO_GameplayScreenMediator::OnRegister()
     gate->Bind(this, R::LEFTTABLE_RES, Check::Table, &MYO_GameplayScreenMediator::OnPlayerLeft);
     gate->Bind(this, R::LEAVE_TABLE, Check::Table, &MYO_GameplayScreenMediator::OnPlayerLeft);
     gate->Bind(this, R::MAINTENANCE, Check::None, &MYO_GameplayScreenMediator::OnMaintenance);
-    gate->Bind(this, R::DELIVER_MESSAGE, Check::Table, &MYO_GameplayScreenMediator::OnMessageReceive);
+    // Checks its table itself, in its own words.
+    gate->Bind(this, R::DELIVER_MESSAGE, Check::None, &MYO_GameplayScreenMediator::OnMessageReceive);
     gate->Bind(this, R::DELIVER_EMOJI, Check::None, &MYO_GameplayScreenMediator::OnEmojiReceive);
     gate->Listen(connection);
 
@@ -323,6 +326,8 @@ void MYO_GameplayScreenMediator::OnMatchingTimeout()
 
 void MYO_GameplayScreenMediator::OnRearrangeSeats(const MYO_TableVo& table)
 {
+    // One that still glides ends first, so that its copies go and its seats are mapped.
+    shuffleSeatsSequence.Complete();
     view->BackButtonInteractable(false, false);
     const double seconds = std::max(SecondsTo(table.timeout), 0.0);
     const MYO_TableVo previous = *gameModel->CurrentTable;
@@ -385,6 +390,8 @@ void MYO_GameplayScreenMediator::OnRoundStarted(const MYO_TableVo& table)
     panelSignals->ClearLayer.Dispatch(MVK_PanelConstants::PopupLayer);
     view->NewGame();
     view->PrepareSpares(DealtCards, DealtGroups);
+    // The last round's result was this round's spare: the round's end opens the next without building it.
+    games::BuildAhead(MYO_PopupNames::RESULT_POPUP, view.Get());
     gameSignals->HidePlayerDialog.Dispatch();
     gameModel->NewGame();
     gameModel->UpdateTable(table);
@@ -399,6 +406,7 @@ void MYO_GameplayScreenMediator::SyncTable()
     gameModel->PlayerDiscardCard.Reset();
     gameModel->PlayerDrawCard.Reset();
     gameModel->CurrentTurnId = table.currentTurn;
+    turnDeadline = table.timeout;
     gameSignals->OnRoundStarted.Dispatch();
     UpdateDealer();
     const bool active = table.myPlayer && table.myPlayer->Active();
@@ -699,6 +707,7 @@ void MYO_GameplayScreenMediator::OnPlayerTurn(const MYO_PlayerTurnResVo& turn)
     gameModel->CurrentTable->dropPoints = turn.dropPoints;
     gameModel->UpdateStatus(turn.gameStatus);
     gameModel->CurrentTurnId = turn.playerId;
+    turnDeadline = turn.timeout;
     gameModel->CloseDeckCard =
         turn.closeDeckCard.isEmpty() ? std::nullopt : MYO_GameExtensions::ToCardVo(turn.closeDeckCard);
     if (tableModel->GamePlayInput)
@@ -732,8 +741,10 @@ void MYO_GameplayScreenMediator::DrawCard(const QString& cellOption, const MYO_C
     if (!gameModel->IsMyTurn() || !card)
         return;
     UpdateTurnStatus(MYO_TurnStatus::NONE);
-    AnimateDraw(gameModel->MyPlayerID, *card, cellOption, ANIMATIONSPEED);
+    // Before the flight: the card's view takes this very record.
     gameModel->PlayerDrawCard = {.initialised = true, .card = std::make_shared<MYO_CardVo>(*card)};
+    drawnFrom = cellOption;
+    AnimateDraw(gameModel->MyPlayerID, *card, cellOption, ANIMATIONSPEED);
     Send(MYO_RequestEndpoints::DRAW_CARD, std::make_shared<MYO_DrawcardReqVo>(card->ToString(), cellOption));
 }
 
@@ -1011,11 +1022,56 @@ void MYO_GameplayScreenMediator::OnException(const MVK_SocketVo& event)
     if (!exception)
         return;
     const std::shared_ptr<MVK_SocketVo> request = resends.ForException(exception->cause, exception->message);
-    if (!request)
+    if (!request) {
+        if (resends.Refused(exception->cause, exception->message))
+            TakeBackRefusedMove(exception->cause);
         return;
+    }
     const QString cause = exception->cause;
     resendTimer.Stop();
     resendTimer = Schedule(ResendDelay, [this, cause, request] { connection.Send(cause, *request); });
+}
+
+void MYO_GameplayScreenMediator::TakeBackRefusedMove(const QString& cause)
+{
+    using namespace MYO_RequestEndpoints;
+    Log("TakeBackRefusedMove", "{0}", cause);
+    if (cause == DRAW_CARD) {
+        const DrawCardData pending = std::exchange(gameModel->PlayerDrawCard, {});
+        if (pending.card) {
+            if (MYO_GroupCardVo* holder = gameModel->MyPlayerCardGroups.Holding(*pending.card))
+                holder->RemoveCard(*pending.card);
+            if (drawnFrom == MYO_CellOptions::OPENCARDCELL)
+                gameModel->AddOpenDeckCard(pending.card->ToString());
+        }
+    } else {
+        const DiscardData pending = std::exchange(gameModel->PlayerDiscardCard, {});
+        if (pending.card && !gameModel->MyPlayerCardGroups.Holding(*pending.card)) {
+            // Back to the group it left, or, when that is gone, to the last one or a new one.
+            MYO_GroupCardVo* home = gameModel->MyPlayerCardGroups.Find(pending.groupId);
+            if (!home) {
+                const QList<MYO_GroupCardVo*> groups = gameModel->MyPlayerCardGroups.InOrder();
+                home = groups.isEmpty() ? &gameModel->MyPlayerCardGroups.Add(MYO_GroupCardVo()) : groups.last();
+            }
+            home->AddCard(pending.card);
+        }
+        if (cause == DECLARE) {
+            view->FinishDeckCardCell()->Reset(false);
+            canSendGroupReq = true;
+        }
+    }
+    // The whole table as the model holds it, at once, as after a deal: the flights end, then the hand, the piles and
+    // the wild card are laid out.
+    gameSignals->OnDealCards.Dispatch();
+    DealingCards(0);
+    gameSignals->OnGroupCardChanged.Dispatch();
+    // The turn goes on where the server has it, while its time lasts.
+    if (!gameModel->IsMyTurn() || SecondsTo(turnDeadline) - TURNBUFFERTIME <= 0)
+        return;
+    const QString& status = gameModel->GameStatus;
+    if (MYO_PlayerSeatView* own = OwnSeat(); own && !own->IsTurnRunning())
+        own->StartTurn(turnDeadline, status == MYO_GameStatus::DRAW_CARD, true, false);
+    OpenTurnInput(status, turnDeadline);
 }
 
 // The round's end, leaving, chat and reconnection
@@ -1054,7 +1110,9 @@ void MYO_GameplayScreenMediator::ShowResultScreen()
         resultWaitingTime = 0;
         return;
     }
-    if (!resultPopup) {
+    // The popup names itself as it starts, before it is drawn: a second result in the frame that opened it, as a
+    // "finishRes" and the "roundEnded" after it, only refreshes it.
+    if (!resultPopup && std::exchange(resultOpenedIn, Clock::Get().Frame()) != Clock::Get().Frame()) {
         MVK_PopupVo popup(MYO_PopupNames::RESULT_POPUP);
         popup.OnCreated = Guard([this](MVK_PanelView* panel) { resultPopup = panel; });
         OpenPanel(std::move(popup));
@@ -1149,6 +1207,12 @@ void MYO_GameplayScreenMediator::OnMaintenance(const MYO_MaintenanceResVo& maint
 
 void MYO_GameplayScreenMediator::OnMessageReceive(const MVK_MessageResponseVo& message)
 {
+    const QString current = gameModel->CurrentTable ? gameModel->CurrentTable->tableId : QString();
+    if (message.tableId != current) {
+        LogError("OnMessageReceive", "Table is mismatch :: Details current table id {0} Event table id {1}", current,
+                 message.tableId);
+        return;
+    }
     if (games::DeliverQuickMessage(*chatTable, message))
         audioService->PlaySFX(MVK_AudioConstants::MESSAGE_SFX);
 }

@@ -74,6 +74,9 @@ private:
     void Declaring(const QString& playerId, const QString& timeout);
     void SendFinish();
     void OnException(const MVK_SocketVo& event);
+    /// A draw, throw or declaration that the server refused: the move shown ahead of its answer is undone, and the
+    /// turn goes on.
+    void TakeBackRefusedMove(const QString& cause);
 
     // The round's end, leaving, chat and reconnection
     void OnFinishResponse(const MYO_GameResultResponseVo& result);
@@ -103,6 +106,10 @@ private:
     std::unique_ptr<games::TableEventGate> gate;
     MYO_ResendBudget resends;
     bool canSendGroupReq = false;
+    /// The place of the own draw that awaits its answer.
+    QString drawnFrom;
+    /// The current turn's deadline.
+    QString turnDeadline;
     RoutineHandle groupsDue;
     double resultWaitingTime = 0;
     Tween shuffleSeatsSequence;
@@ -115,6 +122,7 @@ private:
     RoutineHandle maintenanceTimer;
     RoutineHandle leaveTimer;
     Weak<MVK_PanelView> resultPopup;
+    quint64 resultOpenedIn = ~quint64(0);
     Weak<MVK_PanelView> quitPopup;
     Weak<MVK_PanelView> dropPopup;
     Weak<MVK_PanelView> rulePopup;

@@ -1,10 +1,13 @@
 #include "games/rummy/table/MYO_GameplayScreenView.h"
 
+#include "core/profile/Avatars.h"
 #include "core/services/MVK_IAudioService.h"
 #include "core/services/MVK_ILocalizationService.h"
 #include "games/common/drag/DragTable.h"
 #include "games/rummy/protocol/MYO_AssetConstants.h"
+#include "platform/routines/Routine.h"
 #include "platform/scene/Transform.h"
+#include "ui/pictures/GreyPicture.h"
 
 namespace ostrel::rummy {
 
@@ -27,6 +30,7 @@ void MYO_GameplayScreenView::OnEnable()
 {
     MVK_PanelView::OnEnable();
     audioService->PlayBGM(MYO_AudioConstants::GAMEPLAY_BGM);
+    ReadAvatarsAhead();
     Listen(tableFrame->BackButtonClicked, [this](bool closeAtOnce) { BackButtonClicked.Dispatch(closeAtOnce); });
     ListenToClick(ruleButton->Clicked, RuleButtonClicked);
 }
@@ -165,6 +169,20 @@ void MYO_GameplayScreenView::HighlightCardCells(MYO_TurnStatus turnStatus)
         finishDeckCardCell->SetInteractable(true);
         break;
     }
+}
+
+void MYO_GameplayScreenView::ReadAvatarsAhead()
+{
+    // Learning a portrait's size reads its art, once: done one a frame while the table is awaited, it leaves the
+    // frames that seat the players.
+    StartRoutine([this]() -> Routine {
+        GreyPicture reader;
+        reader.setVisible(false);
+        for (int avatar = 0; avatar < Avatars::Count; ++avatar) {
+            reader.SetSource(Avatars::Sprite(avatar));
+            co_await NextFrame();
+        }
+    });
 }
 
 void MYO_GameplayScreenView::SetActiveLoadingView(bool active, const QString& tableText)

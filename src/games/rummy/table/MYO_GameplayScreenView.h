@@ -96,6 +96,7 @@ protected:
 private:
     /// Gives a card back here while the screen lives, else destroys it.
     std::function<void(games::CardView*)> GiveBackHere();
+    void ReadAvatarsAhead();
 
     games::CardTableSpares spares;
     const QList<Ref<MYO_PlayerSeatView>>* seatsInUse = &playerSeatsView;

@@ -99,4 +99,9 @@ std::shared_ptr<MVK_SocketVo> MYO_ResendBudget::ForException(const QString& caus
     return nullptr;
 }
 
+bool MYO_ResendBudget::Refused(const QString& cause, const QString& message)
+{
+    return !message.contains(Busy, Qt::CaseInsensitive) && pending.remove(cause);
+}
+
 } // namespace ostrel::rummy

@@ -32,6 +32,9 @@ public:
 
     void Sent(const QString& event, std::shared_ptr<MVK_SocketVo> request);
     void Answered(const QString& event) { pending.remove(event); }
+    /// Whether the exception refuses a request that awaits its answer, which then awaits it no more. A busy server
+    /// may still answer one, so that refuses none.
+    bool Refused(const QString& cause, const QString& message);
     void Clear() { pending.clear(); }
     /// The request to send again for an exception, spending one of the budget; none when it is not owed one.
     std::shared_ptr<MVK_SocketVo> ForException(const QString& cause, const QString& message);

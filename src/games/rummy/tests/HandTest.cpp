@@ -259,6 +259,16 @@ TEST_F(RummyHand, CardsTakeTheirPicturesFromTheLook)
     EXPECT_THAT(shown, ElementsAre("qrc:/own/joker.svg"));
     EXPECT_TRUE(joker->face->IsJoker());
 
+    // Its corner word lies within the strip that the next card of a group leaves in sight.
+    stage.GetTemplates().Add("HandCell", "import Ostrel.Rummy\nMYO_HandCardCell {}");
+    const double inSight = stage.Instantiate("HandCell", table)->width() + MYO_GroupCell::layoutSpacing;
+    const Label* word = nullptr;
+    for (const Label* label : joker->face->findChildren<Label*>())
+        if (label->isVisible() && label->Key() == "MYO_Card_001")
+            word = label;
+    ASSERT_TRUE(word);
+    EXPECT_LE(word->mapRectToItem(joker, word->boundingRect()).right(), inSight);
+
     // The wild mark shows on a card face down too.
     joker->SetVisibility(false, 0);
     joker->SetWildCard(true);
@@ -372,7 +382,10 @@ protected:
                 cardCellParent: groups; scoreText: score; avatar: picture; nameText: name; stateFrame: plate
                 stateText: state; seatReservedPanel: taken; dealerObject: dealer; nameFrame: namePlate
                 seatProfileBG: disc; gameplayAssets: MYO_GameplayAssets
+                turnTimeFillerImage: ring; turnReamingTimeText: seconds
                 Surface { id: disc; width: 130; height: 130 }
+                Picture { id: ring; width: 140; height: 140; visible: false }
+                Label { id: seconds; x: 150; width: 80; height: 40 }
                 GreyPicture { id: picture; width: 120; height: 120 }
                 Surface { id: namePlate; y: 130; width: 300; height: 40; Label { id: name; anchors.fill: parent } }
                 Surface { id: plate; Label { id: state; width: 200; height: 40 } }
@@ -751,6 +764,26 @@ TEST_F(RummySeat, ATurnRunsItsTimeThenItsBonusAndSaysSoOnlyWhileBonusIsLeft)
         EXPECT_EQ(ended, QStringList{"PL1"});
         EXPECT_FALSE(seat->IsTurnRunning());
     }
+}
+
+TEST_F(RummySeat, ATurnsRingShowsAFrameAfterItsStartAndNotAtAllIfItStopsFirst)
+{
+    const auto shown = [this] { return seat->turnTimeFillerImage->isVisible(); };
+    seat->StartTurn(In(20), false, false, false);
+    EXPECT_FALSE(shown()) << "in the turn's own frame";
+    EXPECT_TRUE(seat->IsTurnRunning());
+    clock.Step();
+    clock.Step();
+    EXPECT_TRUE(shown());
+    EXPECT_EQ(seat->turnReamingTimeText->PlainText(), "19");
+
+    seat->StopTurn();
+    seat->StartTurn(In(20), false, false, false);
+    seat->StopTurn();
+    for (int frame = 0; frame < 3; ++frame)
+        clock.Step();
+    EXPECT_FALSE(shown());
+    EXPECT_EQ(seat->turnReamingTimeText->PlainText(), "");
 }
 
 } // namespace
