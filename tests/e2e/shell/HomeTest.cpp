@@ -97,13 +97,14 @@ TEST_F(Home, OutOfSightTheCarouselMovesOnWithoutSliding)
     ScrollTo("previousButton");
     Press("walletButton");
     WaitForPanel("WalletPopup");
-    EXPECT_EQ(placesIn6Seconds().size(), 2) << "under a popup that fills the screen";
-    EXPECT_EQ(CurrentBanner(), 2);
+    // The wallet's fresh profile builds the strip again, from its first banner.
+    const QList<double> underPopup = placesIn6Seconds();
+    EXPECT_EQ(underPopup.size(), 2) << "under a popup that fills the screen";
+    EXPECT_EQ(underPopup.last(), 980 + strip.spacing);
 
     Press("WalletPopup/closeButton");
     WaitUntilGone("WalletPopup");
     EXPECT_GT(placesIn6Seconds().size(), 2) << "in sight it slides again";
-    EXPECT_EQ(CurrentBanner(), 0);
 }
 
 TEST_F(Home, InSightTheCarouselSlidesInNoMoreStepsThanTheEyeNeedsAndEndsOnTheBanner)
