@@ -1,6 +1,7 @@
 #include "shell/carousel/OSG_HeaderBannerView.h"
 
 #include "platform/routines/Clock.h"
+#include "ui/frames/Ground.h"
 
 #include <QQuickWindow>
 #include <QtMath>
@@ -14,17 +15,67 @@ constexpr double SlideTime = 0.5;
 constexpr double SlideStepsPerSecond = 30;
 constexpr double LeastSlideStep = 1;
 
-/// Whether any part of the item shows: in the window and not cut away by a clipping parent, such as a scrolled page.
+/// Whether `above` is painted over `below`: siblings by their z and then their order, a child over its parent.
+bool IsPaintedOver(const QQuickItem* above, const QQuickItem* below)
+{
+    QList<const QQuickItem*> belowChain;
+    for (const QQuickItem* item = below; item; item = item->parentItem())
+        belowChain.prepend(item);
+    QList<const QQuickItem*> aboveChain;
+    for (const QQuickItem* item = above; item; item = item->parentItem())
+        aboveChain.prepend(item);
+    qsizetype common = 0;
+    while (common < belowChain.size() && common < aboveChain.size() && belowChain[common] == aboveChain[common])
+        ++common;
+    if (common == 0 || common == aboveChain.size())
+        return false;
+    if (common == belowChain.size())
+        return aboveChain[common]->z() >= 0;
+    const QQuickItem* a = aboveChain[common];
+    const QQuickItem* b = belowChain[common];
+    if (a->z() != b->z())
+        return a->z() > b->z();
+    const QList<QQuickItem*> siblings = a->parentItem()->childItems();
+    return siblings.indexOf(a) > siblings.indexOf(b);
+}
+
+bool IsOpaqueOnScreen(const QQuickItem* item)
+{
+    for (; item; item = item->parentItem()) {
+        if (item->opacity() < 1)
+            return false;
+    }
+    return true;
+}
+
+/// Whether a screen's ground, as a full-screen popup's, lies over the whole of `seen` (in the window's coordinates).
+bool IsCoveredByGround(const QQuickItem* item, const QRectF& seen, const QQuickItem* under)
+{
+    for (const QQuickItem* child : under->childItems()) {
+        if (!child->isVisible())
+            continue;
+        if (qobject_cast<const Ground*>(child) && child->mapRectToScene(child->boundingRect()).contains(seen)
+            && IsOpaqueOnScreen(child) && IsPaintedOver(child, item))
+            return true;
+        if (IsCoveredByGround(item, seen, child))
+            return true;
+    }
+    return false;
+}
+
+/// Whether any part of the item shows: in the window, not cut away by a clipping parent, such as a scrolled page, and
+/// not under the ground of a popup that fills the screen.
 bool IsInSight(const QQuickItem* item)
 {
     if (!item->isVisible() || !item->window())
         return false;
-    QRectF seen = item->mapRectToScene(item->boundingRect()) & item->window()->contentItem()->boundingRect();
+    const QQuickItem* root = item->window()->contentItem();
+    QRectF seen = item->mapRectToScene(item->boundingRect()) & root->boundingRect();
     for (const QQuickItem* above = item->parentItem(); above && !seen.isEmpty(); above = above->parentItem()) {
         if (above->clip())
             seen &= above->mapRectToScene(above->boundingRect());
     }
-    return !seen.isEmpty();
+    return !seen.isEmpty() && !IsCoveredByGround(item, seen, root);
 }
 
 } // namespace

@@ -5,12 +5,29 @@ import Ostrel.Shell
 import Ostrel.Ui
 
 OSG_HomeScreenView {
+    id: home
+
+    // Shows a still part's picture over the part and the reach of its shadow.
+    component StillPicture: Item {
+        property var source
+
+        ShaderEffect {
+            readonly property var source: parent.source
+
+            x: -home.shadowReach
+            y: -home.shadowReach
+            width: parent.width + 2 * home.shadowReach
+            height: parent.height + 2 * home.shadowReach
+        }
+    }
+
     onlineCountText: online.label
     onlineCountObject: online
     gameLauncherView: launcher
+    stillParts: [header, games, footer]
 
     Background { }
-    Header { id: header }
+    Header { id: header; layer.effect: StillPicture { } }
 
     ScrollArea {
         id: page
@@ -21,7 +38,10 @@ OSG_HomeScreenView {
         HeaderBanner { Layout.topMargin: Theme.gapLarge }
 
         HomeScreenGames {
+            id: games
+
             Layout.alignment: Qt.AlignHCenter
+            layer.effect: StillPicture { }
 
             Badge {
                 id: online
@@ -38,6 +58,12 @@ OSG_HomeScreenView {
         SafeAndSecureFooter { Layout.alignment: Qt.AlignHCenter; Layout.topMargin: Theme.gap; Layout.bottomMargin: 72 }
     }
 
-    Footer { id: footer; anchors.bottom: parent.bottom; width: parent.width }
+    Footer {
+        id: footer
+
+        anchors.bottom: parent.bottom
+        width: parent.width
+        layer.effect: StillPicture { }
+    }
     GameLauncher { id: launcher; anchors.fill: parent; z: 2 }
 }

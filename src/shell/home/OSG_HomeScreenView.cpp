@@ -6,6 +6,9 @@
 #include "core/socket/MVK_ISocketService.h"
 #include "platform/text/Format.h"
 
+#include <QQuickWindow>
+#include <QSGRendererInterface>
+
 namespace ostrel::shell {
 
 void OSG_HomeScreenView::OnStart()
@@ -13,6 +16,36 @@ void OSG_HomeScreenView::OnStart()
     MVK_PanelView::OnStart();
     onlineCountObject->setVisible(appModel->AppConfig.onlineUsersCount.isUserCountEnabled);
     SetOnlineCount();
+    KeepStillPartsAsPictures();
+}
+
+void OSG_HomeScreenView::KeepStillPartsAsPictures()
+{
+    // The window is drawn whole in every frame of a slide. A part kept as a picture of itself costs such a frame one
+    // picture, in place of its every surface, shadow and text; it is painted again only when something in it changes.
+    // The software renderer redraws only what changed, and has no use for it.
+    QQuickWindow* shown = window();
+    if (!shown || shown->rendererInterface()->graphicsApi() == QSGRendererInterface::Software)
+        return;
+    const auto fit = [this](QQuickItem* part) {
+        QObject* layer = part->property("layer").value<QObject*>();
+        if (!layer || !window())
+            return;
+        // Pixels to a unit, as the window shows this screen.
+        const double density = mapRectToScene(QRectF(0, 0, 1, 1)).width() * window()->effectiveDevicePixelRatio();
+        const QRectF area = part->boundingRect().adjusted(-ShadowReach, -ShadowReach, ShadowReach, ShadowReach);
+        layer->setProperty("sourceRect", area);
+        layer->setProperty("textureSize", (area.size() * density).toSize());
+        layer->setProperty("enabled", true);
+    };
+    for (const Ref<QQuickItem>& part : stillParts) {
+        QQuickItem* item = part.Get();
+        fit(item);
+        connect(item, &QQuickItem::widthChanged, item, [fit, item] { fit(item); });
+        connect(item, &QQuickItem::heightChanged, item, [fit, item] { fit(item); });
+        connect(shown, &QWindow::widthChanged, item, [fit, item] { fit(item); });
+        connect(shown, &QWindow::heightChanged, item, [fit, item] { fit(item); });
+    }
 }
 
 void OSG_HomeScreenView::SetOnlineCount()

@@ -10,14 +10,25 @@ class OSG_HomeScreenView : public MVK_PanelView {
     SCENE_REF(Label, onlineCountText)
     SCENE_REF(QQuickItem, onlineCountObject)
     SCENE_REF(ostrel::shell::OSG_GameLauncherView, gameLauncherView)
+    /// Parts that seldom change, each drawn from a picture of itself, shadow included. The template gives each the
+    /// effect that shows the picture over the part and its shadow's reach.
+    SCENE_LIST(QQuickItem, stillParts)
+    Q_PROPERTY(double shadowReach READ StillPartsShadowReach CONSTANT)
 
 public:
+    /// How far a part's shadow reaches beyond it, in design units: the deepest of these parts' shadows, with its drop.
+    static constexpr double ShadowReach = 36;
+
+    double StillPartsShadowReach() const { return ShadowReach; }
     void SetOnlineCount();
     /// Ends a failed launch. Unloading the game drops the rest of the link that began it, and replaces this screen.
     void ResetGameLauncher();
 
 protected:
     void OnStart() override;
+
+private:
+    void KeepStillPartsAsPictures();
 };
 
 } // namespace ostrel::shell

@@ -79,19 +79,32 @@ TEST_F(Home, OutOfSightTheCarouselMovesOnWithoutSliding)
     StartSignedIn();
     Step(1);
     const RecyclingList& strip = *Find<shell::OSG_HeaderBannerView>("OSG_HeaderBannerView").ListScroller;
+    // The places that the strip takes in the next six seconds.
+    const auto placesIn6Seconds = [&] {
+        QList<double> places{strip.ScrollPosition()};
+        for (int tenth = 0; tenth < 60; ++tenth) {
+            Step(0.1);
+            if (strip.ScrollPosition() != places.last())
+                places.append(strip.ScrollPosition());
+        }
+        return places;
+    };
+
     ScrollTo("aigfButton");
-    QList<double> places{strip.ScrollPosition()};
-    for (int tenth = 0; tenth < 60; ++tenth) {
-        Step(0.1);
-        if (strip.ScrollPosition() != places.last())
-            places.append(strip.ScrollPosition());
-    }
+    EXPECT_EQ(placesIn6Seconds().size(), 2) << "scrolled away: one jump, not a slide";
     EXPECT_EQ(CurrentBanner(), 1);
-    EXPECT_EQ(places.size(), 2) << "one jump, not a slide";
 
     ScrollTo("previousButton");
-    Step(5.1);
-    EXPECT_EQ(CurrentBanner(), 2) << "in sight it goes on";
+    Press("walletButton");
+    WaitForPanel("WalletPopup");
+    // The wallet's fresh profile builds the strip again, from its first banner.
+    const QList<double> underPopup = placesIn6Seconds();
+    EXPECT_EQ(underPopup.size(), 2) << "under a popup that fills the screen";
+    EXPECT_EQ(underPopup.last(), 980 + strip.spacing);
+
+    Press("WalletPopup/closeButton");
+    WaitUntilGone("WalletPopup");
+    EXPECT_GT(placesIn6Seconds().size(), 2) << "in sight it slides again";
 }
 
 TEST_F(Home, InSightTheCarouselSlidesInNoMoreStepsThanTheEyeNeedsAndEndsOnTheBanner)
