@@ -295,15 +295,18 @@ protected:
 };
 
 /// An entry of a tournament with room for every match, the first card of the lobby; each plays again from its
-/// game-over. A budget of 48 moves gives some two hundred event frames, every one of them an own action, so that its
-/// 99th percentile is not merely its slowest frame.
+/// game-over. It lasts a day of the sandbox's clock: an hour would end it near the 40th match. A budget of 48 moves
+/// gives some two hundred event frames, every one of them an own action, so that its 99th percentile is not merely its
+/// slowest frame.
 class MegaTournament : public test::MegaGame {
 protected:
     static inline const std::string Game = "MegaTournament";
 
     void Begin()
     {
-        sandbox.Control("megaTournament", {{"name", "Bench Mega"}, {"perPlayer", PlottedMatches + 2}, {"age", 400000}});
+        sandbox.Control(
+            "megaTournament",
+            {{"name", "Bench Mega"}, {"perPlayer", PlottedMatches + 2}, {"age", 400000}, {"endsIn", 86400}});
         SetUpGames({{"totalMoves", 48}});
         StartEntry("Bench Mega");
     }
@@ -399,6 +402,8 @@ TYPED_TEST(Matches, Frames)
 
 /// After each match, the heap in use by the allocator's own count and the resident memory, to tell a leak (a heap that
 /// keeps growing) from a cache that fills and stops, and both from memory that the allocator keeps but does not use.
+/// The result is drawn first, as a player sees it: else a reading holds its pictures or not by where the last drawing
+/// fell, a step of some 4 MB for a screen's ground and its copy.
 TYPED_TEST(Matches, Memory)
 {
     this->BeginDrawn();
@@ -407,11 +412,13 @@ TYPED_TEST(Matches, Memory)
             this->BeginAgain();
         this->Play();
         this->AwaitResult();
+        Draw();
         Sample("heap_mb/" + this->Game, HeapMegabytes());
         Sample("rss_mb/" + this->Game, ResidentMegabytes());
     }
 }
 
+/// The same readings of resident memory, drawn first.
 TYPED_TEST(Matches, Growth)
 {
     this->BeginDrawn();
@@ -421,6 +428,7 @@ TYPED_TEST(Matches, Growth)
             this->BeginAgain();
         this->Play();
         this->AwaitResult();
+        Draw();
         if (match == WarmMatches)
             warm = ResidentMegabytes();
     }
