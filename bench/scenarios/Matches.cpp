@@ -364,15 +364,24 @@ template <class Player>
 class Matches : public Scenario<Player> {
 protected:
     /// Draws now and then, so that the caches of drawing fill as they do in real use, and checks then that the home
-    /// screen keeps no spare panel while the game's scene is loaded.
-    void BeginDrawn()
+    /// screen keeps no spare panel while the game's scene is loaded. With `isEveryScreenDrawn`, also a frame after each
+    /// panel opens, a layer clears or a scene loads: else a screen that shows for less than a drawing's interval is
+    /// first drawn at a match that chance picks, and its pictures land in the caches there, a step of megabytes.
+    void BeginDrawn(bool isEveryScreenDrawn = false)
     {
         this->sandbox.SetWallet({{"main", 5000}});
         this->StartSignedIn();
         Stage& stage = Stage::Get();
         painter.Listen(stage.SceneLoaded, [this](const QString& scene) { scenes.insert(scene); });
+        if (isEveryScreenDrawn) {
+            auto& panels = this->template Get<MVK_PanelSignals>();
+            const auto drawSoon = [this] { isChanged = true; };
+            painter.Listen(panels.OpenPanel, [drawSoon](const auto&) { drawSoon(); });
+            painter.Listen(panels.ClearLayer, [drawSoon](int) { drawSoon(); });
+            painter.Listen(stage.SceneLoaded, [drawSoon](const QString&) { drawSoon(); });
+        }
         painter.Listen(test::AppRun::Stepping, [this, &stage] {
-            if (Clock::Get().Frame() % FramesPerDrawing != 0)
+            if (!std::exchange(isChanged, false) && Clock::Get().Frame() % FramesPerDrawing != 0)
                 return;
             Draw();
             mostResident = std::max(mostResident, ResidentMegabytes());
@@ -386,6 +395,7 @@ protected:
 
     Owner painter;
     QSet<QString> scenes;
+    bool isChanged = false;
     bool isSpareSeen = false;
     double mostResident = 0;
 };
@@ -406,7 +416,7 @@ TYPED_TEST(Matches, Frames)
 /// fell, a step of some 4 MB for a screen's ground and its copy.
 TYPED_TEST(Matches, Memory)
 {
-    this->BeginDrawn();
+    this->BeginDrawn(true);
     for (int match = 1; match <= PlottedMatches; ++match) {
         if (match > 1)
             this->BeginAgain();
@@ -421,7 +431,7 @@ TYPED_TEST(Matches, Memory)
 /// The same readings of resident memory, drawn first.
 TYPED_TEST(Matches, Growth)
 {
-    this->BeginDrawn();
+    this->BeginDrawn(true);
     double warm = 0;
     for (int match = 1; match <= AllMatches; ++match) {
         if (match > 1)
