@@ -302,15 +302,18 @@ protected:
 };
 
 /// An entry of a tournament with room for every match, the first card of the lobby; each plays again from its
-/// game-over. A budget of 48 moves gives some two hundred event frames, every one of them an own action, so that its
-/// 99th percentile is not merely its slowest frame.
+/// game-over. It lasts a day of the sandbox's clock: an hour would end it near the 40th match. A budget of 48 moves
+/// gives some two hundred event frames, every one of them an own action, so that its 99th percentile is not merely its
+/// slowest frame.
 class MegaTournament : public test::MegaGame {
 protected:
     static inline const std::string Game = "MegaTournament";
 
     void Begin()
     {
-        sandbox.Control("megaTournament", {{"name", "Bench Mega"}, {"perPlayer", PlottedMatches + 2}, {"age", 400000}});
+        sandbox.Control(
+            "megaTournament",
+            {{"name", "Bench Mega"}, {"perPlayer", PlottedMatches + 2}, {"age", 400000}, {"endsIn", 86400}});
         SetUpGames({{"totalMoves", 48}});
         StartEntry("Bench Mega");
     }
@@ -368,15 +371,24 @@ template <class Player>
 class Matches : public Scenario<Player> {
 protected:
     /// Draws now and then, so that the caches of drawing fill as they do in real use, and checks then that the home
-    /// screen keeps no spare panel while the game's scene is loaded.
-    void BeginDrawn()
+    /// screen keeps no spare panel while the game's scene is loaded. With `isEveryScreenDrawn`, also a frame after each
+    /// panel opens, a layer clears or a scene loads: else a screen that shows for less than a drawing's interval is
+    /// first drawn at a match that chance picks, and its pictures land in the caches there, a step of megabytes.
+    void BeginDrawn(bool isEveryScreenDrawn = false)
     {
         this->sandbox.SetWallet({{"main", 5000}});
         this->StartSignedIn();
         Stage& stage = Stage::Get();
         painter.Listen(stage.SceneLoaded, [this](const QString& scene) { scenes.insert(scene); });
+        if (isEveryScreenDrawn) {
+            auto& panels = this->template Get<MVK_PanelSignals>();
+            const auto drawSoon = [this] { isChanged = true; };
+            painter.Listen(panels.OpenPanel, [drawSoon](const auto&) { drawSoon(); });
+            painter.Listen(panels.ClearLayer, [drawSoon](int) { drawSoon(); });
+            painter.Listen(stage.SceneLoaded, [drawSoon](const QString&) { drawSoon(); });
+        }
         painter.Listen(test::AppRun::Stepping, [this, &stage] {
-            if (Clock::Get().Frame() % FramesPerDrawing != 0)
+            if (!std::exchange(isChanged, false) && Clock::Get().Frame() % FramesPerDrawing != 0)
                 return;
             Draw();
             mostResident = std::max(mostResident, ResidentMegabytes());
@@ -390,6 +402,7 @@ protected:
 
     Owner painter;
     QSet<QString> scenes;
+    bool isChanged = false;
     bool isSpareSeen = false;
     double mostResident = 0;
 };
@@ -406,28 +419,33 @@ TYPED_TEST(Matches, Frames)
 
 /// After each match, the heap in use by the allocator's own count and the resident memory, to tell a leak (a heap that
 /// keeps growing) from a cache that fills and stops, and both from memory that the allocator keeps but does not use.
+/// The result is drawn first, as a player sees it: else a reading holds its pictures or not by where the last drawing
+/// fell, a step of some 4 MB for a screen's ground and its copy.
 TYPED_TEST(Matches, Memory)
 {
-    this->BeginDrawn();
+    this->BeginDrawn(true);
     for (int match = 1; match <= PlottedMatches; ++match) {
         if (match > 1)
             this->BeginAgain();
         this->Play();
         this->AwaitResult();
+        Draw();
         Sample("heap_mb/" + this->Game, HeapMegabytes());
         Sample("rss_mb/" + this->Game, ResidentMegabytes());
     }
 }
 
+/// The same readings of resident memory, drawn first.
 TYPED_TEST(Matches, Growth)
 {
-    this->BeginDrawn();
+    this->BeginDrawn(true);
     double warm = 0;
     for (int match = 1; match <= AllMatches; ++match) {
         if (match > 1)
             this->BeginAgain();
         this->Play();
         this->AwaitResult();
+        Draw();
         if (match == WarmMatches)
             warm = ResidentMegabytes();
     }
