@@ -269,6 +269,8 @@ protected:
     {
         PlayTurnsAndDeclare(OwnTurns);
         WaitUntil([this] { return HasResult(); });
+        // The frames in which the result's rows fill.
+        Step(0.5);
     }
     void AwaitResult()
     {

@@ -119,15 +119,17 @@ void MYO_ResultCellView::SetupCards(const QString& wildCard, bool drop, const QL
     building.Stop();
     if (cards.size() >= placed.size())
         return;
-    // The views still missing come one a frame, while the popup scales in: a row's dozen at once would hold up the
-    // frame that shows the result.
+    // The views still missing come one a frame from the next, while the popup scales in: a row's dozen at once would
+    // hold up the frame that shows the result.
     building = StartRoutine([this]() -> Routine {
+        // The frame of an event steps after it, which ends a wait for the next frame: that one is let pass.
+        co_await NextFrame();
         while (cards.size() < placed.size()) {
+            co_await NextFrame();
             MYO_CardView* card = MakeCard();
             if (!card)
                 co_return;
             Place(card, placed[cards.size() - 1]);
-            co_await NextFrame();
         }
     });
 }
