@@ -3,6 +3,8 @@
 #include "platform/scene/Stage.h"
 #include "platform/scene/Transform.h"
 
+#include <QQuickWindow>
+
 namespace ostrel::snakesandladders {
 
 QList<SNL_TileView*> SNL_BoardView::TileViews()
@@ -20,6 +22,27 @@ QList<SNL_TileView*> SNL_BoardView::TileViews()
     for (const Weak<SNL_TileView>& tile : std::as_const(tileViews))
         tiles.append(tile.Get());
     return tiles;
+}
+
+void SNL_BoardView::itemChange(ItemChange change, const ItemChangeData& data)
+{
+    MVK_EventView::itemChange(change, data);
+    if (change != ItemSceneChange || !data.window)
+        return;
+    // The window's scale is set on the root, which tells its items nothing: it is read as each frame is prepared, and
+    // a change only redraws the layer.
+    connect(data.window, &QQuickWindow::afterAnimating, this, &SNL_BoardView::ReadScale, Qt::UniqueConnection);
+}
+
+void SNL_BoardView::ReadScale()
+{
+    if (!window())
+        return;
+    const double scale = mapRectToScene(QRectF(0, 0, 1, 1)).width() * window()->effectiveDevicePixelRatio();
+    if (scale > 0 && !qFuzzyCompare(scale, pixelsPerUnit)) {
+        pixelsPerUnit = scale;
+        Q_EMIT PixelsPerUnitChanged();
+    }
 }
 
 void SNL_BoardView::SetSnakesAndLaddersPosFromConfig(const SNL_BoardVo& board)

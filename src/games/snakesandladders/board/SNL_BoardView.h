@@ -20,6 +20,8 @@ class SNL_BoardView : public MVK_EventView {
     SCENE_REF(QQmlComponent, ladderObject)
     SCENE_REF(QQuickItem, snakeParent)
     SCENE_REF(QQuickItem, ladderParent)
+    /// Window pixels to a unit of the board, for a layer that holds it at the resolution it is shown in.
+    Q_PROPERTY(double pixelsPerUnit READ PixelsPerUnit NOTIFY PixelsPerUnitChanged)
 
 public:
     static constexpr double LENGTH_OFFSET = 0;
@@ -29,15 +31,22 @@ public:
     /// Tile n at index n − 1.
     QList<SNL_TileView*> TileViews();
     void SetSnakesAndLaddersPosFromConfig(const SNL_BoardVo& board);
+    double PixelsPerUnit() const { return pixelsPerUnit; }
+
+Q_SIGNALS:
+    void PixelsPerUnitChanged();
 
 protected:
     void OnCreate() override { TileViews(); }
+    void itemChange(ItemChange change, const ItemChangeData& data) override;
 
 private:
+    void ReadScale();
     void SetSnakesAndLadders(const QList<QList<int>>& pairs, QQmlComponent* piece, QQuickItem* parent);
 
     QList<Weak<SNL_TileView>> tileViews;
     QList<QPointer<QQuickItem>> pieces;
+    double pixelsPerUnit = 1;
 };
 
 } // namespace ostrel::snakesandladders

@@ -5,6 +5,7 @@
 
 #include "support/Printers.h"
 
+#include <QQmlProperty>
 #include <QtTest/QTest>
 #include <gmock/gmock.h>
 
@@ -55,6 +56,35 @@ TEST_F(SnlBoardView, PlacesTheTilesByTheirNumbers)
     EXPECT_EQ(tiles[10]->GetTilePosition() - first, QPointF(9 * 96, 96));
     EXPECT_EQ(tiles[99]->GetTilePosition() - first, QPointF(0, 9 * 96));
     EXPECT_EQ(tiles[41]->TileValue(), 42);
+}
+
+/// The share of the pixels of `area` that differ by more than 8 in a channel: antialiased edges round apart.
+double ShareChanged(const QImage& before, const QImage& after, const QRect& area)
+{
+    int changed = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QColor a = before.pixelColor(x, y);
+            const QColor b = after.pixelColor(x, y);
+            changed += std::abs(a.red() - b.red()) > 8 || std::abs(a.green() - b.green()) > 8
+                || std::abs(a.blue() - b.blue()) > 8;
+        }
+    }
+    return double(changed) / (area.width() * area.height());
+}
+
+// Kept at a resolution of its own, it would come out blurred, shifted or squeezed into the board's bounds.
+TEST_F(SnlBoardView, KeepsTheBoardAsOnePictureThatLooksAsIfDrawnDirectly)
+{
+    auto* picture = Find<QQuickItem>("boardPicture");
+    ASSERT_TRUE(QQmlProperty::read(picture, "layer.enabled").toBool());
+    // The first drawing lays the layer down.
+    stage.Window().grabWindow();
+    const QImage layered = stage.Window().grabWindow();
+    QQmlProperty::write(picture, "layer.enabled", false);
+    const QImage direct = stage.Window().grabWindow();
+    const QRect area = picture->mapRectToScene(picture->boundingRect()).toAlignedRect() & layered.rect();
+    EXPECT_LT(ShareChanged(layered, direct, area), 0.02);
 }
 
 TEST_F(SnlBoardView, StacksPawnsWithTheirBadgeAndWalksThemUpALadder)
