@@ -311,11 +311,25 @@ void TKO_GamePlayScreenMediator::OnDealCards(const TKO_DealcardResVo& deal)
     scoreboardPopupTimer.Stop();
     panelSignals->ClearLayer.Dispatch(MVK_PanelConstants::PopupLayer);
     gameModel->UpdateStatus(deal.gameStatus);
-    gameModel->AssignMyPlayerCards(deal.cards);
+    AssignHand(deal.cards, "OnDealCards");
     const double seconds = SecondsTo(deal.timeout);
     MVK_Debug::LogFormat("<TKO_GamePlayScreenMediator/OnDealCards> Deal time: {0}", seconds);
     DealingCards(std::max(seconds, 0.0));
     gameSignals->OnGameEventReceived.Dispatch();
+}
+
+void TKO_GamePlayScreenMediator::AssignHand(const QStringList& cards, const QString& tag)
+{
+    gameModel->AssignMyPlayerCards(cards);
+    // Cards beyond the seat's slots would have no place in the hand and lie loose on the table: the hand is what
+    // the seat can show, in the server's order.
+    const TKO_PlayerSeatView* own = SeatOf(gameModel->MyPlayerID);
+    const int slots = own ? own->SlotCount() : int(gameModel->MyPlayerCards.size());
+    if (gameModel->MyPlayerCards.size() <= slots)
+        return;
+    MVK_Debug::LogErrorFormat("<TKO_GamePlayScreenMediator/{0}> {1} cards for {2} slots: the last {3} are left out",
+                              tag, gameModel->MyPlayerCards.size(), slots, gameModel->MyPlayerCards.size() - slots);
+    gameModel->MyPlayerCards.resize(slots);
 }
 
 void TKO_GamePlayScreenMediator::DealingCards(double totalTime)
@@ -644,10 +658,10 @@ void TKO_GamePlayScreenMediator::ReconnectGame()
         gameSignals->OnRoundStarted.Dispatch();
     } else if (status == TKO_GameStatus::DEAL_CARDS) {
         StopAllTurns();
-        gameModel->AssignMyPlayerCards(reconnection->cards);
+        AssignHand(reconnection->cards, "ReconnectGame");
         DealingCards(std::max(SecondsTo(table->timeout), 0.0));
     } else if (status == TKO_GameStatus::HAND_BID) {
-        gameModel->AssignMyPlayerCards(reconnection->cards);
+        AssignHand(reconnection->cards, "ReconnectGame");
         DealingCards(0);
         for (const TKO_TablePlayerVo& player : table->players)
             if (TKO_PlayerSeatView* seat = player.handBid != 0 ? SeatOf(player.playerId) : nullptr)
@@ -655,7 +669,7 @@ void TKO_GamePlayScreenMediator::ReconnectGame()
         if (gameModel->IsMyTurn())
             OpenHandBidPopup();
     } else if (status == TKO_GameStatus::PLAYING) {
-        gameModel->AssignMyPlayerCards(reconnection->cards);
+        AssignHand(reconnection->cards, "ReconnectGame");
         DealingCards(0);
         for (const TKO_TablePlayerVo& player : table->players) {
             if (player.currentCard.isEmpty())

@@ -44,6 +44,8 @@ private:
 
     // Cards
     void OnDealCards(const TKO_DealcardResVo& deal);
+    /// The hand as dealt, cut to the slots of the own seat.
+    void AssignHand(const QStringList& cards, const QString& tag);
     void DealingCards(double totalTime);
     void OnNextTurn(const TKO_PlayerTurnResVo& turn);
     void ThrowCard(QQuickItem* cardRect, const QString& card);
