@@ -366,6 +366,37 @@ TEST_F(CallbreakTableEvents, ACardTheServerPlaysForALatePlayerReplacesTheShownOn
     PlayToTheResult();
 }
 
+TEST_F(CallbreakTableEvents, TheServersOtherCardDuringTheOwnThrowsFlightLeavesOneCardOnTheTrick)
+{
+    SetUpTables({{"seat", "PL1"},
+                 {"dealer", "PL4"},
+                 {"rounds", 1},
+                 {"pace", 0.3},
+                 {"botsAfter", 1},
+                 {"timings", Json{{"roundStart", 1}, {"deal", 1}, {"turn", 30}}}});
+    OpenLobby();
+    PressTable("callbreak-10");
+    WaitUntil([this] { return IsBidAsked(); }, 60);
+    Act();
+    WaitUntil([this] { return PlayableCards().size() == 13; }, 60);
+    const QString mine = Table()["mySeat"].AsText();
+
+    // The answer names another card while the tapped one still flies to the trick.
+    sandbox.Intercept("Callbreak throwCard", {.drop = true, .times = 1});
+    const QList<QQuickItem*> playable = PlayableCards();
+    const QString other = qobject_cast<TKO_CardView*>(playable.first())->CardText();
+    Press(playable.last());
+    sandbox.Push("Callbreak", "throwCardRes",
+                 {{"tableId", Table()["tableId"]},
+                  {"gameStatus", "playing"},
+                  {"playerId", mine},
+                  {"card", other},
+                  {"myPlayerId", mine}});
+    Step(1);
+    EXPECT_EQ(ShownTable()["trick"][mine].AsText(), other);
+    EXPECT_EQ(LooseCards(), QStringList());
+}
+
 /// A moment of the game, told by the last event and the sandbox's turn.
 struct Moment {
     const char* name;

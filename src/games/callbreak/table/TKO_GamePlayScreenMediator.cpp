@@ -213,17 +213,21 @@ void TKO_GamePlayScreenMediator::OnRoundStarted(const TKO_TableVo& table)
     gameSignals->OnRoundStarted.Dispatch();
     view->SetActiveWinamountObject(true);
     UpdateDealer();
-    // The last round's popups were this round's spares. The round's end opens the scoreboard, the last one the result.
-    const bool landscape = gameModel->IsLandscapeOn();
+    // The last round's bid popup was this round's spare.
     games::BuildAhead(BidPopupName(), view.Get());
-    if (table.roundNo < table.totalRounds)
-        games::BuildAhead(ByOrientation(landscape, TKO_PopupNames::SCOREBOARD_POPUP_PORTRAIT,
-                                        TKO_PopupNames::SCOREBOARD_POPUP_LANDSCAPE),
-                          view.Get());
-    else
-        games::BuildAhead(
-            ByOrientation(landscape, TKO_PopupNames::RESULT_POPUP_PORTRAIT, TKO_PopupNames::RESULT_POPUP_LANDSCAPE),
-            view.Get());
+    isEndAhead = true;
+}
+
+void TKO_GamePlayScreenMediator::BuildEndAhead()
+{
+    // The round's end opens the scoreboard; the last one's result is built as the game ends. Built once the deal has
+    // closed the last scoreboard, the copy takes the memory that one gave back rather than more of its own.
+    const TKO_TableVo* table = gameModel->CurrentTable();
+    if (!table || !std::exchange(isEndAhead, false) || table->roundNo >= table->totalRounds)
+        return;
+    games::BuildAhead(ByOrientation(gameModel->IsLandscapeOn(), TKO_PopupNames::SCOREBOARD_POPUP_PORTRAIT,
+                                    TKO_PopupNames::SCOREBOARD_POPUP_LANDSCAPE),
+                      view.Get());
 }
 
 void TKO_GamePlayScreenMediator::UpdateDealer()
@@ -252,6 +256,7 @@ void TKO_GamePlayScreenMediator::OnRoundEnded(const TKO_RoundEndResVo& ended)
 
 void TKO_GamePlayScreenMediator::OnHandBidTurn(const TKO_HandBidTurnResVo& turn)
 {
+    BuildEndAhead();
     gameModel->CurrentTurnId = turn.playerId;
     gameModel->UpdateStatus(turn.gameStatus);
     StopAllTurns();
@@ -493,7 +498,10 @@ void TKO_GamePlayScreenMediator::SyncAutoThrow(const QString& card)
     const std::optional<TKO_CardVo>& shown = gameModel->ThrowCard.throwCard;
     if (shown && shown->EqualsCard(card))
         return;
-    // The server played another card, as when the player's time ran out.
+    // The server played another card, as when the player's time ran out. The own card may still be on its way to
+    // the slot: it lands first, so that emptying the slot takes it too.
+    if (TKO_PlayerSeatView* own = SeatOf(gameModel->MyPlayerID))
+        own->throwCardSequence.Kill(true);
     if (const Ref<TKO_TrickCardCell> cell = tableModel->TrickCells.value(gameModel->MyPlayerID))
         cell->Reset(false);
     DealingCards(0);
@@ -543,8 +551,19 @@ void TKO_GamePlayScreenMediator::DisCardTableCards(const QString& winnerId, doub
     });
 }
 
+bool TKO_GamePlayScreenMediator::HasTable(const QString& tag) const
+{
+    if (gameModel->CurrentTable())
+        return true;
+    // Before the join or after a search ran out: another table's end would clear this screen's dialogs.
+    MVK_Debug::LogError("<TKO_GamePlayScreenMediator/" + tag + "> No current table: the event is skipped");
+    return false;
+}
+
 void TKO_GamePlayScreenMediator::OnGetScoreboard(const TKO_ScoreBoardResVo& scoreboard)
 {
+    if (!HasTable("OnGetScoreboard"))
+        return;
     if (games::ChatPopupView* chat = chatTable->Popup())
         chat->ResetChatPopup(true);
     scoreboardButtonTimer.Stop();
@@ -575,6 +594,8 @@ void TKO_GamePlayScreenMediator::OnGetScoreboard(const TKO_ScoreBoardResVo& scor
 
 void TKO_GamePlayScreenMediator::OnGameEnded(const TKO_GameEndedResVo& ended)
 {
+    if (!HasTable("OnGameEnded"))
+        return;
     // The chat rests once the game is over.
     if (games::ChatPopupView* chat = chatTable->Popup())
         chat->ResetChatPopup(false);
@@ -588,6 +609,11 @@ void TKO_GamePlayScreenMediator::OnGameEnded(const TKO_GameEndedResVo& ended)
         if (TKO_PlayerSeatView* seat = SeatOf(id))
             seat->ShowWinAnimaton();
     view->ShowResult();
+    // The result opens after the winners' animation: built meanwhile, it takes the memory of the cards let go.
+    view->ReleaseCards();
+    games::BuildAhead(ByOrientation(gameModel->IsLandscapeOn(), TKO_PopupNames::RESULT_POPUP_PORTRAIT,
+                                    TKO_PopupNames::RESULT_POPUP_LANDSCAPE),
+                      view.Get());
     const QString roomCode = gameModel->CurrentTable() ? gameModel->CurrentTable()->tableId : QString();
     resultTimer = Schedule(ResultDelay, [this, roomCode, ended] {
         OpenPanel(TKO_ResultPopupVo(ByOrientation(gameModel->IsLandscapeOn(), TKO_PopupNames::RESULT_POPUP_PORTRAIT,

@@ -33,6 +33,8 @@ private:
     void OnMatchingTimeout();
     void OnRoundStarted(const TKO_TableVo& table);
     void UpdateDealer();
+    /// The popup that the round's end opens, built out of sight in the round's first bid turn.
+    void BuildEndAhead();
     void OnRoundEnded(const TKO_RoundEndResVo& ended);
 
     // Bidding
@@ -83,6 +85,8 @@ private:
         });
     }
     bool IsOwnTable(const QString& tag, const QString& tableId) const;
+    /// The events taken from any table still need one.
+    bool HasTable(const QString& tag) const;
 
     void StopAllTurns();
     TKO_PlayerSeatView* SeatOf(const QString& playerId) const { return tableModel->Seat(playerId); }
@@ -109,6 +113,8 @@ private:
     RoutineHandle scoreboardButtonTimer;
     RoutineHandle scoreboardPopupTimer;
     Weak<MVK_PanelView> handSelectionPopView;
+    /// From a round's start until its end's popup is built ahead.
+    bool isEndAhead = false;
 };
 
 } // namespace ostrel::callbreak
