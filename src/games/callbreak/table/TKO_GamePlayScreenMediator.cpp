@@ -29,6 +29,7 @@ using Check = games::TableEventGate::Check;
 namespace {
 
 constexpr double ResultDelay = 2.5;
+constexpr double ResultAheadDelay = 0.5;
 constexpr double ScoreboardButtonRest = 5;
 constexpr double AutoThrowDelay = 1;
 constexpr double ThrowTime = 0.2;
@@ -600,6 +601,7 @@ void TKO_GamePlayScreenMediator::OnGameEnded(const TKO_GameEndedResVo& ended)
     if (games::ChatPopupView* chat = chatTable->Popup())
         chat->ResetChatPopup(false);
     resultTimer.Stop();
+    resultAhead.Stop();
     StopAllTurns();
     gameModel->ResultDecalred = true;
     scoreboardPopupTimer.Stop();
@@ -609,11 +611,14 @@ void TKO_GamePlayScreenMediator::OnGameEnded(const TKO_GameEndedResVo& ended)
         if (TKO_PlayerSeatView* seat = SeatOf(id))
             seat->ShowWinAnimaton();
     view->ShowResult();
-    // The result opens after the winners' animation: built meanwhile, it takes the memory of the cards let go.
-    view->ReleaseCards();
-    games::BuildAhead(ByOrientation(gameModel->IsLandscapeOn(), TKO_PopupNames::RESULT_POPUP_PORTRAIT,
-                                    TKO_PopupNames::RESULT_POPUP_LANDSCAPE),
-                      view.Get());
+    // The result opens after the winners' animation: built meanwhile, out of the end's own frames, it takes the
+    // memory of the cards let go.
+    resultAhead = Schedule(ResultAheadDelay, [this] {
+        view->ReleaseCards();
+        games::BuildAhead(ByOrientation(gameModel->IsLandscapeOn(), TKO_PopupNames::RESULT_POPUP_PORTRAIT,
+                                        TKO_PopupNames::RESULT_POPUP_LANDSCAPE),
+                          view.Get());
+    });
     const QString roomCode = gameModel->CurrentTable() ? gameModel->CurrentTable()->tableId : QString();
     resultTimer = Schedule(ResultDelay, [this, roomCode, ended] {
         OpenPanel(TKO_ResultPopupVo(ByOrientation(gameModel->IsLandscapeOn(), TKO_PopupNames::RESULT_POPUP_PORTRAIT,

@@ -107,6 +107,7 @@ private:
     RoutineHandle pointsShowing;
     // The mediator's own, so that none acts on a screen that has gone.
     RoutineHandle resultTimer;
+    RoutineHandle resultAhead;
     RoutineHandle autoThrowTimer;
     /// The own turn's playable cards, lit in the frame after the turn.
     RoutineHandle lighting;
