@@ -160,26 +160,13 @@ protected:
         auto& game = Get<callbreak::TKO_GameSignals>();
         auto& panels = Get<MVK_PanelSignals>();
         // A seat's picture, the round's countdown and points, the seats' points after a scoreboard and its popup are
-        // shown in the frames after their events, and the deal places its cards over its time: those frames are
-        // measured too.
-        const auto measureFor = [this](int frames) { framesToMeasure = std::max(framesToMeasure, frames); };
-        opening.Listen(game.OnNewPlayerJoined, [measureFor](const auto&) { measureFor(3); });
-        opening.Listen(game.OnRoundStarted, [measureFor] { measureFor(3); });
-        opening.Listen(game.OnRoundEnded, [measureFor] { measureFor(3); });
-        // The own turn's cards are lit in the frame after it.
-        opening.Listen(game.OnGameEventReceived, [measureFor] { measureFor(2); });
-        opening.Listen(panels.OpenPanel, [measureFor](const auto&) { measureFor(3); });
-        opening.Listen(panels.ClearLayer, [measureFor](int) { measureFor(3); });
-        opening.Listen(game.OnDealCards, [this] { dealEnds = Clock::Get().Time() + DealSeconds; });
-        opening.Listen(test::AppRun::Stepping, [this] {
-            const bool isDealing = Clock::Get().Time() < dealEnds;
-            if (framesToMeasure > 0 || isDealing) {
-                framesToMeasure = std::max(framesToMeasure - 1, 0);
-                measureFrame.Dispatch();
-            }
-        });
-        meter.Watch(game.OnGameEventReceived, game.OnHandCompleted, game.OnRoundStarted, panels.OpenPanel,
-                    measureFrame);
+        // shown in the frames after their events, the own turn's cards are lit in the frame after it, and the deal
+        // places its cards over its time: those frames are measured too, the deal's to the first frame after it.
+        meter.Watch(game.OnHandCompleted);
+        meter.WatchWithFramesAfter(3, game.OnNewPlayerJoined, game.OnRoundStarted, game.OnRoundEnded, panels.OpenPanel,
+                                   panels.ClearLayer);
+        meter.WatchWithFramesAfter(2, game.OnGameEventReceived);
+        meter.WatchForSeconds(DealSeconds + 1.0 / test::AppRun::FrameRate, game.OnDealCards);
     }
     void Play() { PlayToTheResult(); }
     /// The result popup settles before memory is read.
@@ -191,12 +178,6 @@ protected:
             return !Panels().contains(callbreak::TKO_PanelConstants::TKO_PopupNames::RESULT_POPUP_PORTRAIT);
         });
     }
-
-private:
-    Owner opening;
-    Signal<> measureFrame;
-    int framesToMeasure = 0;
-    double dealEnds = 0;
 };
 
 class HandCricket : public test::HandCricketPlayer {

@@ -4,12 +4,14 @@
 #include "driver/Finder.h"
 #include "driver/Pointer.h"
 #include "games/callbreak/bid/TKO_HandBidSelectionPopupView.h"
+#include "games/callbreak/cards/TKO_CardCells.h"
 #include "games/callbreak/cards/TKO_CardView.h"
 #include "games/callbreak/lobby/TKO_TableCellView.h"
 #include "games/callbreak/model/TKO_IGameModel.h"
 #include "games/callbreak/seats/TKO_PlayerSeatView.h"
 
 #include <QLocale>
+#include <QSet>
 
 namespace ostrel::test {
 namespace {
@@ -239,12 +241,32 @@ Json CallbreakPlayer::ShownTable()
     dealers.sort();
     rings.sort();
     return {{"names", Sorted(names)},
+            {"loose", ToJson(LooseCards())},
             {"counts", Sorted(counts)},
             {"points", Sorted(points)},
             {"trick", Sorted(trick)},
             {"hand", ToJson(hand)},
             {"dealer", OrNothing(dealers.join(','))},
             {"ring", OrNothing(rings.join(','))}};
+}
+
+QStringList CallbreakPlayer::LooseCards()
+{
+    QSet<const QQuickItem*> held;
+    QList<const TKO_CardView*> cards;
+    for (QQuickItem* item : Flatten(&Find(Name("TKO_GamePlayScreenView")), false)) {
+        if (const auto* cell = qobject_cast<TKO_CardCell*>(item))
+            held.insert(cell->CardView());
+        else if (const auto* card = qobject_cast<TKO_CardView*>(item);
+                 card && !card->IsDestroyed() && test::IsShown(card))
+            cards.append(card);
+    }
+    QStringList loose;
+    for (const TKO_CardView* card : cards)
+        if (!held.contains(card))
+            loose.append(card->PlayerId + " " + card->CardText());
+    loose.sort();
+    return loose;
 }
 
 Json CallbreakPlayer::SandboxTable()
@@ -254,11 +276,13 @@ Json CallbreakPlayer::SandboxTable()
     Json counts = Json::Object();
     Json points = Json::Object();
     Json trick = Json::Object();
+    // Points show once the game has begun.
+    const bool isWaiting = table["status"].AsText() == "waiting";
     for (const auto& [seat, name] : table["names"].Members()) {
         names.Set(seat, name);
         const int bid = table["bids"][seat].AsInt();
         counts.Set(seat, bid > 0 ? QString("%1/%2").arg(table["tricks"][seat].AsInt()).arg(bid) : Nothing);
-        points.Set(seat, table["totals"][seat]);
+        points.Set(seat, isWaiting ? Json(Nothing) : table["totals"][seat]);
         trick.Set(seat, Nothing);
     }
     for (const Json& played : table["trick"].Items())
@@ -267,6 +291,7 @@ Json CallbreakPlayer::SandboxTable()
     const bool inRound =
         QStringList{"roundStarted", "dealCards", "handBid", "playing"}.contains(table["status"].AsText());
     return {{"names", names},
+            {"loose", Json::Array()},
             {"counts", counts},
             {"points", points},
             {"trick", trick},

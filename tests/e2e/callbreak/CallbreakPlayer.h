@@ -45,9 +45,12 @@ protected:
     QStringList HandInGame();
     QStringList HandOfSandbox();
 
+    /// The cards shown that no slot holds, as "PL2 S,14", sorted.
+    QStringList LooseCards();
     /// The table as the screen shows it, and as the sandbox holds it, in one shape: by seat the `names`, the `counts`
     /// of tricks against the bid ("" before the bid), the `points` and the card on the `trick` (or ""); the own
-    /// `hand`, sorted; the seat with the `dealer` mark and the one whose turn's `ring` runs (or "").
+    /// `hand`, sorted; the seat with the `dealer` mark and the one whose turn's `ring` runs (or ""); the `loose` cards
+    /// (none on the sandbox's table).
     Json ShownTable();
     Json SandboxTable();
     /// Until the two agree; fails with both when they do not.

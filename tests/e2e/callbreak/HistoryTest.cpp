@@ -39,6 +39,23 @@ TEST_F(CallbreakHistory, AFinishedGamesRowOpensItsScoreboardWithNoGameLoaded)
     Press(TKO_PopupNames::SCOREBOARD_POPUP_OSG + "/closeButton");
     WaitUntilGone(TKO_PopupNames::SCOREBOARD_POPUP_OSG);
 
+    // The answer to a popup closed before it came stays out of the next popup.
+    sandbox.Intercept("GET /history/callbreak/scoreboard",
+                      {.status = 404, .message = "No such table", .delay = 2, .times = 1});
+    Press("TKO_GameHistoryCellView/viewButton");
+    WaitForPanel(TKO_PopupNames::SCOREBOARD_POPUP_OSG);
+    Press(TKO_PopupNames::SCOREBOARD_POPUP_OSG + "/closeButton");
+    WaitUntilGone(TKO_PopupNames::SCOREBOARD_POPUP_OSG);
+    Press("TKO_GameHistoryCellView/viewButton");
+    WaitForPanel(TKO_PopupNames::SCOREBOARD_POPUP_OSG);
+    WaitFor(Translated("TKO_Scoreboard_004") + " 1");
+    Step(2.5);
+    EXPECT_EQ(sandbox.Count("GET /history/callbreak/scoreboard"), 3);
+    EXPECT_TRUE(Shows(Translated("TKO_Scoreboard_004") + " 1"));
+    EXPECT_FALSE(Shows("Confirmation_104"));
+    Press(TKO_PopupNames::SCOREBOARD_POPUP_OSG + "/closeButton");
+    WaitUntilGone(TKO_PopupNames::SCOREBOARD_POPUP_OSG);
+
     // A game still being played, and a table that the server does not know, are said in the popup.
     const std::tuple<int, const char*, const char*> refusals[]{
         {400, "Game is still ongoing please check leaderboard after sometime", "Confirmation_103"},

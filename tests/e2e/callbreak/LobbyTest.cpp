@@ -130,6 +130,20 @@ TEST_F(CallbreakLobby, TooLittleBalanceAsksForMoneyAndARunOutSearchMayBeTriedAga
     PressTable("callbreak-200");
     WaitForPanel(TKO_PopupNames::CONFIRMATION_POPUP, 10);
     EXPECT_TRUE(Shows(Translated("Confirmation_064")));
+    // With no table, the ends that any table's events bring are skipped, and the question stays.
+    Json lines = Json::Array();
+    Json players = Json::Array();
+    for (const QString id : {"PL1", "PL2", "PL3", "PL4"}) {
+        lines.Append({{"playerId", id}, {"name", id}, {"scores", Json::Array({"2"})}, {"totalScore", "2"}});
+        players.Append({{"playerId", id}, {"name", id}, {"totalScore", "2"}, {"winAmount", "36"}, {"isWinner", true}});
+    }
+    sandbox.Push("Callbreak", "scoreboardRes", {{"tableId", "OTHER"}, {"scoreboard", lines}});
+    sandbox.Push("Callbreak", "gameEnded", {{"tableId", "OTHER"}, {"players", players}});
+    Step(3);
+    EXPECT_TRUE(Shows(Translated("Confirmation_064")));
+    EXPECT_FALSE(Panels().contains(TKO_PopupNames::SCOREBOARD_POPUP_PORTRAIT));
+    EXPECT_FALSE(Panels().contains(TKO_PopupNames::RESULT_POPUP_PORTRAIT));
+    EXPECT_EQ(Log().filter("No current table: the event is skipped").size(), 2);
     Press("Common_014");
     WaitUntil([this] { return sandbox.Count("Callbreak joinTable") == 2; });
     EXPECT_EQ(sandbox.Last("Callbreak joinTable").body["tableTypeId"].AsText(), "callbreak-200");

@@ -3,6 +3,7 @@
 #include "games/callbreak/TKO_GameSignals.h"
 #include "games/callbreak/cards/TKO_CardView.h"
 #include "games/callbreak/model/TKO_IGameModel.h"
+#include "games/common/results/ResultPlayerData.h"
 #include "platform/scene/Transform.h"
 
 #include <QLineF>
@@ -16,6 +17,7 @@ using namespace TKO_PanelConstants;
 
 /// Slow enough that each event is shown before the next one comes.
 const Json Timings{{"roundStart", 2}, {"deal", 2}, {"turn", 8}, {"collect", 1}, {"betweenRounds", 3}};
+constexpr double Pace = 0.3;
 
 struct CallbreakTableEvents : CallbreakPlayer {
     /// The last event that the sandbox sent to the table, and how many it has sent.
@@ -26,12 +28,56 @@ struct CallbreakTableEvents : CallbreakPlayer {
     }
 
     bool IsOver() { return Panels().contains(TKO_PopupNames::RESULT_POPUP_PORTRAIT); }
+
+    /// With the bots waiting, the screen comes to show the sandbox's table before the next event: the phases' times
+    /// leave it room, and a later table cannot stand in for this one.
+    void ExpectTheTableBeforeTheNextEvent(int count, double pace)
+    {
+        SetUpTables({{"pace", 1000}});
+        Json shown;
+        Json meant;
+        for (double waited = 0; waited < 1.5 && LastEvent().second == count; waited += 0.1) {
+            shown = ShownTable();
+            meant = SandboxTable();
+            if (shown == meant)
+                break;
+            Step(0.1);
+        }
+        EXPECT_EQ(shown, meant);
+        EXPECT_EQ(LastEvent().second, count) << "the next event came first";
+        SetUpTables({{"pace", pace}});
+    }
+
+    /// The result's rows, and the sandbox's seats, as "name: total", sorted.
+    QStringList ResultStandings()
+    {
+        QStringList rows;
+        for (QQuickItem* item : Flatten(&Find(TKO_PopupNames::RESULT_POPUP_PORTRAIT)))
+            if (auto* row = qobject_cast<games::ResultPlayerData*>(item))
+                rows.append(row->PlayerName->PlainText() + ": " + row->TotalScore->PlainText());
+        rows.sort();
+        return rows;
+    }
+    QStringList SandboxStandings()
+    {
+        const Json table = Table();
+        QStringList rows;
+        for (const auto& [seat, name] : table["names"].Members())
+            rows.append(name.AsText() + ": " + table["totals"][seat].AsText());
+        rows.sort();
+        return rows;
+    }
 };
 
 TEST_F(CallbreakTableEvents, AfterEveryEventOfASeededGameTheScreenShowsTheSandboxsTable)
 {
-    SetUpTables(
-        {{"seat", "PL3"}, {"dealer", "PL1"}, {"rounds", 2}, {"pace", 0.3}, {"botsAfter", 1}, {"timings", Timings}});
+    SetUpTables({{"seat", "PL3"},
+                 {"dealer", "PL1"},
+                 {"rounds", 2},
+                 {"pace", Pace},
+                 {"botsAfter", 1},
+                 // A trick can end during the press of its last card, the own: its collection outlasts the press.
+                 {"timings", Json{{"roundStart", 2}, {"deal", 2}, {"turn", 8}, {"collect", 2}, {"betweenRounds", 3}}}});
     OpenLobby();
     PressTable("callbreak-10");
     WaitForPanel(TKO_ScreenNames::GAMEPLAY_SCREEN_POTRAIT);
@@ -43,7 +89,7 @@ TEST_F(CallbreakTableEvents, AfterEveryEventOfASeededGameTheScreenShowsTheSandbo
             seen = count;
             ++checks;
             SCOPED_TRACE(("after \"" + last.name + "\", event " + QString::number(count)).toStdString());
-            ExpectTheSandboxsTable();
+            ExpectTheTableBeforeTheNextEvent(count, Pace);
             if (HasFailure())
                 return;
         }
@@ -60,6 +106,10 @@ TEST_F(CallbreakTableEvents, AfterEveryEventOfASeededGameTheScreenShowsTheSandbo
     EXPECT_EQ(events.count("handEnded"), 26);
     EXPECT_EQ(events.count("gameEnded"), 1);
     EXPECT_GT(checks, 26 * 4);
+    // The result stands as the sandbox's table ended.
+    WaitForPanel(TKO_PopupNames::RESULT_POPUP_PORTRAIT);
+    EXPECT_EQ(ResultStandings(), SandboxStandings());
+    EXPECT_EQ(ResultStandings().size(), 4);
 }
 
 TEST_F(CallbreakTableEvents, AnotherPlayersCardFliesFromTheirSeatToTheTrick)
@@ -169,6 +219,63 @@ TEST_F(CallbreakTableEvents, TheSecondRoundIsDealtWithTheFirstRoundsCardsLooking
     EXPECT_EQ(inHand, 13);
 }
 
+TEST_F(CallbreakTableEvents, ADealOfMoreCardsThanSlotsKeepsThoseThatFitAlsoAfterACut)
+{
+    SetUpTables({{"seat", "PL3"},
+                 {"rounds", 1},
+                 {"pace", 0.3},
+                 {"botsAfter", 1},
+                 {"timings", Json{{"roundStart", 1}, {"deal", 2}, {"turn", 60}}}});
+    // Fifteen cards for thirteen slots, in the server's order.
+    QStringList dealt;
+    for (const QString suit : {"H", "S"})
+        for (int value = 14; value >= 7; --value)
+            dealt.append(suit + "," + QString::number(value));
+    dealt.resize(15);
+    const auto toJson = [](const QStringList& texts) {
+        Json list = Json::Array();
+        for (const QString& text : texts)
+            list.Append(text);
+        return list;
+    };
+    const Json cards = toJson(dealt);
+    QStringList kept = dealt.mid(0, 13);
+    kept.sort();
+    const auto expectTheFirstThirteen = [&](const QString& logged) {
+        QStringList held;
+        for (const TKO_CardVo& card : Get<TKO_IGameModel>().MyPlayerCards)
+            held.append(card.ToString());
+        EXPECT_EQ(held, dealt.mid(0, 13)) << "the game holds the cards on screen";
+        const Json shown = ShownTable();
+        EXPECT_EQ(shown["hand"], toJson(kept));
+        EXPECT_EQ(shown["loose"], Json::Array());
+        EXPECT_EQ(Log().filter(logged).size(), 1) << logged.toStdString();
+    };
+
+    sandbox.Intercept("Callbreak dealCards", {.patch = Json{{"cards", cards}}, .times = 1});
+    OpenLobby();
+    PressTable("callbreak-10");
+    WaitUntil([this] { return !sandbox.Sent("Callbreak dealCards").isEmpty(); }, 30);
+    // The deal's last flight has landed and the hand is face up.
+    Step(2.5);
+    {
+        SCOPED_TRACE("dealt");
+        expectTheFirstThirteen("<TKO_GamePlayScreenMediator/OnDealCards> 15 cards for 13 slots");
+    }
+
+    // The hand is dealt again, at once, from what the reconnection brings.
+    sandbox.Intercept("Callbreak reconnectGame", {.patch = Json{{"cards", cards}}, .times = 1});
+    const auto reconnections = [this] { return sandbox.Sent("Callbreak reconnectGame").size(); };
+    const auto before = reconnections();
+    sandbox.Drop("Callbreak");
+    WaitUntil([&] { return reconnections() > before; });
+    Step(0.5);
+    {
+        SCOPED_TRACE("after a cut");
+        expectTheFirstThirteen("<TKO_GamePlayScreenMediator/ReconnectGame> 15 cards for 13 slots");
+    }
+}
+
 TEST_F(CallbreakTableEvents, AnotherTablesEventsChangeNothingAndAreLoggedByTheirHandler)
 {
     SetUpTables({{"botsAfter", 30}});
@@ -259,6 +366,37 @@ TEST_F(CallbreakTableEvents, ACardTheServerPlaysForALatePlayerReplacesTheShownOn
     PlayToTheResult();
 }
 
+TEST_F(CallbreakTableEvents, TheServersOtherCardDuringTheOwnThrowsFlightLeavesOneCardOnTheTrick)
+{
+    SetUpTables({{"seat", "PL1"},
+                 {"dealer", "PL4"},
+                 {"rounds", 1},
+                 {"pace", 0.3},
+                 {"botsAfter", 1},
+                 {"timings", Json{{"roundStart", 1}, {"deal", 1}, {"turn", 30}}}});
+    OpenLobby();
+    PressTable("callbreak-10");
+    WaitUntil([this] { return IsBidAsked(); }, 60);
+    Act();
+    WaitUntil([this] { return PlayableCards().size() == 13; }, 60);
+    const QString mine = Table()["mySeat"].AsText();
+
+    // The answer names another card while the tapped one still flies to the trick.
+    sandbox.Intercept("Callbreak throwCard", {.drop = true, .times = 1});
+    const QList<QQuickItem*> playable = PlayableCards();
+    const QString other = qobject_cast<TKO_CardView*>(playable.first())->CardText();
+    Press(playable.last());
+    sandbox.Push("Callbreak", "throwCardRes",
+                 {{"tableId", Table()["tableId"]},
+                  {"gameStatus", "playing"},
+                  {"playerId", mine},
+                  {"card", other},
+                  {"myPlayerId", mine}});
+    Step(1);
+    EXPECT_EQ(ShownTable()["trick"][mine].AsText(), other);
+    EXPECT_EQ(LooseCards(), QStringList());
+}
+
 /// A moment of the game, told by the last event and the sandbox's turn.
 struct Moment {
     const char* name;
@@ -311,14 +449,19 @@ TEST_P(CallbreakInterruption, ShowsTheSandboxsTableAgainAndPlaysOn)
         Step(0.5);
     }
     if (QString(moment.event) == "gameEnded") {
-        // There is no table to come back to: a new start goes home; after a cut the result shows, or, when the cut
-        // came before it, the lobby says that the game ended.
+        // There is no table to come back to: a new start goes home, and after a cut the lobby says that the game
+        // ended, in place of a result that would come too late.
         if (isKill) {
             WaitForPanel("HomeScreen");
             return;
         }
-        WaitUntil([&] { return IsOver() || Panels().contains(TKO_PopupNames::CONFIRMATION_POPUP); });
-        EXPECT_TRUE(IsOver() || Panels().contains(TKO_ScreenNames::LOBBY_SCREEN));
+        WaitForPanel(TKO_PopupNames::CONFIRMATION_POPUP);
+        EXPECT_TRUE(Shows(Translated("Confirmation_041")));
+        EXPECT_FALSE(IsOver());
+        Press("Common_003");
+        WaitForPanel(TKO_ScreenNames::LOBBY_SCREEN);
+        EXPECT_FALSE(Panels().contains(TKO_ScreenNames::GAMEPLAY_SCREEN_POTRAIT));
+        EXPECT_FALSE(Panels().contains(TKO_PopupNames::CONFIRMATION_POPUP));
         return;
     }
     WaitForPanel(TKO_ScreenNames::GAMEPLAY_SCREEN_POTRAIT);

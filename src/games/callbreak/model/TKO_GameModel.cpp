@@ -64,7 +64,9 @@ void TKO_GameModel::OnJoinedTable(const TKO_TableVo& table, const QString& match
 
 void TKO_GameModel::UpdateTable(const TKO_TableVo& table)
 {
-    if (!currentTable || currentTable->roundNo != table.roundNo)
+    // A reconnection resets the table first, and still plays the same round.
+    const std::pair round(table.tableId, table.roundNo);
+    if (std::exchange(roundSeen, round) != round)
         PlayedHimself = false;
     currentTable = table;
     if (currentTable->myPlayerId.isEmpty())

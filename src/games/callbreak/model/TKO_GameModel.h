@@ -35,6 +35,8 @@ private:
     Inject<MVK_ILocalizationService> localizationService{this};
     Inject<TKO_ITableModel> tableModel{this};
     std::optional<TKO_TableVo> currentTable;
+    /// The table and round of the last update, which `PlayedHimself` belongs to.
+    std::pair<QString, int> roundSeen;
 };
 
 } // namespace ostrel::callbreak

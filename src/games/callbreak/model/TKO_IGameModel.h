@@ -24,6 +24,8 @@ public:
     /// The "reconnectGame" envelope while a reconnection is pending.
     std::optional<MVK_SocketVo> ReconnectedTable;
     std::optional<TKO_ScoreBoardResVo> ScoreBoardVo;
+    /// The history's scoreboard requests so far: the open popup shows only the latest one's answer.
+    int ScoreboardRequests = 0;
     QString MatchingTimeOut;
     QString MyPlayerID;
     QString CurrentTurnId;

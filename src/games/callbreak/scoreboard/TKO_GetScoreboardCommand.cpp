@@ -1,5 +1,6 @@
 #include "games/callbreak/scoreboard/TKO_GetScoreboardCommand.h"
 
+#include "core/logging/MVK_Debug.h"
 #include "core/signals/MVK_SignalDataParser.h"
 #include "games/callbreak/TKO_Constants.h"
 #include "platform/net/Address.h"
@@ -17,11 +18,14 @@ void TKO_GetScoreboardCommand::Execute()
 {
     MVK_BackendCommand::Execute();
     tableId = MVK_SignalDataParser::Parse<QString>(data, 0);
+    request = ++gameModel->ScoreboardRequests;
     SendGet(FormatAddress(TKO_BackendConstants::TKO_RequestEndpoints::GET_SCOREBOARD, tableId));
 }
 
 void TKO_GetScoreboardCommand::OnSuccess(const MVK_BackendResponseVo& response)
 {
+    if (IsStale())
+        return MVK_BackendCommand::OnSuccess(response);
     const auto scoreboard = response.GetData<TKO_ScoreBoardResVo>();
     if (!scoreboard)
         return OnUnreadableAnswer();
@@ -36,6 +40,8 @@ void TKO_GetScoreboardCommand::OnSuccess(const MVK_BackendResponseVo& response)
 
 void TKO_GetScoreboardCommand::OnFailure(const MVK_BackendResponseVo& response, bool shouldRetry, bool)
 {
+    if (IsStale())
+        return MVK_BackendCommand::OnFailure(response, false, false);
     const MVK_BackendErrorResponseVo refusal = RefusalOf(response);
     if (response.IsNotFound()) {
         gameSignals->SetScoreboard.Dispatch(false, NoScoreboard);
@@ -45,6 +51,14 @@ void TKO_GetScoreboardCommand::OnFailure(const MVK_BackendResponseVo& response, 
         shouldRetry = false;
     }
     MVK_BackendCommand::OnFailure(response, shouldRetry, false);
+}
+
+bool TKO_GetScoreboardCommand::IsStale() const
+{
+    if (request == gameModel->ScoreboardRequests)
+        return false;
+    MVK_Debug::Log("<TKO_GetScoreboardCommand/IsStale> The answer for " + tableId + " came after a later request");
+    return true;
 }
 
 } // namespace ostrel::callbreak

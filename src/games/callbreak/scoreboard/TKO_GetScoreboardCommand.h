@@ -19,7 +19,11 @@ protected:
 private:
     Inject<TKO_IGameModel> gameModel{this};
     Inject<TKO_GameSignals> gameSignals{this};
+    /// Whether a later request has been made: this answer would land in that one's popup.
+    bool IsStale() const;
+
     QString tableId = "";
+    int request = 0;
 };
 
 } // namespace ostrel::callbreak

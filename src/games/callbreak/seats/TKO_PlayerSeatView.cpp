@@ -132,6 +132,9 @@ void TKO_PlayerSeatView::StartTurn(const QString& timeout, bool isMyTurn)
     timerStartValue = turnTimeout = std::max(seconds, 0.0);
     playQuickThreshold = isMyTurn ? CountdownClip : 0;
     turnTimeFillerImage->SetFillAmount(turnTimeout > 0 ? 1 : 0);
+    // Full and in its first colour at once, not in the last turn's until the grid's next step.
+    turnTimeFillerImage->SetTint(gameplayAssets->ColorAt(0));
+    shownStep = games::SlowChangeStep();
     // The ring runs by the frames, and only while there is a turn.
     SetUpdating(turnTimeout > 0);
 }

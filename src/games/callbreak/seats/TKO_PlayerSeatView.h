@@ -108,6 +108,8 @@ public:
     int GetCardCellIndex(const QString& card) const;
     TKO_CardView* GetCard(const QString& card) const;
 
+    /// The most cards that the hand can hold.
+    int SlotCount() const { return int(cardCells.size()); }
     void SetCells(int totalCards, bool myPlayer);
     void SetCard(int cardindex, TKO_CardView* newCard);
     Tween DealCard(int cardindex, double dealTimePerCard, bool playSound);

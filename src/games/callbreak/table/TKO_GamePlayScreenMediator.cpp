@@ -29,6 +29,7 @@ using Check = games::TableEventGate::Check;
 namespace {
 
 constexpr double ResultDelay = 2.5;
+constexpr double ResultAheadDelay = 0.5;
 constexpr double ScoreboardButtonRest = 5;
 constexpr double AutoThrowDelay = 1;
 constexpr double ThrowTime = 0.2;
@@ -213,17 +214,21 @@ void TKO_GamePlayScreenMediator::OnRoundStarted(const TKO_TableVo& table)
     gameSignals->OnRoundStarted.Dispatch();
     view->SetActiveWinamountObject(true);
     UpdateDealer();
-    // The last round's popups were this round's spares. The round's end opens the scoreboard, the last one the result.
-    const bool landscape = gameModel->IsLandscapeOn();
+    // The last round's bid popup was this round's spare.
     games::BuildAhead(BidPopupName(), view.Get());
-    if (table.roundNo < table.totalRounds)
-        games::BuildAhead(ByOrientation(landscape, TKO_PopupNames::SCOREBOARD_POPUP_PORTRAIT,
-                                        TKO_PopupNames::SCOREBOARD_POPUP_LANDSCAPE),
-                          view.Get());
-    else
-        games::BuildAhead(
-            ByOrientation(landscape, TKO_PopupNames::RESULT_POPUP_PORTRAIT, TKO_PopupNames::RESULT_POPUP_LANDSCAPE),
-            view.Get());
+    isEndAhead = true;
+}
+
+void TKO_GamePlayScreenMediator::BuildEndAhead()
+{
+    // The round's end opens the scoreboard; the last one's result is built as the game ends. Built once the deal has
+    // closed the last scoreboard, the copy takes the memory that one gave back rather than more of its own.
+    const TKO_TableVo* table = gameModel->CurrentTable();
+    if (!table || !std::exchange(isEndAhead, false) || table->roundNo >= table->totalRounds)
+        return;
+    games::BuildAhead(ByOrientation(gameModel->IsLandscapeOn(), TKO_PopupNames::SCOREBOARD_POPUP_PORTRAIT,
+                                    TKO_PopupNames::SCOREBOARD_POPUP_LANDSCAPE),
+                      view.Get());
 }
 
 void TKO_GamePlayScreenMediator::UpdateDealer()
@@ -252,6 +257,7 @@ void TKO_GamePlayScreenMediator::OnRoundEnded(const TKO_RoundEndResVo& ended)
 
 void TKO_GamePlayScreenMediator::OnHandBidTurn(const TKO_HandBidTurnResVo& turn)
 {
+    BuildEndAhead();
     gameModel->CurrentTurnId = turn.playerId;
     gameModel->UpdateStatus(turn.gameStatus);
     StopAllTurns();
@@ -311,11 +317,25 @@ void TKO_GamePlayScreenMediator::OnDealCards(const TKO_DealcardResVo& deal)
     scoreboardPopupTimer.Stop();
     panelSignals->ClearLayer.Dispatch(MVK_PanelConstants::PopupLayer);
     gameModel->UpdateStatus(deal.gameStatus);
-    gameModel->AssignMyPlayerCards(deal.cards);
+    AssignHand(deal.cards, "OnDealCards");
     const double seconds = SecondsTo(deal.timeout);
     MVK_Debug::LogFormat("<TKO_GamePlayScreenMediator/OnDealCards> Deal time: {0}", seconds);
     DealingCards(std::max(seconds, 0.0));
     gameSignals->OnGameEventReceived.Dispatch();
+}
+
+void TKO_GamePlayScreenMediator::AssignHand(const QStringList& cards, const QString& tag)
+{
+    gameModel->AssignMyPlayerCards(cards);
+    // Cards beyond the seat's slots would have no place in the hand and lie loose on the table: the hand is what
+    // the seat can show, in the server's order.
+    const TKO_PlayerSeatView* own = SeatOf(gameModel->MyPlayerID);
+    const int slots = own ? own->SlotCount() : int(gameModel->MyPlayerCards.size());
+    if (gameModel->MyPlayerCards.size() <= slots)
+        return;
+    MVK_Debug::LogErrorFormat("<TKO_GamePlayScreenMediator/{0}> {1} cards for {2} slots: the last {3} are left out",
+                              tag, gameModel->MyPlayerCards.size(), slots, gameModel->MyPlayerCards.size() - slots);
+    gameModel->MyPlayerCards.resize(slots);
 }
 
 void TKO_GamePlayScreenMediator::DealingCards(double totalTime)
@@ -479,7 +499,10 @@ void TKO_GamePlayScreenMediator::SyncAutoThrow(const QString& card)
     const std::optional<TKO_CardVo>& shown = gameModel->ThrowCard.throwCard;
     if (shown && shown->EqualsCard(card))
         return;
-    // The server played another card, as when the player's time ran out.
+    // The server played another card, as when the player's time ran out. The own card may still be on its way to
+    // the slot: it lands first, so that emptying the slot takes it too.
+    if (TKO_PlayerSeatView* own = SeatOf(gameModel->MyPlayerID))
+        own->throwCardSequence.Kill(true);
     if (const Ref<TKO_TrickCardCell> cell = tableModel->TrickCells.value(gameModel->MyPlayerID))
         cell->Reset(false);
     DealingCards(0);
@@ -529,8 +552,19 @@ void TKO_GamePlayScreenMediator::DisCardTableCards(const QString& winnerId, doub
     });
 }
 
+bool TKO_GamePlayScreenMediator::HasTable(const QString& tag) const
+{
+    if (gameModel->CurrentTable())
+        return true;
+    // Before the join or after a search ran out: another table's end would clear this screen's dialogs.
+    MVK_Debug::LogError("<TKO_GamePlayScreenMediator/" + tag + "> No current table: the event is skipped");
+    return false;
+}
+
 void TKO_GamePlayScreenMediator::OnGetScoreboard(const TKO_ScoreBoardResVo& scoreboard)
 {
+    if (!HasTable("OnGetScoreboard"))
+        return;
     if (games::ChatPopupView* chat = chatTable->Popup())
         chat->ResetChatPopup(true);
     scoreboardButtonTimer.Stop();
@@ -561,10 +595,13 @@ void TKO_GamePlayScreenMediator::OnGetScoreboard(const TKO_ScoreBoardResVo& scor
 
 void TKO_GamePlayScreenMediator::OnGameEnded(const TKO_GameEndedResVo& ended)
 {
+    if (!HasTable("OnGameEnded"))
+        return;
     // The chat rests once the game is over.
     if (games::ChatPopupView* chat = chatTable->Popup())
         chat->ResetChatPopup(false);
     resultTimer.Stop();
+    resultAhead.Stop();
     StopAllTurns();
     gameModel->ResultDecalred = true;
     scoreboardPopupTimer.Stop();
@@ -574,6 +611,14 @@ void TKO_GamePlayScreenMediator::OnGameEnded(const TKO_GameEndedResVo& ended)
         if (TKO_PlayerSeatView* seat = SeatOf(id))
             seat->ShowWinAnimaton();
     view->ShowResult();
+    // The result opens after the winners' animation: built meanwhile, out of the end's own frames, it takes the
+    // memory of the cards let go.
+    resultAhead = Schedule(ResultAheadDelay, [this] {
+        view->ReleaseCards();
+        games::BuildAhead(ByOrientation(gameModel->IsLandscapeOn(), TKO_PopupNames::RESULT_POPUP_PORTRAIT,
+                                        TKO_PopupNames::RESULT_POPUP_LANDSCAPE),
+                          view.Get());
+    });
     const QString roomCode = gameModel->CurrentTable() ? gameModel->CurrentTable()->tableId : QString();
     resultTimer = Schedule(ResultDelay, [this, roomCode, ended] {
         OpenPanel(TKO_ResultPopupVo(ByOrientation(gameModel->IsLandscapeOn(), TKO_PopupNames::RESULT_POPUP_PORTRAIT,
@@ -644,10 +689,10 @@ void TKO_GamePlayScreenMediator::ReconnectGame()
         gameSignals->OnRoundStarted.Dispatch();
     } else if (status == TKO_GameStatus::DEAL_CARDS) {
         StopAllTurns();
-        gameModel->AssignMyPlayerCards(reconnection->cards);
+        AssignHand(reconnection->cards, "ReconnectGame");
         DealingCards(std::max(SecondsTo(table->timeout), 0.0));
     } else if (status == TKO_GameStatus::HAND_BID) {
-        gameModel->AssignMyPlayerCards(reconnection->cards);
+        AssignHand(reconnection->cards, "ReconnectGame");
         DealingCards(0);
         for (const TKO_TablePlayerVo& player : table->players)
             if (TKO_PlayerSeatView* seat = player.handBid != 0 ? SeatOf(player.playerId) : nullptr)
@@ -655,7 +700,7 @@ void TKO_GamePlayScreenMediator::ReconnectGame()
         if (gameModel->IsMyTurn())
             OpenHandBidPopup();
     } else if (status == TKO_GameStatus::PLAYING) {
-        gameModel->AssignMyPlayerCards(reconnection->cards);
+        AssignHand(reconnection->cards, "ReconnectGame");
         DealingCards(0);
         for (const TKO_TablePlayerVo& player : table->players) {
             if (player.currentCard.isEmpty())

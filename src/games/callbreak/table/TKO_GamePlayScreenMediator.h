@@ -33,6 +33,8 @@ private:
     void OnMatchingTimeout();
     void OnRoundStarted(const TKO_TableVo& table);
     void UpdateDealer();
+    /// The popup that the round's end opens, built out of sight in the round's first bid turn.
+    void BuildEndAhead();
     void OnRoundEnded(const TKO_RoundEndResVo& ended);
 
     // Bidding
@@ -44,6 +46,8 @@ private:
 
     // Cards
     void OnDealCards(const TKO_DealcardResVo& deal);
+    /// The hand as dealt, cut to the slots of the own seat.
+    void AssignHand(const QStringList& cards, const QString& tag);
     void DealingCards(double totalTime);
     void OnNextTurn(const TKO_PlayerTurnResVo& turn);
     void ThrowCard(QQuickItem* cardRect, const QString& card);
@@ -81,6 +85,8 @@ private:
         });
     }
     bool IsOwnTable(const QString& tag, const QString& tableId) const;
+    /// The events taken from any table still need one.
+    bool HasTable(const QString& tag) const;
 
     void StopAllTurns();
     TKO_PlayerSeatView* SeatOf(const QString& playerId) const { return tableModel->Seat(playerId); }
@@ -101,12 +107,15 @@ private:
     RoutineHandle pointsShowing;
     // The mediator's own, so that none acts on a screen that has gone.
     RoutineHandle resultTimer;
+    RoutineHandle resultAhead;
     RoutineHandle autoThrowTimer;
     /// The own turn's playable cards, lit in the frame after the turn.
     RoutineHandle lighting;
     RoutineHandle scoreboardButtonTimer;
     RoutineHandle scoreboardPopupTimer;
     Weak<MVK_PanelView> handSelectionPopView;
+    /// From a round's start until its end's popup is built ahead.
+    bool isEndAhead = false;
 };
 
 } // namespace ostrel::callbreak

@@ -26,7 +26,7 @@ void TKO_GamePlayScreenView::OnCreate()
     // A round's cards wait for the next deal instead of being built again.
     const auto giveBack = [this](games::CardView* card) {
         auto* own = qobject_cast<TKO_CardView*>(card);
-        if (!own)
+        if (!own || isOver)
             return Destroy(card);
         own->MakeSpare();
         cards.GiveBack(CardTemplate, own);
@@ -116,7 +116,15 @@ TKO_CardView* TKO_GamePlayScreenView::InstantiateCard()
 void TKO_GamePlayScreenView::KeepSpares(int inPlay)
 {
     // The cards in play come back at the round's end, so only the rest are built ahead.
-    cards.Keep(CardTemplate, std::max(0, SpareCards - inPlay));
+    cards.Keep(CardTemplate, isOver ? 0 : std::max(0, SpareCards - inPlay));
+}
+
+void TKO_GamePlayScreenView::ReleaseCards()
+{
+    isOver = true;
+    KeepSpares(cardsInPlay);
+    while (cards.Spare(CardTemplate) > 0)
+        Destroy(cards.Take<TKO_CardView>(CardTemplate, deckContainer));
 }
 
 } // namespace ostrel::callbreak

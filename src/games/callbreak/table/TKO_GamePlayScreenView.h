@@ -44,6 +44,8 @@ public:
     void ShowResult();
     /// A new card under the deck.
     TKO_CardView* InstantiateCard();
+    /// Once the game is over no card is dealt: the spares, and the cards given back from now on, are let go.
+    void ReleaseCards();
 
 protected:
     void OnCreate() override;
@@ -57,6 +59,7 @@ private:
     games::CardTableSpares cards;
     /// Taken and not given back.
     int cardsInPlay = 0;
+    bool isOver = false;
 };
 
 } // namespace ostrel::callbreak

@@ -55,12 +55,19 @@ TEST_F(GameModel, KeepsThePlayersIdWhenATableLeavesItOut)
     model.CurrentTurnId = "PL2";
     EXPECT_TRUE(model.IsMyTurn());
 
-    // Only a new round forgets that the player played himself.
+    // Only a new round or table forgets that the player played himself, not a reconnection to the same round.
     model.PlayedHimself = true;
     model.UpdateTable(TableOf(""));
     EXPECT_TRUE(model.PlayedHimself);
+    model.ResetTable();
+    model.OnJoinedTable(TableOf(""), "0");
+    EXPECT_TRUE(model.PlayedHimself);
     TKO_TableVo next = TableOf("");
     next.roundNo = 2;
+    model.UpdateTable(next);
+    EXPECT_FALSE(model.PlayedHimself);
+    model.PlayedHimself = true;
+    next.tableId = "T2";
     model.UpdateTable(next);
     EXPECT_FALSE(model.PlayedHimself);
 }

@@ -95,6 +95,18 @@ TEST_F(CallbreakSeat, RunsTheOwnTurnASecondShortAndCuesTheCountdownOnce)
     EXPECT_EQ(ranOut, 1);
 }
 
+TEST_F(CallbreakSeat, ANewTurnsRingStartsFullInItsFirstColour)
+{
+    const auto deadline = [this](int seconds) { return clock.UtcNow().addSecs(seconds).toString(Qt::ISODateWithMs); };
+    seat->StartTurn(deadline(10), false);
+    clock.Step(9);
+    ASSERT_NE(seat->turnTimeFillerImage->Tint(), seat->gameplayAssets->ColorAt(0)) << "the ring changed colour";
+    // The next turn starts within the same step of the slow changes.
+    seat->StartTurn(deadline(10), false);
+    EXPECT_EQ(seat->turnTimeFillerImage->Tint(), seat->gameplayAssets->ColorAt(0));
+    EXPECT_EQ(seat->turnTimeFillerImage->FillAmount(), 1);
+}
+
 TEST_F(CallbreakSeat, ShowsTricksAgainstTheBidAndEscapedPoints)
 {
     seat->ReserveSeat("PL2", {.name = "Asha"});
