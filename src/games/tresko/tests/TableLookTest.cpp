@@ -2,12 +2,14 @@
 #include "core/services/MVK_IAudioService.h"
 #include "core/services/MVK_ILocalizationService.h"
 #include "core/signals/MVK_AppSignals.h"
+#include "games/common/cards/CardFace.h"
 #include "games/tresko/bets/TRO_BetView.h"
 #include "games/tresko/bets/TRO_GameplayButtonsView.h"
 #include "games/tresko/cards/TRO_CardView.h"
 #include "games/tresko/history/TRO_GameHistoryCellView.h"
 #include "games/tresko/history/TRO_RoundHistoryViews.h"
 #include "games/tresko/lobby/TRO_TableCellView.h"
+#include "games/tresko/look/TRO_CardAssets.h"
 #include "games/tresko/match/model/TRO_IGameModel.h"
 #include "games/tresko/match/rules/TRO_TableRules.h"
 #include "games/tresko/ranking/TRO_HandRankingCellView.h"
@@ -315,6 +317,26 @@ TEST_F(TreskoLook, CardsShowTheirTextTurnOverAndMarkTheWinnersAndTheWeak)
     EXPECT_FALSE(cards[0]->IsWinner());
     EXPECT_FALSE(cards[0]->IsCardVisible());
     EXPECT_EQ(cards[0]->Card(), "");
+}
+
+TEST_F(TreskoLook, ACardsFaceTakesItsSuitsPictureAndItsBackFromTheCardAssets)
+{
+    auto* card = Show<TRO_CardView>("TRO_Card {}");
+    const TRO_CardAssets& assets = *card->cardAssets;
+    const auto* face = card->findChild<games::CardFace*>();
+    const std::pair<QString, QUrl> suits[]{{"AS", assets.spadeCardSprite},
+                                           {"TD", assets.diamondCardSprite},
+                                           {"2C", assets.clubCardSprite},
+                                           {"KH", assets.heartCardSprite}};
+    for (const auto& [text, sprite] : suits) {
+        card->SetCard(text);
+        EXPECT_EQ(face->PipPicture(), sprite) << text.toStdString();
+    }
+    card->SetCard("K");
+    EXPECT_EQ(face->PipPicture(), assets.heartCardSprite) << "a text that reads as no card keeps the face";
+    card->SetVisibility(false);
+    EXPECT_EQ(face->BackPicture(), assets.cardBackSprite);
+    EXPECT_FALSE(assets.cardBackSprite.isEmpty());
 }
 
 TEST_F(TreskoLook, TheOwnSeatIsDealtItsCardsSeesThemAndLaysOutTheBestThreeOnceTheCommonCardIsOpen)
