@@ -282,9 +282,10 @@ void TreskoPlayer::ExpectCardsAsSandbox()
         if (isFaceUp(*slots[3])) {
             EXPECT_EQ(slots[3]->Card(), common) << who << "'s copy of the common card";
         }
-        if (!isOver || !ends.contains(id) || expected.isEmpty() || common.isEmpty())
+        if (!isOver || !ends.contains(id) || expected.isEmpty() || common.isEmpty() || seat["packed"].AsBool())
             continue;
-        // A shown hand lays out its best three of four and greys the one left out; a winner's three are bordered.
+        // A shown hand still in play lays out its best three of four and greys the one left out; a winner's three are
+        // bordered.
         const QStringList best = SortedCards(ends[id]["playerCardsInfo"]["cards"]);
         const bool isWinner = winners.contains(id);
         commonIsBest = commonIsBest || (isWinner && best.contains(common));
