@@ -59,6 +59,18 @@ TEST_F(TreskoGame, APvpGamePlaysToTheWinnersBannerWithTheTableAsTheSandboxHoldsI
     EXPECT_FALSE(chat->IsOpen());
     EXPECT_EQ(Screen().GetPlayerView(Table()["mySeat"].AsText())->messageText->PlainText(),
               Translated("QuickChat_001"));
+    // An emoji goes out as its number once the message's cool-down is over; the popup goes down and the own seat
+    // pops it once it is back.
+    Step(5.5);
+    Press("emojiPopupButton");
+    Step(0.5);
+    ASSERT_TRUE(chat->IsOpen());
+    Press("ChatEmojiCellView/emojiButton[1]");
+    WaitUntil([this] { return sandbox.Count("Tresko sendEmoji") == 1; });
+    EXPECT_EQ(sandbox.Last("Tresko sendEmoji").body["emojiIndex"].AsInt(), 2);
+    Step(0.5);
+    EXPECT_FALSE(chat->IsOpen());
+    EXPECT_TRUE(Screen().GetPlayerView(Table()["mySeat"].AsText())->findChild<games::EmojiView*>()->IsPopping());
     int turns = 0;
     const auto isOver = [this] {
         return Table()["status"].AsText() == "gameEnd" || !Panels().contains(TRO_ScreenNames::GameplayScreen);

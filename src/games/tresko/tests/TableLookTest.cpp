@@ -204,6 +204,31 @@ TEST_F(TreskoLook, ASideShowDrawsItsBarFromTheSeatThatAsksToTheSeatAsked)
     EXPECT_FALSE(overlay->isVisible());
 }
 
+// With no place free of everything, the tag covers the cards and the pot rather than a state pill of the pair's.
+TEST_F(TreskoLook, ASideShowsTagWithNoFreePlaceGivesUpTheOthersBeforeThePairsFaces)
+{
+    auto* overlay = Show<TRO_SideshowBarView>("TRO_SideshowBar {}");
+    const QPointF start(200, 700);
+    const QPointF receive(800, 700);
+    overlay->Show(start, receive, SideshowState::INITIATE, false);
+    Wait(0.1);
+    const QQuickItem* plate = overlay->findChild<QQuickItem*>("sideshowTag");
+    ASSERT_TRUE(plate);
+    const QRectF screen = Transform::WorldBounds(overlay);
+    ASSERT_TRUE(screen.contains(Transform::WorldBounds(plate)));
+    // All but a little more than the tag's own place is taken, and a pill of the pair's reaches into its corner.
+    const QRectF pill(Transform::WorldBounds(plate).bottomRight() - QPointF(30, 20), QSizeF(80, 60));
+    const QRectF tag = Transform::WorldBounds(plate).adjusted(-40, -40, 40, 40);
+    const QList<QRectF> others{QRectF(screen.topLeft(), QPointF(screen.right(), tag.top())),
+                               QRectF(QPointF(screen.left(), tag.bottom()), screen.bottomRight()),
+                               QRectF(QPointF(screen.left(), tag.top()), tag.bottomLeft()),
+                               QRectF(tag.topRight(), QPointF(screen.right(), tag.bottom()))};
+    overlay->Show(start, receive, SideshowState::INITIATE, false, {{pill}, others});
+    Wait(0.1);
+    EXPECT_FALSE(Transform::WorldBounds(plate).intersects(pill));
+    EXPECT_TRUE(screen.contains(Transform::WorldBounds(plate)));
+}
+
 TEST_F(TreskoLook, ASeatCountsItsStackAndStakeThrowsItsChipAndDrainsItsRing)
 {
     auto* seat = Show<TRO_PlayerView>("TRO_Seat { x: 390; y: 620 }");
