@@ -304,6 +304,8 @@ describe('over the wire', () => {
     const file = new URL('../../../src/games/tresko/tests/game.json', import.meta.url);
     run('treskoSetup', { players: 4, seat: 2, rounds: 3, botMoves: ['see', 'chaal', 'raise'] });
     const events = [];
+    // The hands that an accepted side show turned up for the player stay face up until the round's end.
+    const sideshowHands = new Map();
     const TABLE_EVENTS =
       /^(joinTableRes|playerJoined|roundStarted|initialBet|dealCards|turnTimeout|player\w+|seeCardRes|revealCards|showdown|sideshow\w+|roundEnded|gameEnd|rebuyReq)$/;
     sandbox.wire.addFilter(({ channel, name, body }) => {
@@ -313,19 +315,34 @@ describe('over the wire', () => {
         ['timeout', 'serverTime', 'rebuyTimeout'].includes(key) ? '' : value,
       );
       const entry = { event: name, payload: timeless };
+      if (name === 'roundStarted') sideshowHands.clear();
+      if (name === 'sideshowResult') {
+        const { mySeat } = run('treskoTable');
+        const other = [body.startPlayerId, body.receivePlayerId].find((id) => id !== mySeat);
+        sideshowHands.set(other, body.cards);
+      }
       if (name === 'turnTimeout' || name === 'roundEnded') {
         const { record } = run('treskoTable');
-        const players = record.players.map(({ playerId, amount, seen, packed, allin, active, sidepot }) => ({
-          playerId,
-          amount,
-          seen,
-          packed,
-          allin,
-          active,
-          sidepot,
-        }));
-        const { potAmount, chaalAmount, limitAmount, currentTurn, gameStatus } = record;
-        entry.table = { potAmount, chaalAmount, limitAmount, currentTurn, gameStatus, players };
+        // The cards that the player may see face up, and at a round's end each shown hand's best three.
+        const ends = new Map((record.playersEndInfo ?? []).map((end) => [end.playerId, end]));
+        const players = record.players.map(
+          ({ playerId, amount, seen, packed, allin, active, sidepot, firstCard, hiddenCards }) => ({
+            playerId,
+            amount,
+            seen,
+            packed,
+            allin,
+            active,
+            sidepot,
+            cards: ends.get(playerId)?.handCards.length
+              ? ends.get(playerId).handCards
+              : [firstCard, ...hiddenCards].filter(Boolean).concat(sideshowHands.get(playerId) ?? []),
+            hand: ends.get(playerId)?.playerCardsInfo.cards ?? [],
+          }),
+        );
+        const { potAmount, chaalAmount, limitAmount, currentTurn, gameStatus, commonCard } = record;
+        const winners = record.winners ?? [];
+        entry.table = { potAmount, chaalAmount, limitAmount, currentTurn, gameStatus, commonCard, winners, players };
       }
       events.push(entry);
     });

@@ -2,6 +2,7 @@
 #include "driver/DriverError.h"
 #include "driver/Finder.h"
 #include "e2e/tresko/TreskoPlayer.h"
+#include "games/common/chat/ChatPopup.h"
 #include "games/tresko/table/TRO_GameplayScreenView.h"
 #include "platform/scene/Transform.h"
 
@@ -175,6 +176,13 @@ TEST_F(TreskoMultiplayer, APackedPlayerWatchesASideShowRefusedAndOneAcceptedBetw
     JoinTable("multiplayer-1");
     WaitUntil([this] { return OfferedBets().contains("pack"); }, 120);
     ASSERT_TRUE(Act("pack"));
+    // The watcher's open chat goes down for another pair's side show, and its buttons with it until it is over.
+    auto* chat = Screen().findChild<games::ChatPopupView*>();
+    ASSERT_TRUE(chat);
+    Step(0.5);
+    Press("messagePopupButton");
+    Step(0.5);
+    EXPECT_TRUE(chat->IsOpen());
 
     const auto sideshowOnTable = [this] {
         const Json show = Table()["sideshow"];
@@ -185,6 +193,9 @@ TEST_F(TreskoMultiplayer, APackedPlayerWatchesASideShowRefusedAndOneAcceptedBetw
     pair.sort();
     EXPECT_EQ(LiftedSeats(Screen()), pair);
     EXPECT_FALSE(Screen().Bar()->CurrentButtons().contains(TRO_BarButton::Accept)) << "asked of a watcher";
+    EXPECT_FALSE(chat->IsOpen());
+    EXPECT_FALSE(chat->messagePopupButton->isVisible());
+    EXPECT_FALSE(chat->emojiPopupButton->isVisible());
 
     WaitUntil([this] { return Screen().Sideshow()->CurrentState() == SideshowState::REJECT; }, 30);
     EXPECT_EQ(LiftedSeats(Screen()), pair);
@@ -211,6 +222,8 @@ TEST_F(TreskoMultiplayer, APackedPlayerWatchesASideShowRefusedAndOneAcceptedBetw
     WaitUntil([&] { return Screen().GetPlayerView(loser)->State() == "Packed"; }, 30);
     Step(0.5);
     EXPECT_TRUE(LiftedSeats(Screen()).isEmpty());
+    EXPECT_TRUE(chat->messagePopupButton->isVisible() && chat->messagePopupButton->IsInteractable());
+    EXPECT_TRUE(chat->emojiPopupButton->isVisible() && chat->emojiPopupButton->IsInteractable());
     const Json table = Table();
     for (const Json& seat : table["seats"].Items()) {
         const TRO_PlayerVo* shown = Screen().TableVo().GetPlayer(seat["id"].AsText());

@@ -62,5 +62,24 @@ TEST_F(TreskoRebuy, ARebuyLeftToRunOutRemovesThePlayerWithTheNoticeOfInactivity)
     EXPECT_EQ(sandbox.Count("Tresko leaveTable"), 0);
 }
 
+// The yes of a rebuy that the wallet cannot cover is the player's own leave: no notice of inactivity follows.
+TEST_F(TreskoRebuy, ARebuyTheWalletCannotCoverLeavesAsChosen)
+{
+    sandbox.SetWallet({{"main", 500}, {"win", 0}, {"bonus", 0}});
+    SetUpTables({{"seat", 1}, {"rounds", 4}, {"pace", 0.3}, {"rebuySeconds", 30}});
+    JoinTable("pvp-1");
+    sandbox.Intercept("Tresko rebuyReq", {.patch = Json{{"walletBalance", "10"}}, .times = 1});
+    WaitUntil([this] { return OfferedBets().contains("pack"); }, 120);
+    sandbox.Control("treskoStack", sandbox.Player({{"stack", 0.5}}));
+    ASSERT_TRUE(Act("pack"));
+    WaitFor("Confirmation_062", 60);
+    EXPECT_FALSE(Panels().contains(TRO_PopupNames::BuyInPopup));
+    Press("Common_003");
+    WaitForPanel(TRO_ScreenNames::LobbyScreen, 30);
+    Step(2);
+    EXPECT_EQ(sandbox.Count("Tresko leaveTable"), 1);
+    EXPECT_FALSE(Shows("Confirmation_060")) << "a chosen leave reads as a removal for inactivity";
+}
+
 } // namespace
 } // namespace ostrel::test

@@ -39,6 +39,15 @@ const QMap<TRO_BarButton, QString> BetNames = {
     {TRO_BarButton::Chaal, "chaal"}, {TRO_BarButton::AllIn, "allin"},       {TRO_BarButton::RaisePopup, "raise"},
 };
 
+QStringList SortedCards(const Json& cards)
+{
+    QStringList texts;
+    for (const Json& card : cards.Items())
+        texts.append(card.AsText());
+    texts.sort();
+    return texts;
+}
+
 } // namespace
 
 QString TreskoPlayer::Rupees(double amount)
@@ -225,6 +234,79 @@ void TreskoPlayer::ExpectSeatsAsSandbox()
             EXPECT_TRUE(view->sidePotInfoText->PlainText().contains(ToCurrency(sidepot)))
                 << who << "'s side pot reads " << view->sidePotInfoText->PlainText().toStdString();
         }
+    }
+}
+
+void TreskoPlayer::ExpectCardsAsSandbox()
+{
+    const Json table = Table();
+    const Json& record = table["record"];
+    const QString status = table["status"].AsText();
+    const bool isOver = status == "roundEnded";
+    const QString common = table["hidden"].AsBool() ? "" : table["commonCard"].AsText();
+    const QStringList winners = SortedCards(record["winners"]);
+    QMap<QString, Json> ends;
+    for (const Json& end : record["playersEndInfo"].Items())
+        ends.insert(end["playerId"].AsText(), end);
+
+    const TRO_CardView& centre = *Screen().commonCardView;
+    EXPECT_EQ(centre.isVisible() && centre.IsCardVisible() ? centre.Card() : "", common) << "the common card";
+    bool commonIsBest = false;
+    for (const Json& seat : table["seats"].Items()) {
+        const QString id = seat["id"].AsText();
+        const std::string who = id.toStdString();
+        const TRO_PlayerView* view = Screen().GetPlayerView(id);
+        if (!view || view->GetPlayerId() != id || view->cardViews.size() != 4) {
+            ADD_FAILURE() << "no seat shows " << who;
+            continue;
+        }
+        const QList<Ref<TRO_CardView>>& slots = view->cardViews;
+        const auto isFaceUp = [](const TRO_CardView& card) {
+            return card.isVisible() && card.IsCardVisible() && !card.Card().isEmpty();
+        };
+        QStringList faceUp;
+        for (int slot = 0; slot < 3; ++slot)
+            if (isFaceUp(*slots[slot]))
+                faceUp.append(slots[slot]->Card());
+        faceUp.sort();
+        // The own player sees his first card blind and all three seen; another's stay down until a show turns them.
+        QStringList expected;
+        const Json cards = seat["cards"];
+        if (isOver && ends.contains(id)) {
+            expected = SortedCards(ends[id]["handCards"]);
+        } else if (id == table["mySeat"].AsText() && !cards.Items().isEmpty() && status != "roundStarted"
+                   && status != "initialBet") {
+            expected = seat["seen"].AsBool() ? SortedCards(cards) : QStringList{cards.At(0).AsText()};
+        }
+        EXPECT_EQ(faceUp, expected) << who << "'s cards face up";
+        if (isFaceUp(*slots[3])) {
+            EXPECT_EQ(slots[3]->Card(), common) << who << "'s copy of the common card";
+        }
+        if (!isOver || !ends.contains(id) || expected.isEmpty() || common.isEmpty() || seat["packed"].AsBool())
+            continue;
+        // A shown hand still in play lays out its best three of four and greys the one left out; a winner's three are
+        // bordered.
+        const QStringList best = SortedCards(ends[id]["playerCardsInfo"]["cards"]);
+        const bool isWinner = winners.contains(id);
+        commonIsBest = commonIsBest || (isWinner && best.contains(common));
+        int weak = 0;
+        for (const Ref<TRO_CardView>& slot : slots) {
+            if (!slot->isVisible() || slot->Card().isEmpty())
+                continue;
+            const std::string card = slot->Card().toStdString();
+            if (best.contains(slot->Card())) {
+                EXPECT_TRUE(slot->IsBright()) << who << "'s " << card << " is among the best three";
+                EXPECT_EQ(slot->IsWinner(), isWinner) << who << "'s " << card << " bordered";
+            } else {
+                ++weak;
+                EXPECT_FALSE(slot->IsBright()) << who << "'s weak card " << card;
+                EXPECT_FALSE(slot->IsWinner()) << who << "'s weak card " << card;
+            }
+        }
+        EXPECT_EQ(weak, 1) << who << "'s weak card";
+    }
+    if (isOver && !common.isEmpty()) {
+        EXPECT_EQ(centre.IsWinner(), commonIsBest) << "the common card bordered";
     }
 }
 

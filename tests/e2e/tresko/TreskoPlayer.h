@@ -41,6 +41,10 @@ protected:
     void ExpectTableAsSandbox();
     /// Whether each seat, once its counts have run, reads as the sandbox's: stack, "Packed" or "All In", side pot.
     void ExpectSeatsAsSandbox();
+    /// Whether the cards on show are those that the sandbox lets the player see: each seat's own cards face up or down,
+    /// the common card on the table, and at a round's end each shown hand's weak card grey and only the winners' best
+    /// three bordered. The sandbox does not say what an accepted side show turned up: use it at tables without one.
+    void ExpectCardsAsSandbox();
     /// Once it has popped up, the winner's banner lies whole on the screen and leaves every seated player's picture
     /// and name in sight.
     void ExpectBannerClearOfSeats();

@@ -59,6 +59,18 @@ TEST_F(TreskoGame, APvpGamePlaysToTheWinnersBannerWithTheTableAsTheSandboxHoldsI
     EXPECT_FALSE(chat->IsOpen());
     EXPECT_EQ(Screen().GetPlayerView(Table()["mySeat"].AsText())->messageText->PlainText(),
               Translated("QuickChat_001"));
+    // An emoji goes out as its number once the message's cool-down is over; the popup goes down and the own seat
+    // pops it once it is back.
+    Step(5.5);
+    Press("emojiPopupButton");
+    Step(0.5);
+    ASSERT_TRUE(chat->IsOpen());
+    Press("ChatEmojiCellView/emojiButton[1]");
+    WaitUntil([this] { return sandbox.Count("Tresko sendEmoji") == 1; });
+    EXPECT_EQ(sandbox.Last("Tresko sendEmoji").body["emojiIndex"].AsInt(), 2);
+    Step(0.5);
+    EXPECT_FALSE(chat->IsOpen());
+    EXPECT_TRUE(Screen().GetPlayerView(Table()["mySeat"].AsText())->findChild<games::EmojiView*>()->IsPopping());
     int turns = 0;
     const auto isOver = [this] {
         return Table()["status"].AsText() == "gameEnd" || !Panels().contains(TRO_ScreenNames::GameplayScreen);
@@ -75,6 +87,26 @@ TEST_F(TreskoGame, APvpGamePlaysToTheWinnersBannerWithTheTableAsTheSandboxHoldsI
     ExpectBannerClearOfSeats();
     Screenshot(TRO_ScreenNames::GameplayScreen + "-winner");
     EXPECT_GT(turns, 0);
+}
+
+// The turn ends with the bet, and the raise popup that stood open goes with it: its button takes no tap after.
+TEST_F(TreskoGame, ThePopupsRaiseAfterAPackSendsNothing)
+{
+    sandbox.SetWallet({{"main", 500}, {"win", 0}});
+    SetUpTables({{"seat", 1}, {"rounds", 1}, {"pace", 0.3}});
+    JoinTable("pvp-1");
+    WaitUntil([this] { return OfferedBets().contains("raise"); }, 120);
+    TRO_GameplayButtonsView* bar = Screen().Bar();
+    Press(bar->ButtonFor(TRO_BarButton::RaisePopup));
+    WaitUntil([bar] { return bar->IsRaisePopupOpen(); });
+    Step(0.5);
+    Press(bar->ButtonFor(TRO_BarButton::Pack));
+    Step(0.05);
+    EXPECT_FALSE(bar->IsRaisePopupOpen());
+    EXPECT_FALSE(Find<Button>("gameplayButtonsView/raiseButton").IsInteractable());
+    Step(1);
+    EXPECT_EQ(sandbox.Count("Tresko pack"), 1);
+    EXPECT_EQ(sandbox.Count("Tresko raise") + sandbox.Count("Tresko allin"), 0) << "a tap after the turn went";
 }
 
 /// Leaving by choice asks for a review a second later, but only after a round that the player won.

@@ -10,6 +10,7 @@ TRO_CardView {
     width: 110
     height: 152
     face: cardFace
+    cardAssets: TRO_CardAssets
 
     CardFace {
         id: cardFace

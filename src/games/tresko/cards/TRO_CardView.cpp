@@ -29,8 +29,15 @@ void TRO_CardView::SetCard(const QString& newCard)
 
 void TRO_CardView::Initialize()
 {
-    if (const auto text = TRO_CardText::Parse(card))
-        face->Show(text->rank, SuitLetter(text->suit), false);
+    const auto text = TRO_CardText::Parse(card);
+    if (!text)
+        return;
+    const QString suit = SuitLetter(text->suit);
+    if (const QUrl* sprite = cardAssets->ForSuit(suit))
+        faceSprite = *sprite;
+    face->Show(text->rank, suit, false);
+    face->SetPipPicture(faceSprite);
+    face->SetBackPicture(cardAssets->cardBackSprite);
 }
 
 void TRO_CardView::SetVisibility(bool isVisible)
@@ -52,6 +59,8 @@ void TRO_CardView::SetColor(bool bright)
 void TRO_CardView::RefreshCardView()
 {
     games::CardView::RefreshCardView();
+    face->SetPipPicture(faceSprite);
+    face->SetBackPicture(cardAssets->cardBackSprite);
     SetColor(IsCardVisible() && !isPacked);
 }
 
@@ -100,6 +109,7 @@ void TRO_CardView::ResetCard(QQuickItem* parent)
     weakCardSequence.Kill(true);
     CompleteAnimations();
     card.clear();
+    faceSprite.clear();
     face->Clear();
     setVisible(false);
     if (parent)

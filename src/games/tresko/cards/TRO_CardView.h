@@ -2,15 +2,17 @@
 
 #include "core/views/MVK_Dependencies.h"
 #include "games/common/cards/CardView.h"
+#include "games/tresko/look/TRO_CardAssets.h"
 #include "platform/injection/Inject.h"
 
 namespace ostrel::tresko {
 
 /// A Tresko card on the kit's face: the server's two-letter text, the winner's border in the mark slot, grey while
-/// packed or left out of the best three.
+/// packed or left out of the best three. Its back and pips are the card assets' pictures.
 class TRO_CardView : public games::CardView {
     Q_OBJECT
     QML_ELEMENT
+    SCENE_REF(ostrel::tresko::TRO_CardAssets, cardAssets)
     /// A seat's cards hang below it, so its weak card drops rather than rises.
     SCENE_VALUE(bool, cardsHangDown, false)
     Q_PROPERTY(bool winner READ IsWinner NOTIFY lookChanged)
@@ -55,6 +57,8 @@ protected:
 private:
     Inject<MVK_IAudioService> audioService{this};
     QString card;
+    /// The pip of the last suit read; a text of an unknown suit keeps it.
+    QUrl faceSprite;
     bool isPacked = false;
     bool isWinner = false;
     bool isBright = true;

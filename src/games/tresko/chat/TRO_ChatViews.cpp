@@ -1,5 +1,6 @@
 #include "games/tresko/chat/TRO_ChatViews.h"
 
+#include "games/tresko/match/TRO_GameSignals.h"
 #include "games/tresko/match/model/TRO_IGameModel.h"
 #include "games/tresko/table/TRO_GameplayScreenView.h"
 
@@ -42,6 +43,16 @@ bool TRO_ChatTable::ChatClosing()
         return false;
     screen->Bar()->SetChatPopupOpen(false);
     return true;
+}
+
+Signal<>& TRO_ChatTable::MessageSent()
+{
+    return gameSignals->OnSendMessage;
+}
+
+Signal<>& TRO_ChatTable::EmojiSent()
+{
+    return gameSignals->OnSendEmoji;
 }
 
 } // namespace ostrel::tresko

@@ -11,6 +11,7 @@
 namespace ostrel::tresko {
 
 class TRO_IGameModel;
+class TRO_GameSignals;
 class TRO_GameplayScreenView;
 
 /// What chat asks of the Tresko table: the table on screen, a click on each send, and the action bar's raise popup,
@@ -27,6 +28,9 @@ public:
     bool ClicksOnSend() const override { return true; }
     void ChatOpening() override;
     bool ChatClosing() override;
+    /// A pick goes out through the game's own pair of signals.
+    Signal<>& MessageSent() override;
+    Signal<>& EmojiSent() override;
 
     /// The screen that holds the table, while it is open.
     void SetScreen(TRO_GameplayScreenView* view) { screen = view; }
@@ -34,6 +38,7 @@ public:
 private:
     Inject<MVK_ISocketService> socketService{this};
     Inject<TRO_IGameModel> gameModel{this};
+    Inject<TRO_GameSignals> gameSignals{this};
     QPointer<TRO_GameplayScreenView> screen;
 };
 

@@ -21,6 +21,8 @@ constexpr double TagStep = 20;
 /// The tag's edges and the gap between its lines, and the line of the time left before it is written.
 constexpr QSizeF TagMargin(130, 70);
 constexpr double TimerHeight = 40;
+/// A part of the pair's faces, or of the tag off the screen, counts as much as this much more of anything else.
+constexpr double PairWeight = 100;
 
 } // namespace
 
@@ -30,7 +32,7 @@ QString TRO_SideshowBarView::Text(const QString& key) const
 }
 
 void TRO_SideshowBarView::Show(QPointF start, QPointF receive, SideshowState newState, bool grows,
-                               const QList<QRectF>& keepClear)
+                               const Clearance& keepClear)
 {
     static const QString keys[] = {"TRO_Gameplay_001", "TRO_Gameplay_002", "TRO_Gameplay_003"};
     if (newState == SideshowState::NONE)
@@ -54,10 +56,10 @@ void TRO_SideshowBarView::Show(QPointF start, QPointF receive, SideshowState new
     Transform::SetWorldPosition(sideshowTextRect, TagPosition(start, receive, keepClear));
 }
 
-QPointF TRO_SideshowBarView::TagPosition(QPointF start, QPointF receive, const QList<QRectF>& keepClear) const
+QPointF TRO_SideshowBarView::TagPosition(QPointF start, QPointF receive, const Clearance& keepClear) const
 {
     const QPointF middle = (start + receive) / 2;
-    if (keepClear.isEmpty())
+    if (keepClear.pair.isEmpty() && keepClear.others.isEmpty())
         return middle;
     // From the texts, as the tag's own layout follows them only later; with room for the time left beneath.
     const double scale = Transform::WorldBounds(sideshowText).width() / std::max(1.0, sideshowText->width());
@@ -70,19 +72,19 @@ QPointF TRO_SideshowBarView::TagPosition(QPointF start, QPointF receive, const Q
     if (length <= 0)
         return middle;
     const QPointF across(-along.y() / length, along.x() / length);
-    // What lies off the screen is lost as much as what covers a face.
+    // What lies off the screen is lost as much as what covers the pair's faces.
     const QRectF screen = Transform::WorldBounds(this);
+    const auto areaOf = [](const QRectF& rect) { return rect.isValid() ? rect.width() * rect.height() : 0.0; };
     const auto covered = [&](QPointF centre) {
         const QRectF bounds(centre - QPointF(size.width(), size.height()) / 2, size);
-        const QRectF shown = bounds.intersected(screen);
-        double area = bounds.width() * bounds.height() - shown.width() * shown.height();
-        for (const QRectF& kept : keepClear) {
-            const QRectF both = kept.intersected(bounds);
-            area += both.width() * both.height();
-        }
+        double area = (areaOf(bounds) - areaOf(bounds.intersected(screen))) * PairWeight;
+        for (const QRectF& kept : keepClear.pair)
+            area += areaOf(kept.intersected(bounds)) * PairWeight;
+        for (const QRectF& kept : keepClear.others)
+            area += areaOf(kept.intersected(bounds));
         return area;
     };
-    // The nearest place to the middle that covers none of them, or else the one that covers least.
+    // The nearest place to the middle that covers none of them, or else the one that costs least.
     QPointF best = middle;
     double least = covered(middle);
     for (double offset = TagStep; offset <= MostTagOffset && least > 0; offset += TagStep) {

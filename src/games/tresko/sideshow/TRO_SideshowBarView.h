@@ -24,9 +24,16 @@ public:
     using MVK_EventView::MVK_EventView;
 
     int State() const { return static_cast<int>(state); }
+    /// What the tag leaves in sight, in world rectangles: the two seats' faces before all else, then the rest.
+    struct Clearance {
+        QList<QRectF> pair;
+        QList<QRectF> others;
+    };
+
     /// Between two places of the world. The bar grows to its length in a second when it may. Its tag stands over
-    /// the middle, or beside it, off the bar, where it covers none of `keepClear` (world rectangles).
-    void Show(QPointF start, QPointF receive, SideshowState newState, bool grows, const QList<QRectF>& keepClear = {});
+    /// the middle, or beside it, off the bar, where it covers none of `keepClear`; where every place covers some, it
+    /// gives up the others' before the pair's.
+    void Show(QPointF start, QPointF receive, SideshowState newState, bool grows, const Clearance& keepClear = {});
     /// Empty for no time left.
     void SetTimer(double secondsLeft);
     void Reset();
@@ -39,7 +46,7 @@ protected:
 
 private:
     QString Text(const QString& key) const;
-    QPointF TagPosition(QPointF start, QPointF receive, const QList<QRectF>& keepClear) const;
+    QPointF TagPosition(QPointF start, QPointF receive, const Clearance& keepClear) const;
 
     SideshowState state = SideshowState::NONE;
     Tween growTween;

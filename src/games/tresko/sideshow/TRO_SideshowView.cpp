@@ -78,17 +78,17 @@ void TRO_SideshowView::SetSideshow(const QString& startPlayerId, const QString& 
         Transform::SetParent(seat, sideshowSeatContainer, Transform::Keep::World);
     }
     // The tag leaves every seated player's picture, name and cards in sight, the two of the side show's first.
-    QList<QRectF> faces = asker->FaceBounds() + asked->FaceBounds();
+    TRO_SideshowBarView::Clearance clearance{asker->FaceBounds() + asked->FaceBounds(), {}};
     for (const Ref<TRO_PlayerView>& seat : std::as_const(players))
         if (seat->PlayerVo() && seat.Get() != asker && seat.Get() != asked)
-            faces += seat->FaceBounds();
+            clearance.others += seat->FaceBounds();
     for (const Ref<TRO_PlayerView>& seat : std::as_const(players))
         if (seat->PlayerVo())
-            faces += seat->CardBounds();
+            clearance.others += seat->CardBounds();
     if (potPlate)
-        faces += Transform::WorldBounds(potPlate);
+        clearance.others += Transform::WorldBounds(potPlate);
     sideshowBar->Show(Transform::WorldPosition(asker), Transform::WorldPosition(asked), state,
-                      state == SideshowState::INITIATE && sideshowStartTimeout > 1, faces);
+                      state == SideshowState::INITIATE && sideshowStartTimeout > 1, clearance);
     if (!tableVo->IsMe(startPlayerId) && !tableVo->IsMe(receive))
         RemoveChat.Dispatch(true);
 }

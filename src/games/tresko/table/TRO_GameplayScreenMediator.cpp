@@ -250,8 +250,8 @@ void TRO_GameplayScreenMediator::LeaveOrOpenLobby()
     // Before any table the server holds nothing to leave, and the player would be stranded.
     if (!view->HasTable())
         OpenScreen(TRO_ScreenNames::LobbyScreen);
-    else
-        LeaveTable();
+    else if (LeaveTable())
+        LeftVoluntarily();
 }
 
 void TRO_GameplayScreenMediator::OnJoinedTable(const MVK_SocketVo& envelope)

@@ -465,6 +465,8 @@ void TRO_GameplayScreenView::DisableTurn(bool shouldClearCurrentTurn)
         if (shouldClearCurrentTurn)
             tableVo.currentTurn.clear();
     }
+    // The raise popup's own button would send out of turn.
+    gameplayButtonsView->ClosePopup(false);
     gameplayButtonsView->SetButtonsInteractable(false);
 }
 

@@ -35,11 +35,14 @@ struct HeldPlayer {
     bool allin = false;
     bool active = false;
     QString sidepot;
+    /// What the player may see face up of this hand, and at a round's end the best three of a hand shown.
+    QStringList cards;
+    QStringList hand;
 
     void Fields(JsonFields& f)
     {
         f("playerId", playerId)("amount", amount)("seen", seen)("packed", packed)("allin", allin)("active", active);
-        f("sidepot", sidepot);
+        f("sidepot", sidepot)("cards", cards)("hand", hand);
     }
 };
 
@@ -49,12 +52,16 @@ struct HeldTable {
     QString limitAmount;
     QString currentTurn;
     QString gameStatus;
+    /// Empty while it lies face down.
+    QString commonCard;
+    QStringList winners;
     QList<HeldPlayer> players;
 
     void Fields(JsonFields& f)
     {
         f("potAmount", potAmount)("chaalAmount", chaalAmount)("limitAmount", limitAmount);
-        f("currentTurn", currentTurn)("gameStatus", gameStatus)("players", players);
+        f("currentTurn", currentTurn)("gameStatus", gameStatus)("commonCard", commonCard)("winners", winners);
+        f("players", players);
     }
 };
 
@@ -76,6 +83,63 @@ std::string Describe(const TRO_JoinTableResponseVo& table)
     return Format("pot {0}, chaal {1}, turn {2}: {3}", table.potAmount, table.chaalAmount, table.currentTurn,
                   seats.join(", "))
         .toStdString();
+}
+
+QStringList Sorted(QStringList cards)
+{
+    cards.sort();
+    return cards;
+}
+
+/// Compares the cards on show with those the server lets the player see: each seat's face-up cards, the common card,
+/// and at a round's end the weak card of each hand in play grey and the winners' best three bordered. Tells how many
+/// seats it compared.
+int ExpectCardsAsHeld(const TRO_GameplayScreenView& screen, const HeldTable& held)
+{
+    const auto isFaceUp = [](const TRO_CardView& card) {
+        return card.isVisible() && card.IsCardVisible() && !card.Card().isEmpty();
+    };
+    const TRO_CardView& centre = *screen.commonCardView;
+    EXPECT_EQ(isFaceUp(centre) ? centre.Card() : "", held.commonCard) << "the common card";
+    const bool isOver = held.gameStatus == u"roundEnded";
+    bool commonIsBest = false;
+    int compared = 0;
+    for (const HeldPlayer& theirs : held.players) {
+        const TRO_PlayerView* seat = screen.GetPlayerView(theirs.playerId);
+        if (!seat || seat->GetPlayerId() != theirs.playerId || seat->cardViews.size() != 4) {
+            ADD_FAILURE() << "no seat shows " << theirs.playerId.toStdString();
+            continue;
+        }
+        ++compared;
+        const std::string who = theirs.playerId.toStdString();
+        QStringList faceUp;
+        for (int slot = 0; slot < 3; ++slot)
+            if (isFaceUp(*seat->cardViews[slot]))
+                faceUp.append(seat->cardViews[slot]->Card());
+        EXPECT_EQ(Sorted(faceUp), Sorted(theirs.cards)) << who << "'s cards face up";
+        if (isFaceUp(*seat->cardViews[3])) {
+            EXPECT_EQ(seat->cardViews[3]->Card(), held.commonCard) << who << "'s copy of the common card";
+        }
+        if (!isOver || theirs.packed || theirs.hand.size() != 3 || held.commonCard.isEmpty())
+            continue;
+        const bool isWinner = held.winners.contains(theirs.playerId);
+        commonIsBest = commonIsBest || (isWinner && theirs.hand.contains(held.commonCard));
+        int weak = 0;
+        for (const Ref<TRO_CardView>& card : seat->cardViews) {
+            if (!card->isVisible() || card->Card().isEmpty())
+                continue;
+            const std::string text = card->Card().toStdString();
+            const bool isBest = theirs.hand.contains(card->Card());
+            weak += isBest ? 0 : 1;
+            EXPECT_EQ(card->IsBright(), isBest) << who << "'s " << text << " bright";
+            EXPECT_EQ(card->IsWinner(), isBest && isWinner) << who << "'s " << text << " bordered";
+        }
+        EXPECT_EQ(weak, 1) << who << "'s weak card";
+    }
+    if (isOver) {
+        EXPECT_EQ(centre.IsWinner(), commonIsBest) << "the common card bordered";
+    }
+    return compared;
 }
 
 using TableContextView = games::MediatedContextView<games::Mediated<TRO_GameplayScreenView, TRO_GameplayScreenMediator>,
@@ -136,9 +200,13 @@ TEST_F(TreskoReplay, AWholeGameLeavesTheTableOnScreenAsTheServerHoldsItAtEveryTu
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const auto events = FromJson<QList<GameEvent>>(QString::fromUtf8(file.readAll()));
     ASSERT_GE(events.size(), 50);
+    // As the lobby's join leaves it: the table type chooses the seats.
+    model->SelectedTable = FromJson<TRO_TableTypeVo>(events.first().payload["tableType"].Dump());
+    ASSERT_EQ(model->SelectedTable.GetTableType(), TRO_TableType::Multiplayer);
     int compared = 0;
     int seatsCompared = 0;
     int sidepotsShown = 0;
+    int cardsCompared = 0;
     for (qsizetype index = 0; index < events.size(); ++index) {
         const GameEvent& each = events[index];
         SCOPED_TRACE(Format("event {0}, {1}", index, each.event).toStdString());
@@ -176,14 +244,19 @@ TEST_F(TreskoReplay, AWholeGameLeavesTheTableOnScreenAsTheServerHoldsItAtEveryTu
                 EXPECT_FLOAT_EQ(ToFloat(mine.sidepot), ToFloat(theirs.sidepot)) << theirs.playerId.toStdString();
             }
         }
+        if (!isTurn && held.gameStatus != u"roundEnded")
+            continue;
+        // What the seats show, once their counts and cards have run.
+        Wait(1.5);
+        cardsCompared += ExpectCardsAsHeld(*screen, held);
         if (!isTurn)
             continue;
-        // What the seats show, once their counts have run.
-        Wait(1.5);
         for (const HeldPlayer& theirs : held.players) {
             const TRO_PlayerView* seat = screen->GetPlayerView(theirs.playerId);
-            if (!seat || seat->GetPlayerId() != theirs.playerId)
+            if (!seat || seat->GetPlayerId() != theirs.playerId) {
+                ADD_FAILURE() << "no seat shows " << theirs.playerId.toStdString();
                 continue;
+            }
             ++seatsCompared;
             EXPECT_THAT(seat->playerInfoText->Text().toStdString(),
                         testing::HasSubstr(ToCurrency(ToFloat(theirs.amount)).toStdString()))
@@ -203,6 +276,7 @@ TEST_F(TreskoReplay, AWholeGameLeavesTheTableOnScreenAsTheServerHoldsItAtEveryTu
     EXPECT_GE(compared, 40);
     EXPECT_GE(seatsCompared, 40);
     EXPECT_GE(sidepotsShown, 1) << "the game goes all in";
+    EXPECT_GE(cardsCompared, 40);
 }
 
 TEST_F(TreskoReplay, AnEventBeforeAnyTableAboutNobodyOrUnreadableChangesNothing)

@@ -2,12 +2,14 @@
 #include "core/services/MVK_IAudioService.h"
 #include "core/services/MVK_ILocalizationService.h"
 #include "core/signals/MVK_AppSignals.h"
+#include "games/common/cards/CardFace.h"
 #include "games/tresko/bets/TRO_BetView.h"
 #include "games/tresko/bets/TRO_GameplayButtonsView.h"
 #include "games/tresko/cards/TRO_CardView.h"
 #include "games/tresko/history/TRO_GameHistoryCellView.h"
 #include "games/tresko/history/TRO_RoundHistoryViews.h"
 #include "games/tresko/lobby/TRO_TableCellView.h"
+#include "games/tresko/look/TRO_CardAssets.h"
 #include "games/tresko/match/model/TRO_IGameModel.h"
 #include "games/tresko/match/rules/TRO_TableRules.h"
 #include "games/tresko/ranking/TRO_HandRankingCellView.h"
@@ -202,6 +204,31 @@ TEST_F(TreskoLook, ASideShowDrawsItsBarFromTheSeatThatAsksToTheSeatAsked)
     EXPECT_FALSE(overlay->isVisible());
 }
 
+// With no place free of everything, the tag covers the cards and the pot rather than a state pill of the pair's.
+TEST_F(TreskoLook, ASideShowsTagWithNoFreePlaceGivesUpTheOthersBeforeThePairsFaces)
+{
+    auto* overlay = Show<TRO_SideshowBarView>("TRO_SideshowBar {}");
+    const QPointF start(200, 700);
+    const QPointF receive(800, 700);
+    overlay->Show(start, receive, SideshowState::INITIATE, false);
+    Wait(0.1);
+    const QQuickItem* plate = overlay->findChild<QQuickItem*>("sideshowTag");
+    ASSERT_TRUE(plate);
+    const QRectF screen = Transform::WorldBounds(overlay);
+    ASSERT_TRUE(screen.contains(Transform::WorldBounds(plate)));
+    // All but a little more than the tag's own place is taken, and a pill of the pair's reaches into its corner.
+    const QRectF pill(Transform::WorldBounds(plate).bottomRight() - QPointF(30, 20), QSizeF(80, 60));
+    const QRectF tag = Transform::WorldBounds(plate).adjusted(-40, -40, 40, 40);
+    const QList<QRectF> others{QRectF(screen.topLeft(), QPointF(screen.right(), tag.top())),
+                               QRectF(QPointF(screen.left(), tag.bottom()), screen.bottomRight()),
+                               QRectF(QPointF(screen.left(), tag.top()), tag.bottomLeft()),
+                               QRectF(tag.topRight(), QPointF(screen.right(), tag.bottom()))};
+    overlay->Show(start, receive, SideshowState::INITIATE, false, {{pill}, others});
+    Wait(0.1);
+    EXPECT_FALSE(Transform::WorldBounds(plate).intersects(pill));
+    EXPECT_TRUE(screen.contains(Transform::WorldBounds(plate)));
+}
+
 TEST_F(TreskoLook, ASeatCountsItsStackAndStakeThrowsItsChipAndDrainsItsRing)
 {
     auto* seat = Show<TRO_PlayerView>("TRO_Seat { x: 390; y: 620 }");
@@ -315,6 +342,26 @@ TEST_F(TreskoLook, CardsShowTheirTextTurnOverAndMarkTheWinnersAndTheWeak)
     EXPECT_FALSE(cards[0]->IsWinner());
     EXPECT_FALSE(cards[0]->IsCardVisible());
     EXPECT_EQ(cards[0]->Card(), "");
+}
+
+TEST_F(TreskoLook, ACardsFaceTakesItsSuitsPictureAndItsBackFromTheCardAssets)
+{
+    auto* card = Show<TRO_CardView>("TRO_Card {}");
+    const TRO_CardAssets& assets = *card->cardAssets;
+    const auto* face = card->findChild<games::CardFace*>();
+    const std::pair<QString, QUrl> suits[]{{"AS", assets.spadeCardSprite},
+                                           {"TD", assets.diamondCardSprite},
+                                           {"2C", assets.clubCardSprite},
+                                           {"KH", assets.heartCardSprite}};
+    for (const auto& [text, sprite] : suits) {
+        card->SetCard(text);
+        EXPECT_EQ(face->PipPicture(), sprite) << text.toStdString();
+    }
+    card->SetCard("K");
+    EXPECT_EQ(face->PipPicture(), assets.heartCardSprite) << "a text that reads as no card keeps the face";
+    card->SetVisibility(false);
+    EXPECT_EQ(face->BackPicture(), assets.cardBackSprite);
+    EXPECT_FALSE(assets.cardBackSprite.isEmpty());
 }
 
 TEST_F(TreskoLook, TheOwnSeatIsDealtItsCardsSeesThemAndLaysOutTheBestThreeOnceTheCommonCardIsOpen)
