@@ -11,7 +11,11 @@ MVK_MainThreadDispatcher* instance = nullptr;
 MVK_MainThreadDispatcher::MVK_MainThreadDispatcher()
 {
     instance = this;
-    Listen(Clock::Get().Updating, [this] { Drain(); });
+    Listen(Clock::Get().FrameBeginning, [this] { Drain(); });
+    Clock::Get().NeedFramesWhile(GetLifetime(), [this] {
+        const std::lock_guard guard(lock);
+        return !executionQueue.empty();
+    });
 }
 
 MVK_MainThreadDispatcher::~MVK_MainThreadDispatcher()
@@ -28,8 +32,11 @@ MVK_MainThreadDispatcher& MVK_MainThreadDispatcher::Instance()
 
 void MVK_MainThreadDispatcher::Enqueue(std::function<void()> action)
 {
-    const std::lock_guard guard(lock);
-    executionQueue.push_back(std::move(action));
+    {
+        const std::lock_guard guard(lock);
+        executionQueue.push_back(std::move(action));
+    }
+    Clock::Get().Wake();
 }
 
 void MVK_MainThreadDispatcher::Enqueue(Routine routine)

@@ -18,7 +18,10 @@ public:
     ~Clock();
     static Clock& Get();
 
-    /// The phases of a frame, in their order. Routines are resumed between the first two.
+    /// The phases of a frame, in their order. Routines are resumed between Updating and Animating.
+    /// A listener of Updating or Animating is stepped in every frame, and so keeps the frames coming; the first and the
+    /// last phase come with whatever frame runs, and ask for none.
+    Signal<double> FrameBeginning;
     Signal<double> Updating;
     Signal<double> Animating;
     Signal<> FrameEnding;
@@ -35,8 +38,18 @@ public:
 
     /// Makes this program's idea of the date differ from the machine's.
     void SetUtcNow(const QDateTime& now);
-    void SetPaused(bool isPaused) { paused = isPaused; }
+    bool IsPaused() const { return paused; }
+    void SetPaused(bool isPaused);
     void SetFrameRate(double framesPerSecond);
+
+    /// Asked as each frame ends, for as long as the owner lives, whether the next frame is needed.
+    void NeedFramesWhile(const Lifetime& owner, std::function<bool()> needed);
+    /// In how many seconds of real time a frame is next needed: none for the next one, infinity while nothing waits.
+    /// On the real clock no frames run until then, but for the next event that the program handles: the time between
+    /// counts as frame time all the same.
+    double SecondsUntilNeeded() const;
+    /// Brings the frames back now, as an event would. Any thread may call it.
+    void Wake();
 
     /// Runs one frame of that length, or as many frames of a sixtieth of a second as fill that time.
     void Step(double seconds = 1.0 / 60);
@@ -47,6 +60,9 @@ public:
     RoutineScheduler& Routines();
 
 private:
+    void RestUntilNeeded();
+    void EndRest();
+
     struct Parts;
     std::unique_ptr<Parts> parts;
     std::uint64_t frame = 0;

@@ -54,6 +54,12 @@ bool Seconds::IsOver()
     return Clock::Get().Time() >= due;
 }
 
+double Seconds::SecondsLeft() const
+{
+    const Clock& clock = Clock::Get();
+    return clock.IsPaused() ? std::numeric_limits<double>::infinity() : due - clock.Time();
+}
+
 RealSeconds::RealSeconds(double seconds)
     : due(Clock::Get().RealTime() + seconds - Tolerance)
 {
@@ -62,6 +68,11 @@ RealSeconds::RealSeconds(double seconds)
 bool RealSeconds::IsOver()
 {
     return Clock::Get().RealTime() >= due;
+}
+
+double RealSeconds::SecondsLeft() const
+{
+    return due - Clock::Get().RealTime();
 }
 
 bool RoutineHandle::IsRunning() const

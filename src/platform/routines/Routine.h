@@ -2,6 +2,7 @@
 
 #include <coroutine>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <utility>
 
@@ -62,6 +63,9 @@ public:
     virtual ~Wait() = default;
     virtual bool IsOver() = 0;
     virtual bool IsForEndOfFrame() const { return false; }
+    /// Seconds of real time before it may be over, if nothing else happens: none asks to be asked in the next frame,
+    /// infinity only once something else has happened.
+    virtual double SecondsLeft() const { return 0; }
 
     bool await_ready() const { return false; }
     void await_suspend(Routine::Frame frame);
@@ -73,6 +77,7 @@ class Seconds : public Wait {
 public:
     explicit Seconds(double seconds);
     bool IsOver() override;
+    double SecondsLeft() const override;
 
 private:
     double due;
@@ -83,6 +88,7 @@ class RealSeconds : public Wait {
 public:
     explicit RealSeconds(double seconds);
     bool IsOver() override;
+    double SecondsLeft() const override;
 
 private:
     double due;
@@ -143,6 +149,8 @@ public:
     RoutineWait(const RoutineWait&) = delete;
     ~RoutineWait() override { handle.Stop(); }
     bool IsOver() override { return !handle.IsRunning(); }
+    /// The routine awaited has a wait of its own.
+    double SecondsLeft() const override { return handle.IsRunning() ? std::numeric_limits<double>::infinity() : 0; }
 
 private:
     RoutineHandle handle;

@@ -40,6 +40,14 @@ void RoutineRun::ResumeIfDue(bool endOfFrame)
         Resume();
 }
 
+double RoutineRun::SecondsUntilDue() const
+{
+    if (stopped)
+        return std::numeric_limits<double>::infinity();
+    // One that has not reached its first wait, or runs now, has its next step in the next frame.
+    return wait ? wait->SecondsLeft() : 0;
+}
+
 void RoutineRun::Stop()
 {
     stopped = true;
@@ -65,6 +73,14 @@ RoutineScheduler::~RoutineScheduler()
 std::shared_ptr<RoutineRun> RoutineScheduler::Add(Routine routine)
 {
     return runs.emplace_back(std::make_shared<RoutineRun>(std::move(routine)));
+}
+
+double RoutineScheduler::SecondsUntilDue() const
+{
+    double soonest = std::numeric_limits<double>::infinity();
+    for (const auto& run : runs)
+        soonest = std::min(soonest, run->SecondsUntilDue());
+    return soonest;
 }
 
 void RoutineScheduler::ResumeDue(bool endOfFrame)

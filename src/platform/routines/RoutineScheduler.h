@@ -16,6 +16,8 @@ public:
     bool IsRunning() const { return !stopped; }
     void Resume();
     void ResumeIfDue(bool endOfFrame);
+    /// See Clock::SecondsUntilNeeded.
+    double SecondsUntilDue() const;
     void Stop();
     void Suspend(std::coroutine_handle<> frame, Wait& until);
 
@@ -35,6 +37,7 @@ public:
 
     std::shared_ptr<RoutineRun> Add(Routine routine);
     void ResumeDue(bool endOfFrame);
+    double SecondsUntilDue() const;
 
 private:
     std::vector<std::shared_ptr<RoutineRun>> runs;

@@ -152,10 +152,11 @@ Stage::Stage()
     // is shown. Being in the window already, taking it moves it without telling its whole tree of a new window.
     spareLayer->setVisible(false);
 
-    Listen(Clock::Get().Updating, [this](double deltaTime) {
+    Listen(Clock::Get().FrameBeginning, [this](double deltaTime) {
         StartQueued();
         updating.Dispatch(deltaTime);
     });
+    Clock::Get().NeedFramesWhile(GetLifetime(), [this] { return HasWorkForFrames(); });
     Listen(Clock::Get().FrameEnding, [this] {
         StartQueued();
         FreeDestroyed();
@@ -460,6 +461,12 @@ void Stage::StartQueued()
                 object->Start();
         }
     }
+}
+
+bool Stage::HasWorkForFrames() const
+{
+    return updating.HasListeners() || !strays.isEmpty() || !unstarted.isEmpty() || !destroyed.isEmpty()
+        || !unfreed.isEmpty() || isTrimDue || trimming.valid() || std::ranges::any_of(spares, &SpareBuild::isLoading);
 }
 
 void Stage::FreeDestroyed()

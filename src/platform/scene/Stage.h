@@ -106,6 +106,8 @@ private:
     void QueueStart(SceneObject* object);
     void RequestStarts();
     void StartQueued();
+    /// Scene objects that update, or starts, frees, a trim or spares that wait for frames.
+    bool HasWorkForFrames() const;
     void FreeDestroyed();
     /// Whether it freed any.
     bool FreeRoots(bool all);

@@ -59,7 +59,8 @@ void CollectOf(const QObject* target, const std::vector<TimelinePointer>& timeli
     }
 }
 
-/// Holds and plays all tweens. It is kept by its listener on the clock, and so goes with the clock.
+/// Holds and plays all tweens. It is kept by its listener on the clock, and so goes with the clock; it listens only
+/// while it has tweens, so that the clock may rest.
 class Player : public Owner {
 public:
     static std::shared_ptr<Player> Find() { return current.lock(); }
@@ -67,10 +68,11 @@ public:
     static std::shared_ptr<Player> Get()
     {
         auto player = Find();
-        if (!player) {
+        if (!player)
             current = player = std::make_shared<Player>();
+        // One that has just let go of its listener may still be asked, within the frame that it let go in.
+        if (!std::exchange(player->isListening, true))
             player->Listen(Clock::Get().Animating, [player](double deltaTime) { player->Step(deltaTime); });
-        }
         return player;
     }
 
@@ -89,8 +91,11 @@ private:
             timelines, [](const TimelinePointer& timeline) { return timeline->IsAlive() && !timeline->isStep; });
         const std::vector<TimelinePointer> freed(ended.begin(), ended.end());
         timelines.erase(ended.begin(), ended.end());
+        if (timelines.empty() && std::exchange(isListening, false))
+            StopListening(Clock::Get().Animating);
     }
 
+    bool isListening = false;
     static inline std::weak_ptr<Player> current;
 };
 

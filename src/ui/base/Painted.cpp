@@ -50,16 +50,16 @@ QSize Painted::PixelSize() const
     return {pixels(area.width()), pixels(area.height())};
 }
 
-QImage Painted::Blank(const QSize& pixels)
+QImage Painted::Blank(const QSize& pixels, bool opaque)
 {
-    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
-    // Clear is all zeros. The image's own fill hands large images to other threads and waits for them.
+    QImage image(pixels, opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
+    // Clear is all zeros, and white all ones. The image's own fill hands large images to other threads and waits.
     if (!image.isNull())
-        std::memset(image.bits(), 0, image.sizeInBytes());
+        std::memset(image.bits(), opaque ? 0xff : 0, image.sizeInBytes());
     return image;
 }
 
-QImage Painted::Paint(const QString& key, const Painting& painting) const
+QImage Painted::Paint(const QString& key, const Painting& painting, bool opaque) const
 {
     const QSize pixels = PixelSize();
     const QString cacheKey =
@@ -67,7 +67,7 @@ QImage Painted::Paint(const QString& key, const Painting& painting) const
     if (QPixmap cached; !key.isEmpty() && QPixmapCache::find(cacheKey, &cached))
         return cached.toImage();
 
-    QImage image = Blank(pixels);
+    QImage image = Blank(pixels, opaque);
     if (image.isNull())
         return image;
     const QRectF area = PaintedArea();

@@ -26,13 +26,14 @@ protected:
     /// How far the painting reaches beyond the item on each side.
     virtual double Bleed() const { return 0; }
     /// Runs a painting in the item's own coordinates. Items of one size that give the same key share the result; an
-    /// item that is being resized, as a bar that fills, keeps none of its sizes.
-    QImage Paint(const QString& key, const Painting& painting) const;
+    /// item that is being resized, as a bar that fills, keeps none of its sizes. An opaque painting covers all of its
+    /// area and has no alpha channel, so that the scene graph draws it before and beneath all that blends.
+    QImage Paint(const QString& key, const Painting& painting, bool opaque = false) const;
     virtual void Refresh();
     /// The size of the painting in pixels.
     QSize PixelSize() const;
-    /// A clear image to paint on.
-    static QImage Blank(const QSize& pixels);
+    /// A clear image to paint on; an opaque one is white.
+    static QImage Blank(const QSize& pixels, bool opaque = false);
 
     void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
     void itemChange(ItemChange change, const ItemChangeData& data) override;

@@ -44,8 +44,10 @@ void Ground::PaintGround(QPainter& painter) const
 QImage Ground::Render()
 {
     const QString key = QString::asprintf("ground|%x|", accent.rgba()) + file;
-    // Without an alpha channel the scene graph draws it opaque, before and beneath all that blends.
-    return Paint(key, [this](QPainter& painter) { PaintGround(painter); }).convertToFormat(QImage::Format_RGB32);
+    // Painted opaque, the picture that is kept is the one shown: a copy in another format would double a
+    // full-window picture.
+    return Paint(
+        key, [this](QPainter& painter) { PaintGround(painter); }, true);
 }
 
 QSGNode* Ground::updatePaintNode(QSGNode* node, UpdatePaintNodeData* data)

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QScopeGuard>
 #include <QVariantAnimation>
+#include <QtTest/QTest>
 #include <gmock/gmock.h>
 
 namespace ostrel {
@@ -121,6 +122,83 @@ TEST_F(RoutineTest, TheClockDrivesQtAnimationsToo)
     QCoreApplication::processEvents();
     clock.Advance(20);
     EXPECT_NEAR(animation.currentValue().toDouble(), 20, 0.5);
+}
+
+TEST_F(RoutineTest, FramesAreNeededOnlyWhileSomethingIsDueOrRuns)
+{
+    constexpr double Never = std::numeric_limits<double>::infinity();
+    EXPECT_EQ(clock.SecondsUntilNeeded(), Never);
+    owner.StartRoutine(Note("late", 2));
+    clock.Advance(0.5);
+    EXPECT_NEAR(clock.SecondsUntilNeeded(), 1.5, 0.01);
+    clock.SetPaused(true);
+    EXPECT_EQ(clock.SecondsUntilNeeded(), Never);
+    clock.SetPaused(false);
+
+    // Each of these is asked, or stepped, in every frame.
+    bool busy = true;
+    clock.NeedFramesWhile(owner.GetLifetime(), [&] { return busy; });
+    EXPECT_EQ(clock.SecondsUntilNeeded(), 0);
+    busy = false;
+    owner.WaitUntil([&] { return busy; }, [] {});
+    EXPECT_EQ(clock.SecondsUntilNeeded(), 0);
+    busy = true;
+    clock.Step();
+    {
+        Owner listener;
+        listener.Listen(clock.Updating, [] {});
+        EXPECT_EQ(clock.SecondsUntilNeeded(), 0);
+    }
+    QVariantAnimation animation;
+    animation.setDuration(1000);
+    animation.start();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(clock.SecondsUntilNeeded(), 0);
+    animation.stop();
+    // Qt lets the clock's driver go a frame later.
+    for (int frame = 0; frame < 2; ++frame) {
+        QCoreApplication::processEvents();
+        clock.Step();
+    }
+
+    // What comes with any frame asks for none.
+    busy = false;
+
+    Owner quiet;
+    quiet.Listen(clock.FrameEnding, [] {});
+    quiet.Listen(clock.FrameBeginning, [] {});
+    EXPECT_NEAR(clock.SecondsUntilNeeded(), 2 - clock.Time(), 0.01);
+    EXPECT_EQ(trace, "");
+}
+
+TEST(RealClock, RestsUntilARoutineIsDueOrAnEventComesAndKeepsFrameTimeOnTheWallClock)
+{
+    Clock clock(Clock::Mode::Real);
+    Owner owner;
+    double dueAt = -1;
+    double frameTimeThen = -1;
+    owner.Schedule(0.4, [&] {
+        dueAt = clock.RealTime();
+        frameTimeThen = clock.Time();
+    });
+    QTest::qWait(100);
+    const std::uint64_t resting = clock.Frame();
+    QTest::qWait(100);
+    EXPECT_EQ(clock.Frame(), resting);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dueAt > 0; }, 5000));
+    // Generous, for a busy machine: a frame is a sixtieth of a second.
+    EXPECT_NEAR(dueAt, 0.4, 0.1);
+    EXPECT_NEAR(frameTimeThen, dueAt, 0.1);
+
+    QTest::qWait(100);
+    const std::uint64_t rested = clock.Frame();
+    QTest::qWait(100);
+    EXPECT_EQ(clock.Frame(), rested);
+    QObject target;
+    QCoreApplication::postEvent(&target, new QEvent(QEvent::User));
+    QTest::qWait(100);
+    EXPECT_GT(clock.Frame(), rested);
+    EXPECT_NEAR(clock.Time(), clock.RealTime(), 0.1);
 }
 
 } // namespace

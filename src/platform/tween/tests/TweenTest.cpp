@@ -42,6 +42,23 @@ TEST_F(TweenTest, EasesOutQuadFromTheValueFoundAfterTheDelay)
     EXPECT_FALSE(fade.IsActive());
 }
 
+TEST_F(TweenTest, AsksForFramesOnlyWhileOneIsLeft)
+{
+    constexpr double Never = std::numeric_limits<double>::infinity();
+    EXPECT_EQ(clock.SecondsUntilNeeded(), Never);
+    MoveX(100, 1).OnComplete([this] { MoveX(0, 0.5); });
+    EXPECT_EQ(clock.SecondsUntilNeeded(), 0);
+    clock.Advance(1);
+    EXPECT_EQ(clock.SecondsUntilNeeded(), 0);
+    clock.Advance(0.5);
+    EXPECT_EQ(X(), 0);
+    EXPECT_EQ(clock.SecondsUntilNeeded(), Never);
+
+    MoveX(50, 0.5);
+    clock.Advance(0.5);
+    EXPECT_EQ(X(), 50);
+}
+
 TEST_F(TweenTest, SequenceTimesItsStepsAndEachStartsWhereTheLastEnded)
 {
     const Tween inner = Tween::Sequence(this).AppendInterval(1).Append(MoveX(300, 1));
