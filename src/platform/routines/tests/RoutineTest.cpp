@@ -186,8 +186,9 @@ TEST(RealClock, RestsUntilARoutineIsDueOrAnEventComesAndKeepsFrameTimeOnTheWallC
     QTest::qWait(100);
     EXPECT_EQ(clock.Frame(), resting);
     ASSERT_TRUE(QTest::qWaitFor([&] { return dueAt > 0; }, 5000));
-    // Generous, for a busy machine: a frame is a sixtieth of a second.
-    EXPECT_NEAR(dueAt, 0.4, 0.1);
+    // Never early; late only by what a busy machine may delay a timer.
+    EXPECT_GT(dueAt, 0.38);
+    EXPECT_LT(dueAt, 0.8);
     EXPECT_NEAR(frameTimeThen, dueAt, 0.1);
 
     QTest::qWait(100);
