@@ -176,11 +176,10 @@ double Clock::SecondsUntilNeeded() const
     if (Updating.HasListeners() || Animating.HasListeners() || parts->animations.isRunning())
         return 0;
     std::erase_if(parts->needs, [](const auto& need) { return !need.first.IsAlive(); });
-    // By index: what is asked may add a need of its own.
-    for (std::size_t i = 0; i < parts->needs.size(); ++i) {
-        if (parts->needs[i].second())
-            return 0;
-    }
+    // A copy: what is asked may add a need of its own.
+    const auto needs = parts->needs;
+    if (std::ranges::any_of(needs, [](const auto& need) { return need.first.IsAlive() && need.second(); }))
+        return 0;
     return parts->routines->SecondsUntilDue();
 }
 
