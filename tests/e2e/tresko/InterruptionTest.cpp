@@ -1,5 +1,8 @@
+#include "core/model/MVK_IAppModel.h"
 #include "driver/DriverError.h"
 #include "e2e/tresko/TreskoPlayer.h"
+#include "games/tresko/bets/TRO_GameplayButtonsView.h"
+#include "games/tresko/seats/TRO_PlayerView.h"
 #include "games/tresko/sideshow/TRO_SideshowView.h"
 #include "games/tresko/table/TRO_GameplayScreenView.h"
 
@@ -116,6 +119,64 @@ INSTANTIATE_TEST_SUITE_P(Moments, TreskoInterruption, testing::Combine(testing::
                              return std::string(std::get<0>(info.param).name)
                                  + (std::get<1>(info.param) ? "Killed" : "Cut");
                          });
+
+using TreskoSideshowCut = TreskoPlayer;
+
+// The seat after the player asks him for a side show, and the connection drops before he answers: the answer comes
+// back with what is left of its time, and it still counts.
+TEST_F(TreskoSideshowCut, AnUnansweredSideShowAskedOfThePlayerComesBackWithItsTimeLeft)
+{
+    sandbox.SetWallet({{"main", 500}, {"win", 0}, {"bonus", 0}});
+    // The bots chaal until the player has seen; then the seat after him sees and asks him.
+    SetUpTables({{"seat", 1},
+                 {"players", 3},
+                 {"rounds", 1},
+                 {"pace", 0.3},
+                 {"turnSeconds", 40},
+                 {"sideshowSeconds", 20},
+                 {"botMoves", Json::Array({"chaal", "chaal"})}});
+    JoinTable("multiplayer-1");
+    WaitUntil([this] { return !OfferedBets().isEmpty(); }, 120);
+    Press("see");
+    WaitUntil([this] { return Screen().TableVo().GetMyPlayer()->seen && !OfferedBets().isEmpty(); });
+    SetUpTables({{"botMoves", Json::Array({"see", "sideshow"})}});
+    ASSERT_TRUE(Act("chaal"));
+
+    const auto isAsked = [this] {
+        TRO_GameplayButtonsView* bar = Screen().Bar();
+        return bar->CurrentButtons().contains(TRO_BarButton::Accept)
+            && bar->ButtonFor(TRO_BarButton::Accept)->IsInteractable()
+            && bar->ButtonFor(TRO_BarButton::Reject)->IsInteractable();
+    };
+    WaitUntil(isAsked, 60);
+    ASSERT_EQ(Table()["record"]["receivePlayerId"].AsText(), "PL1");
+    Step(6);
+
+    const QPointer<TRO_GameplayScreenView> before = &Screen();
+    sandbox.Drop("Tresko");
+    WaitUntil([&] { return before.isNull(); }, 60);
+    WaitForPanel(TRO_ScreenNames::GameplayScreen, 60);
+    WaitUntil([this] { return Screen().HasTable(); }, 30);
+    WaitUntil(isAsked, 10);
+    EXPECT_NE(Screen().Sideshow()->CurrentState(), SideshowState::NONE);
+    const TRO_PlayerView* own = Screen().GetPlayerView("PL1");
+    ASSERT_TRUE(own->turnTimerFillerImage->isVisible()) << "the answer's ring";
+
+    // The ring runs down to the sandbox's deadline, not a fresh twenty seconds.
+    const double left = Get<MVK_IAppModel>().ServerTime.GetTimeSpan(Table()["record"]["timeout"].AsText());
+    ASSERT_LT(left, 15);
+    ASSERT_GT(left, 4);
+    Step(left - 2);
+    EXPECT_TRUE(own->turnTimerFillerImage->isVisible());
+    EXPECT_LT(own->turnTimerFillerImage->FillAmount(), 0.3);
+    ASSERT_TRUE(isAsked());
+    Press(Screen().Bar()->ButtonFor(TRO_BarButton::Accept));
+    WaitUntil([this] { return sandbox.Count("Tresko sideshowRes") == 1; });
+    EXPECT_TRUE(sandbox.Last("Tresko sideshowRes").body["accepted"].AsBool());
+    Step(0.5);
+    EXPECT_TRUE(sandbox.Sent("Tresko exception").isEmpty()) << "the answer came too late";
+    PlayToTheEnd();
+}
 
 } // namespace
 } // namespace ostrel::test

@@ -1,3 +1,4 @@
+#include "core/auth/MVK_IAuthService.h"
 #include "core/model/MVK_IAppModel.h"
 #include "driver/Finder.h"
 #include "e2e/tresko/TreskoPlayer.h"
@@ -97,6 +98,40 @@ TEST_F(TreskoLobby, AnOfferTheWalletCannotCoverBeforeAnyTableLeadsToTheLobbyAndS
     WaitForPanel(TRO_ScreenNames::LobbyScreen);
     EXPECT_EQ(sandbox.Count("Tresko leaveTable"), 0);
     EXPECT_EQ(sandbox.Count("Tresko buyInRes"), 0);
+}
+
+TEST_F(TreskoLobby, AnUnreadableOfferBeforeAnyTableLeadsToTheLobbyAndSendsNothing)
+{
+    Tolerate("Unreadable");
+    OpenLobby();
+    sandbox.Intercept("Tresko buyInReq", {.patch = Json{{"walletBalance", Json::Array()}}, .times = 1});
+    PressTable("pvp-1");
+    // The table's screen sends the join as it opens.
+    WaitUntil([this] { return sandbox.Count("Tresko joinTable") == 1; });
+    WaitUntil([this] {
+        return Panels().contains(TRO_ScreenNames::LobbyScreen) && !Panels().contains(TRO_ScreenNames::GameplayScreen);
+    });
+    EXPECT_EQ(sandbox.Count("Tresko buyInRes"), 0);
+}
+
+TEST_F(TreskoLobby, ATapOnceTheSessionHasRunOutSignsOutAndJoinsNothing)
+{
+    OpenLobby();
+    TableCell("pvp-1");
+    // A table wants two hours of the session left: this one has a few seconds more.
+    const QString token = sandbox.Control("token", sandbox.Player({{"seconds", 2 * 3600 + 5}})).AsText();
+    Get<MVK_IAuthService>().SetAuthToken(token);
+    ASSERT_TRUE(Get<MVK_IAuthService>().IsTokenValid());
+    Step(10);
+    EXPECT_FALSE(Shows(Translated("Confirmation_016")));
+
+    PressTable("pvp-1");
+    WaitFor("Confirmation_016");
+    Step(1);
+    EXPECT_EQ(sandbox.Count("Tresko joinTable"), 0);
+    EXPECT_FALSE(Panels().contains(TRO_ScreenNames::GameplayScreen));
+    Press("Confirmation_014");
+    WaitForPanel("LoginScreen");
 }
 
 } // namespace

@@ -93,7 +93,13 @@ void TRO_GameplayScreenMediator::OnRegister()
     });
     connection.ListenOwn(socketSignals->Exception, this, &TRO_GameplayScreenMediator::OnException);
 
-    On<TRO_BuyInRequestVo>(R::BuyInRequest, &TRO_GameplayScreenMediator::OnBuyInRequest);
+    connection.Listen(R::BuyInRequest, [this](const MVK_SocketVo& envelope) {
+        if (const auto offer = ReadEvent<TRO_BuyInRequestVo>(envelope))
+            OnBuyInRequest(*offer);
+        else if (!view->HasTable() && !gameModel->IsBuyInResponseSent)
+            // With no table and no answer given, the screen would hold nothing to do.
+            OpenScreen(TRO_ScreenNames::LobbyScreen);
+    });
     On<TRO_MatchingTimeoutVo>(R::MatchingTimeout, &TRO_GameplayScreenMediator::OnMatchingTimeout);
     On<TRO_PlayerVo>(R::PlayerJoined, [this](const TRO_PlayerVo& player) { view->AddPlayer(player); });
     // A whole table is read again from its envelope, which also carries a side show's or a round end's keys.
