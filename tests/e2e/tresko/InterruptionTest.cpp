@@ -1,10 +1,13 @@
 #include "core/model/MVK_IAppModel.h"
 #include "driver/DriverError.h"
+#include "driver/Finder.h"
 #include "e2e/tresko/TreskoPlayer.h"
 #include "games/tresko/bets/TRO_GameplayButtonsView.h"
+#include "games/tresko/cards/TRO_CardView.h"
 #include "games/tresko/seats/TRO_PlayerView.h"
 #include "games/tresko/sideshow/TRO_SideshowView.h"
 #include "games/tresko/table/TRO_GameplayScreenView.h"
+#include "platform/scene/Transform.h"
 
 #include <QPointer>
 
@@ -99,14 +102,18 @@ TEST_P(TreskoInterruption, ShowsTheSandboxsTableAgainAndPlaysOn)
         WaitUntil([this] { return sandbox.Count("Tresko rebuyRes") == 1; });
     } else {
         WaitUntil([this] { return Screen().HasTable(); }, 30);
-        // A side show still unanswered is shown again. Once answered the screen is back in play, while the sandbox
-        // holds the side show a moment longer.
+        ExpectTableAsSandbox();
+        // A side show is shown again at the step it stood at: asked, refused or compared.
         const Json table = Table();
-        const bool isAnswered = !table["record"]["sideshowAccepted"].IsNull();
-        if (name != "Sideshow" || table["status"].AsText() != "sideshow" || !isAnswered)
-            ExpectTableAsSandbox();
-        if (name == "Sideshow" && table["status"].AsText() == "sideshow" && !isAnswered) {
-            EXPECT_NE(Screen().Sideshow()->CurrentState(), SideshowState::NONE) << "the side show is shown again";
+        if (table["status"].AsText() == "sideshow") {
+            const Json accepted = table["record"]["sideshowAccepted"];
+            const SideshowState step = accepted.IsNull() ? SideshowState::INITIATE
+                : accepted.AsBool()                      ? SideshowState::ACCEPT
+                                                         : SideshowState::REJECT;
+            EXPECT_EQ(Screen().Sideshow()->CurrentState(), step);
+            QStringList pair({table["sideshow"]["start"].AsText(), table["sideshow"]["receive"].AsText()});
+            pair.sort();
+            EXPECT_EQ(LiftedSeats(), pair);
         }
     }
     WaitUntil([this] { return !OfferedBets().isEmpty(); }, 120);
@@ -177,6 +184,125 @@ TEST_F(TreskoSideshowCut, AnUnansweredSideShowAskedOfThePlayerComesBackWithItsTi
     EXPECT_TRUE(sandbox.Sent("Tresko exception").isEmpty()) << "the answer came too late";
     PlayToTheEnd();
 }
+
+/// The player's answer to a side show asked of him, and the step that the table shows for it.
+struct Answer {
+    const char* name;
+    bool isAccepted;
+    SideshowState step;
+};
+
+const Answer Answers[]{{"Accepted", true, SideshowState::ACCEPT}, {"Rejected", false, SideshowState::REJECT}};
+
+struct TreskoAnsweredSideshowCut : TreskoPlayer, testing::WithParamInterface<Answer> { };
+
+// The player answers the side show that the seat after him asks, and the connection drops while the outcome shows:
+// the new screen shows that outcome for what is left of its time, and then plays on.
+TEST_P(TreskoAnsweredSideshowCut, ComesBackWithItsOutcomeUntilItsDeadline)
+{
+    const Answer& answer = GetParam();
+    sandbox.SetWallet({{"main", 500}, {"win", 0}, {"bonus", 0}});
+    SetUpTables({{"seat", 1},
+                 {"players", 3},
+                 {"rounds", 1},
+                 {"pace", 0.3},
+                 {"turnSeconds", 40},
+                 {"sideshowSeconds", 20},
+                 {"resultSeconds", 12},
+                 {"rejectSeconds", 12},
+                 {"botMoves", Json::Array({"chaal", "chaal"})}});
+    JoinTable("multiplayer-1");
+    WaitUntil([this] { return !OfferedBets().isEmpty(); }, 120);
+    Press("see");
+    WaitUntil([this] { return Screen().TableVo().GetMyPlayer()->seen && !OfferedBets().isEmpty(); });
+    SetUpTables({{"botMoves", Json::Array({"see", "sideshow"})}});
+    ASSERT_TRUE(Act("chaal"));
+    TRO_GameplayButtonsView* bar = Screen().Bar();
+    WaitUntil([&] { return bar->CurrentButtons().contains(TRO_BarButton::Accept); }, 60);
+    // The bots take their time once the side show is over, so that the screen may be seen to catch up.
+    SetUpTables({{"pace", 3}});
+    Step(0.5);
+    Press(bar->ButtonFor(answer.isAccepted ? TRO_BarButton::Accept : TRO_BarButton::Reject));
+    WaitUntil([&] { return Screen().Sideshow()->CurrentState() == answer.step; });
+    Step(1);
+
+    const QPointer<TRO_GameplayScreenView> before = &Screen();
+    sandbox.Drop("Tresko");
+    WaitUntil([&] { return before.isNull(); }, 60);
+    WaitForPanel(TRO_ScreenNames::GameplayScreen, 60);
+    WaitUntil([this] { return Screen().HasTable(); }, 30);
+    Step(0.5);
+
+    const Json table = Table();
+    const Json& record = table["record"];
+    ASSERT_EQ(table["status"].AsText(), "sideshow");
+    ASSERT_EQ(record["sideshowAccepted"].AsBool(), answer.isAccepted);
+    const QString asker = record["startPlayerId"].AsText();
+    ASSERT_EQ(record["receivePlayerId"].AsText(), "PL1");
+    const TRO_SideshowView& sideshow = *Screen().Sideshow();
+    EXPECT_EQ(sideshow.CurrentState(), answer.step);
+    EXPECT_TRUE(sideshow.sideshowBar->isVisible());
+    EXPECT_EQ(sideshow.sideshowBar->State(), static_cast<int>(answer.step));
+    QStringList pair({asker, "PL1"});
+    pair.sort();
+    EXPECT_EQ(LiftedSeats(), pair);
+    for (const TRO_BarButton button : {TRO_BarButton::Accept, TRO_BarButton::Reject})
+        EXPECT_FALSE(Screen().Bar()->CurrentButtons().contains(button)) << "an answer is asked again";
+    EXPECT_FALSE(Screen().GetPlayerView("PL1")->turnTimerFillerImage->isVisible()) << "the answer's ring";
+    EXPECT_TRUE(sideshow.sideshowBar->timerText->PlainText().isEmpty()) << "the answer's time";
+    // The tag leaves the names of the hands on show and the common card in sight.
+    Step(1);
+    const QRectF tag = Transform::WorldBounds(&Find("sideshowTag"));
+    EXPECT_FALSE(tag.intersects(Transform::WorldBounds(&Find("commonCard"))));
+    for (const Ref<TRO_PlayerView>& seat : Screen().PlayerViews())
+        for (const QRectF& hand : seat->HandBounds())
+            EXPECT_FALSE(tag.intersects(hand)) << seat->GetPlayerId().toStdString() << "'s hand";
+    Screenshot(TRO_ScreenNames::GameplayScreen + "-sideshow" + answer.name + "Reconnected");
+    if (answer.isAccepted) {
+        // The two see each other's hand, and the better one is framed.
+        QStringList shown;
+        for (int slot = 0; slot < 3; ++slot) {
+            const TRO_CardView& card = *Screen().GetPlayerView(asker)->cardViews.value(slot);
+            if (card.isVisible() && card.IsCardVisible())
+                shown.append(card.Card());
+        }
+        shown.sort();
+        QStringList cards;
+        for (const Json& card : record["cards"].Items())
+            cards.append(card.AsText());
+        cards.sort();
+        EXPECT_EQ(shown, cards) << "the asker's cards";
+        const QString winner = record["winner"].AsText();
+        for (const QString& id : pair)
+            EXPECT_EQ(Screen().GetPlayerView(id)->Frame() == static_cast<int>(TRO_SeatFrame::Winner), id == winner)
+                << id.toStdString() << "'s frame";
+    }
+    ExpectTableAsSandbox();
+
+    // The outcome stays up to the sandbox's deadline, not a fresh twelve seconds, and then everything goes back.
+    const double left = Get<MVK_IAppModel>().ServerTime.GetTimeSpan(record["timeout"].AsText());
+    ASSERT_GT(left, 2);
+    ASSERT_LT(left, 11);
+    Step(left - 1);
+    EXPECT_EQ(LiftedSeats(), pair) << "put back before the deadline";
+    Step(1.5);
+    EXPECT_TRUE(LiftedSeats().isEmpty());
+    EXPECT_FALSE(sideshow.sideshowBar->isVisible());
+    for (const QString& id : pair)
+        EXPECT_NE(Screen().GetPlayerView(id)->Frame(), static_cast<int>(TRO_SeatFrame::Winner)) << id.toStdString();
+
+    const auto isPlaying = [this] {
+        const Json now = Table();
+        return now["status"].AsText() == "playing" && Screen().TableVo().currentTurn == now["turn"].AsText();
+    };
+    WaitUntil(isPlaying, 30);
+    ExpectTableAsSandbox();
+    ExpectSeatsAsSandbox();
+    PlayToTheEnd();
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, TreskoAnsweredSideshowCut, testing::ValuesIn(Answers),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace ostrel::test

@@ -92,17 +92,6 @@ TEST_F(TreskoMultiplayer, SeatsEveryoneByNumberFromTheOwnSeatAndShowsASideShowBe
     EXPECT_EQ(sandbox.Count("Tresko leaveTable"), 1);
 }
 
-/// The seats that a side show lifts over the table, by their players.
-QStringList LiftedSeats(TRO_GameplayScreenView& screen)
-{
-    QStringList ids;
-    for (const Ref<TRO_PlayerView>& seat : screen.PlayerViews())
-        if (seat->parentItem() == screen.Sideshow()->sideshowSeatContainer.Get())
-            ids.append(seat->GetPlayerId());
-    ids.sort();
-    return ids;
-}
-
 TEST_F(TreskoMultiplayer, AnAllInBelowTheOthersStakesShowsItsSidePotAndIsPaidOnlyItsLayer)
 {
     sandbox.SetWallet({{"main", 500}, {"win", 0}});
@@ -191,14 +180,14 @@ TEST_F(TreskoMultiplayer, APackedPlayerWatchesASideShowRefusedAndOneAcceptedBetw
     WaitUntil([this] { return Screen().Sideshow()->CurrentState() == SideshowState::INITIATE; }, 120);
     QStringList pair = sideshowOnTable();
     pair.sort();
-    EXPECT_EQ(LiftedSeats(Screen()), pair);
+    EXPECT_EQ(LiftedSeats(), pair);
     EXPECT_FALSE(Screen().Bar()->CurrentButtons().contains(TRO_BarButton::Accept)) << "asked of a watcher";
     EXPECT_FALSE(chat->IsOpen());
     EXPECT_FALSE(chat->messagePopupButton->isVisible());
     EXPECT_FALSE(chat->emojiPopupButton->isVisible());
 
     WaitUntil([this] { return Screen().Sideshow()->CurrentState() == SideshowState::REJECT; }, 30);
-    EXPECT_EQ(LiftedSeats(Screen()), pair);
+    EXPECT_EQ(LiftedSeats(), pair);
     Screenshot(TRO_ScreenNames::GameplayScreen + "-sideshowRefused");
 
     // Accepted, the watcher learns only who won: the winner's seat is marked, and the loser packs after it.
@@ -210,7 +199,7 @@ TEST_F(TreskoMultiplayer, APackedPlayerWatchesASideShowRefusedAndOneAcceptedBetw
     const QString winner = record["winner"].AsText();
     const QString loser = pair[0] == winner ? pair[1] : pair[0];
     pair.sort();
-    EXPECT_EQ(LiftedSeats(Screen()), pair);
+    EXPECT_EQ(LiftedSeats(), pair);
     Step(0.6);
     EXPECT_FALSE(Transform::WorldBounds(&Find("sideshowTag")).intersects(Transform::WorldBounds(&Find("pot"))))
         << "the side show's tag covers the pot";
@@ -221,7 +210,7 @@ TEST_F(TreskoMultiplayer, APackedPlayerWatchesASideShowRefusedAndOneAcceptedBetw
     // The loser packs as the outcome's time runs out, and both seats go back to the table.
     WaitUntil([&] { return Screen().GetPlayerView(loser)->State() == "Packed"; }, 30);
     Step(0.5);
-    EXPECT_TRUE(LiftedSeats(Screen()).isEmpty());
+    EXPECT_TRUE(LiftedSeats().isEmpty());
     EXPECT_TRUE(chat->messagePopupButton->isVisible() && chat->messagePopupButton->IsInteractable());
     EXPECT_TRUE(chat->emojiPopupButton->isVisible() && chat->emojiPopupButton->IsInteractable());
     const Json table = Table();

@@ -8,6 +8,7 @@
 #include "games/tresko/buyin/TRO_BuyInPopupView.h"
 #include "games/tresko/lobby/TRO_TableCellView.h"
 #include "games/tresko/seats/TRO_PlayerView.h"
+#include "games/tresko/sideshow/TRO_SideshowView.h"
 #include "games/tresko/table/TRO_GameplayScreenView.h"
 #include "games/tresko/winner/TRO_WinnerView.h"
 #include "platform/scene/Transform.h"
@@ -178,7 +179,9 @@ void TreskoPlayer::ExpectTableAsSandbox()
     const Json table = Table();
     const TRO_JoinTableResponseVo& shown = Screen().TableVo();
     EXPECT_EQ(ToDouble(shown.potAmount), ToDouble(table["pot"].AsText())) << "pot";
-    EXPECT_EQ(shown.gameStatus, table["status"].AsText()) << "status";
+    // An answered side show is over for the screen, which plays on once its outcome's time has run.
+    const bool isAnswered = table["status"].AsText() == "sideshow" && !table["record"]["sideshowAccepted"].IsNull();
+    EXPECT_EQ(shown.gameStatus, isAnswered ? QString("playing") : table["status"].AsText()) << "status";
     if (table["status"].AsText() == "playing") {
         EXPECT_EQ(shown.currentTurn, table["turn"].AsText()) << "turn";
     }
@@ -205,6 +208,16 @@ void TreskoPlayer::ExpectTableAsSandbox()
             offered.append(BetNames.value(button));
         EXPECT_EQ(offered, bets) << "the bar";
     }
+}
+
+QStringList TreskoPlayer::LiftedSeats()
+{
+    QStringList ids;
+    for (const Ref<TRO_PlayerView>& seat : Screen().PlayerViews())
+        if (seat->parentItem() == Screen().Sideshow()->sideshowSeatContainer.Get())
+            ids.append(seat->GetPlayerId());
+    ids.sort();
+    return ids;
 }
 
 void TreskoPlayer::ExpectSeatsAsSandbox()

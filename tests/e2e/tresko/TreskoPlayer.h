@@ -45,6 +45,8 @@ protected:
     /// the common card on the table, and at a round's end each shown hand's weak card grey and only the winners' best
     /// three bordered. The sandbox does not say what an accepted side show turned up: use it at tables without one.
     void ExpectCardsAsSandbox();
+    /// The seats that a side show lifts over the table, by their players, sorted.
+    QStringList LiftedSeats();
     /// Once it has popped up, the winner's banner lies whole on the screen and leaves every seated player's picture
     /// and name in sight.
     void ExpectBannerClearOfSeats();

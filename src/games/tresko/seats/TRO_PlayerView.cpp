@@ -148,7 +148,24 @@ QList<QRectF> TRO_PlayerView::CardBounds() const
         for (TRO_CardView* card : cardViews)
             if (card->isVisible())
                 bounds.append(Transform::WorldBounds(card));
-    return bounds;
+    return bounds + HandBounds();
+}
+
+QList<QRectF> TRO_PlayerView::HandBounds() const
+{
+    if (!winnerInfoText->isVisible() || winnerInfoText->PlainText().isEmpty())
+        return {};
+    QRectF bounds = Transform::WorldBounds(winnerInfoText);
+    const double scale = bounds.width() / std::max(1.0, winnerInfoText->width());
+    const double width = std::min(bounds.width(), winnerInfoText->PreferredWidth() * scale);
+    const Qt::Alignment align = winnerInfoText->Align();
+    if (align & Qt::AlignRight)
+        bounds.setLeft(bounds.right() - width);
+    else if (align & Qt::AlignHCenter)
+        bounds = QRectF(bounds.center().x() - width / 2, bounds.top(), width, bounds.height());
+    else
+        bounds.setWidth(width);
+    return {bounds};
 }
 
 void TRO_PlayerView::SetDealer(const QString& dealerId)

@@ -84,8 +84,10 @@ public:
     void BuildWinnerAhead(QObject* owner);
     /// The picture, the name plate and the state pill, which what is drawn over the table should leave in sight.
     QList<QRectF> FaceBounds() const;
-    /// Where the cards on show lie.
+    /// Where the cards on show lie, with the name of their hand once it shows.
     QList<QRectF> CardBounds() const;
+    /// Where the name of the hand on show stands, if it shows: its text, not the whole label, which spans the seat.
+    QList<QRectF> HandBounds() const;
     void SetDealer(const QString& dealerId);
     void SetTurn(const QString& currentTurn, double turnTimeout, bool isMyTurn);
     void SetPack();

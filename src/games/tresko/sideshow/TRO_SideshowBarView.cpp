@@ -53,6 +53,11 @@ void TRO_SideshowBarView::Show(QPointF start, QPointF receive, SideshowState new
     } else {
         sideshowImage->setWidth(bar.width);
     }
+    PlaceTag(start, receive, keepClear);
+}
+
+void TRO_SideshowBarView::PlaceTag(QPointF start, QPointF receive, const Clearance& keepClear)
+{
     Transform::SetWorldPosition(sideshowTextRect, TagPosition(start, receive, keepClear));
 }
 
@@ -97,6 +102,20 @@ QPointF TRO_SideshowBarView::TagPosition(QPointF start, QPointF receive, const C
                 }
             }
     }
+    if (least <= 0)
+        return best;
+    // Beside the bar everything is taken: the free place nearest its middle, if one is near enough to read as the
+    // bar's.
+    double nearest = 2 * MostTagOffset;
+    for (double x = screen.left() + size.width() / 2; x <= screen.right() - size.width() / 2; x += TagStep)
+        for (double y = screen.top() + size.height() / 2; y <= screen.bottom() - size.height() / 2; y += TagStep) {
+            const QPointF centre(x, y);
+            const double distance = std::hypot(x - middle.x(), y - middle.y());
+            if (distance < nearest && covered(centre) <= 0) {
+                nearest = distance;
+                best = centre;
+            }
+        }
     return best;
 }
 

@@ -34,6 +34,8 @@ public:
     /// the middle, or beside it, off the bar, where it covers none of `keepClear`; where every place covers some, it
     /// gives up the others' before the pair's.
     void Show(QPointF start, QPointF receive, SideshowState newState, bool grows, const Clearance& keepClear = {});
+    /// The tag placed again, once what it should leave in sight has changed.
+    void PlaceTag(QPointF start, QPointF receive, const Clearance& keepClear);
     /// Empty for no time left.
     void SetTimer(double secondsLeft);
     void Reset();

@@ -77,20 +77,27 @@ void TRO_SideshowView::SetSideshow(const QString& startPlayerId, const QString& 
         lifted.append({seat, seat->parentItem()});
         Transform::SetParent(seat, sideshowSeatContainer, Transform::Keep::World);
     }
+    sideshowBar->Show(Transform::WorldPosition(asker), Transform::WorldPosition(asked), state,
+                      state == SideshowState::INITIATE && sideshowStartTimeout > 1, ClearanceFor(*asker, *asked));
+    if (!tableVo->IsMe(startPlayerId) && !tableVo->IsMe(receive))
+        RemoveChat.Dispatch(true);
+}
+
+TRO_SideshowBarView::Clearance TRO_SideshowView::ClearanceFor(const TRO_PlayerView& asker,
+                                                              const TRO_PlayerView& asked) const
+{
     // The tag leaves every seated player's picture, name and cards in sight, the two of the side show's first.
-    TRO_SideshowBarView::Clearance clearance{asker->FaceBounds() + asked->FaceBounds(), {}};
+    TRO_SideshowBarView::Clearance clearance{asker.FaceBounds() + asked.FaceBounds(), {}};
     for (const Ref<TRO_PlayerView>& seat : std::as_const(players))
-        if (seat->PlayerVo() && seat.Get() != asker && seat.Get() != asked)
+        if (seat->PlayerVo() && seat.Get() != &asker && seat.Get() != &asked)
             clearance.others += seat->FaceBounds();
     for (const Ref<TRO_PlayerView>& seat : std::as_const(players))
         if (seat->PlayerVo())
             clearance.others += seat->CardBounds();
-    if (potPlate)
-        clearance.others += Transform::WorldBounds(potPlate);
-    sideshowBar->Show(Transform::WorldPosition(asker), Transform::WorldPosition(asked), state,
-                      state == SideshowState::INITIATE && sideshowStartTimeout > 1, clearance);
-    if (!tableVo->IsMe(startPlayerId) && !tableVo->IsMe(receive))
-        RemoveChat.Dispatch(true);
+    for (const QQuickItem* plate : {potPlate.Get(), commonPlate.Get()})
+        if (plate)
+            clearance.others += Transform::WorldBounds(plate);
+    return clearance;
 }
 
 void TRO_SideshowView::PlayOutcomeSound(const QString& key, double seconds)
@@ -128,6 +135,12 @@ void TRO_SideshowView::OnSideshowAccepted(const TRO_SideshowResultResponseVo& re
         if (TRO_PlayerView* seat = SeatOf(loser))
             seat->SetWinnerInfo(std::nullopt, false, true);
     }
+    // The hands' names have come up beside the two, and the tag moves off them.
+    TRO_PlayerView* asker = SeatOf(result.startPlayerId);
+    TRO_PlayerView* asked = SeatOf(result.receivePlayerId);
+    if (asker && asked)
+        sideshowBar->PlaceTag(Transform::WorldPosition(asker), Transform::WorldPosition(asked),
+                              ClearanceFor(*asker, *asked));
     reset = Schedule(seconds, [this] { ResetSideshow(); });
     if (tableVo->IsMe(result.receivePlayerId))
         gameplayButtonsView->HideButtons();

@@ -18,6 +18,8 @@ class TRO_SideshowView : public MVK_EventView {
     SCENE_REF(ostrel::tresko::TRO_GameplayButtonsView, gameplayButtonsView)
     /// The pot's amount, which the tag leaves in sight too.
     SCENE_OPTIONAL(QQuickItem, potPlate)
+    /// The common card and its caption, likewise.
+    SCENE_OPTIONAL(QQuickItem, commonPlate)
     /// The table's seats, in the table screen's order: the own seat first.
     SCENE_LIST(ostrel::tresko::TRO_PlayerView, players)
 
@@ -53,6 +55,7 @@ protected:
 private:
     TRO_PlayerView* SeatOf(const QString& playerId) const;
     void SetSideshow(const QString& startPlayerId, const QString& receivePlayerId, SideshowState state);
+    TRO_SideshowBarView::Clearance ClearanceFor(const TRO_PlayerView& asker, const TRO_PlayerView& asked) const;
     double SecondsTo(const QString& deadline) const;
     void PlayOutcomeSound(const QString& key, double seconds);
 

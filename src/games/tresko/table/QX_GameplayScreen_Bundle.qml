@@ -103,6 +103,8 @@ TRO_GameplayScreenView {
         }
 
         Column {
+            id: commonPlate
+
             x: screen.centre.x - width / 2
             y: screen.centre.y + 150
             spacing: Theme.gapSmall
@@ -176,6 +178,7 @@ TRO_GameplayScreenView {
 
         gameplayButtonsView: bar
         potPlate: potPlate
+        commonPlate: commonPlate
         players: screen.multiplayer ? [own6, seat61, seat62, seat63, seat64, seat65] : [own2, seat21]
     }
 
