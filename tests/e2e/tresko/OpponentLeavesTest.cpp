@@ -73,5 +73,26 @@ TEST_F(TreskoOpponentLeaves, TheLastOpponentLeavingEndsTheTurnAndTheGameAndTheBa
     EXPECT_GT(wallet["main"].AsText().toDouble() + wallet["win"].AsText().toDouble(), 500) << "the pot came back";
 }
 
+// The game ends as the last opponent leaves, but its end names a winner with no seat: the table stays as it was, and
+// a notice that the game is over leads to the lobby, where the quit could send nothing with the player alone.
+TEST_F(TreskoOpponentLeaves, AnEndWhoseWinnerHasNoSeatStillLeadsToTheLobby)
+{
+    sandbox.SetWallet({{"main", 500}, {"win", 0}});
+    SetUpTables({{"seat", 1}, {"rounds", 3}, {"pace", 0.3}});
+    JoinTable("pvp-1");
+    WaitUntil([this] { return !OfferedBets().isEmpty(); }, 120);
+    sandbox.Intercept("Tresko gameEnd", {.patch = Json{{"winner", "PL9"}}, .times = 1});
+    sandbox.Control("treskoLeave", sandbox.Player({{"seat", "PL2"}}));
+    WaitUntil([this] { return sandbox.Sent("Tresko gameEnd").size() == 1; }, 60);
+    WaitForPanel(TRO_PopupNames::ConfirmationPopup, 10);
+    EXPECT_TRUE(Shows("TRO_Gameplay_506"));
+    EXPECT_FALSE(IsShown("TRO_WinnerView"));
+    EXPECT_EQ(Screen().GetPlayerView("PL1")->GetPlayerId(), "PL1") << "the table is still shown";
+    Screenshot(TRO_ScreenNames::GameplayScreen + "-endWithoutWinner");
+    Press(TRO_PopupNames::ConfirmationPopup + "/yesButton");
+    WaitForPanel(TRO_ScreenNames::LobbyScreen);
+    EXPECT_EQ(sandbox.Count("Tresko leaveTable"), 0);
+}
+
 } // namespace
 } // namespace ostrel::test

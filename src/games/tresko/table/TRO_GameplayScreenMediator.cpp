@@ -35,7 +35,8 @@ games::SeatedLeaveNames TRO_GameplayScreenMediator::LeaveNames() const
 {
     return {.lobbyScreen = TRO_ScreenNames::LobbyScreen,
             .confirmationPopup = TRO_PopupNames::ConfirmationPopup,
-            .inactivityMessage = "Confirmation_060"};
+            .inactivityMessage = "Confirmation_060",
+            .gameOverMessage = "TRO_Gameplay_506"};
 }
 
 bool TRO_GameplayScreenMediator::HasTable(const QString& event) const
@@ -186,7 +187,9 @@ void TRO_GameplayScreenMediator::OnRegister()
             return;
         panelSignals->ClearLayer.Dispatch(MVK_PanelConstants::PopupLayer);
         panelSignals->ClearLayer.Dispatch(MVK_PanelConstants::DialogLayer);
-        view->EndGame(record);
+        // Without the winner's banner and its home button the finished table would hold the player.
+        if (!view->EndGame(record))
+            OpenGameOverPopup();
         ResetChatPopup(false);
     });
     On<TRO_BuyInRequestVo>(R::RebuyRequest, &TRO_GameplayScreenMediator::OnRebuyRequest);

@@ -593,16 +593,17 @@ void TRO_GameplayScreenView::EndRound(const TRO_RoundEndedResponseVo& record)
     ApplyRoundEnded(tableVo, record);
 }
 
-void TRO_GameplayScreenView::EndGame(const TRO_GameEndedResponseVo& record)
+bool TRO_GameplayScreenView::EndGame(const TRO_GameEndedResponseVo& record)
 {
     tableVo.gameStatus = TRO_GameStatus::GameEnd;
     GameOver();
     TRO_PlayerView* seat = GetPlayerView(record.winner);
     if (!seat || seat->GetPlayerId() != record.winner) {
         MVK_Debug::LogWarningFormat("<TRO_GameplayScreenView/EndGame> No seat for the winner '{0}'", record.winner);
-        return;
+        return false;
     }
     seat->EndGame(record.amount);
+    return true;
 }
 
 bool TRO_GameplayScreenView::Rebuy(const TRO_BuyInRequestVo& offer)

@@ -93,7 +93,8 @@ public:
     void PlayEmojiAnimation(const QString& playerId, int spriteIndex);
     void SetSideshow(const MVK_SocketVo& envelope);
     void EndRound(const TRO_RoundEndedResponseVo& record);
-    void EndGame(const TRO_GameEndedResponseVo& record);
+    /// False when the winner has no seat to show his banner on.
+    bool EndGame(const TRO_GameEndedResponseVo& record);
     /// True for the own player's offer; another player's only counts down the wait after a round.
     bool Rebuy(const TRO_BuyInRequestVo& offer);
     void SetRebuy(const TRO_RebuyResponseVo& record);
