@@ -194,7 +194,28 @@ struct Answer {
 
 const Answer Answers[]{{"Accepted", true, SideshowState::ACCEPT}, {"Rejected", false, SideshowState::REJECT}};
 
-struct TreskoAnsweredSideshowCut : TreskoPlayer, testing::WithParamInterface<Answer> { };
+struct TreskoAnsweredSideshowCut : TreskoPlayer, testing::WithParamInterface<Answer> {
+    /// The own hand lies as its best three and the weak card, which is grey.
+    void ExpectOwnWeakCardGrey(const char* when)
+    {
+        SCOPED_TRACE(when);
+        const Json table = Table();
+        QStringList best;
+        for (const Json& player : table["record"]["players"].Items())
+            if (player["playerId"].AsText() == "PL1")
+                for (const Json& card : player["playerCardsInfo"]["cards"].Items())
+                    best.append(card.AsText());
+        ASSERT_EQ(best.size(), 3);
+        int weak = 0;
+        for (const Ref<TRO_CardView>& card : Screen().GetPlayerView("PL1")->cardViews) {
+            if (!card->isVisible() || card->Card().isEmpty())
+                continue;
+            EXPECT_EQ(card->IsBright(), best.contains(card->Card())) << card->Card().toStdString();
+            weak += best.contains(card->Card()) ? 0 : 1;
+        }
+        EXPECT_EQ(weak, 1);
+    }
+};
 
 // The player answers the side show that the seat after him asks, and the connection drops while the outcome shows:
 // the new screen shows that outcome for what is left of its time, and then plays on.
@@ -225,6 +246,7 @@ TEST_P(TreskoAnsweredSideshowCut, ComesBackWithItsOutcomeUntilItsDeadline)
     Press(bar->ButtonFor(answer.isAccepted ? TRO_BarButton::Accept : TRO_BarButton::Reject));
     WaitUntil([&] { return Screen().Sideshow()->CurrentState() == answer.step; });
     Step(1);
+    ExpectOwnWeakCardGrey("before the cut");
 
     const QPointer<TRO_GameplayScreenView> before = &Screen();
     sandbox.Drop("Tresko");
@@ -258,6 +280,7 @@ TEST_P(TreskoAnsweredSideshowCut, ComesBackWithItsOutcomeUntilItsDeadline)
         for (const QRectF& hand : seat->HandBounds())
             EXPECT_FALSE(tag.intersects(hand)) << seat->GetPlayerId().toStdString() << "'s hand";
     Screenshot(TRO_ScreenNames::GameplayScreen + "-sideshow" + answer.name + "Reconnected");
+    ExpectOwnWeakCardGrey("after the cut");
     if (answer.isAccepted) {
         // The two see each other's hand, and the better one is framed.
         QStringList shown;

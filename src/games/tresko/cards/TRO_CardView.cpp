@@ -61,7 +61,8 @@ void TRO_CardView::RefreshCardView()
     games::CardView::RefreshCardView();
     face->SetPipPicture(faceSprite);
     face->SetBackPicture(cardAssets->cardBackSprite);
-    SetColor(IsCardVisible() && !isPacked);
+    // A weak card turned up after it was laid out, as on a reconnection, stays grey.
+    SetColor(IsCardVisible() && !isPacked && !isWeak);
 }
 
 void TRO_CardView::SetWinner(const QString& winnerCard, bool forcefully)
@@ -83,6 +84,7 @@ Tween TRO_CardView::WeakCardSequence(double moveTime, bool shouldMove)
     Tween sequence = Tween::Sequence(this);
     if (shouldMove)
         sequence.Join(Tween::MoveAnchoredY(this, this, GetWeakCardYPosition(), moveTime));
+    isWeak = true;
     sequence.Join(Tween::Scale(this, this, WeakScale, moveTime)).OnUpdate([this] { SetColor(false); });
     weakCardSequence = sequence;
     return sequence;
@@ -122,6 +124,7 @@ void TRO_CardView::ResetCard(QQuickItem* parent)
 void TRO_CardView::HideCard()
 {
     isPacked = false;
+    isWeak = false;
     games::CardView::SetVisibility(false, 0);
     SetColor(true);
     isWinner = false;

@@ -60,6 +60,8 @@ private:
     /// The pip of the last suit read; a text of an unknown suit keeps it.
     QUrl faceSprite;
     bool isPacked = false;
+    /// Left out of the best three once the common card is open.
+    bool isWeak = false;
     bool isWinner = false;
     bool isBright = true;
     Tween weakCardSequence;
