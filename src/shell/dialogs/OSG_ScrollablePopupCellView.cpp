@@ -4,9 +4,10 @@ namespace ostrel::shell {
 
 void OSG_ScrollablePopupCellView::Initialize(const QString& text, double fontSize, Qt::Alignment textAlignment)
 {
-    cellText->SetText(text);
+    // The text last: each of these lays a text out again.
     cellText->SetFontSize(fontSize);
     cellText->SetAlign(textAlignment);
+    cellText->SetText(text);
 }
 
 } // namespace ostrel::shell

@@ -12,6 +12,16 @@ void OSG_ScrollablePopupView::OnStart()
     if (!request)
         return;
 
+    // The layouts around the paragraphs give them their width only as they are polished: done now, outermost first,
+    // each paragraph is laid out once, at the width it is shown at.
+    QList<QQuickItem*> layouts;
+    for (QQuickItem* item = paragraphsRect; item && item != this; item = item->parentItem()) {
+        if (item->inherits("QQuickLayout"))
+            layouts.prepend(item);
+    }
+    for (QQuickItem* layout : std::as_const(layouts))
+        layout->ensurePolished();
+
     for (const QString& message : request->Messages) {
         auto* cell = Stage::Get().Instantiate<OSG_ScrollablePopupCellView>(paragraphTemplate.Get(), paragraphsRect);
         cell->Initialize(message, request->FontSize, request->TextAlignment);

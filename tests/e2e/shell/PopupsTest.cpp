@@ -2,9 +2,11 @@
 #include "core/panels/MVK_RecordPanelVo.h"
 #include "core/requests/MVK_PanelSignals.h"
 #include "driver/EndToEnd.h"
+#include "platform/scene/Stage.h"
 #include "shell/dialogs/OSG_ScrollablePopupView.h"
 #include "support/FakeDevice.h"
 
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QQuickItem>
 #include <QTimer>
@@ -160,13 +162,19 @@ TEST_F(Popups, ALongTextAsksForConsentAndAButtonMayLeaveItOpen)
     request.NoButtonText = "Common_021";
     request.OnNoButtonClicked = [&] { answers += "no"; };
     request.ShouldClosePopupWhenNoButtonClicked = false;
-    Open(request);
+    Get<MVK_PanelSignals>().OpenPanel.Dispatch(std::make_shared<MVK_ScrollablePopupVo>(request));
+    // Started, and not yet drawn.
+    QCoreApplication::processEvents();
 
-    // Each paragraph is as high as its text, which is shown as it came.
-    const QList<double> heights = Find<shell::OSG_ScrollablePopupView>("ScrollablePopup").CellSizes();
+    // Each paragraph is as high as its text at the popup's width from the start, which is shown as it came.
+    auto* popup = Stage::Get().Window().contentItem()->findChild<shell::OSG_ScrollablePopupView*>();
+    ASSERT_TRUE(popup);
+    const QList<double> heights = popup->CellSizes();
     ASSERT_EQ(heights.size(), 12);
     EXPECT_GT(heights[0], 0);
     EXPECT_GT(heights[1], 1.5 * heights[0]) << "a paragraph of several lines";
+    WaitForPanel("ScrollablePopup");
+    EXPECT_EQ(popup->CellSizes(), heights);
     EXPECT_TRUE(Shows("Read all of it."));
 
     EXPECT_FALSE(IsEnabled("yesButton"));
