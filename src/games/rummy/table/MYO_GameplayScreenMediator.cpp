@@ -60,6 +60,11 @@ void MYO_GameplayScreenMediator::OnRegister()
     view->ResetView();
     tableModel->AssignGamePlayInput(view->GamePlayInputView());
     tableModel->ResetSeats();
+    // A spare built in the frame of a server's message, or in the two after it, would add to the work it leaves.
+    view->PutOffSparesOn(traffic->MessageReceived);
+    tableModel->TakeSpareCard = [table = Weak<MYO_GameplayScreenView>(view.Get())](QQuickItem* parent) {
+        return table ? table->TakeSpareCard(parent) : nullptr;
+    };
     view->SetActiveLoadingView(true, gameModel->GetTableDetails());
     appModel->IsPlaying = true;
     Listen(gameSignals->OnMatchingTable, &MYO_GameplayScreenMediator::OnMatchingTable);
@@ -162,6 +167,7 @@ void MYO_GameplayScreenMediator::OnRemove()
     dealCardsSequence.Kill();
     tableCardsSequence.Kill();
     shuffleSeatsSequence.Kill();
+    tableModel->TakeSpareCard = nullptr;
     MVK_EventMediator::OnRemove();
 }
 
@@ -596,8 +602,10 @@ void MYO_GameplayScreenMediator::LayOutGroups()
     own->RebuildCardContainerLayout();
     own->EnableCardsInput();
     gameSignals->CalcuateGroupValidation.Dispatch(false);
-    // The deal is over: from now on a turn's few are kept.
-    view->PrepareSpares(MYO_GameplayScreenView::TurnSpareCards, MYO_GameplayScreenView::TurnSpareGroups);
+    // The deal is over: from now on a turn's few are kept, and the result's rows, built in the turns' quiet frames.
+    const int players = gameModel->CurrentTable ? int(gameModel->CurrentTable->players.size()) : 0;
+    view->PrepareSpares(MYO_GameplayScreenView::TurnSpareCards, MYO_GameplayScreenView::TurnSpareGroups,
+                        players * MYO_GameplayScreenView::ResultSpareCards);
 }
 
 MYO_CardView* MYO_GameplayScreenMediator::InstantiateCardView(const MYO_CardVo& card)
@@ -1118,6 +1126,8 @@ void MYO_GameplayScreenMediator::ShowResultScreen()
         OpenPanel(std::move(popup));
     }
     resultWaitingTime = std::max(SecondsTo(result->timeout), 0.0);
+    // The rows take the result's spares; none is built again before the next deal.
+    view->PrepareSpares(MYO_GameplayScreenView::TurnSpareCards, MYO_GameplayScreenView::TurnSpareGroups);
     gameSignals->RefreshResultView.Dispatch();
 }
 

@@ -11,6 +11,7 @@
 #include "games/rummy/seats/MYO_TableModel.h"
 #include "games/rummy/table/MYO_GameplayScreenView.h"
 #include "games/rummy/table/MYO_TableMoves.h"
+#include "platform/net/NetworkTraffic.h"
 
 namespace ostrel::rummy {
 
@@ -102,6 +103,7 @@ private:
     Inject<MYO_IGameModel> gameModel{this};
     Inject<MYO_ITableModel> tableModel{this};
     Inject<MYO_ChatTable> chatTable{this};
+    Inject<NetworkTraffic> traffic{this};
     games::GameConnection connection{this, MVK_GameIDs::RUMMY};
     std::unique_ptr<games::TableEventGate> gate;
     MYO_ResendBudget resends;
