@@ -275,6 +275,25 @@ TEST_F(RummyTable, ARefusedDrawOrThrowIsTakenBackAndTheTurnGoesOn)
     WaitUntil([&] { return turn(MYO_TurnStatus::DRAW); }, 60);
     Step(0.5);
 
+    // Moves of a player the table does not hold change nothing.
+    const QString tableId = model.CurrentTable->tableId;
+    const qsizetype open = model.GetOpenDeckCards().size();
+    sandbox.Push("Rummy", "playerTurnRes",
+                 {{"tableId", tableId}, {"playerId", "PL9"}, {"gameStatus", "drawCard"}, {"timeout", ""}});
+    sandbox.Push("Rummy", "discardRes", {{"tableId", tableId}, {"playerId", "PL9"}, {"card", "1,H,5"}});
+    Step(0.5);
+    EXPECT_TRUE(turn(MYO_TurnStatus::DRAW));
+    EXPECT_EQ(model.GetOpenDeckCards().size(), open);
+
+    // A busy server's last answer refuses the draw as a refusal does.
+    sandbox.Intercept("Rummy drawReq",
+                      {.status = 400, .message = "Still processing your previous request", .times = 3});
+    Press(Screen().CloseDeckCardCell()->mButton.Get());
+    WaitUntil([this] { return sandbox.Count("Rummy drawReq") == 3; });
+    WaitUntil([&] { return turn(MYO_TurnStatus::DRAW); });
+    Step(0.5);
+    EXPECT_EQ(HandOnScreen(), HandOfSandbox());
+
     sandbox.Intercept("Rummy drawReq", {.status = 400, .message = "Not your turn", .times = 1});
     Press(Screen().CloseDeckCardCell()->mButton.Get());
     WaitUntil([&] { return turn(MYO_TurnStatus::DRAW); });
@@ -301,6 +320,19 @@ TEST_F(RummyTable, ARefusedDrawOrThrowIsTakenBackAndTheTurnGoesOn)
     Step(0.5);
     EXPECT_EQ(HandOnScreen(), HandOfSandbox());
     EXPECT_EQ(Table()["open"].Items().last().AsText(), thrown);
+
+    // A refused drop leaves the player in the round with his hand, and his turn goes on.
+    WaitUntil([&] { return turn(MYO_TurnStatus::DRAW); }, 30);
+    Step(0.5);
+    sandbox.Intercept("Rummy dropReq", {.status = 400, .message = "Not your turn", .times = 1});
+    Press(Screen().GamePlayInputView()->dropButtonRef.Get());
+    WaitForPanel(MYO_PopupNames::CONFIRMATION_POPUP);
+    Press("Common_014");
+    WaitUntil([&] { return turn(MYO_TurnStatus::DRAW); });
+    Step(0.5);
+    EXPECT_EQ(model.CurrentTable->myPlayer->status, MYO_GameplayConstants::MYO_PlayerState::ACTIVE);
+    EXPECT_EQ(HandOnScreen(), HandOfSandbox());
+    EXPECT_TRUE(Get<MYO_ITableModel>().GetMyPlayerSeat()->IsTurnRunning());
 }
 
 TEST_F(RummyTable, RearrangedSeatsShowTheirPlayersPicturesAndASecondGlideLeavesNoCopies)

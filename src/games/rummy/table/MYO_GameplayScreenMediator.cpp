@@ -188,6 +188,14 @@ double MYO_GameplayScreenMediator::SecondsTo(const QString& deadline) const
     return deadline.isEmpty() ? 0 : appModel->ServerTime.GetTimeSpan(deadline);
 }
 
+bool MYO_GameplayScreenMediator::IsAtTable(const char* handler, const QString& playerId) const
+{
+    if (gameModel->CurrentTable && gameModel->CurrentTable->GetPlayer(playerId))
+        return true;
+    LogError(handler, "The player {0} is not at the table", playerId);
+    return false;
+}
+
 void MYO_GameplayScreenMediator::Send(const QString& event, std::shared_ptr<MVK_SocketVo> request)
 {
     resends.Sent(event, request);
@@ -706,6 +714,8 @@ void MYO_GameplayScreenMediator::UpdateTurnStatus(MYO_TurnStatus status)
 
 void MYO_GameplayScreenMediator::OnPlayerTurn(const MYO_PlayerTurnResVo& turn)
 {
+    if (!IsAtTable("OnPlayerTurn", turn.playerId))
+        return;
     if (dealCardsSequence.IsActive()) {
         dealCardsSequence.Kill();
         tableCardsSequence.Kill();
@@ -780,6 +790,8 @@ void MYO_GameplayScreenMediator::AnimateDraw(const QString& playerId, const MYO_
 
 void MYO_GameplayScreenMediator::OnDrawResponse(const MYO_DrawcardResVo& drawn)
 {
+    if (!IsAtTable("OnDrawResponse", drawn.playerId))
+        return;
     const std::optional<MYO_CardVo> card = MYO_GameExtensions::ToCardVo(drawn.card);
     gameModel->UpdateStatus(drawn.gameStatus);
     if (!card)
@@ -844,6 +856,8 @@ void MYO_GameplayScreenMediator::AnimateThrow(const QString& playerId, const MYO
 
 void MYO_GameplayScreenMediator::OnDiscardResponse(const MYO_DiscardResVo& thrown)
 {
+    if (!IsAtTable("OnDiscardResponse", thrown.playerId))
+        return;
     gameModel->AddOpenDeckCard(thrown.card);
     if (MYO_PlayerSeatView* seat = SeatOf(thrown.playerId))
         seat->StopTurn();
@@ -915,7 +929,8 @@ void MYO_GameplayScreenMediator::SendDrop()
     dialog.NoButtonText = "Common_015";
     dialog.OnCreated = Guard([this](MVK_PanelView* panel) { dropPopup = panel; });
     dialog.OnYesButtonClicked = Guard([this] {
-        if (!gameModel->IsMyTurn())
+        // The popup outlives the turn's input: a drop after it would be refused.
+        if (!gameModel->IsMyTurn() || gameModel->TurnStatus() == MYO_TurnStatus::NONE)
             return;
         UpdateTurnStatus(MYO_TurnStatus::NONE);
         if (tableModel->GamePlayInput)
@@ -924,14 +939,17 @@ void MYO_GameplayScreenMediator::SendDrop()
             gameModel->CurrentTable->myPlayer->status = MYO_PlayerState::DROP;
         if (MYO_PlayerSeatView* own = OwnSeat())
             own->Drop();
-        connection.Send(MYO_RequestEndpoints::DROP, MVK_SocketVo());
+        Send(MYO_RequestEndpoints::DROP, std::make_shared<MVK_SocketVo>());
     });
     OpenPanel(std::move(dialog));
 }
 
 void MYO_GameplayScreenMediator::OnDropResponse(const MYO_DropResVo& dropped)
 {
+    if (!IsAtTable("OnDropResponse", dropped.playerId))
+        return;
     if (IsMe(dropped.playerId)) {
+        resends.Answered(MYO_RequestEndpoints::DROP);
         const std::optional<int> points = gameModel->CurrentTable->dropPoints;
         gameSignals->ShowPlayerDialog.Dispatch(
             Format("{0} {1} {2}", localizationService->GetText("MYO_Gameplay_025"),
@@ -947,6 +965,8 @@ void MYO_GameplayScreenMediator::OnDropResponse(const MYO_DropResVo& dropped)
 
 void MYO_GameplayScreenMediator::OnDeclareResponse(const MYO_DeclareResVo& declared)
 {
+    if (!IsAtTable("OnDeclareResponse", declared.playerId))
+        return;
     const std::optional<MYO_CardVo> card = MYO_GameExtensions::ToCardVo(declared.card);
     if (!declared.valid) {
         if (IsMe(declared.playerId)) {
@@ -1051,6 +1071,14 @@ void MYO_GameplayScreenMediator::TakeBackRefusedMove(const QString& cause)
                 holder->RemoveCard(*pending.card);
             if (drawnFrom == MYO_CellOptions::OPENCARDCELL)
                 gameModel->AddOpenDeckCard(pending.card->ToString());
+        }
+    } else if (cause == DROP) {
+        // Still playing, with the hand that the model holds.
+        if (auto& table = gameModel->CurrentTable; table && table->myPlayer)
+            table->myPlayer->status = MYO_PlayerState::ACTIVE;
+        if (MYO_PlayerSeatView* own = OwnSeat()) {
+            own->SetState(MYO_PlayerState::ACTIVE);
+            own->SetActiveScoreFrame(true);
         }
     } else {
         const DiscardData pending = std::exchange(gameModel->PlayerDiscardCard, {});

@@ -96,6 +96,8 @@ private:
     MYO_PlayerSeatView* SeatOf(const QString& playerId) const { return tableModel->Seats.value(playerId).Get(); }
     MYO_PlayerSeatView* OwnSeat() const;
     bool IsMe(const QString& playerId) const;
+    /// Logs an event that names a player the table does not hold, which then changes nothing.
+    bool IsAtTable(const char* handler, const QString& playerId) const;
     double SecondsTo(const QString& deadline) const;
     void Send(const QString& event, std::shared_ptr<MVK_SocketVo> request);
 
