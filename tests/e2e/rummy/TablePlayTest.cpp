@@ -321,14 +321,39 @@ TEST_F(RummyTable, ARefusedDrawOrThrowIsTakenBackAndTheTurnGoesOn)
     EXPECT_EQ(HandOnScreen(), HandOfSandbox());
     EXPECT_EQ(Table()["open"].Items().last().AsText(), thrown);
 
-    // A refused drop leaves the player in the round with his hand, and his turn goes on.
+    // The open pile's card goes back on the pile.
     WaitUntil([&] { return turn(MYO_TurnStatus::DRAW); }, 30);
     Step(0.5);
+    const QString top = Table()["open"].Items().last().AsText();
+    sandbox.Intercept("Rummy drawReq", {.status = 400, .message = "Not your turn", .times = 1});
+    Press(Screen().OpenDeckCardCell()->mButton.Get());
+    WaitUntil([&] { return turn(MYO_TurnStatus::DRAW); });
+    Step(0.5);
+    EXPECT_EQ(HandOnScreen(), HandOfSandbox());
+    ASSERT_NE(Screen().OpenDeckCardCell()->CardView(), nullptr);
+    EXPECT_EQ(Screen().OpenDeckCardCell()->CardView()->Vo->ToString(), top);
+
+    // A declaration's card leaves the finish slot, and regrouping is reported again.
+    Press(Screen().CloseDeckCardCell()->mButton.Get());
+    WaitUntil([&] { return turn(MYO_TurnStatus::DISCARD); });
+    Step(0.5);
+    sandbox.Intercept("Rummy declareReq", {.status = 400, .message = "Not your turn", .times = 1});
+    const int groupsSent = sandbox.Count("Rummy groupReq");
+    Select(HandOnScreen().first().first());
+    Press(Screen().GamePlayInputView()->decalreButtonRef.Get());
+    WaitUntil([&] { return turn(MYO_TurnStatus::DISCARD); });
+    Step(0.5);
+    EXPECT_EQ(HandOnScreen(), HandOfSandbox());
+    const MYO_CardView* finished = Screen().FinishDeckCardCell()->CardView();
+    EXPECT_TRUE(!finished || !finished->isVisible());
+    EXPECT_GT(sandbox.Count("Rummy groupReq"), groupsSent);
+
+    // A refused drop leaves the player in the round with his hand, and his turn goes on.
     sandbox.Intercept("Rummy dropReq", {.status = 400, .message = "Not your turn", .times = 1});
     Press(Screen().GamePlayInputView()->dropButtonRef.Get());
     WaitForPanel(MYO_PopupNames::CONFIRMATION_POPUP);
     Press("Common_014");
-    WaitUntil([&] { return turn(MYO_TurnStatus::DRAW); });
+    WaitUntil([&] { return turn(MYO_TurnStatus::DISCARD); });
     Step(0.5);
     EXPECT_EQ(model.CurrentTable->myPlayer->status, MYO_GameplayConstants::MYO_PlayerState::ACTIVE);
     EXPECT_EQ(HandOnScreen(), HandOfSandbox());
