@@ -85,6 +85,8 @@ TEST_F(RummyLobby, LeavingWhileMatchingSendsTheWaitingLeaveAndReturnsToTheLobby)
     PressTable("point-2-0.25");
     WaitForPanel(MYO_ScreenNames::GAMEPLAY_SCREEN);
     WaitUntil([this] { return Get<MYO_IGameModel>().CurrentTable.has_value(); });
+    Step(0.5);
+    Screenshot(MYO_ScreenNames::GAMEPLAY_SCREEN + "-searching");
     Press(MYO_ScreenNames::GAMEPLAY_SCREEN + "/backButton");
     WaitForPanel(MYO_PopupNames::CONFIRMATION_POPUP);
     // The no button leaves; while waiting it reads as a plain no.

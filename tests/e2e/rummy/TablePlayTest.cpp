@@ -275,6 +275,25 @@ TEST_F(RummyTable, ARefusedDrawOrThrowIsTakenBackAndTheTurnGoesOn)
     WaitUntil([&] { return turn(MYO_TurnStatus::DRAW); }, 60);
     Step(0.5);
 
+    // Moves of a player the table does not hold change nothing.
+    const QString tableId = model.CurrentTable->tableId;
+    const qsizetype open = model.GetOpenDeckCards().size();
+    sandbox.Push("Rummy", "playerTurnRes",
+                 {{"tableId", tableId}, {"playerId", "PL9"}, {"gameStatus", "drawCard"}, {"timeout", ""}});
+    sandbox.Push("Rummy", "discardRes", {{"tableId", tableId}, {"playerId", "PL9"}, {"card", "1,H,5"}});
+    Step(0.5);
+    EXPECT_TRUE(turn(MYO_TurnStatus::DRAW));
+    EXPECT_EQ(model.GetOpenDeckCards().size(), open);
+
+    // A busy server's last answer refuses the draw as a refusal does.
+    sandbox.Intercept("Rummy drawReq",
+                      {.status = 400, .message = "Still processing your previous request", .times = 3});
+    Press(Screen().CloseDeckCardCell()->mButton.Get());
+    WaitUntil([this] { return sandbox.Count("Rummy drawReq") == 3; });
+    WaitUntil([&] { return turn(MYO_TurnStatus::DRAW); });
+    Step(0.5);
+    EXPECT_EQ(HandOnScreen(), HandOfSandbox());
+
     sandbox.Intercept("Rummy drawReq", {.status = 400, .message = "Not your turn", .times = 1});
     Press(Screen().CloseDeckCardCell()->mButton.Get());
     WaitUntil([&] { return turn(MYO_TurnStatus::DRAW); });
@@ -301,6 +320,44 @@ TEST_F(RummyTable, ARefusedDrawOrThrowIsTakenBackAndTheTurnGoesOn)
     Step(0.5);
     EXPECT_EQ(HandOnScreen(), HandOfSandbox());
     EXPECT_EQ(Table()["open"].Items().last().AsText(), thrown);
+
+    // The open pile's card goes back on the pile.
+    WaitUntil([&] { return turn(MYO_TurnStatus::DRAW); }, 30);
+    Step(0.5);
+    const QString top = Table()["open"].Items().last().AsText();
+    sandbox.Intercept("Rummy drawReq", {.status = 400, .message = "Not your turn", .times = 1});
+    Press(Screen().OpenDeckCardCell()->mButton.Get());
+    WaitUntil([&] { return turn(MYO_TurnStatus::DRAW); });
+    Step(0.5);
+    EXPECT_EQ(HandOnScreen(), HandOfSandbox());
+    ASSERT_NE(Screen().OpenDeckCardCell()->CardView(), nullptr);
+    EXPECT_EQ(Screen().OpenDeckCardCell()->CardView()->Vo->ToString(), top);
+
+    // A declaration's card leaves the finish slot, and regrouping is reported again.
+    Press(Screen().CloseDeckCardCell()->mButton.Get());
+    WaitUntil([&] { return turn(MYO_TurnStatus::DISCARD); });
+    Step(0.5);
+    sandbox.Intercept("Rummy declareReq", {.status = 400, .message = "Not your turn", .times = 1});
+    const int groupsSent = sandbox.Count("Rummy groupReq");
+    Select(HandOnScreen().first().first());
+    Press(Screen().GamePlayInputView()->decalreButtonRef.Get());
+    WaitUntil([&] { return turn(MYO_TurnStatus::DISCARD); });
+    Step(0.5);
+    EXPECT_EQ(HandOnScreen(), HandOfSandbox());
+    const MYO_CardView* finished = Screen().FinishDeckCardCell()->CardView();
+    EXPECT_TRUE(!finished || !finished->isVisible());
+    EXPECT_GT(sandbox.Count("Rummy groupReq"), groupsSent);
+
+    // A refused drop leaves the player in the round with his hand, and his turn goes on.
+    sandbox.Intercept("Rummy dropReq", {.status = 400, .message = "Not your turn", .times = 1});
+    Press(Screen().GamePlayInputView()->dropButtonRef.Get());
+    WaitForPanel(MYO_PopupNames::CONFIRMATION_POPUP);
+    Press("Common_014");
+    WaitUntil([&] { return turn(MYO_TurnStatus::DISCARD); });
+    Step(0.5);
+    EXPECT_EQ(model.CurrentTable->myPlayer->status, MYO_GameplayConstants::MYO_PlayerState::ACTIVE);
+    EXPECT_EQ(HandOnScreen(), HandOfSandbox());
+    EXPECT_TRUE(Get<MYO_ITableModel>().GetMyPlayerSeat()->IsTurnRunning());
 }
 
 TEST_F(RummyTable, RearrangedSeatsShowTheirPlayersPicturesAndASecondGlideLeavesNoCopies)

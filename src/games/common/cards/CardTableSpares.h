@@ -11,8 +11,9 @@ namespace ostrel::games {
 
 /// Cards and the like that a card table builds ahead, so that a deal or a move does not build them in its own frame:
 /// a table asks to keep so many copies of a template spare, takes one when it needs it, and may give one back.
-/// Spares are built one a frame, and only in quiet frames: none in a frame that took or asked for one, nor in the
-/// next two, so that the frames of the table's events carry no more than their own work. They wait hidden under the
+/// Spares are built one a frame, and only in quiet frames: none in a frame that took or asked for one, or that
+/// handled work from outside the frames, nor in the next two, so that the frames of the table's events and the work
+/// that they leave to the frames after them carry no more than their own. They wait hidden under the
 /// home item, and none is built while it is hidden.
 class CardTableSpares : public Owner {
 public:
@@ -21,6 +22,11 @@ public:
 
     /// Where spares are built and wait, and where a view taken without a spare is built too.
     void SetHome(QQuickItem* home) { this->home = home; }
+    /// Work that comes in outside the frames, as the server's messages, makes its frame busy as a take does.
+    void PutOffOn(Signal<>& work)
+    {
+        Listen(work, [this] { Busy(); });
+    }
 
     /// Keeps so many copies of the template spare from now on. When several are short, those asked for first are
     /// built first.

@@ -3,6 +3,7 @@
 #include "core/services/MVK_IAudioService.h"
 #include "core/services/MVK_ILocalizationService.h"
 #include "core/signals/MVK_AppSignals.h"
+#include "games/common/tablekit/frame/DetailColumns.h"
 #include "platform/text/Format.h"
 
 namespace ostrel::games {
@@ -36,7 +37,12 @@ void MatchingOverlayView::OnUpdate(double deltaTime)
 
 void MatchingOverlayView::SetTableInfo(const QString& tableInfo)
 {
-    localizationService->LocalizeText(tableInfoText, tableInfo, false);
+    const std::optional<DetailColumns> columns = tableInfoLabels
+        ? DetailColumns::Split(tableInfo, localizationService->GetText(DetailColumns::SeparatorKey))
+        : std::nullopt;
+    if (tableInfoLabels)
+        localizationService->LocalizeText(tableInfoLabels, columns ? columns->labels : QString(), false);
+    localizationService->LocalizeText(tableInfoText, columns ? columns->values : tableInfo, false);
 }
 
 void MatchingOverlayView::SetMatchingMessage(bool isActive, const QString& message)

@@ -16,6 +16,8 @@ class MatchingOverlayView : public MVK_EventView {
     QML_ANONYMOUS
     SCENE_REF(ostrel::Label, matchingText)
     SCENE_REF(ostrel::Label, tableInfoText)
+    /// Beside the text, which then holds the values: the labels of a table's description, lined up on the separator.
+    SCENE_OPTIONAL(ostrel::Label, tableInfoLabels)
     SCENE_REF(QQuickItem, matchingCanvas)
 
 public:

@@ -14,6 +14,7 @@
 #include "games/rummy/model/MYO_GameSignals.h"
 #include "games/rummy/model/MYO_IGameModel.h"
 #include "games/rummy/protocol/MYO_SocketConstants.h"
+#include "games/rummy/seats/MYO_TableModel.h"
 #include "platform/scene/Stage.h"
 #include "platform/text/Format.h"
 
@@ -34,9 +35,14 @@ const QString Pending = "..";
 
 MYO_CardView* MYO_ResultCellView::MakeCard()
 {
-    auto* card = qobject_cast<MYO_CardView*>(Stage::Get().Instantiate(cardTemplate, Container));
-    if (card)
-        cards.append(card);
+    MYO_CardView* card = spareCards ? spareCards(Container) : nullptr;
+    if (!card)
+        card = qobject_cast<MYO_CardView*>(Stage::Get().Instantiate(cardTemplate, Container));
+    if (!card)
+        return nullptr;
+    card->setTransformOrigin(QQuickItem::TopLeft);
+    card->setScale(CARDSCALE);
+    cards.append(card);
     return card;
 }
 
@@ -203,7 +209,8 @@ void MYO_ResultPopupMediator::OnRegister()
     audioService->StopSFX();
     Listen(view->CloseClickAction, &MYO_ResultPopupMediator::OnCloseClickEvent);
     Listen(view->BackClickAction, &MYO_ResultPopupMediator::OnLeaveTableClicked);
-    Listen(gameSignals->RefreshResultView, &MYO_ResultPopupMediator::RefreshView);
+    // A "finishRes" and the "roundEnded" after it come in one burst: the second refresh would redo the first.
+    Listen(gameSignals->RefreshResultView, [this] { isRefreshDue = true; });
     Listen(appSignals->UpdateInternal, &MYO_ResultPopupMediator::UpdateInternal);
     connection.ListenOwn(socketSignals->Exception, this, &MYO_ResultPopupMediator::OnSocketException);
 }
@@ -211,8 +218,15 @@ void MYO_ResultPopupMediator::OnRegister()
 void MYO_ResultPopupMediator::OnStart()
 {
     MVK_EventMediator::OnStart();
-    if (!isViewalreadyRefresh)
+    if (!isViewalreadyRefresh || isRefreshDue)
         RefreshView();
+}
+
+void MYO_ResultPopupMediator::OnUpdate(double deltaTime)
+{
+    if (isRefreshDue)
+        RefreshView();
+    UpdateInternal(deltaTime);
 }
 
 int MYO_ResultPopupMediator::PlayersAtTable() const
@@ -222,6 +236,7 @@ int MYO_ResultPopupMediator::PlayersAtTable() const
 
 void MYO_ResultPopupMediator::RefreshView()
 {
+    isRefreshDue = false;
     const std::optional<MYO_TableVo>& table = gameModel->CurrentTable;
     const std::optional<MYO_GameResultResponseVo>& result = gameModel->ResultVo;
     if (!table || !result)
@@ -273,6 +288,7 @@ void MYO_ResultPopupMediator::RefreshCells(const MYO_GameResultResponseVo& resul
         if (!cell)
             continue;
         cell->setVisible(true);
+        cell->TakeCardsFrom(tableModel->TakeSpareCard);
         const bool mine = !ownName.isEmpty() && player.playerInfo.username == ownName;
         // Once a round, however often the result is refreshed or the table rebuilt.
         if (mine && gameModel->ResultDeclared && table && gameModel->Outcome.Claim(table->tableId + table->roundId)) {

@@ -19,6 +19,7 @@ namespace ostrel::rummy {
 
 class MYO_GameSignals;
 class MYO_IGameModel;
+class MYO_ITableModel;
 
 /// One player's row of the result: name, outcome, points, money and the groups declared.
 class MYO_ResultCellView : public games::ResultCell, public Owner {
@@ -38,8 +39,13 @@ class MYO_ResultCellView : public games::ResultCell, public Owner {
 public:
     static constexpr double GROUPSPACING = 45;
     static constexpr double CARDSPACING = 25;
+    /// A row's card against the table's.
+    static constexpr double CARDSCALE = 0.4;
 
     using ResultCell::ResultCell;
+
+    /// Where the row takes the card views that it lacks before it builds them: the table's spares.
+    void TakeCardsFrom(std::function<MYO_CardView*(QQuickItem* parent)> spares) { spareCards = std::move(spares); }
 
     void Initialize(const MYO_PlayerVo& player, const QString& playerName, bool drop, const QString& gameStatus,
                     bool isMyPlayer, const QString& wildCard, bool resultDeclared, MVK_ILocalizationService& texts);
@@ -61,6 +67,7 @@ private:
     QList<Ref<MYO_CardView>> cards;
     QList<Placed> placed;
     RoutineHandle building;
+    std::function<MYO_CardView*(QQuickItem* parent)> spareCards;
 };
 
 /// The round's result: the table, the wild card, a row a player, the wait for the others' declarations and then the
@@ -102,7 +109,7 @@ public:
 protected:
     void OnRegister() override;
     void OnStart() override;
-    void OnUpdate(double deltaTime) override { UpdateInternal(deltaTime); }
+    void OnUpdate(double deltaTime) override;
 
 private:
     void RefreshView();
@@ -115,9 +122,12 @@ private:
 
     Inject<MYO_GameSignals> gameSignals{this};
     Inject<MYO_IGameModel> gameModel{this};
+    Inject<MYO_ITableModel> tableModel{this};
     games::GameConnection connection{this, MVK_GameIDs::RUMMY};
     games::NextRoundCountdown nextRound;
     bool isViewalreadyRefresh = false;
+    /// A refresh asked for since the last: done once in the frame, before it is drawn.
+    bool isRefreshDue = false;
 };
 
 } // namespace ostrel::rummy

@@ -13,7 +13,7 @@ MYO_ResultCellView {
     resultText: outcome
     cardDeclaringObject: declaring
     container: cards
-    cardTemplate: Component { MYO_Card { scale: 0.4; transformOrigin: Item.TopLeft } }
+    cardTemplate: Component { MYO_Card { } }
 
     width: 1640
     height: 150

@@ -4,6 +4,7 @@
 #include "games/rummy/seats/MYO_PlayerSeatView.h"
 
 #include <QMap>
+#include <functional>
 
 namespace ostrel::rummy {
 
@@ -17,6 +18,8 @@ public:
 
     QMap<QString, Ref<MYO_PlayerSeatView>> Seats;
     Ref<MYO_GamePlayInputView> GamePlayInput;
+    /// A card view that the table built ahead, moved under the parent; none while no table shows or none is spare.
+    std::function<MYO_CardView*(QQuickItem* parent)> TakeSpareCard;
 
     /// Puts the player on the seat, replacing whoever it showed, and takes the seat for them.
     void MapPlayerSeat(const MYO_PlayerVo& player, MYO_PlayerSeatView* seat, bool isMyPlayerId);

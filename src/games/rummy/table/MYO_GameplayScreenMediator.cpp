@@ -60,6 +60,11 @@ void MYO_GameplayScreenMediator::OnRegister()
     view->ResetView();
     tableModel->AssignGamePlayInput(view->GamePlayInputView());
     tableModel->ResetSeats();
+    // A spare built in the frame of a server's message, or in the two after it, would add to the work it leaves.
+    view->PutOffSparesOn(traffic->MessageReceived);
+    tableModel->TakeSpareCard = [table = Weak<MYO_GameplayScreenView>(view.Get())](QQuickItem* parent) {
+        return table ? table->TakeSpareCard(parent) : nullptr;
+    };
     view->SetActiveLoadingView(true, gameModel->GetTableDetails());
     appModel->IsPlaying = true;
     Listen(gameSignals->OnMatchingTable, &MYO_GameplayScreenMediator::OnMatchingTable);
@@ -162,6 +167,7 @@ void MYO_GameplayScreenMediator::OnRemove()
     dealCardsSequence.Kill();
     tableCardsSequence.Kill();
     shuffleSeatsSequence.Kill();
+    tableModel->TakeSpareCard = nullptr;
     MVK_EventMediator::OnRemove();
 }
 
@@ -180,6 +186,14 @@ MYO_PlayerSeatView* MYO_GameplayScreenMediator::OwnSeat() const
 double MYO_GameplayScreenMediator::SecondsTo(const QString& deadline) const
 {
     return deadline.isEmpty() ? 0 : appModel->ServerTime.GetTimeSpan(deadline);
+}
+
+bool MYO_GameplayScreenMediator::IsAtTable(const char* handler, const QString& playerId) const
+{
+    if (gameModel->CurrentTable && gameModel->CurrentTable->GetPlayer(playerId))
+        return true;
+    LogError(handler, "The player {0} is not at the table", playerId);
+    return false;
 }
 
 void MYO_GameplayScreenMediator::Send(const QString& event, std::shared_ptr<MVK_SocketVo> request)
@@ -596,8 +610,10 @@ void MYO_GameplayScreenMediator::LayOutGroups()
     own->RebuildCardContainerLayout();
     own->EnableCardsInput();
     gameSignals->CalcuateGroupValidation.Dispatch(false);
-    // The deal is over: from now on a turn's few are kept.
-    view->PrepareSpares(MYO_GameplayScreenView::TurnSpareCards, MYO_GameplayScreenView::TurnSpareGroups);
+    // The deal is over: from now on a turn's few are kept, and the result's rows, built in the turns' quiet frames.
+    const int players = gameModel->CurrentTable ? int(gameModel->CurrentTable->players.size()) : 0;
+    view->PrepareSpares(MYO_GameplayScreenView::TurnSpareCards, MYO_GameplayScreenView::TurnSpareGroups,
+                        players * MYO_GameplayScreenView::ResultSpareCards);
 }
 
 MYO_CardView* MYO_GameplayScreenMediator::InstantiateCardView(const MYO_CardVo& card)
@@ -698,6 +714,8 @@ void MYO_GameplayScreenMediator::UpdateTurnStatus(MYO_TurnStatus status)
 
 void MYO_GameplayScreenMediator::OnPlayerTurn(const MYO_PlayerTurnResVo& turn)
 {
+    if (!IsAtTable("OnPlayerTurn", turn.playerId))
+        return;
     if (dealCardsSequence.IsActive()) {
         dealCardsSequence.Kill();
         tableCardsSequence.Kill();
@@ -772,6 +790,8 @@ void MYO_GameplayScreenMediator::AnimateDraw(const QString& playerId, const MYO_
 
 void MYO_GameplayScreenMediator::OnDrawResponse(const MYO_DrawcardResVo& drawn)
 {
+    if (!IsAtTable("OnDrawResponse", drawn.playerId))
+        return;
     const std::optional<MYO_CardVo> card = MYO_GameExtensions::ToCardVo(drawn.card);
     gameModel->UpdateStatus(drawn.gameStatus);
     if (!card)
@@ -836,6 +856,8 @@ void MYO_GameplayScreenMediator::AnimateThrow(const QString& playerId, const MYO
 
 void MYO_GameplayScreenMediator::OnDiscardResponse(const MYO_DiscardResVo& thrown)
 {
+    if (!IsAtTable("OnDiscardResponse", thrown.playerId))
+        return;
     gameModel->AddOpenDeckCard(thrown.card);
     if (MYO_PlayerSeatView* seat = SeatOf(thrown.playerId))
         seat->StopTurn();
@@ -907,7 +929,8 @@ void MYO_GameplayScreenMediator::SendDrop()
     dialog.NoButtonText = "Common_015";
     dialog.OnCreated = Guard([this](MVK_PanelView* panel) { dropPopup = panel; });
     dialog.OnYesButtonClicked = Guard([this] {
-        if (!gameModel->IsMyTurn())
+        // The popup outlives the turn's input: a drop after it would be refused.
+        if (!gameModel->IsMyTurn() || gameModel->TurnStatus() == MYO_TurnStatus::NONE)
             return;
         UpdateTurnStatus(MYO_TurnStatus::NONE);
         if (tableModel->GamePlayInput)
@@ -916,14 +939,17 @@ void MYO_GameplayScreenMediator::SendDrop()
             gameModel->CurrentTable->myPlayer->status = MYO_PlayerState::DROP;
         if (MYO_PlayerSeatView* own = OwnSeat())
             own->Drop();
-        connection.Send(MYO_RequestEndpoints::DROP, MVK_SocketVo());
+        Send(MYO_RequestEndpoints::DROP, std::make_shared<MVK_SocketVo>());
     });
     OpenPanel(std::move(dialog));
 }
 
 void MYO_GameplayScreenMediator::OnDropResponse(const MYO_DropResVo& dropped)
 {
+    if (!IsAtTable("OnDropResponse", dropped.playerId))
+        return;
     if (IsMe(dropped.playerId)) {
+        resends.Answered(MYO_RequestEndpoints::DROP);
         const std::optional<int> points = gameModel->CurrentTable->dropPoints;
         gameSignals->ShowPlayerDialog.Dispatch(
             Format("{0} {1} {2}", localizationService->GetText("MYO_Gameplay_025"),
@@ -939,6 +965,8 @@ void MYO_GameplayScreenMediator::OnDropResponse(const MYO_DropResVo& dropped)
 
 void MYO_GameplayScreenMediator::OnDeclareResponse(const MYO_DeclareResVo& declared)
 {
+    if (!IsAtTable("OnDeclareResponse", declared.playerId))
+        return;
     const std::optional<MYO_CardVo> card = MYO_GameExtensions::ToCardVo(declared.card);
     if (!declared.valid) {
         if (IsMe(declared.playerId)) {
@@ -1044,6 +1072,14 @@ void MYO_GameplayScreenMediator::TakeBackRefusedMove(const QString& cause)
             if (drawnFrom == MYO_CellOptions::OPENCARDCELL)
                 gameModel->AddOpenDeckCard(pending.card->ToString());
         }
+    } else if (cause == DROP) {
+        // Still playing, with the hand that the model holds.
+        if (auto& table = gameModel->CurrentTable; table && table->myPlayer)
+            table->myPlayer->status = MYO_PlayerState::ACTIVE;
+        if (MYO_PlayerSeatView* own = OwnSeat()) {
+            own->SetState(MYO_PlayerState::ACTIVE);
+            own->SetActiveScoreFrame(true);
+        }
     } else {
         const DiscardData pending = std::exchange(gameModel->PlayerDiscardCard, {});
         if (pending.card && !gameModel->MyPlayerCardGroups.Holding(*pending.card)) {
@@ -1118,6 +1154,8 @@ void MYO_GameplayScreenMediator::ShowResultScreen()
         OpenPanel(std::move(popup));
     }
     resultWaitingTime = std::max(SecondsTo(result->timeout), 0.0);
+    // The rows take the result's spares; none is built again before the next deal.
+    view->PrepareSpares(MYO_GameplayScreenView::TurnSpareCards, MYO_GameplayScreenView::TurnSpareGroups);
     gameSignals->RefreshResultView.Dispatch();
 }
 

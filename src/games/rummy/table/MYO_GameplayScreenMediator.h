@@ -11,6 +11,7 @@
 #include "games/rummy/seats/MYO_TableModel.h"
 #include "games/rummy/table/MYO_GameplayScreenView.h"
 #include "games/rummy/table/MYO_TableMoves.h"
+#include "platform/net/NetworkTraffic.h"
 
 namespace ostrel::rummy {
 
@@ -95,6 +96,8 @@ private:
     MYO_PlayerSeatView* SeatOf(const QString& playerId) const { return tableModel->Seats.value(playerId).Get(); }
     MYO_PlayerSeatView* OwnSeat() const;
     bool IsMe(const QString& playerId) const;
+    /// Logs an event that names a player the table does not hold, which then changes nothing.
+    bool IsAtTable(const char* handler, const QString& playerId) const;
     double SecondsTo(const QString& deadline) const;
     void Send(const QString& event, std::shared_ptr<MVK_SocketVo> request);
 
@@ -102,6 +105,7 @@ private:
     Inject<MYO_IGameModel> gameModel{this};
     Inject<MYO_ITableModel> tableModel{this};
     Inject<MYO_ChatTable> chatTable{this};
+    Inject<NetworkTraffic> traffic{this};
     games::GameConnection connection{this, MVK_GameIDs::RUMMY};
     std::unique_ptr<games::TableEventGate> gate;
     MYO_ResendBudget resends;

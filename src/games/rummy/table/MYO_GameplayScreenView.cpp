@@ -6,6 +6,8 @@
 #include "games/common/drag/DragTable.h"
 #include "games/rummy/protocol/MYO_AssetConstants.h"
 #include "platform/routines/Routine.h"
+#include "platform/scene/Stage.h"
+#include "platform/scene/Templates.h"
 #include "platform/scene/Transform.h"
 #include "ui/pictures/GreyPicture.h"
 
@@ -87,6 +89,18 @@ MYO_CardView* MYO_GameplayScreenView::InstantiateCard()
     return spares.Take<MYO_CardView>(CardTemplate, closedeckContainer);
 }
 
+QQmlComponent* MYO_GameplayScreenView::ResultCardTemplate()
+{
+    // The same template under its component: spares of their own, built after the turn's.
+    return &Stage::Get().GetTemplates().Get(CardTemplate);
+}
+
+MYO_CardView* MYO_GameplayScreenView::TakeSpareCard(QQuickItem* parent)
+{
+    QQmlComponent* result = ResultCardTemplate();
+    return spares.Spare(result) > 0 ? spares.Take<MYO_CardView>(result, parent) : nullptr;
+}
+
 MYO_PlayerCardCell* MYO_GameplayScreenView::InstantiateHandCell(QQuickItem* row)
 {
     auto* cell = spares.Take<MYO_PlayerCardCell>(HandCellTemplate, row);
@@ -130,12 +144,13 @@ MYO_GroupCell* MYO_GameplayScreenView::InstantiateGroup()
     return group;
 }
 
-void MYO_GameplayScreenView::PrepareSpares(int cards, int groups)
+void MYO_GameplayScreenView::PrepareSpares(int cards, int groups, int resultCards)
 {
     // In the order that a deal takes them.
     spares.Keep(GroupTemplate, groups);
     spares.Keep(CardTemplate, cards);
     spares.Keep(HandCellTemplate, cards);
+    spares.Keep(ResultCardTemplate(), resultCards);
 }
 
 void MYO_GameplayScreenView::SetTableInfo(const QString& tableId, const QString& roundId, const QString& variation)

@@ -70,8 +70,14 @@ public:
     static constexpr int TurnSpareCards = 4;
     static constexpr int TurnSpareGroups = 1;
 
+    /// Spares kept from the deal to the result for its rows, so many a player: a row that built its cards as it shows
+    /// would spend a frame or two on each.
+    static constexpr int ResultSpareCards = 13;
+
     /// A card view not yet used: a spare one when there is one.
     MYO_CardView* InstantiateCard();
+    /// A card view kept for the result moved under `parent`, or none when none is spare.
+    MYO_CardView* TakeSpareCard(QQuickItem* parent);
     /// Keeps a card view that the table shows no more for the next `InstantiateCard`.
     void GiveBackCard(games::CardView* card);
     /// A hand's cell put at the end of a group's row: a spare one when there is one.
@@ -79,8 +85,9 @@ public:
     /// A group that takes its cells from the spares: a spare one when there is one.
     MYO_GroupCell* InstantiateGroup();
     /// Makes card views, hand cells and groups ahead, in quiet frames, until so many of each are spare, as a deal
-    /// that made them all in its first frame would halt the table for it.
-    void PrepareSpares(int cards, int groups);
+    /// that made them all in its first frame would halt the table for it; and after them, card views for the result.
+    void PrepareSpares(int cards, int groups, int resultCards = 0);
+    void PutOffSparesOn(Signal<>& work) { spares.PutOffOn(work); }
     void SetTableInfo(const QString& tableId, const QString& roundId, const QString& variation);
     void SetPointVariationInfo(const QString& pointValue);
     void SetWildCard(MYO_CardView* cardView) { wildCardCell->SetCard(cardView, true); }
@@ -96,6 +103,7 @@ protected:
 private:
     /// Gives a card back here while the screen lives, else destroys it.
     std::function<void(games::CardView*)> GiveBackHere();
+    static QQmlComponent* ResultCardTemplate();
     void ReadAvatarsAhead();
 
     games::CardTableSpares spares;

@@ -221,6 +221,7 @@ MYO_GameplayScreenView {
         MYO_MatchingView {
             matchingText: matching
             tableInfoText: matchingTable
+            tableInfoLabels: matchingLabels
             matchingCanvas: matchingCard
 
             anchors.fill: parent
@@ -248,7 +249,22 @@ MYO_GameplayScreenView {
 
                     Spinner { anchors.horizontalCenter: parent.horizontalCenter }
                     Heading { id: matching; width: parent.width; align: Qt.AlignHCenter }
-                    Label { id: matchingTable; width: parent.width; align: Qt.AlignHCenter; color: Theme.textMuted; fontSize: Theme.fontSmall }
+                    // Labels and values in two columns, lined up on their separators.
+                    Row {
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        spacing: Theme.gapSmall
+
+                        Label { id: matchingLabels; align: Qt.AlignRight; color: Theme.textMuted; fontSize: Theme.fontSmall; visible: text !== "" }
+                        Label {
+                            id: matchingTable
+
+                            // Room for a line whose glyphs lay out a little wider than the font measures them, which would wrap.
+                            width: matchingLabels.visible ? implicitWidth + Theme.gapSmall : matchingColumn.width
+                            align: matchingLabels.visible ? Qt.AlignLeft : Qt.AlignHCenter
+                            color: Theme.textMuted
+                            fontSize: Theme.fontSmall
+                        }
+                    }
                 }
             }
         }

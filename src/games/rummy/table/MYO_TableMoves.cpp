@@ -101,7 +101,8 @@ std::shared_ptr<MVK_SocketVo> MYO_ResendBudget::ForException(const QString& caus
 
 bool MYO_ResendBudget::Refused(const QString& cause, const QString& message)
 {
-    return !message.contains(Busy, Qt::CaseInsensitive) && pending.remove(cause);
+    // Once nothing is resent, a busy answer is the last that the request gets.
+    return (left <= 0 || !message.contains(Busy, Qt::CaseInsensitive)) && pending.remove(cause);
 }
 
 } // namespace ostrel::rummy

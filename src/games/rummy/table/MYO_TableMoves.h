@@ -33,7 +33,7 @@ public:
     void Sent(const QString& event, std::shared_ptr<MVK_SocketVo> request);
     void Answered(const QString& event) { pending.remove(event); }
     /// Whether the exception refuses a request that awaits its answer, which then awaits it no more. A busy server
-    /// may still answer one, so that refuses none.
+    /// may still answer one, so that refuses none until the budget is spent.
     bool Refused(const QString& cause, const QString& message);
     void Clear() { pending.clear(); }
     /// The request to send again for an exception, spending one of the budget; none when it is not owed one.

@@ -75,8 +75,12 @@ TEST_F(RummyTableMoves, ABusyServerIsOwedTwoResendsOfThePendingRequestOfThatKind
     EXPECT_EQ(budget.ForException(DRAW_CARD, busy), nullptr) << "no draw is pending";
     EXPECT_EQ(budget.ForException(DISCARD, "Not your turn"), nullptr);
     EXPECT_EQ(budget.ForException(DISCARD, busy), discard);
+    EXPECT_FALSE(budget.Refused(DISCARD, busy)) << "a resend is still owed";
     EXPECT_EQ(budget.ForException(DISCARD, busy), discard);
     EXPECT_EQ(budget.ForException(DISCARD, busy), nullptr) << "three times in all";
+    EXPECT_TRUE(budget.Refused(DISCARD, busy)) << "the last busy answer refuses it";
+    EXPECT_FALSE(budget.Refused(DISCARD, busy)) << "once";
+    budget.Sent(DISCARD, discard);
     budget.Answered(DISCARD);
     budget.Sent(DRAW_CARD, std::make_shared<MYO_DrawcardReqVo>("1,S,7", "CloseCardCell"));
     EXPECT_NE(budget.ForException(DRAW_CARD, busy), nullptr) << "a new request has its own budget";

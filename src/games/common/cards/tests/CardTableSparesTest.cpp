@@ -55,6 +55,13 @@ TEST_F(Spares, BuildsOneAFrameInQuietFramesTheFirstAskedFirstAndNoneWhileHidden)
     auto* card = spares.Take<CardCell>("Card", place);
     EXPECT_EQ(FramesToNext("Card"), int(CardTableSpares::BusyFrames) + 1) << "a take makes the frame busy too";
 
+    Signal<> message;
+    spares.PutOffOn(message);
+    spares.Take<CardCell>("Card", place);
+    clock.Step();
+    message.Dispatch();
+    EXPECT_EQ(FramesToNext("Card"), int(CardTableSpares::BusyFrames) + 1) << "nor after work from outside the frames";
+
     home->setVisible(false);
     spares.Take<CardCell>("Card", place);
     EXPECT_EQ(FramesToNext("Card"), -1);

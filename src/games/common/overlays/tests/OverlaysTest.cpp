@@ -1,5 +1,6 @@
 #include "games/common/overlays/Overlays.h"
 #include "core/signals/MVK_AppSignals.h"
+#include "games/common/tablekit/frame/DetailColumns.h"
 #include "platform/injection/Injector.h"
 
 #include "support/SilentServices.h"
@@ -73,6 +74,21 @@ TEST_F(OverlaysTest, TheSearchCountsItsSecondsDownAndThenAsksToWait)
     EXPECT_EQ(matching->timeOuts, 1) << "once, at the deadline";
     matching->StopMatching();
     EXPECT_FALSE(matching->matchingCanvas->isVisible());
+}
+
+TEST_F(OverlaysTest, TheTablesDescriptionSplitsIntoLabelsAndValuesWhereTheSearchGivesBoth)
+{
+    texts->texts.insert(DetailColumns::SeparatorKey, ":");
+    auto* matching = Show<TestMatching>(R"(TestMatching {
+        matchingText: text; tableInfoText: info; tableInfoLabels: labels; matchingCanvas: canvas
+        Item { id: canvas; Label { id: text } Label { id: labels } Label { id: info } }
+    })");
+    matching->SetTableInfo("Game     :   Points\nEntry fee :   ₹ 5");
+    EXPECT_EQ(matching->tableInfoLabels->PlainText(), "Game :\nEntry fee :");
+    EXPECT_EQ(matching->tableInfoText->PlainText(), "Points\n₹ 5");
+    matching->SetTableInfo("Any table");
+    EXPECT_EQ(matching->tableInfoLabels->PlainText(), "");
+    EXPECT_EQ(matching->tableInfoText->PlainText(), "Any table");
 }
 
 TEST_F(OverlaysTest, TheRoundCountsDownWithItsSoundEndingOnTheStartAndThenHides)

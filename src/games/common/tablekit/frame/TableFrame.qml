@@ -15,6 +15,7 @@ TableFrameBase {
     z: 20
     loadingView: loading
     loadingTableText: tableText
+    loadingTableLabels: tableLabels
     walletLayoutRect: wallet ? plate : null
     walletText: wallet ? amount : null
     walletLoader: wallet ? spinner : null
@@ -31,13 +32,30 @@ TableFrameBase {
         ButtonBase { anchors.fill: parent; Accessible.ignored: true }
 
         Column {
+            id: loadingColumn
+
             anchors.centerIn: parent
             width: parent.width - 2 * Theme.margin
             spacing: Theme.gap
 
             Spinner { anchors.horizontalCenter: parent.horizontalCenter }
             Heading { id: waitText; width: parent.width; key: "Table_501"; align: Qt.AlignHCenter }
-            Label { id: tableText; width: parent.width; align: Qt.AlignHCenter; color: Theme.highlight }
+
+            // A description of labels and values in two columns, lined up on their separators; any other text whole.
+            Row {
+                anchors.horizontalCenter: parent.horizontalCenter
+                spacing: Theme.gapSmall
+
+                Label { id: tableLabels; align: Qt.AlignRight; color: Theme.highlight; visible: text !== "" }
+                Label {
+                    id: tableText
+
+                    // Room for a line whose glyphs lay out a little wider than the font measures them, which would wrap.
+                    width: tableLabels.visible ? implicitWidth + Theme.gapSmall : loadingColumn.width
+                    align: tableLabels.visible ? Qt.AlignLeft : Qt.AlignHCenter
+                    color: Theme.highlight
+                }
+            }
         }
     }
 

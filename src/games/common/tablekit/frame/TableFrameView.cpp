@@ -2,6 +2,8 @@
 
 #include "core/extensions/MVK_CurrencyExtensions.h"
 #include "core/profile/MVK_WalletResponseVo.h"
+#include "core/services/MVK_ILocalizationService.h"
+#include "games/common/tablekit/frame/DetailColumns.h"
 
 namespace ostrel::games {
 
@@ -15,7 +17,12 @@ void TableFrameView::OnCreate()
 
 void TableFrameView::SetActiveLoadingView(bool active, const QString& tableText)
 {
-    loadingTableText->SetPlainText(tableText);
+    const std::optional<DetailColumns> columns = loadingTableLabels
+        ? DetailColumns::Split(tableText, localizationService->GetText(DetailColumns::SeparatorKey))
+        : std::nullopt;
+    if (loadingTableLabels)
+        loadingTableLabels->SetPlainText(columns ? columns->labels : QString());
+    loadingTableText->SetPlainText(columns ? columns->values : tableText);
     loadingView->setVisible(active);
 }
 

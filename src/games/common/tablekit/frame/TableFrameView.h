@@ -18,6 +18,8 @@ class TableFrameView : public MVK_EventView {
     QML_NAMED_ELEMENT(TableFrameBase)
     SCENE_REF(QQuickItem, loadingView)
     SCENE_REF(ostrel::Label, loadingTableText)
+    /// Beside the text, which then holds the values: the labels of a table's description, lined up on the separator.
+    SCENE_OPTIONAL(ostrel::Label, loadingTableLabels)
     SCENE_OPTIONAL(QQuickItem, walletLayoutRect)
     SCENE_OPTIONAL(ostrel::Label, walletText)
     /// Turns while the amount is asked for.
@@ -34,7 +36,7 @@ public:
     void SetHasTable(bool has) { hasTable = has; }
     bool HasTable() const { return hasTable; }
 
-    /// `tableText` is the player's choice of table, as plain text.
+    /// `tableText` is the player's choice of table, as plain text; lines of a label and a value split into columns.
     void SetActiveLoadingView(bool active, const QString& tableText = {});
     bool IsLoading() const { return loadingView->isVisible(); }
     /// With `showLoading` the button is busy exactly while it takes no press; without, a busy look ends once it does.

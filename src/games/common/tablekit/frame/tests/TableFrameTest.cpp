@@ -1,5 +1,6 @@
 #include "core/extensions/MVK_CurrencyExtensions.h"
 #include "core/profile/MVK_WalletResponseVo.h"
+#include "games/common/tablekit/frame/DetailColumns.h"
 #include "games/common/tablekit/frame/TableFrameView.h"
 #include "platform/injection/Injector.h"
 
@@ -53,6 +54,49 @@ TEST_F(TableFrameTest, TheBackButtonOverTheLoadingStateClosesAtOnceUntilATableHa
     frame->BackButtonInteractable(true, false);
     EXPECT_FALSE(frame->backButton->IsBusy());
     EXPECT_TRUE(frame->backButton->IsInteractable());
+}
+
+TEST_F(TableFrameTest, ATablesDescriptionShowsAsLabelAndValueColumnsLinedUpOnTheSeparator)
+{
+    texts->texts.insert(DetailColumns::SeparatorKey, ":");
+    frame->SetActiveLoadingView(true,
+                                "Game          :       Points Rummy\nPoint value      :       ₹ 0.25\n"
+                                "Entry fee         :       ₹ 20.00");
+    Wait(0.02);
+    EXPECT_EQ(frame->loadingTableLabels->PlainText(), "Game :\nPoint value :\nEntry fee :");
+    EXPECT_EQ(frame->loadingTableText->PlainText(), "Points Rummy\n₹ 0.25\n₹ 20.00");
+    Picture("TableFrame_LoadingColumns");
+    const QRectF labels = frame->loadingTableLabels->mapRectToScene(frame->loadingTableLabels->boundingRect());
+    const QRectF values = frame->loadingTableText->mapRectToScene(frame->loadingTableText->boundingRect());
+    EXPECT_LT(labels.right(), values.left());
+    EXPECT_DOUBLE_EQ(labels.top(), values.top()) << "the rows side by side";
+    EXPECT_DOUBLE_EQ(labels.height(), values.height());
+
+    // A text with a line of no label shows whole, as before.
+    frame->SetActiveLoadingView(true, "Game : Points\nAll welcome");
+    EXPECT_EQ(frame->loadingTableLabels->PlainText(), "");
+    EXPECT_EQ(frame->loadingTableText->PlainText(), "Game : Points\nAll welcome");
+}
+
+TEST(DetailColumnsTest, SplitsEachLineAtItsFirstSeparatorOrNotAtAll)
+{
+    const struct {
+        QString text;
+        std::optional<DetailColumns> columns;
+    } cases[] = {
+        {"Fee  :  ₹ 5", DetailColumns{"Fee :", "₹ 5"}},
+        {"Time : 10:30\nSeats:2", DetailColumns{"Time :\nSeats :", "10:30\n2"}},
+        {"Fee : 5\n", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const auto& [text, columns] : cases) {
+        const std::optional<DetailColumns> split = DetailColumns::Split(text, ":");
+        ASSERT_EQ(split.has_value(), columns.has_value()) << text.toStdString();
+        if (split) {
+            EXPECT_EQ(split->labels, columns->labels);
+            EXPECT_EQ(split->values, columns->values);
+        }
+    }
 }
 
 TEST_F(TableFrameTest, TheWalletShowsMainAndWinMoneyAndHidesWithoutABalance)
