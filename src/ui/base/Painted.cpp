@@ -65,7 +65,12 @@ public:
             trees.append(tree);
         isDue = true;
     }
-    void Due() { isDue = true; }
+    /// Something hidden changed: it is looked for once the window has a tree to paint ahead.
+    void Due()
+    {
+        trees.removeIf([](const QPointer<QQuickItem>& tree) { return tree.isNull(); });
+        isDue = isDue || !trees.isEmpty();
+    }
 
 private:
     static constexpr const char* Name = "paintingAhead";
