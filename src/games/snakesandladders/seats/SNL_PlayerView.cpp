@@ -57,6 +57,8 @@ void SNL_PlayerView::PreparePlayerInfo(const SNL_PlayerVo& player)
     preparedFor = CardOf(player);
     card->usernameText->SetPlainText(player.playerInfo.GetName());
     card->userProfilePic->SetSource(player.playerInfo.GetAvatarSprite());
+    for (const Ref<Picture>& picture : std::as_const(resultPictures))
+        picture->SetSource(player.playerInfo.GetAvatarSprite());
 }
 
 void SNL_PlayerView::SetPlayerPawnColor(games::PawnColor color)
