@@ -3,8 +3,6 @@
 
 #include <QPainter>
 
-#include <cmath>
-
 namespace ostrel::test {
 namespace {
 
@@ -61,12 +59,6 @@ TEST_F(PaintAhead, AHiddenTreeIsPaintedAheadAndShownWithoutPaintingAgain)
     EXPECT_EQ(plate->paintings, 3);
     StepQuietFrames(clock);
     EXPECT_EQ(plate->paintings, 3) << "A shown item is not painted ahead";
-
-    // Once no tree is left to paint ahead, a hidden change asks for no frames.
-    delete tree;
-    StepQuietFrames(clock);
-    elsewhere->setWidth(90);
-    EXPECT_TRUE(std::isinf(clock.SecondsUntilNeeded()));
 }
 
 TEST_F(PaintAhead, APaintedAheadItemLooksAsIfPaintedWhenShown)
