@@ -1,12 +1,17 @@
 #include "ui/base/Painted.h"
 
+#include "platform/routines/Clock.h"
+#include "platform/signals/Owner.h"
+
 #include <QPainter>
 #include <QPixmapCache>
+#include <QPointer>
 #include <QQuickWindow>
 #include <QSGImageNode>
 
 #include <algorithm>
 #include <cstring>
+#include <ctime>
 
 namespace ostrel {
 namespace {
@@ -16,6 +21,13 @@ constexpr double DesignLongSide = 1920;
 constexpr double SmallArea = 300 * 300;
 constexpr double MaxPixelsPerSide = 4096;
 constexpr int CacheKilobytes = 64 * 1024;
+/// A frame is quiet when the main thread did less than this since the last one ended: its events, the frame itself and
+/// its drawing.
+constexpr double QuietMilliseconds = 3;
+/// Painting ahead waits for this many quiet frames in a row, so that it does not fall on a burst of work.
+constexpr int QuietFramesBeforePainting = 2;
+/// Pictures are painted ahead until this is spent in a frame: at least one.
+constexpr double AheadMillisecondsAFrame = 1.5;
 
 /// Pixels to a design unit. The item's own scale is left out, or every animation would repaint it each frame.
 double Density(const QQuickWindow& window)
@@ -25,7 +37,85 @@ double Density(const QQuickWindow& window)
     return std::max(density, 0.25) * window.effectiveDevicePixelRatio();
 }
 
+double ThreadMilliseconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
+
 } // namespace
+
+/// The trees of a window whose hidden pictures are painted ahead, in the quiet ends of frames.
+class AheadPainter : public QObject, public Owner {
+public:
+    static AheadPainter* Of(QQuickWindow& window)
+    {
+        return static_cast<AheadPainter*>(window.findChild<QObject*>(Name, Qt::FindDirectChildrenOnly));
+    }
+    static AheadPainter& Make(QQuickWindow& window)
+    {
+        AheadPainter* painter = Of(window);
+        return painter ? *painter : *new AheadPainter(window);
+    }
+
+    void Add(QQuickItem* tree)
+    {
+        if (!trees.contains(tree))
+            trees.append(tree);
+        isDue = true;
+    }
+    /// Something hidden changed: it is looked for once the window has a tree to paint ahead.
+    void Due()
+    {
+        trees.removeIf([](const QPointer<QQuickItem>& tree) { return tree.isNull(); });
+        isDue = isDue || !trees.isEmpty();
+    }
+
+private:
+    static constexpr const char* Name = "paintingAhead";
+
+    explicit AheadPainter(QQuickWindow& window)
+        : QObject(&window)
+    {
+        setObjectName(Name);
+        lastEnd = ThreadMilliseconds();
+        Listen(Clock::Get().FrameEnding, [this] { OnFrameEnding(); });
+        Clock::Get().NeedFramesWhile(GetLifetime(), [this] { return isDue; });
+    }
+
+    void OnFrameEnding()
+    {
+        const double now = ThreadMilliseconds();
+        quietFrames = now - lastEnd < QuietMilliseconds ? quietFrames + 1 : 0;
+        if (isDue && quietFrames >= QuietFramesBeforePainting)
+            isDue = PaintSome(now);
+        // The painting is no part of the next frame's work.
+        lastEnd = ThreadMilliseconds();
+    }
+
+    /// Whether some are left for the next frame.
+    bool PaintSome(double start)
+    {
+        trees.removeIf([](const QPointer<QQuickItem>& tree) { return tree.isNull(); });
+        for (const QPointer<QQuickItem>& tree : std::as_const(trees)) {
+            QList<QQuickItem*> unseen{tree.data()};
+            while (!unseen.isEmpty()) {
+                QQuickItem* item = unseen.takeLast();
+                auto* painted = qobject_cast<Painted*>(item);
+                if (painted && painted->PaintNowAhead() && ThreadMilliseconds() - start > AheadMillisecondsAFrame)
+                    return true;
+                unseen.append(item->childItems());
+            }
+        }
+        return false;
+    }
+
+    QList<QPointer<QQuickItem>> trees;
+    double lastEnd = 0;
+    int quietFrames = 0;
+    bool isDue = false;
+};
 
 Painted::Painted(QQuickItem* parent)
     : QQuickItem(parent)
@@ -59,6 +149,32 @@ QImage Painted::Blank(const QSize& pixels, bool opaque)
     return image;
 }
 
+void Painted::PaintAhead(QQuickItem* tree)
+{
+    if (tree && tree->window())
+        AheadPainter::Make(*tree->window()).Add(tree);
+}
+
+bool Painted::PaintNowAhead()
+{
+    if (isVisible() || !window() || !stale || isPaintedAhead || size().isEmpty())
+        return false;
+    const QSize pixels = PixelSize();
+    isResizing = !shownPixels.isEmpty() && shownPixels != pixels;
+    ahead = Render();
+    aheadPixels = pixels;
+    isPaintedAhead = true;
+    return true;
+}
+
+void Painted::AskToPaintAhead()
+{
+    if (isVisible() || !window())
+        return;
+    if (AheadPainter* painter = AheadPainter::Of(*window()))
+        painter->Due();
+}
+
 QImage Painted::Paint(const QString& key, const Painting& painting, bool opaque) const
 {
     const QSize pixels = PixelSize();
@@ -86,7 +202,10 @@ QImage Painted::Paint(const QString& key, const Painting& painting, bool opaque)
 void Painted::Refresh()
 {
     stale = true;
+    isPaintedAhead = false;
+    ahead = {};
     update();
+    AskToPaintAhead();
 }
 
 void Painted::OnWindowResized()
@@ -108,6 +227,8 @@ void Painted::itemChange(ItemChange change, const ItemChangeData& data)
     if (change == ItemSceneChange && data.window) {
         connect(data.window, &QWindow::widthChanged, this, &Painted::OnWindowResized, Qt::UniqueConnection);
         connect(data.window, &QWindow::heightChanged, this, &Painted::OnWindowResized, Qt::UniqueConnection);
+        if (stale)
+            AskToPaintAhead();
     } else if (change == ItemDevicePixelRatioHasChanged) {
         OnWindowResized();
     } else if (change == ItemVisibleHasChanged && data.boolValue) {
@@ -120,10 +241,13 @@ QSGNode* Painted::updatePaintNode(QSGNode* node, UpdatePaintNodeData*)
     if (!isVisible() || (node && !stale))
         return node;
     stale = false;
+    const QSize pixels = PixelSize();
     // Or every frame of the resizing would fill the cache with a picture that nothing shows again.
-    isResizing = !shownPixels.isEmpty() && shownPixels != PixelSize();
-    shownPixels = PixelSize();
-    const QImage image = size().isEmpty() ? QImage() : Render();
+    isResizing = !shownPixels.isEmpty() && shownPixels != pixels;
+    shownPixels = pixels;
+    const bool isAhead = std::exchange(isPaintedAhead, false) && aheadPixels == pixels;
+    const QImage image = isAhead ? std::exchange(ahead, {}) : size().isEmpty() ? QImage() : Render();
+    ahead = {};
     if (image.isNull()) {
         delete node;
         return nullptr;

@@ -18,6 +18,13 @@ class Painted : public QQuickItem {
 public:
     explicit Painted(QQuickItem* parent = nullptr);
 
+    /// Paints the pictures of the hidden items in the tree ahead, a few in the quiet end of each frame, so that the
+    /// frame that shows them has only to put them up. What changes in the tree while it stays hidden is painted again
+    /// the same way. A shown item paints as ever.
+    static void PaintAhead(QQuickItem* tree);
+    /// Paints this hidden item now as showing it would, unless that is done already. Whether it painted.
+    bool PaintNowAhead();
+
 protected:
     using Painting = std::function<void(QPainter&)>;
 
@@ -43,7 +50,14 @@ private:
     QRectF PaintedArea() const;
     void OnWindowResized();
 
+    /// Whether the window's painting ahead should look at this item.
+    void AskToPaintAhead();
+
     QSize shownPixels;
+    /// Painted while hidden, at that size, for the next showing.
+    QImage ahead;
+    QSize aheadPixels;
+    bool isPaintedAhead = false;
     bool stale = true;
     bool isResizing = false;
 };

@@ -3,6 +3,7 @@
 #include "core/build/MVK_Constants.h"
 #include "core/socket/ReadEvent.h"
 #include "games/handcricket/model/HC_Constants.h"
+#include "ui/base/Painted.h"
 
 namespace ostrel::handcricket {
 
@@ -15,6 +16,13 @@ games::MatchingNames HC_MatchingView::Names() const
             "HC_Gameplay_002",
             "HC_Gameplay_003",
             "HC_Gameplay_005"};
+}
+
+void HC_MatchingView::OnStart()
+{
+    SeatedMatchingView::OnStart();
+    // A slot's seated player shows in the frame that the join arrives in.
+    Painted::PaintAhead(this);
 }
 
 void HC_MatchingView::OnOtherPlayerLeft(const MVK_SocketVo& answer)

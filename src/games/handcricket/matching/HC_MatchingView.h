@@ -22,6 +22,7 @@ protected:
     void OnOtherPlayerLeft(const MVK_SocketVo& answer) override;
     /// Each innings has its own countdown, and the table screen shows the play when it ends.
     void OnGameStartCountdownEnded() override { gameSignals->OnInningsStartDone.Dispatch(); }
+    void OnStart() override;
 
 private:
     Inject<HC_IGameModel> gameModel{this};

@@ -3,10 +3,18 @@
 #include "games/common/gameplay/Frames.h"
 #include "games/handcricket/results/HC_ResultPopupVo.h"
 #include "platform/tween/Tween.h"
+#include "ui/base/Painted.h"
 
 namespace ostrel::handcricket {
 
 using namespace HC_PanelConstants;
+
+void HC_ResultPopupView::componentComplete()
+{
+    SeatedResultPopupView::componentComplete();
+    // Built while the game plays and kept out of sight: what its pieces show is painted then.
+    Painted::PaintAhead(this);
+}
 
 games::SeatedResultNames HC_ResultPopupView::Names() const
 {

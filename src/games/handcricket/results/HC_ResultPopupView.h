@@ -16,6 +16,9 @@ public:
     games::SeatedResultNames Names() const override;
     /// `myPlayerId` finds the player's own row; without it no banner shows and no sound plays.
     void SetPlayerResultData(const HC_GameEndedResVo& result, const QString& myPlayerId);
+
+protected:
+    void componentComplete() override;
 };
 
 class HC_ResultPopupMediator : public games::SeatedResultPopupMediator {

@@ -43,6 +43,14 @@ HC_PlayerView {
 
         HC_Hand { id: hand; x: (seat.width - width) / 2; y: 0 }
 
+        // Never shown: the result's rows show the player's picture in either of these rings, and it is painted with
+        // the hidden seat rather than in the frame that the result opens in.
+        Repeater {
+            model: [Theme.edge, Theme.text]
+
+            Avatar { visible: false; side: 96; ringColor: modelData; source: avatar.source }
+        }
+
         Surface {
             id: plate
 

@@ -5,6 +5,7 @@
 #include "games/handcricket/model/HC_Constants.h"
 #include "games/handcricket/play/HC_PlayRules.h"
 #include "platform/scene/Transform.h"
+#include "ui/base/Painted.h"
 
 namespace ostrel::handcricket {
 
@@ -23,6 +24,8 @@ void HC_PlayerView::OnCreate()
         if (playerVo)
             ProfileClickEvent.Dispatch();
     });
+    // The card is filled while the players gather and shown as the game starts, in a frame of its own work.
+    Painted::PaintAhead(playerLayoutObject.Get());
 }
 
 void HC_PlayerView::SetPlayer(const std::optional<HC_PlayerVo>& player)

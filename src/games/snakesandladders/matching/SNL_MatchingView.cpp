@@ -3,6 +3,7 @@
 #include "core/build/MVK_Constants.h"
 #include "core/socket/ReadEvent.h"
 #include "games/snakesandladders/model/SNL_Constants.h"
+#include "ui/base/Painted.h"
 
 namespace ostrel::snakesandladders {
 
@@ -20,6 +21,8 @@ games::MatchingNames SNL_MatchingView::Names() const
 void SNL_MatchingView::OnStart()
 {
     SeatedMatchingView::OnStart();
+    // A slot's seated player shows in the frame that the join arrives in.
+    Painted::PaintAhead(this);
     // A table of two waits for one more, not for three. A table not known (a replay after a restart) shows them all.
     const int seats = gameModel->SelectedTable.maxPlayer;
     if (seats < 2)

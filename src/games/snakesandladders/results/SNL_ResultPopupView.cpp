@@ -1,10 +1,18 @@
 #include "games/snakesandladders/results/SNL_ResultPopupView.h"
 
 #include "games/snakesandladders/results/SNL_ResultPopupVo.h"
+#include "ui/base/Painted.h"
 
 namespace ostrel::snakesandladders {
 
 using namespace SNL_PanelConstants;
+
+void SNL_ResultPopupView::componentComplete()
+{
+    SeatedResultPopupView::componentComplete();
+    // Built while the game plays and kept out of sight: what its pieces show is painted then.
+    Painted::PaintAhead(this);
+}
 
 games::SeatedResultNames SNL_ResultPopupView::Names() const
 {

@@ -16,6 +16,7 @@ SNL_PlayerView {
     scoreText: score
     pawnBaseImages: [base1, base2, base3]
     pawns: [pawn1, pawn2, pawn3]
+    resultPictures: [resultPicture1, resultPicture2]
     messageBubble: bubble
     emoticonsView: emoticons
     width: 432
@@ -74,6 +75,11 @@ SNL_PlayerView {
             PawnBase { id: base2 }
             PawnBase { id: base3 }
         }
+
+        // Never shown: the result's rows show the player's picture in either of these rings, and it is painted with
+        // the hidden seat rather than in the frame that the result opens in.
+        Avatar { id: resultPicture1; visible: false; side: 96; ringColor: Theme.edge }
+        Avatar { id: resultPicture2; visible: false; side: 96; ringColor: Theme.text }
 
         // Over the avatar, which lies at the card's outer edge; the pop grows to its size and no further.
         EmojiPop {

@@ -5,6 +5,7 @@
 #include "games/snakesandladders/board/SNL_PawnColors.h"
 #include "games/snakesandladders/model/SNL_Constants.h"
 #include "platform/scene/Transform.h"
+#include "ui/base/Painted.h"
 
 namespace ostrel::snakesandladders {
 
@@ -27,6 +28,8 @@ void SNL_PlayerView::OnCreate()
         Listen(pawn->PlaySound, [this](const QString& key) { PlaySound.Dispatch(key, 0); });
     }
     SetUpdating(true);
+    // The card is filled while the players gather and shown as the game starts, in a frame of its own work.
+    Painted::PaintAhead(playerLayoutObject.Get());
 }
 
 void SNL_PlayerView::SetPlayerPawnsStartPosition()
@@ -54,6 +57,8 @@ void SNL_PlayerView::PreparePlayerInfo(const SNL_PlayerVo& player)
     preparedFor = CardOf(player);
     card->usernameText->SetPlainText(player.playerInfo.GetName());
     card->userProfilePic->SetSource(player.playerInfo.GetAvatarSprite());
+    for (const Ref<Picture>& picture : std::as_const(resultPictures))
+        picture->SetSource(player.playerInfo.GetAvatarSprite());
 }
 
 void SNL_PlayerView::SetPlayerPawnColor(games::PawnColor color)

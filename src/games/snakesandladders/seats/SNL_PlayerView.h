@@ -22,6 +22,8 @@ class SNL_PlayerView : public MVK_EventView, public games::ChatSeat {
     /// Beneath each pawn's start place, in the order of `pawns`.
     SCENE_LIST(QQuickItem, pawnBaseImages)
     SCENE_LIST(SNL_PawnView, pawns)
+    /// Hidden, in the result rows' sizes and rings, so that the player's picture there is painted ahead.
+    SCENE_LIST(ostrel::Picture, resultPictures)
     SCENE_REF(ostrel::games::ChatBubbleView, messageBubble)
     SCENE_REF(ostrel::games::EmoticonsView, emoticonsView)
 
