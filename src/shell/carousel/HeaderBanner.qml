@@ -13,6 +13,9 @@ OSG_HeaderBannerView {
         face.height: 72
     }
 
+    // Where the strip is drawn, at its place in this item: a page that keeps a picture of the rest draws it apart.
+    property Flickable shownIn: null
+
     listScroller: list
     previousButton: previous
     nextButton: next
@@ -26,7 +29,20 @@ OSG_HeaderBannerView {
     Item {
         id: content
 
-        anchors.horizontalCenter: parent.horizontalCenter
+        readonly property point place: {
+            const view = carousel.shownIn;
+            if (!view)
+                return Qt.point(0, 0);
+            view.contentX;
+            view.contentY;
+            carousel.x;
+            carousel.y;
+            return carousel.mapToItem(view, 0, 0);
+        }
+
+        parent: carousel.shownIn ?? carousel
+        x: place.x + (carousel.width - width) / 2
+        y: place.y
         width: 980
         height: 350
 

@@ -80,6 +80,11 @@ bool IsInSight(const QQuickItem* item)
 
 } // namespace
 
+double OSG_HeaderBannerView::PixelsPerUnit() const
+{
+    return window() ? mapRectToScene(QRectF(0, 0, 1, 1)).width() * window()->effectiveDevicePixelRatio() : 1;
+}
+
 void OSG_HeaderBannerView::OnCreate()
 {
     ListenToClick(previousButton->Clicked, &OSG_HeaderBannerView::OnPreviousClick);
@@ -142,7 +147,10 @@ void OSG_HeaderBannerView::SwitchBanner(int index, bool shouldSnap)
     shownSlideStep = -1;
     bannerMoveTween =
         Tween::Number(this, ListScroller->ScrollPosition(), target, SlideTime,
-                      [this](double at) {
+                      [this, target](double at) {
+                          // The last of the way, under a pixel, is not seen: the slide ends there, not a frame later.
+                          if (std::abs(target - at) * PixelsPerUnit() < 1)
+                              at = target;
                           const qint64 step = qFloor(Clock::Get().RealTime() * SlideStepsPerSecond);
                           if (step == shownSlideStep || std::abs(at - ListScroller->ScrollPosition()) < LeastSlideStep)
                               return;

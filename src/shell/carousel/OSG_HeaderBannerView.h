@@ -40,6 +40,7 @@ private:
     void SwitchBanner(int index, bool shouldSnap);
     void Reset();
     void KillTween();
+    double PixelsPerUnit() const;
 
     int totalBannersCount = 0;
     int currentBannerIndex = 0;

@@ -31,21 +31,28 @@ void OSG_HomeScreenView::KeepStillPartsAsPictures()
         QObject* layer = part->property("layer").value<QObject*>();
         if (!layer || !window())
             return;
-        // Pixels to a unit, as the window shows this screen.
-        const double density = mapRectToScene(QRectF(0, 0, 1, 1)).width() * window()->effectiveDevicePixelRatio();
         const QRectF area = part->boundingRect().adjusted(-ShadowReach, -ShadowReach, ShadowReach, ShadowReach);
         layer->setProperty("sourceRect", area);
-        layer->setProperty("textureSize", (area.size() * density).toSize());
+        layer->setProperty("textureSize", (area.size() * pixelsPerUnit).toSize());
         layer->setProperty("enabled", true);
     };
+    const auto fitAll = [this, fit] {
+        if (!window())
+            return;
+        pixelsPerUnit = mapRectToScene(QRectF(0, 0, 1, 1)).width() * window()->effectiveDevicePixelRatio();
+        for (const Ref<QQuickItem>& part : stillParts)
+            fit(part.Get());
+        Q_EMIT picturesChanged();
+    };
+    picturesKept = true;
+    fitAll();
     for (const Ref<QQuickItem>& part : stillParts) {
         QQuickItem* item = part.Get();
-        fit(item);
         connect(item, &QQuickItem::widthChanged, item, [fit, item] { fit(item); });
         connect(item, &QQuickItem::heightChanged, item, [fit, item] { fit(item); });
-        connect(shown, &QWindow::widthChanged, item, [fit, item] { fit(item); });
-        connect(shown, &QWindow::heightChanged, item, [fit, item] { fit(item); });
     }
+    connect(shown, &QWindow::widthChanged, this, fitAll);
+    connect(shown, &QWindow::heightChanged, this, fitAll);
 }
 
 void OSG_HomeScreenView::SetOnlineCount()

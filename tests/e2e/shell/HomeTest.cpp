@@ -107,6 +107,25 @@ TEST_F(Home, OutOfSightTheCarouselMovesOnWithoutSliding)
     EXPECT_GT(placesIn6Seconds().size(), 2) << "in sight it slides again";
 }
 
+/// The strip is drawn apart from the rest of the page, yet stays at its place in it, and a drag on it moves the page.
+TEST_F(Home, TheStripMovesWithThePageAndADragOnItScrollsThePage)
+{
+    StartSignedIn();
+    Step(1);
+    const auto& carousel = Find<shell::OSG_HeaderBannerView>("OSG_HeaderBannerView");
+    const auto offset = [&] { return carousel.strip->mapToScene({}) - carousel.mapToScene({}); };
+    const QPointF atRest = offset();
+    const double top = carousel.mapToScene({}).y();
+
+    Drag(carousel.strip.Get(), {0, -400});
+    Step(1);
+    EXPECT_LT(carousel.mapToScene({}).y(), top - 100) << "the page has moved, by about half the drag in pixels";
+    EXPECT_EQ(offset(), atRest);
+
+    ScrollTo("aigfButton");
+    EXPECT_EQ(offset(), atRest);
+}
+
 TEST_F(Home, InSightTheCarouselSlidesInNoMoreStepsThanTheEyeNeedsAndEndsOnTheBanner)
 {
     StartSignedIn();
