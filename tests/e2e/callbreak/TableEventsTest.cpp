@@ -3,6 +3,7 @@
 #include "games/callbreak/TKO_GameSignals.h"
 #include "games/callbreak/cards/TKO_CardView.h"
 #include "games/callbreak/model/TKO_IGameModel.h"
+#include "games/callbreak/rules/TKO_TableRules.h"
 #include "games/common/results/ResultPlayerData.h"
 #include "platform/scene/Transform.h"
 
@@ -198,10 +199,11 @@ TEST_F(CallbreakTableEvents, TheSecondRoundIsDealtWithTheFirstRoundsCardsLooking
     // The deal's last moves end before the cards are looked at.
     Step(1);
     ExpectTheSandboxsTable();
-    // The second deal built none: it took the first round's cards back from the spares.
+    // The second deal built none: it took the first round's cards back from the spares, and fewer than it dealt, as
+    // the other seats' cards went back as they landed.
     const QList<TKO_CardView*> now = cards();
     EXPECT_EQ(built, builtInTheFirstRound);
-    EXPECT_GE(builtInTheFirstRound, 52);
+    EXPECT_LE(builtInTheFirstRound, TKO_TableRules::DealViewsAtOnce(4, 13));
     const QString mine = Get<TKO_IGameModel>().MyPlayerID;
     int inHand = 0;
     for (TKO_CardView* card : now) {

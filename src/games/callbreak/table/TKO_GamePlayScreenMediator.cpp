@@ -358,11 +358,21 @@ void TKO_GamePlayScreenMediator::DealingCards(double totalTime)
         TKO_PlayerSeatView* seat = SeatOf(id);
         if (!seat || !gameModel->CurrentTable() || k >= gameModel->MyPlayerCards.size())
             return;
-        TKO_CardView* card = view->InstantiateCard();
         const bool mine = IsMe(id);
+        // Another seat's card lands out of sight behind that seat, so it is only seen in the air: one that does not
+        // fly is not made, and one that flies goes back to the spares as it lands, for a later flight.
+        if (!mine && flight <= 0)
+            return;
+        TKO_CardView* card = view->InstantiateCard();
         card->Initialise(id, mine ? std::optional(gameModel->MyPlayerCards[k]) : std::optional(TKO_CardVo{}));
         seat->SetCard(k, card);
-        dealtCards.append(seat->DealCard(k, flight, mine));
+        Tween landing = seat->DealCard(k, flight, mine);
+        if (!mine && k < seat->CardCells.size())
+            landing.OnComplete([cell = Weak<TKO_PlayerCardCell>(seat->CardCells[k].Get())] {
+                if (cell)
+                    cell->Reset(false);
+            });
+        dealtCards.append(landing);
     };
     double at = 0;
     // Round the table from PL1, whoever deals, a card to each at a time.
