@@ -62,7 +62,11 @@ void TKO_GamePlayScreenMediator::OnRegister()
     BindOwnTable(R::LEFTTABLE_RES, "OnPlayerLeave", &M::OnPlayerLeave);
     BindOwnTable(R::ROUND_STARTED, "OnRoundStarted", &M::OnRoundStarted);
     BindOwnTable(R::ROUND_ENDED, "OnRoundEnded", &M::OnRoundEnded);
-    gate->On<MVK_SocketVo>(R::MATCHING_TIMEOUT, Check::None, [this](const MVK_SocketVo&) { OnMatchingTimeout(); });
+    // Before the join is accepted, a search's end is another's: it would ask about a table the player may yet sit at.
+    gate->On<MVK_SocketVo>(R::MATCHING_TIMEOUT, Check::None, [this](const MVK_SocketVo&) {
+        if (HasTable("OnMatchingTimeout"))
+            OnMatchingTimeout();
+    });
     BindOwnTable(R::DEAL_CARDS, "OnDealCards", &M::OnDealCards);
     BindOwnTable(R::HAND_BID_TURN, "OnHandBidTurn", &M::OnHandBidTurn);
     BindOwnTable(R::HAND_BID_RES, "OnHandBidReponse", &M::OnHandBidReponse);
