@@ -278,6 +278,43 @@ TEST_F(CallbreakTableEvents, ADealOfMoreCardsThanSlotsKeepsThoseThatFitAlsoAfter
     }
 }
 
+TEST_F(CallbreakTableEvents, ADealThatComesAgainMidwayLeavesOneHandAndAShortScoreboardShowsWhatItHas)
+{
+    SetUpTables({{"seat", "PL2"},
+                 {"rounds", 1},
+                 {"pace", 0.3},
+                 {"botsAfter", 1},
+                 {"timings", Json{{"roundStart", 1}, {"deal", 3}, {"turn", 60}}}});
+    OpenLobby();
+    PressTable("callbreak-10");
+    WaitUntil([this] { return !sandbox.Sent("Callbreak dealCards").isEmpty(); }, 30);
+    Step(0.8);
+    sandbox.Push("Callbreak", "dealCards", sandbox.Sent("Callbreak dealCards").last().body);
+    Step(3);
+    const Json shown = ShownTable();
+    EXPECT_EQ(shown["loose"], Json::Array());
+    EXPECT_EQ(shown["hand"], SandboxTable()["hand"]);
+    // The others' cards went back to the spares as they landed behind their seats.
+    const QString mine = Table()["mySeat"].AsText();
+    for (const QString id : {"PL1", "PL3", "PL4"}) {
+        ASSERT_NE(id, mine);
+        for (const TKO_PlayerCardCell* cell : SeatOf(id).CardCells)
+            EXPECT_FALSE(cell->CardView()) << id.toStdString() << " keeps a card behind its seat";
+    }
+
+    // Three lines, one shorter: shown as far as they go, and logged.
+    Json lines = Json::Array();
+    for (const QString id : {"PL1", "PL2", "PL3"})
+        lines.Append({{"playerId", id},
+                      {"name", id},
+                      {"scores", id == "PL3" ? Json::Array({"2"}) : Json::Array({"2", "3"})},
+                      {"totalScore", "5"}});
+    sandbox.Push("Callbreak", "scoreboardRes", {{"tableId", Table()["tableId"]}, {"scoreboard", lines}});
+    WaitForPanel(TKO_PopupNames::SCOREBOARD_POPUP_PORTRAIT);
+    EXPECT_EQ(Log().filter("<TKO_ScoreboardPopupMediator/OnSetScoreboard> 3 lines for 4 seats; rounds shown: 1").size(),
+              1);
+}
+
 TEST_F(CallbreakTableEvents, AnotherTablesEventsChangeNothingAndAreLoggedByTheirHandler)
 {
     SetUpTables({{"botsAfter", 30}});

@@ -349,11 +349,13 @@ void TKO_GamePlayScreenMediator::DealingCards(double totalTime)
     const int cards = int(gameModel->MyPlayerCards.size());
     const TKO_TableRules::DealTiming timing = TKO_TableRules::DealTimingFor(totalTime, seats, cards);
     static const QStringList ids{"PL1", "PL2", "PL3", "PL4"};
+    // A deal still under way lands first, so that the slots laid out again let go of all of its cards.
+    dealCardsSequence.Kill(true);
+    showCardsSequence.Kill();
     for (const QString& id : ids.mid(0, seats))
         if (TKO_PlayerSeatView* seat = SeatOf(id))
             seat->SetCells(cards, IsMe(id));
 
-    dealCardsSequence.Kill(true);
     dealCardsSequence = Tween::Sequence(this);
     dealtCards.clear();
     // Each card is placed in its slot as its flight begins: fifty-two at once would make the deal's first frame the
