@@ -49,22 +49,28 @@ struct CallbreakTableEvents : CallbreakPlayer {
         SetUpTables({{"pace", pace}});
     }
 
-    /// The result's rows, and the sandbox's seats, as "name: total", sorted.
+    /// The result's rows, and the sandbox's seats with the winnings it sent, as "name: total, winnings", sorted.
     QStringList ResultStandings()
     {
         QStringList rows;
         for (QQuickItem* item : Flatten(&Find(TKO_PopupNames::RESULT_POPUP_PORTRAIT)))
             if (auto* row = qobject_cast<games::ResultPlayerData*>(item))
-                rows.append(row->PlayerName->PlainText() + ": " + row->TotalScore->PlainText());
+                rows.append(row->PlayerName->PlainText() + ": " + row->TotalScore->PlainText() + ", "
+                            + row->TotalWinnings->PlainText());
         rows.sort();
         return rows;
     }
     QStringList SandboxStandings()
     {
         const Json table = Table();
+        // The server's amount as it is sent, and 0 for the others.
+        QMap<QString, QString> winnings;
+        const QList<Message> ended = sandbox.Sent("Callbreak gameEnded");
+        for (const Json& player : ended.last().body["players"].Items())
+            winnings[player["playerId"].AsText()] = player["isWinner"].AsBool() ? player["winAmount"].AsText() : "0";
         QStringList rows;
         for (const auto& [seat, name] : table["names"].Members())
-            rows.append(name.AsText() + ": " + table["totals"][seat].AsText());
+            rows.append(name.AsText() + ": " + table["totals"][seat].AsText() + ", ₹ " + winnings.value(seat));
         rows.sort();
         return rows;
     }
