@@ -49,6 +49,24 @@ struct CallbreakTableEvents : CallbreakPlayer {
         SetUpTables({{"pace", pace}});
     }
 
+    /// A one-round table at which the player sits after the dealer and so leads the first trick: bid made, and the
+    /// whole hand lit. Gives the player's seat.
+    QString LeadTheFirstTrick(const Json& timings)
+    {
+        SetUpTables({{"seat", "PL1"},
+                     {"dealer", "PL4"},
+                     {"rounds", 1},
+                     {"pace", Pace},
+                     {"botsAfter", 1},
+                     {"timings", timings}});
+        OpenLobby();
+        PressTable("callbreak-10");
+        WaitUntil([this] { return IsBidAsked(); }, 60);
+        Act();
+        WaitUntil([this] { return PlayableCards().size() == 13; }, 60);
+        return Table()["mySeat"].AsText();
+    }
+
     /// The result's rows, and the sandbox's seats with the winnings it sent, as "name: total, winnings", sorted.
     QStringList ResultStandings()
     {
@@ -364,19 +382,8 @@ TEST_F(CallbreakTableEvents, AnotherTablesEventsChangeNothingAndAreLoggedByTheir
 
 TEST_F(CallbreakTableEvents, ACardTheServerPlaysForALatePlayerReplacesTheShownOne)
 {
-    SetUpTables({{"seat", "PL1"},
-                 {"dealer", "PL4"},
-                 {"rounds", 1},
-                 {"pace", 0.3},
-                 {"botsAfter", 1},
-                 {"timings", Json{{"roundStart", 2}, {"deal", 2}, {"turn", 3}, {"collect", 1}}}});
-    OpenLobby();
-    PressTable("callbreak-10");
-    WaitUntil([this] { return IsBidAsked(); }, 60);
-    Act();
-    // The player leads the first trick, so every card is lit, and the server would play the first.
-    WaitUntil([this] { return PlayableCards().size() == 13; }, 60);
-    const QString mine = Table()["mySeat"].AsText();
+    // The server would play the first card when the turn runs out.
+    const QString mine = LeadTheFirstTrick({{"roundStart", 2}, {"deal", 2}, {"turn", 3}, {"collect", 1}});
 
     // The throw is lost on the way, so the turn runs out on the server.
     sandbox.Intercept("Callbreak throwCard", {.drop = true, .times = 1});
@@ -413,18 +420,7 @@ TEST_F(CallbreakTableEvents, ACardTheServerPlaysForALatePlayerReplacesTheShownOn
 
 TEST_F(CallbreakTableEvents, TheServersOtherCardDuringTheOwnThrowsFlightLeavesOneCardOnTheTrick)
 {
-    SetUpTables({{"seat", "PL1"},
-                 {"dealer", "PL4"},
-                 {"rounds", 1},
-                 {"pace", 0.3},
-                 {"botsAfter", 1},
-                 {"timings", Json{{"roundStart", 1}, {"deal", 1}, {"turn", 30}}}});
-    OpenLobby();
-    PressTable("callbreak-10");
-    WaitUntil([this] { return IsBidAsked(); }, 60);
-    Act();
-    WaitUntil([this] { return PlayableCards().size() == 13; }, 60);
-    const QString mine = Table()["mySeat"].AsText();
+    const QString mine = LeadTheFirstTrick({{"roundStart", 1}, {"deal", 1}, {"turn", 30}});
 
     // The answer names another card while the tapped one still flies to the trick.
     sandbox.Intercept("Callbreak throwCard", {.drop = true, .times = 1});
