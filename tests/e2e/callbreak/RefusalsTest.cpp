@@ -60,6 +60,28 @@ TEST_F(CallbreakRefusals, AJoinStillRefusedWhenTheScreenGoesIsNotSentAgain)
     EXPECT_FALSE(Panels().contains(Screen));
 }
 
+TEST_F(CallbreakRefusals, AMatchingTimeOutBeforeTheJoinIsAcceptedIsSkippedAndTheJoinGoesOn)
+{
+    // Refused, slowly, until the test lets the join through.
+    SetUpTables({{"refuseJoins", 1000}, {"botsAfter", 30}});
+    sandbox.Intercept("Callbreak joinTableRes", {.delay = 0.2});
+    OpenLobby();
+    PressTable("callbreak-10");
+    WaitForPanel(Screen);
+    WaitUntil([this] { return sandbox.Count("Callbreak joinTable") >= 2; });
+    // An earlier search's end, while this one's join is still refused.
+    sandbox.Push("Callbreak", "matchingTimeoutRes", {{"tableId", "EARLIER"}});
+    WaitUntil([this] { return !Log().filter("'matchingTimeoutRes'").isEmpty(); });
+    Step(0.5);
+    EXPECT_FALSE(Panels().contains(TKO_PopupNames::CONFIRMATION_POPUP));
+    EXPECT_EQ(Log().filter("<TKO_GamePlayScreenMediator/OnMatchingTimeout> No current table").size(), 1);
+    SetUpTables({{"refuseJoins", 0}});
+    sandbox.Restore("Callbreak joinTableRes");
+    WaitUntil([this] { return Get<TKO_IGameModel>().CurrentTable() != nullptr; });
+    EXPECT_TRUE(Panels().contains(Screen));
+    EXPECT_EQ(Get<TKO_IGameModel>().CurrentTable()->tableId, Table()["tableId"].AsText());
+}
+
 TEST_F(CallbreakRefusals, ARefusedLeaveKeepsThePlayerAtTheTable)
 {
     SetUpTables({{"refuseLeave", true}, {"botsAfter", 30}});

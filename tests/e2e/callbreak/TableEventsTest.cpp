@@ -3,6 +3,7 @@
 #include "games/callbreak/TKO_GameSignals.h"
 #include "games/callbreak/cards/TKO_CardView.h"
 #include "games/callbreak/model/TKO_IGameModel.h"
+#include "games/callbreak/rules/TKO_TableRules.h"
 #include "games/common/results/ResultPlayerData.h"
 #include "platform/scene/Transform.h"
 
@@ -48,22 +49,46 @@ struct CallbreakTableEvents : CallbreakPlayer {
         SetUpTables({{"pace", pace}});
     }
 
-    /// The result's rows, and the sandbox's seats, as "name: total", sorted.
+    /// A one-round table at which the player sits after the dealer and so leads the first trick: bid made, and the
+    /// whole hand lit. Gives the player's seat.
+    QString LeadTheFirstTrick(const Json& timings)
+    {
+        SetUpTables({{"seat", "PL1"},
+                     {"dealer", "PL4"},
+                     {"rounds", 1},
+                     {"pace", Pace},
+                     {"botsAfter", 1},
+                     {"timings", timings}});
+        OpenLobby();
+        PressTable("callbreak-10");
+        WaitUntil([this] { return IsBidAsked(); }, 60);
+        Act();
+        WaitUntil([this] { return PlayableCards().size() == 13; }, 60);
+        return Table()["mySeat"].AsText();
+    }
+
+    /// The result's rows, and the sandbox's seats with the winnings it sent, as "name: total, winnings", sorted.
     QStringList ResultStandings()
     {
         QStringList rows;
         for (QQuickItem* item : Flatten(&Find(TKO_PopupNames::RESULT_POPUP_PORTRAIT)))
             if (auto* row = qobject_cast<games::ResultPlayerData*>(item))
-                rows.append(row->PlayerName->PlainText() + ": " + row->TotalScore->PlainText());
+                rows.append(row->PlayerName->PlainText() + ": " + row->TotalScore->PlainText() + ", "
+                            + row->TotalWinnings->PlainText());
         rows.sort();
         return rows;
     }
     QStringList SandboxStandings()
     {
         const Json table = Table();
+        // The server's amount as it is sent, and 0 for the others.
+        QMap<QString, QString> winnings;
+        const QList<Message> ended = sandbox.Sent("Callbreak gameEnded");
+        for (const Json& player : ended.last().body["players"].Items())
+            winnings[player["playerId"].AsText()] = player["isWinner"].AsBool() ? player["winAmount"].AsText() : "0";
         QStringList rows;
         for (const auto& [seat, name] : table["names"].Members())
-            rows.append(name.AsText() + ": " + table["totals"][seat].AsText());
+            rows.append(name.AsText() + ": " + table["totals"][seat].AsText() + ", ₹ " + winnings.value(seat));
         rows.sort();
         return rows;
     }
@@ -198,10 +223,11 @@ TEST_F(CallbreakTableEvents, TheSecondRoundIsDealtWithTheFirstRoundsCardsLooking
     // The deal's last moves end before the cards are looked at.
     Step(1);
     ExpectTheSandboxsTable();
-    // The second deal built none: it took the first round's cards back from the spares.
+    // The second deal built none: it took the first round's cards back from the spares, and fewer than it dealt, as
+    // the other seats' cards went back as they landed.
     const QList<TKO_CardView*> now = cards();
     EXPECT_EQ(built, builtInTheFirstRound);
-    EXPECT_GE(builtInTheFirstRound, 52);
+    EXPECT_LE(builtInTheFirstRound, TKO_TableRules::DealViewsAtOnce(4, 13));
     const QString mine = Get<TKO_IGameModel>().MyPlayerID;
     int inHand = 0;
     for (TKO_CardView* card : now) {
@@ -276,6 +302,43 @@ TEST_F(CallbreakTableEvents, ADealOfMoreCardsThanSlotsKeepsThoseThatFitAlsoAfter
     }
 }
 
+TEST_F(CallbreakTableEvents, ADealThatComesAgainMidwayLeavesOneHandAndAShortScoreboardShowsWhatItHas)
+{
+    SetUpTables({{"seat", "PL2"},
+                 {"rounds", 1},
+                 {"pace", 0.3},
+                 {"botsAfter", 1},
+                 {"timings", Json{{"roundStart", 1}, {"deal", 3}, {"turn", 60}}}});
+    OpenLobby();
+    PressTable("callbreak-10");
+    WaitUntil([this] { return !sandbox.Sent("Callbreak dealCards").isEmpty(); }, 30);
+    Step(0.8);
+    sandbox.Push("Callbreak", "dealCards", sandbox.Sent("Callbreak dealCards").last().body);
+    Step(3);
+    const Json shown = ShownTable();
+    EXPECT_EQ(shown["loose"], Json::Array());
+    EXPECT_EQ(shown["hand"], SandboxTable()["hand"]);
+    // The others' cards went back to the spares as they landed behind their seats.
+    const QString mine = Table()["mySeat"].AsText();
+    for (const QString id : {"PL1", "PL3", "PL4"}) {
+        ASSERT_NE(id, mine);
+        for (const TKO_PlayerCardCell* cell : SeatOf(id).CardCells)
+            EXPECT_FALSE(cell->CardView()) << id.toStdString() << " keeps a card behind its seat";
+    }
+
+    // Three lines, one shorter: shown as far as they go, and logged.
+    Json lines = Json::Array();
+    for (const QString id : {"PL1", "PL2", "PL3"})
+        lines.Append({{"playerId", id},
+                      {"name", id},
+                      {"scores", id == "PL3" ? Json::Array({"2"}) : Json::Array({"2", "3"})},
+                      {"totalScore", "5"}});
+    sandbox.Push("Callbreak", "scoreboardRes", {{"tableId", Table()["tableId"]}, {"scoreboard", lines}});
+    WaitForPanel(TKO_PopupNames::SCOREBOARD_POPUP_PORTRAIT);
+    EXPECT_EQ(Log().filter("<TKO_ScoreboardPopupMediator/OnSetScoreboard> 3 lines for 4 seats; rounds shown: 1").size(),
+              1);
+}
+
 TEST_F(CallbreakTableEvents, AnotherTablesEventsChangeNothingAndAreLoggedByTheirHandler)
 {
     SetUpTables({{"botsAfter", 30}});
@@ -319,19 +382,8 @@ TEST_F(CallbreakTableEvents, AnotherTablesEventsChangeNothingAndAreLoggedByTheir
 
 TEST_F(CallbreakTableEvents, ACardTheServerPlaysForALatePlayerReplacesTheShownOne)
 {
-    SetUpTables({{"seat", "PL1"},
-                 {"dealer", "PL4"},
-                 {"rounds", 1},
-                 {"pace", 0.3},
-                 {"botsAfter", 1},
-                 {"timings", Json{{"roundStart", 2}, {"deal", 2}, {"turn", 3}, {"collect", 1}}}});
-    OpenLobby();
-    PressTable("callbreak-10");
-    WaitUntil([this] { return IsBidAsked(); }, 60);
-    Act();
-    // The player leads the first trick, so every card is lit, and the server would play the first.
-    WaitUntil([this] { return PlayableCards().size() == 13; }, 60);
-    const QString mine = Table()["mySeat"].AsText();
+    // The server would play the first card when the turn runs out.
+    const QString mine = LeadTheFirstTrick({{"roundStart", 2}, {"deal", 2}, {"turn", 3}, {"collect", 1}});
 
     // The throw is lost on the way, so the turn runs out on the server.
     sandbox.Intercept("Callbreak throwCard", {.drop = true, .times = 1});
@@ -368,18 +420,7 @@ TEST_F(CallbreakTableEvents, ACardTheServerPlaysForALatePlayerReplacesTheShownOn
 
 TEST_F(CallbreakTableEvents, TheServersOtherCardDuringTheOwnThrowsFlightLeavesOneCardOnTheTrick)
 {
-    SetUpTables({{"seat", "PL1"},
-                 {"dealer", "PL4"},
-                 {"rounds", 1},
-                 {"pace", 0.3},
-                 {"botsAfter", 1},
-                 {"timings", Json{{"roundStart", 1}, {"deal", 1}, {"turn", 30}}}});
-    OpenLobby();
-    PressTable("callbreak-10");
-    WaitUntil([this] { return IsBidAsked(); }, 60);
-    Act();
-    WaitUntil([this] { return PlayableCards().size() == 13; }, 60);
-    const QString mine = Table()["mySeat"].AsText();
+    const QString mine = LeadTheFirstTrick({{"roundStart", 1}, {"deal", 1}, {"turn", 30}});
 
     // The answer names another card while the tapped one still flies to the trick.
     sandbox.Intercept("Callbreak throwCard", {.drop = true, .times = 1});

@@ -25,8 +25,7 @@ TEST_F(LudoResult, TheWinnerSeesTheStandingsAndPlaysAgainWhenTheTimeIsUp)
     FinishMatch(true);
     WaitForPanel(KDO_ScreenNames::WINNER_SCREEN);
     Step(1.2);
-    EXPECT_THAT(Texts("resultPlayersData"),
-                ElementsAre(Wins("₹ 36.00"), Wins("₹ 0.00"), Wins("₹ 0.00"), Wins("₹ 0.00")));
+    EXPECT_THAT(Texts("resultPlayersData"), ElementsAre(Wins("₹ 36.00"), Wins("₹ 0"), Wins("₹ 0"), Wins("₹ 0")));
     EXPECT_TRUE(IsShown("scoreHeading"));
     EXPECT_EQ(Text("secondsText"), "4");
     Screenshot(KDO_ScreenNames::WINNER_SCREEN);
@@ -66,7 +65,7 @@ TEST_F(LudoResult, AScreenThatIsOpenedOverItselfKeepsTheNewResult)
     result = std::make_shared<KDO_GameCompletedResVo>(*result);
     Get<MVK_PanelSignals>().OpenPanel.Dispatch(std::make_shared<MVK_ScreenVo>(KDO_ScreenNames::LOST_SCREEN));
     Step();
-    EXPECT_THAT(Texts("resultPlayersData"), ElementsAre(Wins("₹ 18.00"), Wins("₹ 0.00")));
+    EXPECT_THAT(Texts("resultPlayersData"), ElementsAre(Wins("₹ 18.00"), Wins("₹ 0")));
 
     Press("homeButton");
     Step(Patience);

@@ -88,6 +88,17 @@ DealTiming DealTimingFor(double seconds, int seats, int cards)
     return {budget, flights > 0 ? budget / flights / DealStepDivisor : 0, budget * DealFlightShare};
 }
 
+int DealViewsAtOnce(int seats, int cards)
+{
+    if (seats <= 0 || cards <= 0)
+        return 0;
+    // A flight lasts so many steps, whatever the deal's time; a round of the table more may start before the frame
+    // in which they land.
+    const int flying = int(std::ceil(DealFlightShare * DealStepDivisor * seats * cards)) + seats;
+    const int others = std::min(flying, seats * cards) * (seats - 1);
+    return cards + (others + seats - 1) / seats;
+}
+
 Collection CollectionFor(double seconds)
 {
     if (seconds <= 0)

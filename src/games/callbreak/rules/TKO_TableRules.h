@@ -50,6 +50,9 @@ struct DealTiming {
     double flight = 0;
 };
 DealTiming DealTimingFor(double seconds, int seats, int cards);
+/// The most card views that such a deal has on the table at once: the own hand, which stays, and the other seats'
+/// cards in the air, as each of those goes back to the table's spares when it lands behind its seat.
+int DealViewsAtOnce(int seats, int cards);
 
 /// How the trick flies to its winner in the `seconds` left: all at once when no time is left.
 struct Collection {

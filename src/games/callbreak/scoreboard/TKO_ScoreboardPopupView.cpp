@@ -1,7 +1,10 @@
 #include "games/callbreak/scoreboard/TKO_ScoreboardPopupView.h"
 
+#include "core/logging/MVK_Debug.h"
 #include "core/services/MVK_ILocalizationService.h"
 #include "games/callbreak/rules/TKO_TableRules.h"
+
+#include <algorithm>
 
 namespace ostrel::callbreak {
 
@@ -99,6 +102,14 @@ void TKO_ScoreboardPopupMediator::OnSetScoreboard(bool isScoreboardExists, const
         return;
     }
     isShown = true;
+    // Laid out for a line a seat, all as long: what differs is shown as far as it goes, and logged.
+    const QList<Scoreboard>& lines = scoreboard->scoreboard;
+    const bool isUneven = std::ranges::any_of(
+        lines, [&](const Scoreboard& line) { return line.scores.size() != lines.first().scores.size(); });
+    if (lines.size() != TKO_TableRules::SeatCount || isUneven)
+        MVK_Debug::LogErrorFormat(
+            "<TKO_ScoreboardPopupMediator/OnSetScoreboard> {0} lines for {1} seats; rounds shown: {2}", lines.size(),
+            TKO_TableRules::SeatCount, scoreboard->RoundCount());
     view->ShowScores(*scoreboard, scoreboard->RoundCount());
     view->ReloadData(true);
     view->ListScroller->ShowStatus(true);

@@ -44,15 +44,16 @@ TKO_PlayerSeatView {
     width: 240
     height: 240
 
-    // Empty seats show a dim ring, and no one.
-    Rectangle {
+    // Empty seats show a dim ring, and no one. The rings are plates, which the four seats share, as the glow is.
+    Surface {
         x: (seat.width - width) / 2
         width: 180
         height: 180
         radius: 90
         color: Theme.alpha(Theme.ground, 0.6)
-        border.color: Theme.edge
-        border.width: 3
+        colorEnd: color
+        edgeColor: Theme.edge
+        edgeWidth: 3
         visible: !reserved.visible
     }
 
@@ -61,7 +62,7 @@ TKO_PlayerSeatView {
 
         anchors.fill: parent
 
-        Rectangle {
+        Surface {
             id: glow
 
             anchors.centerIn: badge
@@ -69,8 +70,8 @@ TKO_PlayerSeatView {
             height: 236
             radius: 118
             color: "transparent"
-            border.width: 10
-            border.color: Theme.alpha(Theme.gold, 0.55)
+            edgeWidth: 10
+            edgeColor: Theme.alpha(Theme.gold, 0.55)
             visible: false
         }
 

@@ -62,7 +62,11 @@ void TKO_GamePlayScreenMediator::OnRegister()
     BindOwnTable(R::LEFTTABLE_RES, "OnPlayerLeave", &M::OnPlayerLeave);
     BindOwnTable(R::ROUND_STARTED, "OnRoundStarted", &M::OnRoundStarted);
     BindOwnTable(R::ROUND_ENDED, "OnRoundEnded", &M::OnRoundEnded);
-    gate->On<MVK_SocketVo>(R::MATCHING_TIMEOUT, Check::None, [this](const MVK_SocketVo&) { OnMatchingTimeout(); });
+    // Before the join is accepted, a search's end is another's: it would ask about a table the player may yet sit at.
+    gate->On<MVK_SocketVo>(R::MATCHING_TIMEOUT, Check::None, [this](const MVK_SocketVo&) {
+        if (HasTable("OnMatchingTimeout"))
+            OnMatchingTimeout();
+    });
     BindOwnTable(R::DEAL_CARDS, "OnDealCards", &M::OnDealCards);
     BindOwnTable(R::HAND_BID_TURN, "OnHandBidTurn", &M::OnHandBidTurn);
     BindOwnTable(R::HAND_BID_RES, "OnHandBidReponse", &M::OnHandBidReponse);
@@ -345,11 +349,13 @@ void TKO_GamePlayScreenMediator::DealingCards(double totalTime)
     const int cards = int(gameModel->MyPlayerCards.size());
     const TKO_TableRules::DealTiming timing = TKO_TableRules::DealTimingFor(totalTime, seats, cards);
     static const QStringList ids{"PL1", "PL2", "PL3", "PL4"};
+    // A deal still under way lands first, so that the slots laid out again let go of all of its cards.
+    dealCardsSequence.Kill(true);
+    showCardsSequence.Kill();
     for (const QString& id : ids.mid(0, seats))
         if (TKO_PlayerSeatView* seat = SeatOf(id))
             seat->SetCells(cards, IsMe(id));
 
-    dealCardsSequence.Kill(true);
     dealCardsSequence = Tween::Sequence(this);
     dealtCards.clear();
     // Each card is placed in its slot as its flight begins: fifty-two at once would make the deal's first frame the
@@ -358,11 +364,21 @@ void TKO_GamePlayScreenMediator::DealingCards(double totalTime)
         TKO_PlayerSeatView* seat = SeatOf(id);
         if (!seat || !gameModel->CurrentTable() || k >= gameModel->MyPlayerCards.size())
             return;
-        TKO_CardView* card = view->InstantiateCard();
         const bool mine = IsMe(id);
+        // Another seat's card lands out of sight behind that seat, so it is only seen in the air: one that does not
+        // fly is not made, and one that flies goes back to the spares as it lands, for a later flight.
+        if (!mine && flight <= 0)
+            return;
+        TKO_CardView* card = view->InstantiateCard();
         card->Initialise(id, mine ? std::optional(gameModel->MyPlayerCards[k]) : std::optional(TKO_CardVo{}));
         seat->SetCard(k, card);
-        dealtCards.append(seat->DealCard(k, flight, mine));
+        Tween landing = seat->DealCard(k, flight, mine);
+        if (!mine && k < seat->CardCells.size())
+            landing.OnComplete([cell = Weak<TKO_PlayerCardCell>(seat->CardCells[k].Get())] {
+                if (cell)
+                    cell->Reset(false);
+            });
+        dealtCards.append(landing);
     };
     double at = 0;
     // Round the table from PL1, whoever deals, a card to each at a time.

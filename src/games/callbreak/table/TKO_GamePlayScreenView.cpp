@@ -13,8 +13,9 @@ namespace ostrel::callbreak {
 namespace {
 
 const QString CardTemplate = "TKO_Card";
-/// A deal of four hands, and a trick.
-constexpr int SpareCards = 52 + 4;
+constexpr int HandSize = 13;
+/// A deal's cards at once; a hand and a trick take fewer.
+const int SpareCards = TKO_TableRules::DealViewsAtOnce(TKO_TableRules::SeatCount, HandSize);
 
 } // namespace
 

@@ -28,16 +28,18 @@ DragTable {
 
     Background { accent: TKO_GameplayAssets.accent }
 
-    // The felt of the table.
-    Rectangle {
+    // The felt of the table, painted once at the window's resolution: a rectangle this round would keep a corner
+    // picture as large as the table in every frame drawn without a graphics card.
+    Surface {
         x: table.centre.x - width / 2
         y: table.centre.y - height / 2
         width: table.landscape ? 1100 : 860
         height: table.landscape ? 640 : 900
         radius: height / 2
         color: Theme.alpha(TKO_GameplayAssets.accent, 0.18)
-        border.color: Theme.alpha(TKO_GameplayAssets.accent, 0.5)
-        border.width: 6
+        colorEnd: color
+        edgeColor: Theme.alpha(TKO_GameplayAssets.accent, 0.5)
+        edgeWidth: 6
     }
 
     RowLayout {

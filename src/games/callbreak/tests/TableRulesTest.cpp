@@ -3,6 +3,8 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 namespace ostrel::callbreak::TKO_TableRules {
 namespace {
 
@@ -65,6 +67,26 @@ TEST(CallbreakTiming, SpendsTheDealAndTheCollectionAsTheServerAllows)
     EXPECT_EQ(DealTimingFor(0.5, 4, 13).budget, 0.5);
     EXPECT_EQ(DealTimingFor(-2, 4, 13).budget, 0);
     EXPECT_EQ(DealTimingFor(3, 4, 0).step, 0);
+
+    // Played frame by frame, each card starting at its step and going back a frame after it lands, unless it is the
+    // own: the table never holds more views than the bound, and the bound is not far above what it holds.
+    for (const double seconds : {1.5, 2.0, 3.7, 10.0}) {
+        const DealTiming timing = DealTimingFor(seconds, 4, 13);
+        int most = 0;
+        for (double now = 0; now < timing.budget + 1; now += 1.0 / 60) {
+            int held = 0;
+            for (int card = 0; card < 52; ++card) {
+                const double start = card * timing.step;
+                const bool own = card % 4 == 0;
+                held += start <= now && (own || now < start + timing.flight + 1.0 / 60);
+            }
+            most = std::max(most, held);
+        }
+        SCOPED_TRACE(seconds);
+        EXPECT_LE(most, DealViewsAtOnce(4, 13));
+        EXPECT_GE(most + 4, DealViewsAtOnce(4, 13));
+    }
+    EXPECT_EQ(DealViewsAtOnce(4, 0), 0);
 
     const Collection trick = CollectionFor(5);
     EXPECT_EQ(trick.flight, 1);

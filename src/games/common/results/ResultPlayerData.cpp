@@ -12,7 +12,8 @@ void ResultPlayerData::Show(const Standing& standing)
     PlayerProfilePic->SetSource(standing.avatar);
     TotalScore->setVisible(standing.score.has_value());
     TotalScore->SetPlainText(standing.score.value_or(QString()));
-    TotalWinnings->SetText(ToCurrency(standing.isWinner ? ToDouble(standing.winAmount) : 0.0));
+    // The server's amount as it sends it.
+    TotalWinnings->SetText(ToCurrency(standing.isWinner ? standing.winAmount : QStringLiteral("0")));
     LeadingPlayerStrip->setVisible(standing.isWinner);
     WinnerTag->setVisible(standing.isWinner);
     for (Label* label : {PlayerName, TotalScore, TotalWinnings})
