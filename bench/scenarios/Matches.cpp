@@ -400,8 +400,9 @@ TYPED_TEST(Matches, Frames)
     Sample("match_rss_mb/" + this->Game, this->mostResident);
 }
 
-/// After each match, the heap in use by the allocator's own count and the resident memory, to tell a leak (a heap that
-/// keeps growing) from a cache that fills and stops, and both from memory that the allocator keeps but does not use.
+/// After each match, the heap in use by the allocator's own count (and of it the chunks mapped apart) and the resident
+/// memory, anonymous and file-backed, to tell a leak (a heap that keeps growing) from a cache that fills and stops, and
+/// both from memory that the allocator keeps but does not use, or from pages of files touched for the first time.
 /// The result is drawn first, as a player sees it: else a reading holds its pictures or not by where the last drawing
 /// fell, a step of some 4 MB for a screen's ground and its copy.
 TYPED_TEST(Matches, Memory)
@@ -414,7 +415,11 @@ TYPED_TEST(Matches, Memory)
         this->AwaitResult();
         Draw();
         Sample("heap_mb/" + this->Game, HeapMegabytes());
+        Sample("mapped_mb/" + this->Game, MappedChunkMegabytes());
+        const Resident parts = ResidentParts();
         Sample("rss_mb/" + this->Game, ResidentMegabytes());
+        Sample("rss_anon_mb/" + this->Game, parts.anonymous);
+        Sample("rss_file_mb/" + this->Game, parts.fileBacked);
     }
 }
 
