@@ -208,16 +208,17 @@ protected:
     void ShowEndings()
     {
         SetUpTables({{"seat", "PL1"}, {"dealer", "PL4"}});
-        for (const bool isWon : {true, false}) {
-            PlayToTheResult();
-            AwaitResult();
-            Draw();
-            sandbox.Control("callbreakDeck", {{"deck", DeckWhere(isWon)}});
-            BeginAgain();
-        }
         PlayToTheResult();
         AwaitResult();
         Draw();
+        for (const bool isWon : {true, false}) {
+            sandbox.Control("callbreakDeck", {{"deck", DeckWhere(isWon)}});
+            BeginAgain();
+            PlayToTheResult();
+            AwaitResult();
+            Draw();
+            EXPECT_EQ(Table()["winners"].Items().contains(Table()["mySeat"]), isWon);
+        }
         SetUpTables({{"seat", nullptr}, {"dealer", nullptr}});
         BeginAgain();
     }
@@ -282,8 +283,8 @@ protected:
     void ShowEndings()
     {
         for (const bool isWon : {true, false}) {
-            WaitUntil([this] { return Table()["status"].AsText() == "playing"; });
-            Step(1);
+            // The sandbox knows no table until the opponent has come.
+            WaitUntil([this] { return !PickableRuns().isEmpty(); }, 60);
             sandbox.Control("hcFinish", sandbox.Player({{"won", isWon}}));
             WaitForPanel(handcricket::HC_PanelConstants::HC_PopupNames::RESULT_POPUP);
             AwaitResult();
@@ -473,6 +474,7 @@ protected:
             Step(0.5);
             sandbox.Control("snlFinish", sandbox.Player());
             WaitForPanel(snakesandladders::SNL_PanelConstants::SNL_PopupNames::RESULT_POPUP);
+            EXPECT_EQ(Table()["winners"].Items().contains(table["mySeat"]), isWon);
             AwaitResult();
             Draw();
             BeginAgain();
