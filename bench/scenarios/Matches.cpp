@@ -566,16 +566,23 @@ TYPED_TEST(Matches, Growth)
     if constexpr (requires { this->ShowEndings(); })
         this->ShowEndings();
     double warm = 0;
+    Resident warmParts;
     for (int match = 1; match <= AllMatches; ++match) {
         if (match > 1)
             this->BeginAgain();
         this->Play();
         this->AwaitResult();
         Draw();
-        if (match == WarmMatches)
+        if (match == WarmMatches) {
             warm = ResidentMegabytes();
+            warmParts = ResidentParts();
+        }
     }
     Sample("growth_mb/" + this->Game, ResidentMegabytes() - warm);
+    // Apart, so that pages of files that the kernel takes back or touches are told from memory that the program holds.
+    const Resident parts = ResidentParts();
+    Sample("growth_anon_mb/" + this->Game, parts.anonymous - warmParts.anonymous);
+    Sample("growth_file_mb/" + this->Game, parts.fileBacked - warmParts.fileBacked);
 }
 
 } // namespace
