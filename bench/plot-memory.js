@@ -1,6 +1,6 @@
 // Draws docs/memory.svg from build/bench-samples.json (or the file named), after
 // `node bench/run.js --rounds 1 --only 'Matches/*.Memory'`: for each game, how its heap and its resident memory change
-// over its matches; and prints each series at the 5th, 25th and 50th match as rows of a table.
+// over its matches; and prints each series at the 5th, 25th and 50th match as a table.
 
 import fs from 'node:fs';
 import path from 'node:path';
@@ -87,14 +87,12 @@ fs.mkdirSync(path.join(root, 'docs'), { recursive: true });
 fs.writeFileSync(path.join(root, 'docs/memory.svg'), svg);
 
 const at = (list, match) => list[Math.min(match, list.length) - 1];
-console.log(`| game | series | ${MARKS.map((match) => `match ${match}`).join(' | ')} | 5 to 25 | 25 to 50 |`);
-console.log(`| --- | --- |${' ---: |'.repeat(MARKS.length + 2)}`);
+console.log(`| game (matches) | ${SERIES.map(({ label }) => `${label}, at ${MARKS.join(' / ')}`).join(' | ')} |`);
+console.log(`| --- |${' ---: |'.repeat(SERIES.length)}`);
 for (const game of games) {
-  for (const { label, list } of seriesOf(game)) {
-    const values = MARKS.map((match) => at(list, match).toFixed(2));
-    const change = (from, to) => (at(list, to) - at(list, from)).toFixed(2);
-    console.log(
-      `| ${game} (${list.length}) | ${label} | ${values.join(' | ')} | ${change(5, 25)} | ${change(25, 50)} |`,
-    );
-  }
+  const cells = SERIES.map(({ key }) => {
+    const list = samples[`${key}/${game}`] ?? [];
+    return list.length > 0 ? MARKS.map((match) => at(list, match).toFixed(2)).join(' / ') : '';
+  });
+  console.log(`| ${game} (${samples[`heap_mb/${game}`].length}) | ${cells.join(' | ')} |`);
 }
