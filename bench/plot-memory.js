@@ -23,7 +23,7 @@ const SERIES = [
   { key: 'mapped_mb', colour: '#17becf', label: 'of it, chunks mapped apart' },
   { key: 'rss_anon_mb', colour: '#d62728', label: 'resident, anonymous' },
   { key: 'rss_file_mb', colour: '#2ca02c', label: 'resident, file-backed' },
-  { key: 'rss_mb', colour: '#7f7f7f', label: 'resident, all' },
+  { key: 'rss_mb', colour: '#7f7f7f', label: 'resident, all (dashed)', dash: '5 3' },
 ];
 const MARKS = [5, 25, 50];
 
@@ -58,9 +58,10 @@ function chart(game, x, y) {
       `<text x="${x + MARGIN.left - 4}" y="${py(value) + 4}" text-anchor="end">${value > 0 ? '+' : ''}${value}</text>`,
     );
   }
-  for (const { colour, change } of series) {
+  for (const { colour, dash, change } of series) {
     const points = change.map((value, index) => `${px(index).toFixed(1)},${py(value).toFixed(1)}`).join(' ');
-    parts.push(`<polyline points="${points}" fill="none" stroke="${colour}" stroke-width="1.5"/>`);
+    const dashes = dash ? ` stroke-dasharray="${dash}"` : '';
+    parts.push(`<polyline points="${points}" fill="none" stroke="${colour}" stroke-width="1.5"${dashes}/>`);
   }
   return parts.join('\n');
 }
