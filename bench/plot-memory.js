@@ -88,7 +88,9 @@ fs.mkdirSync(path.join(root, 'docs'), { recursive: true });
 fs.writeFileSync(path.join(root, 'docs/memory.svg'), svg);
 
 const at = (list, match) => list[Math.min(match, list.length) - 1];
-console.log(`| game (matches) | ${SERIES.map(({ label }) => `${label}, at ${MARKS.join(' / ')}`).join(' | ')} |`);
+console.log(
+  `| game (matches) | ${SERIES.map(({ label }) => `${label.replace(/ \(.*\)/, '')}, at ${MARKS.join(' / ')}`).join(' | ')} |`,
+);
 console.log(`| --- |${' ---: |'.repeat(SERIES.length)}`);
 for (const game of games) {
   const cells = SERIES.map(({ key }) => {
