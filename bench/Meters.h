@@ -4,7 +4,9 @@
 #include <ctime>
 #include <fstream>
 #include <iostream>
+#include <limits>
 #include <malloc.h>
+#include <string>
 #include <unistd.h>
 
 namespace ostrel::bench {
@@ -36,10 +38,40 @@ inline double ResidentMegabytes()
     return resident * double(sysconf(_SC_PAGESIZE)) / (1024 * 1024);
 }
 
-/// The heap in use, by the allocator's own count.
+/// The resident memory split by what backs it: anonymous pages are memory that the program holds, file-backed pages
+/// are libraries, fonts and compiled files mapped in and touched.
+struct Resident {
+    double anonymous = 0;
+    double fileBacked = 0;
+};
+
+inline Resident ResidentParts()
+{
+    Resident parts;
+    std::ifstream status("/proc/self/status");
+    std::string key;
+    double kilobytes = 0;
+    while (status >> key) {
+        if (key == "RssAnon:" && status >> kilobytes)
+            parts.anonymous = kilobytes / 1024;
+        else if (key == "RssFile:" && status >> kilobytes)
+            parts.fileBacked = kilobytes / 1024;
+        status.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
+    }
+    return parts;
+}
+
+/// The heap in use, by the allocator's own count: its arenas' chunks and those it maps apart (large pictures).
 inline double HeapMegabytes()
 {
-    return double(mallinfo2().uordblks) / (1024 * 1024);
+    const struct mallinfo2 info = mallinfo2();
+    return double(info.uordblks + info.hblkhd) / (1024 * 1024);
+}
+
+/// Of that, the chunks mapped apart.
+inline double MappedChunkMegabytes()
+{
+    return double(mallinfo2().hblkhd) / (1024 * 1024);
 }
 
 /// Hands one measurement to run.js. A name is "<series>" or "<series>/<panel or game>".

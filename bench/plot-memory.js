@@ -1,6 +1,6 @@
 // Draws docs/memory.svg from build/bench-samples.json (or the file named), after
-// `node bench/run.js --rounds 1 --only 'Matches/*.Memory'`: for each game, the heap in use and the resident memory after
-// each of its matches.
+// `node bench/run.js --rounds 1 --only 'Matches/*.Memory'`: for each game, how its heap and its resident memory change
+// over its matches; and prints each series at the 5th, 25th and 50th match as a table.
 
 import fs from 'node:fs';
 import path from 'node:path';
@@ -16,50 +16,69 @@ if (games.length === 0) throw new Error('No heap_mb samples: run the Memory scen
 
 const WIDTH = 360;
 const HEIGHT = 200;
-const MARGIN = { left: 40, right: 40, top: 28, bottom: 30 };
+const MARGIN = { left: 40, right: 12, top: 28, bottom: 30 };
 const COLUMNS = 2;
-const COLOURS = { heap_mb: '#1f77b4', rss_mb: '#d62728' };
+const SERIES = [
+  { key: 'heap_mb', colour: '#1f77b4', label: 'heap in use' },
+  { key: 'mapped_mb', colour: '#17becf', label: 'of it, chunks mapped apart' },
+  { key: 'rss_anon_mb', colour: '#d62728', label: 'resident, anonymous' },
+  { key: 'rss_file_mb', colour: '#2ca02c', label: 'resident, file-backed' },
+  { key: 'rss_mb', colour: '#7f7f7f', label: 'resident, all (dashed)', dash: '5 3' },
+];
+const MARKS = [5, 25, 50];
 
-/** One game's chart: each series on its own scale, the heap's on the left and the resident's on the right, from its
- * lowest value to its highest, so that a slope shows; a level line is a flat series. */
+const seriesOf = (game) =>
+  SERIES.map((series) => ({ ...series, list: samples[`${series.key}/${game}`] ?? [] })).filter(
+    ({ list }) => list.length > 0,
+  );
+
+/** One game's chart: every series as its change since the first match, on one scale, so that what grows shows. */
 function chart(game, x, y) {
-  const series = Object.keys(COLOURS).map((key) => [key, samples[`${key}/${game}`] ?? []]);
-  const matches = Math.max(...series.map(([, list]) => list.length));
+  const series = seriesOf(game).map((entry) => ({
+    ...entry,
+    change: entry.list.map((value) => value - entry.list[0]),
+  }));
+  const matches = Math.max(...series.map(({ list }) => list.length));
+  const changes = series.flatMap(({ change }) => change);
+  const low = Math.min(0, Math.floor(Math.min(...changes)));
+  const high = Math.max(low + 1, Math.ceil(Math.max(...changes)));
   const plotWidth = WIDTH - MARGIN.left - MARGIN.right;
   const plotHeight = HEIGHT - MARGIN.top - MARGIN.bottom;
   const px = (index) => x + MARGIN.left + (plotWidth * index) / Math.max(matches - 1, 1);
+  const py = (value) => y + MARGIN.top + plotHeight * (1 - (value - low) / (high - low));
   const parts = [
     `<text x="${x + MARGIN.left}" y="${y + 18}" font-weight="bold">${game}</text>`,
     `<rect x="${x + MARGIN.left}" y="${y + MARGIN.top}" width="${plotWidth}" height="${plotHeight}" fill="none" stroke="#999"/>`,
     `<text x="${px(0)}" y="${y + HEIGHT - 12}">1</text>`,
     `<text x="${px(matches - 1)}" y="${y + HEIGHT - 12}" text-anchor="end">${matches}</text>`,
   ];
-  series.forEach(([key, list], side) => {
-    const low = Math.floor(Math.min(...list));
-    const high = Math.max(Math.ceil(Math.max(...list)), low + 1);
-    const py = (value) => y + MARGIN.top + plotHeight * (1 - (value - low) / (high - low));
-    const labelX = side === 0 ? x + MARGIN.left - 4 : x + MARGIN.left + plotWidth + 4;
-    const anchor = side === 0 ? 'end' : 'start';
-    for (const value of [low, high])
-      parts.push(
-        `<text x="${labelX}" y="${py(value) + 4}" text-anchor="${anchor}" fill="${COLOURS[key]}">${value}</text>`,
-      );
-    const points = list.map((value, index) => `${px(index).toFixed(1)},${py(value).toFixed(1)}`).join(' ');
-    parts.push(`<polyline points="${points}" fill="none" stroke="${COLOURS[key]}" stroke-width="1.5"/>`);
-  });
+  for (let value = low; value <= high; value += Math.max(1, Math.round((high - low) / 4))) {
+    parts.push(`<line x1="${px(0)}" x2="${px(matches - 1)}" y1="${py(value)}" y2="${py(value)}" stroke="#eee"/>`);
+    parts.push(
+      `<text x="${x + MARGIN.left - 4}" y="${py(value) + 4}" text-anchor="end">${value > 0 ? '+' : ''}${value}</text>`,
+    );
+  }
+  for (const { colour, dash, change } of series) {
+    const points = change.map((value, index) => `${px(index).toFixed(1)},${py(value).toFixed(1)}`).join(' ');
+    const dashes = dash ? ` stroke-dasharray="${dash}"` : '';
+    parts.push(`<polyline points="${points}" fill="none" stroke="${colour}" stroke-width="1.5"${dashes}/>`);
+  }
   return parts.join('\n');
 }
 
 const rows = Math.ceil(games.length / COLUMNS);
+const LEGEND = 46;
 const legend = [
-  `<text x="12" y="20" fill="${COLOURS.heap_mb}">heap in use (mallinfo2), MB: left scale</text>`,
-  `<text x="280" y="20" fill="${COLOURS.rss_mb}">resident, MB: right scale</text>`,
-  `<text x="460" y="20">after each match</text>`,
+  `<text x="12" y="18">MB more than after the first match, after each match:</text>`,
+  ...SERIES.map(
+    ({ colour, label }, index) =>
+      `<text x="${12 + (index % 3) * 240}" y="${18 + 16 * (1 + Math.floor(index / 3))}" fill="${colour}">${label}</text>`,
+  ),
 ].join('\n');
 const charts = games.map((game, index) =>
-  chart(game, (index % COLUMNS) * WIDTH, 30 + Math.floor(index / COLUMNS) * HEIGHT),
+  chart(game, (index % COLUMNS) * WIDTH, LEGEND + Math.floor(index / COLUMNS) * HEIGHT),
 );
-const svg = `<svg xmlns="http://www.w3.org/2000/svg" width="${COLUMNS * WIDTH}" height="${30 + rows * HEIGHT}" font-family="sans-serif" font-size="12">
+const svg = `<svg xmlns="http://www.w3.org/2000/svg" width="${COLUMNS * WIDTH}" height="${LEGEND + rows * HEIGHT}" font-family="sans-serif" font-size="12">
 <rect width="100%" height="100%" fill="white"/>
 ${legend}
 ${charts.join('\n')}
@@ -68,11 +87,15 @@ ${charts.join('\n')}
 fs.mkdirSync(path.join(root, 'docs'), { recursive: true });
 fs.writeFileSync(path.join(root, 'docs/memory.svg'), svg);
 
+const at = (list, match) => list[Math.min(match, list.length) - 1];
+console.log(
+  `| game (matches) | ${SERIES.map(({ label }) => `${label.replace(/ \(.*\)/, '')}, at ${MARKS.join(' / ')}`).join(' | ')} |`,
+);
+console.log(`| --- |${' ---: |'.repeat(SERIES.length)}`);
 for (const game of games) {
-  const heap = samples[`heap_mb/${game}`];
-  const rss = samples[`rss_mb/${game}`];
-  const at = (list, match) => list[Math.min(match, list.length) - 1]?.toFixed(2);
-  console.log(
-    `${game}: heap ${[5, 25, 50].map((m) => `${m}:${at(heap, m)}`).join(' ')}  rss ${[5, 25, 50].map((m) => `${m}:${at(rss, m)}`).join(' ')}`,
-  );
+  const cells = SERIES.map(({ key }) => {
+    const list = samples[`${key}/${game}`] ?? [];
+    return list.length > 0 ? MARKS.map((match) => at(list, match).toFixed(2)).join(' / ') : '';
+  });
+  console.log(`| ${game} (${samples[`heap_mb/${game}`].length}) | ${cells.join(' | ')} |`);
 }

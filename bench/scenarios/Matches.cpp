@@ -13,6 +13,7 @@
 #include "games/ludo/match/KDO_GameSignals.h"
 #include "games/megatournament/MT_GameSignals.h"
 #include "games/rummy/model/MYO_GameSignals.h"
+#include "games/rummy/model/MYO_IGameModel.h"
 #include "games/snakesandladders/model/SNL_GameSignals.h"
 #include "scenarios/FrameMeter.h"
 
@@ -105,6 +106,16 @@ protected:
         Press("playAgainButton");
         WaitForMatch();
     }
+    void ShowEndings()
+    {
+        for (const bool isWon : {true, false}) {
+            FinishMatch(isWon);
+            won = isWon;
+            AwaitResult();
+            Draw();
+            BeginAgain();
+        }
+    }
 
 private:
     bool won = false;
@@ -134,6 +145,20 @@ protected:
     }
     void AwaitResult() { Step(0.5); }
     void BeginAgain() { }
+    /// A cash-out; a bet that rides to the crash is every match's.
+    void ShowEndings()
+    {
+        WaitForNextRound();
+        Bet(50);
+        WaitForMultiplier(1.5);
+        Press("cashoutButton");
+        WaitForPhase("crashed");
+        AwaitResult();
+        Draw();
+        Play();
+        AwaitResult();
+        Draw();
+    }
 };
 
 /// Frames: a game of the table's own three rounds, so that one odd frame is not the figure. Memory and growth: one
@@ -178,6 +203,49 @@ protected:
             return !Panels().contains(callbreak::TKO_PanelConstants::TKO_PopupNames::RESULT_POPUP_PORTRAIT);
         });
     }
+    /// The game under way is dealt already, and ends as it may; then a deal that the player cannot lose and one that
+    /// he cannot win, at tables where he sits first after the dealer.
+    void ShowEndings()
+    {
+        SetUpTables({{"seat", "PL1"}, {"dealer", "PL4"}});
+        PlayToTheResult();
+        AwaitResult();
+        Draw();
+        for (const bool isWon : {true, false}) {
+            sandbox.Control("callbreakDeck", {{"deck", DeckWhere(isWon)}});
+            BeginAgain();
+            PlayToTheResult();
+            AwaitResult();
+            Draw();
+            EXPECT_EQ(Table()["winners"].Items().contains(Table()["mySeat"]), isWon);
+        }
+        SetUpTables({{"seat", nullptr}, {"dealer", nullptr}});
+        BeginAgain();
+    }
+
+private:
+    /// Dealt one by one from PL1: every spade to PL1 (all thirteen tricks), or to PL2 while PL1 holds the lowest
+    /// cards of the other suits (no trick: each of his is the least of its suit).
+    static Json DeckWhere(bool isWon)
+    {
+        QStringList others;
+        for (int value = 2; value <= 14; ++value) {
+            for (const char* suit : {"H", "C", "D"})
+                others.append(QString("%1,%2").arg(suit).arg(value));
+        }
+        QList<QStringList> hands(4);
+        for (int value = 2; value <= 14; ++value)
+            hands[isWon ? 0 : 1].append(QString("S,%1").arg(value));
+        const QList<int> rest = isWon ? QList<int>{1, 2, 3} : QList<int>{2, 3};
+        if (!isWon)
+            hands[0] = others.sliced(0, 13);
+        for (qsizetype index = isWon ? 0 : 13; index < others.size(); ++index)
+            hands[rest[index % rest.size()]].append(others[index]);
+        QList<Json> deck;
+        for (int index = 0; index < 52; ++index)
+            deck.append(Json(hands[index % 4][index / 4]));
+        return Json::Array(deck);
+    }
 };
 
 class HandCricket : public test::HandCricketPlayer {
@@ -211,6 +279,18 @@ protected:
     {
         Press("playAgainButton");
         WaitUntil([this] { return !Panels().contains(handcricket::HC_PanelConstants::HC_PopupNames::RESULT_POPUP); });
+    }
+    void ShowEndings()
+    {
+        for (const bool isWon : {true, false}) {
+            // The sandbox knows no table until the opponent has come.
+            WaitUntil([this] { return !PickableRuns().isEmpty(); }, 60);
+            sandbox.Control("hcFinish", sandbox.Player({{"won", isWon}}));
+            WaitForPanel(handcricket::HC_PanelConstants::HC_PopupNames::RESULT_POPUP);
+            AwaitResult();
+            Draw();
+            BeginAgain();
+        }
     }
 };
 
@@ -261,6 +341,25 @@ protected:
     {
         WaitUntil([this] { return !HasResult(); }, 30);
     }
+    /// The round under way is won, as every match's; in the next a bot declares after the player's first turn.
+    void ShowEndings()
+    {
+        Play();
+        Draw();
+        StackDeck(BotWinsDeck());
+        sandbox.Control("rummyBots", {{"moves", BotDeclares()}});
+        BeginAgain();
+        const rummy::MYO_IGameModel& model = Model();
+        WaitUntil([&] { return model.IsMyTurn() && model.TurnStatus() == rummy::MYO_TurnStatus::DRAW; }, 60);
+        Act();
+        WaitUntil([&] { return model.TurnStatus() == rummy::MYO_TurnStatus::DISCARD; });
+        Act();
+        AwaitResult();
+        Step(0.5);
+        Draw();
+        StackDeck(WinningDeck(OwnTurns));
+        BeginAgain();
+    }
 };
 
 /// A game of two rounds at a table of two, bought in at the least; the frames of each event's arrival are sampled.
@@ -281,6 +380,19 @@ protected:
         Press("homeButton");
         WaitForPanel(tresko::TRO_PanelConstants::TRO_ScreenNames::LobbyScreen);
         JoinTable("pvp-1");
+    }
+    /// A game won as the opponent leaves, and a round lost by packing.
+    void ShowEndings()
+    {
+        WaitUntil([this] { return !OfferedBets().isEmpty(); }, 120);
+        const QString own = Table()["mySeat"].AsText();
+        sandbox.Control("treskoLeave", sandbox.Player({{"seat", own == "PL1" ? "PL2" : "PL1"}}));
+        PlayToTheEnd();
+        Draw();
+        BeginAgain();
+        PlayToTheEnd("pack");
+        Draw();
+        BeginAgain();
     }
 };
 
@@ -346,6 +458,28 @@ protected:
         WaitUntil(
             [this] { return !Panels().contains(snakesandladders::SNL_PanelConstants::SNL_PopupNames::RESULT_POPUP); });
     }
+    /// The best score wins: a pawn of the player's, or of another seat's, put near the end, and the clock ended.
+    void ShowEndings()
+    {
+        for (const bool isWon : {true, false}) {
+            WaitUntil([this] { return CanRoll(); }, 30);
+            const Json table = Table();
+            const QString own = "PW" + table["mySeat"].AsText().mid(2) + "-";
+            QString pawn;
+            for (const auto& [id, tile] : table["pawns"].Members()) {
+                if (pawn.isEmpty() && id.startsWith(own) == isWon)
+                    pawn = id;
+            }
+            sandbox.Control("snlPawns", sandbox.Player({{"pawns", {{pawn, 80}}}}));
+            Step(0.5);
+            sandbox.Control("snlFinish", sandbox.Player());
+            WaitForPanel(snakesandladders::SNL_PanelConstants::SNL_PopupNames::RESULT_POPUP);
+            EXPECT_EQ(Table()["winners"].Items().contains(table["mySeat"]), isWon);
+            AwaitResult();
+            Draw();
+            BeginAgain();
+        }
+    }
 };
 
 using Games = testing::Types<Ludo, Jinsor, Callbreak, HandCricket, Rummy, Tresko, MegaTournament, SnakesAndLadders>;
@@ -400,8 +534,9 @@ TYPED_TEST(Matches, Frames)
     Sample("match_rss_mb/" + this->Game, this->mostResident);
 }
 
-/// After each match, the heap in use by the allocator's own count and the resident memory, to tell a leak (a heap that
-/// keeps growing) from a cache that fills and stops, and both from memory that the allocator keeps but does not use.
+/// After each match, the heap in use by the allocator's own count (and of it the chunks mapped apart) and the resident
+/// memory, anonymous and file-backed, to tell a leak (a heap that keeps growing) from a cache that fills and stops, and
+/// both from memory that the allocator keeps but does not use, or from pages of files touched for the first time.
 /// The result is drawn first, as a player sees it: else a reading holds its pictures or not by where the last drawing
 /// fell, a step of some 4 MB for a screen's ground and its copy.
 TYPED_TEST(Matches, Memory)
@@ -414,25 +549,40 @@ TYPED_TEST(Matches, Memory)
         this->AwaitResult();
         Draw();
         Sample("heap_mb/" + this->Game, HeapMegabytes());
+        Sample("mapped_mb/" + this->Game, MappedChunkMegabytes());
+        const Resident parts = ResidentParts();
         Sample("rss_mb/" + this->Game, ResidentMegabytes());
+        Sample("rss_anon_mb/" + this->Game, parts.anonymous);
+        Sample("rss_file_mb/" + this->Game, parts.fileBacked);
     }
 }
 
-/// The same readings of resident memory, drawn first.
+/// The same readings of resident memory, drawn first. Before them each ending that the sandbox can be told is shown
+/// once, so that the growth read is what further matches add: a result screen's pictures cached at its first showing
+/// (a first win's, of some megabytes) count as what a longer warm-up would hold anyway.
 TYPED_TEST(Matches, Growth)
 {
     this->BeginDrawn(true);
+    if constexpr (requires { this->ShowEndings(); })
+        this->ShowEndings();
     double warm = 0;
+    Resident warmParts;
     for (int match = 1; match <= AllMatches; ++match) {
         if (match > 1)
             this->BeginAgain();
         this->Play();
         this->AwaitResult();
         Draw();
-        if (match == WarmMatches)
+        if (match == WarmMatches) {
             warm = ResidentMegabytes();
+            warmParts = ResidentParts();
+        }
     }
     Sample("growth_mb/" + this->Game, ResidentMegabytes() - warm);
+    // Apart, so that pages of files that the kernel takes back or touches are told from memory that the program holds.
+    const Resident parts = ResidentParts();
+    Sample("growth_anon_mb/" + this->Game, parts.anonymous - warmParts.anonymous);
+    Sample("growth_file_mb/" + this->Game, parts.fileBacked - warmParts.fileBacked);
 }
 
 } // namespace
