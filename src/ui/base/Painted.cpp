@@ -3,6 +3,7 @@
 #include "platform/routines/Clock.h"
 #include "platform/signals/Owner.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QPixmapCache>
 #include <QPointer>
@@ -12,6 +13,8 @@
 #include <algorithm>
 #include <cstring>
 #include <ctime>
+#include <list>
+#include <map>
 
 namespace ostrel {
 namespace {
@@ -36,6 +39,59 @@ double Density(const QQuickWindow& window)
     const double density = std::min(shortSide / DesignShortSide, longSide / DesignLongSide);
     return std::max(density, 0.25) * window.effectiveDevicePixelRatio();
 }
+
+/// The pictures in the pixmap cache that no live item holds, least recently let go first. What an item shows costs
+/// nothing more there, but a picture of a panel that has closed, or of a size that is gone, is memory of its own: a
+/// few megabytes of them are kept, so that a panel opened again soon finds its pictures.
+class UnheldPictures {
+public:
+    static constexpr qint64 BudgetBytes = 8 * 1024 * 1024;
+
+    static UnheldPictures& Get()
+    {
+        static UnheldPictures pictures;
+        return pictures;
+    }
+
+    void Hold(const QString& key)
+    {
+        if (holders[key]++ > 0)
+            return;
+        if (const auto found = unheld.find(key); found != unheld.end()) {
+            bytes -= found->second.second;
+            order.erase(found->second.first);
+            unheld.erase(found);
+        }
+    }
+
+    void LetGo(const QString& key)
+    {
+        const auto found = holders.find(key);
+        if (found == holders.end() || --found.value() > 0)
+            return;
+        holders.erase(found);
+        QPixmap cached;
+        if (!QPixmapCache::find(key, &cached))
+            return;
+        const qint64 size = qint64(cached.width()) * cached.height() * cached.depth() / 8;
+        order.push_back(key);
+        unheld[key] = {std::prev(order.end()), size};
+        bytes += size;
+        while (bytes > BudgetBytes && !order.empty()) {
+            const QString oldest = order.front();
+            bytes -= unheld[oldest].second;
+            unheld.erase(oldest);
+            order.pop_front();
+            QPixmapCache::remove(oldest);
+        }
+    }
+
+private:
+    QHash<QString, int> holders;
+    std::list<QString> order;
+    std::map<QString, std::pair<std::list<QString>::iterator, qint64>> unheld;
+    qint64 bytes = 0;
+};
 
 double ThreadMilliseconds()
 {
@@ -125,6 +181,28 @@ Painted::Painted(QQuickItem* parent)
         QPixmapCache::setCacheLimit(CacheKilobytes);
 }
 
+Painted::~Painted()
+{
+    // An item left to the end of the program may outlive the cache.
+    if (!QCoreApplication::instance())
+        return;
+    for (const QString& key : std::as_const(heldKeys))
+        UnheldPictures::Get().LetGo(key);
+}
+
+QImage Painted::RenderHeld()
+{
+    renderingKeys.clear();
+    QImage image = Render();
+    UnheldPictures& pictures = UnheldPictures::Get();
+    for (const QString& key : std::as_const(renderingKeys))
+        pictures.Hold(key);
+    for (const QString& key : std::as_const(heldKeys))
+        pictures.LetGo(key);
+    heldKeys = std::exchange(renderingKeys, {});
+    return image;
+}
+
 QRectF Painted::PaintedArea() const
 {
     const double bleed = Bleed();
@@ -161,7 +239,7 @@ bool Painted::PaintNowAhead()
         return false;
     const QSize pixels = PixelSize();
     isResizing = !shownPixels.isEmpty() && shownPixels != pixels;
-    ahead = Render();
+    ahead = RenderHeld();
     aheadPixels = pixels;
     isPaintedAhead = true;
     return true;
@@ -180,8 +258,10 @@ QImage Painted::Paint(const QString& key, const Painting& painting, bool opaque)
     const QSize pixels = PixelSize();
     const QString cacheKey =
         key + QString::asprintf("|%g|%g|%d|%d", width(), height(), pixels.width(), pixels.height());
-    if (QPixmap cached; !key.isEmpty() && QPixmapCache::find(cacheKey, &cached))
+    if (QPixmap cached; !key.isEmpty() && QPixmapCache::find(cacheKey, &cached)) {
+        renderingKeys.append(cacheKey);
         return cached.toImage();
+    }
 
     QImage image = Blank(pixels, opaque);
     if (image.isNull())
@@ -194,8 +274,9 @@ QImage Painted::Paint(const QString& key, const Painting& painting, bool opaque)
     painter.translate(-area.topLeft());
     painting(painter);
     painter.end();
-    if (!key.isEmpty() && !isResizing)
-        QPixmapCache::insert(cacheKey, QPixmap::fromImage(image, Qt::NoFormatConversion));
+    if (!key.isEmpty() && !isResizing
+        && QPixmapCache::insert(cacheKey, QPixmap::fromImage(image, Qt::NoFormatConversion)))
+        renderingKeys.append(cacheKey);
     return image;
 }
 
@@ -246,7 +327,7 @@ QSGNode* Painted::updatePaintNode(QSGNode* node, UpdatePaintNodeData*)
     isResizing = !shownPixels.isEmpty() && shownPixels != pixels;
     shownPixels = pixels;
     const bool isAhead = std::exchange(isPaintedAhead, false) && aheadPixels == pixels;
-    const QImage image = isAhead ? std::exchange(ahead, {}) : size().isEmpty() ? QImage() : Render();
+    const QImage image = isAhead ? std::exchange(ahead, {}) : size().isEmpty() ? QImage() : RenderHeld();
     ahead = {};
     if (image.isNull()) {
         delete node;

@@ -17,6 +17,7 @@ class Painted : public QQuickItem {
 
 public:
     explicit Painted(QQuickItem* parent = nullptr);
+    ~Painted() override;
 
     /// Paints the pictures of the hidden items in the tree ahead, a few in the quiet end of each frame, so that the
     /// frame that shows them has only to put them up. What changes in the tree while it stays hidden is painted again
@@ -48,11 +49,16 @@ protected:
 
 private:
     QRectF PaintedArea() const;
+    /// `Render`, keeping the cached pictures it took as this item's until the next.
+    QImage RenderHeld();
     void OnWindowResized();
 
     /// Whether the window's painting ahead should look at this item.
     void AskToPaintAhead();
 
+    /// The keys of the cached pictures of the latest rendering, and of the one under way.
+    QStringList heldKeys;
+    mutable QStringList renderingKeys;
     QSize shownPixels;
     /// Painted while hidden, at that size, for the next showing.
     QImage ahead;

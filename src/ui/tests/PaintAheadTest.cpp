@@ -22,6 +22,31 @@ protected:
     }
 };
 
+/// A plate of one colour, whose picture the cache keeps by its colour.
+class ColouredPlate : public Painted {
+public:
+    using Painted::Painted;
+    int paintings = 0;
+
+    void SetColour(const QColor& newColour)
+    {
+        colour = newColour;
+        Refresh();
+    }
+
+protected:
+    QImage Render() override
+    {
+        return Paint("plate|" + colour.name(), [this](QPainter& painter) {
+            ++paintings;
+            painter.fillRect(boundingRect(), colour);
+        });
+    }
+
+private:
+    QColor colour = Qt::black;
+};
+
 void StepQuietFrames(Clock& clock)
 {
     for (int frame = 0; frame < 10; ++frame)
@@ -86,6 +111,32 @@ TEST_F(PaintAhead, APaintedAheadItemLooksAsIfPaintedWhenShown)
         EXPECT_EQ(ahead, Draw());
         direct->setVisible(false);
     }
+}
+
+TEST_F(PaintAhead, PicturesThatNoItemHoldsAreKeptWithinABudget)
+{
+    QQuickItem* layer = Show("Item {}");
+    // Pictures of some 4 MB each, the window being about half the design's size.
+    auto* plate = new ColouredPlate(layer);
+    plate->setSize({2000, 2000});
+    auto* keeper = new ColouredPlate(layer);
+    keeper->setSize({2000, 2000});
+    keeper->SetColour(Qt::green);
+    for (const QColor colour : {Qt::red, Qt::green, Qt::blue, Qt::yellow, Qt::cyan}) {
+        plate->SetColour(colour);
+        Draw();
+    }
+    ASSERT_EQ(plate->paintings + keeper->paintings, 5);
+
+    // Let go so far: red, blue and yellow, and red went over the budget. Green is the keeper's.
+    for (const QColor colour : {Qt::yellow, Qt::green}) {
+        plate->SetColour(colour);
+        Draw();
+    }
+    EXPECT_EQ(plate->paintings + keeper->paintings, 5) << "The pictures held or let go last are found";
+    plate->SetColour(Qt::red);
+    Draw();
+    EXPECT_EQ(plate->paintings + keeper->paintings, 6) << "The picture let go first is not kept";
 }
 
 } // namespace
