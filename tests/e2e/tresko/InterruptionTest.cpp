@@ -127,27 +127,37 @@ INSTANTIATE_TEST_SUITE_P(Moments, TreskoInterruption, testing::Combine(testing::
                                  + (std::get<1>(info.param) ? "Killed" : "Cut");
                          });
 
-using TreskoSideshowCut = TreskoPlayer;
+/// At a table of three the player has seen, and the seat after him sees and asks him for a side show once he plays
+/// chaal, as his last move here.
+struct AskedForASideshow : TreskoPlayer {
+    [[nodiscard]] bool ChaalBeforeTheNextSeatAsks(const Json& moreSettings = Json::Object())
+    {
+        sandbox.SetWallet({{"main", 500}, {"win", 0}, {"bonus", 0}});
+        // The bots chaal until the player has seen.
+        SetUpTables({{"seat", 1},
+                     {"players", 3},
+                     {"rounds", 1},
+                     {"pace", 0.3},
+                     {"turnSeconds", 40},
+                     {"sideshowSeconds", 20},
+                     {"botMoves", Json::Array({"chaal", "chaal"})}});
+        SetUpTables(moreSettings);
+        JoinTable("multiplayer-1");
+        WaitUntil([this] { return !OfferedBets().isEmpty(); }, 120);
+        Press("see");
+        WaitUntil([this] { return Screen().TableVo().GetMyPlayer()->seen && !OfferedBets().isEmpty(); });
+        SetUpTables({{"botMoves", Json::Array({"see", "sideshow"})}});
+        return Act("chaal");
+    }
+};
+
+using TreskoSideshowCut = AskedForASideshow;
 
 // The seat after the player asks him for a side show, and the connection drops before he answers: the answer comes
 // back with what is left of its time, and it still counts.
 TEST_F(TreskoSideshowCut, AnUnansweredSideShowAskedOfThePlayerComesBackWithItsTimeLeft)
 {
-    sandbox.SetWallet({{"main", 500}, {"win", 0}, {"bonus", 0}});
-    // The bots chaal until the player has seen; then the seat after him sees and asks him.
-    SetUpTables({{"seat", 1},
-                 {"players", 3},
-                 {"rounds", 1},
-                 {"pace", 0.3},
-                 {"turnSeconds", 40},
-                 {"sideshowSeconds", 20},
-                 {"botMoves", Json::Array({"chaal", "chaal"})}});
-    JoinTable("multiplayer-1");
-    WaitUntil([this] { return !OfferedBets().isEmpty(); }, 120);
-    Press("see");
-    WaitUntil([this] { return Screen().TableVo().GetMyPlayer()->seen && !OfferedBets().isEmpty(); });
-    SetUpTables({{"botMoves", Json::Array({"see", "sideshow"})}});
-    ASSERT_TRUE(Act("chaal"));
+    ASSERT_TRUE(ChaalBeforeTheNextSeatAsks());
 
     const auto isAsked = [this] {
         TRO_GameplayButtonsView* bar = Screen().Bar();
@@ -194,7 +204,7 @@ struct Answer {
 
 const Answer Answers[]{{"Accepted", true, SideshowState::ACCEPT}, {"Rejected", false, SideshowState::REJECT}};
 
-struct TreskoAnsweredSideshowCut : TreskoPlayer, testing::WithParamInterface<Answer> {
+struct TreskoAnsweredSideshowCut : AskedForASideshow, testing::WithParamInterface<Answer> {
     /// The own hand lies as its best three and the weak card, which is grey.
     void ExpectOwnWeakCardGrey(const char* when)
     {
@@ -222,22 +232,7 @@ struct TreskoAnsweredSideshowCut : TreskoPlayer, testing::WithParamInterface<Ans
 TEST_P(TreskoAnsweredSideshowCut, ComesBackWithItsOutcomeUntilItsDeadline)
 {
     const Answer& answer = GetParam();
-    sandbox.SetWallet({{"main", 500}, {"win", 0}, {"bonus", 0}});
-    SetUpTables({{"seat", 1},
-                 {"players", 3},
-                 {"rounds", 1},
-                 {"pace", 0.3},
-                 {"turnSeconds", 40},
-                 {"sideshowSeconds", 20},
-                 {"resultSeconds", 12},
-                 {"rejectSeconds", 12},
-                 {"botMoves", Json::Array({"chaal", "chaal"})}});
-    JoinTable("multiplayer-1");
-    WaitUntil([this] { return !OfferedBets().isEmpty(); }, 120);
-    Press("see");
-    WaitUntil([this] { return Screen().TableVo().GetMyPlayer()->seen && !OfferedBets().isEmpty(); });
-    SetUpTables({{"botMoves", Json::Array({"see", "sideshow"})}});
-    ASSERT_TRUE(Act("chaal"));
+    ASSERT_TRUE(ChaalBeforeTheNextSeatAsks({{"resultSeconds", 12}, {"rejectSeconds", 12}}));
     TRO_GameplayButtonsView* bar = Screen().Bar();
     WaitUntil([&] { return bar->CurrentButtons().contains(TRO_BarButton::Accept); }, 60);
     // The bots take their time once the side show is over, so that the screen may be seen to catch up.
